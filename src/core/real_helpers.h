@@ -1,0 +1,34 @@
+#pragma once
+// Tolerant comparison and small numeric helpers on doubles shared by the whole
+// system. Callers pass eps = 1e-6 unless they state another tolerance.
+
+#include <cstdint>
+#include <cwchar>
+
+extern const int32_t powers_of_ten[10];
+
+bool equal_eps(double a, double b, double eps);
+int compare_eps(double a, double b, double eps);
+int sign_eps(double x);
+double min_double(double a, double b);
+double max_double(double a, double b);
+double asin_clamped(double x, double eps);
+double acos_clamped(double x, double eps);
+double sqrt_eps(double x, double eps);
+double round_to_decimals(int n, double x);
+double truncate_to_decimals(int n, double x);
+int64_t scale_and_ceil(int n, double x);
+int64_t round_to_nearest(double x);
+int count_needed_decimals(double x, double eps);
+// buffer: at least 100 characters.
+void format_real_minimal(char* buffer, double x);
+void format_real_minimal_wide(wchar_t* buffer, double x);
+// New arrays (25 and 50 characters); the caller frees them with delete[].
+char* real_to_text(char decimal_character, double x);
+char* real_to_trimmed_text(double x);
+
+// Locale-independent "%lf" style printing and strtod/strtoll style reading.
+int print_c(char* buffer, std::size_t size, const char* format, ...);
+int print_c_wide(wchar_t* buffer, std::size_t size, const wchar_t* format, ...);
+double strtod_c(const char* text, char** end);
+double wcstod_c(const wchar_t* text, wchar_t** end);
