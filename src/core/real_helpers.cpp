@@ -134,10 +134,10 @@ void format_real_minimal_wide(wchar_t* buffer, double x)
     print_c_wide(buffer, 100, k <= 6 ? minimal_wide_formats[k] : L"%lf", x);
 }
 
-char* real_to_text(char decimal_character, double x)
+std::string real_to_text(char decimal_character, double x)
 {
-    char* text = new char[25];
-    print_c(text, 25, "%lf", x);
+    char text[64];
+    print_c(text, sizeof text, "%lf", x);
     if (decimal_character != '.')
     {
         char* dot = std::strchr(text, '.');
@@ -147,17 +147,17 @@ char* real_to_text(char decimal_character, double x)
     return text;
 }
 
-char* real_to_trimmed_text(double x)
+std::string real_to_trimmed_text(double x)
 {
-    char* text = new char[50];
-    print_c(text, 50, "%lf", x);
-    if (std::strchr(text, '.'))
+    char buffer[64];
+    print_c(buffer, sizeof buffer, "%lf", x);
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos)
     {
-        std::size_t n = std::strlen(text);
-        while (n > 0 && text[n - 1] == '0')
-            text[--n] = '\0';
-        if (n > 0 && text[n - 1] == '.')
-            text[--n] = '\0';
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
     }
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cwchar>
+#include <string>
 
 extern const int32_t powers_of_ten[10];
 
@@ -23,9 +24,10 @@ int count_needed_decimals(double x, double eps);
 // buffer: at least 100 characters.
 void format_real_minimal(char* buffer, double x);
 void format_real_minimal_wide(wchar_t* buffer, double x);
-// New arrays (25 and 50 characters); the caller frees them with delete[].
-char* real_to_text(char decimal_character, double x);
-char* real_to_trimmed_text(double x);
+// x printed with "%lf" (its first "." replaced by the decimal character), and
+// printed with "%lf" without trailing zeros or a trailing ".".
+std::string real_to_text(char decimal_character, double x);
+std::string real_to_trimmed_text(double x);
 
 // Locale-independent "%lf" style printing and strtod/strtoll style reading.
 int print_c(char* buffer, std::size_t size, const char* format, ...);

@@ -86,16 +86,10 @@ TEST(RealHelpers, NeededDecimalsEndForNonFiniteValues)
 
 TEST(RealHelpers, TextFormsOfReals)
 {
-    char* a = real_to_text(',', 1234.5);
-    EXPECT_STREQ(a, "1234,500000");
-    delete[] a;
+    EXPECT_EQ(real_to_text(',', 1234.5), "1234,500000");
     const std::pair<double, const char*> trimmed[] = {{4.5, "4.5"}, {7, "7"}, {0.000001, "0.000001"}, {-3.25, "-3.25"}};
     for (const auto& c : trimmed)
-    {
-        char* t = real_to_trimmed_text(c.first);
-        EXPECT_STREQ(t, c.second);
-        delete[] t;
-    }
+        EXPECT_EQ(real_to_trimmed_text(c.first), c.second);
 }
 
 TEST(RealHelpers, NumberTextIgnoresTheProcessLocale)
@@ -110,9 +104,7 @@ TEST(RealHelpers, NumberTextIgnoresTheProcessLocale)
     char* end = nullptr;
     EXPECT_DOUBLE_EQ(strtod_c("3.75", &end), 3.75);
     EXPECT_EQ(*end, '\0');
-    char* text = real_to_text('.', 0.5);
-    EXPECT_STREQ(text, "0.500000");
-    delete[] text;
+    EXPECT_EQ(real_to_text('.', 0.5), "0.500000");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
