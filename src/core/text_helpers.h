@@ -1,0 +1,27 @@
+#pragma once
+// Small shared helpers: an in-place stable sort over raw elements, a byte
+// swap, the field reader of delimited text lines and URL-safe base64.
+
+#include <cstddef>
+
+typedef int (*t_compare_function)(const void* a, const void* b);
+
+// Sorts so that compare(a[i], a[i+1]) >= 0 for every neighbouring pair
+// (a compare of a - b gives a descending order). Equal elements keep their
+// order, which is why tolerant comparisons go through this sort and never
+// through std::sort. Returns true when any element moved.
+bool bubble_sort(void* array, int count, std::size_t element_size, t_compare_function compare);
+
+void swap_bytes(void* a, void* b, std::size_t n);
+
+// Copies the next field of a delimited line (up to the separator or a line
+// feed) into buffer and sets length to the field's full length, so the caller
+// advances by length + 1. A field longer than the buffer is cut to
+// capacity - 1 characters; the length still counts all of it. Returns false
+// for an empty text and for a last field that no separator or line feed ends.
+bool next_csv_field(const char* text, char separator, char* buffer, std::size_t capacity, int* length);
+
+// URL-safe base64 without padding (RFC 4648, section 5). Each returns the
+// number of characters or bytes written, or -1 when the output is too small.
+int base64url_encode(int input_length, const unsigned char* input, int output_capacity, char* output);
+int base64url_decode(int input_length, const char* input, int output_capacity, unsigned char* output);

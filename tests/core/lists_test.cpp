@@ -1,0 +1,245 @@
+#include "core/lists.h"
+#include "core/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+int values[] = {10, 20, 30, 40};
+
+std::vector<int> contents(const t_list& list)
+{
+    std::vector<int> out;
+    for (t_list_node* n = list.head; n; n = n->next)
+        out.push_back(*static_cast<int*>(n->data));
+    return out;
+}
+
+std::vector<int> contents(const t_double_list& list)
+{
+    std::vector<int> out;
+    t_double_list_node* n = list.head;
+    for (int i = 0; n && i < list.count; ++i, n = n->next)
+        out.push_back(*static_cast<int*>(n->data));
+    return out;
+}
+
+// Walks the back links from the tail: they must mirror the forward links.
+std::vector<int> contents_backwards(const t_double_list& list)
+{
+    std::vector<int> out;
+    t_double_list_node* n = list.tail;
+    for (int i = 0; n && i < list.count; ++i, n = n->previous)
+        out.insert(out.begin(), *static_cast<int*>(n->data));
+    return out;
+}
+} // namespace
+
+TEST(List, RemovalKeepsHeadTailAndCount)
+{
+    t_list list;
+    for (int& v : values)
+        list.append(&v);
+    list.remove_at(3);
+    EXPECT_EQ(contents(list), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(list.last_data(), &values[2]);
+    list.remove_at(7);
+    EXPECT_EQ(list.count, 3);
+    list.remove_at(1);
+    EXPECT_EQ(contents(list), (std::vector<int>{10, 30}));
+    t_list_node* next = list.erase_node(list.head, nullptr);
+    EXPECT_EQ(t_list::node_data(next), &values[2]);
+    list.remove_at(0);
+    EXPECT_EQ(list.head, nullptr);
+    EXPECT_EQ(list.tail, nullptr);
+    EXPECT_EQ(list.count, 0);
+    list.pop_front();
+    EXPECT_EQ(list.first_data(), nullptr);
+}
+
+TEST(List, IndexingAssignAndSplice)
+{
+    t_list a, b;
+    a.append(&values[0]);
+    a.append(&values[1]);
+    b.append(&values[2]);
+    b.append(&values[3]);
+    EXPECT_EQ(a.data_at(-5), &values[0]);
+    EXPECT_EQ(a.data_at(2), nullptr);
+    EXPECT_EQ(a.node_at(-1), nullptr);
+    a.set_data_at(1, &values[3]);
+    EXPECT_EQ(contents(a), (std::vector<int>{10, 40}));
+    t_list c;
+    c.assign(a);
+    c.assign(c);
+    EXPECT_EQ(contents(c), (std::vector<int>{10, 40}));
+    a.splice(b);
+    EXPECT_EQ(contents(a), (std::vector<int>{10, 40, 30, 40}));
+    EXPECT_EQ(a.count, 4);
+    EXPECT_EQ(b.count, 0);
+    EXPECT_EQ(b.head, nullptr);
+    a.append(&values[1]);
+    EXPECT_EQ(a.last_data(), &values[1]);
+}
+
+TEST(DoubleList, InsertRemoveKeepBothDirections)
+{
+    t_double_list list;
+    list.append(&values[1]);
+    list.insert_at(0, &values[0]);
+    list.insert_at(9, &values[3]);
+    list.insert_at(2, &values[2]);
+    EXPECT_EQ(contents(list), (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(contents_backwards(list), contents(list));
+    list.remove_at(3);
+    list.remove_at(0);
+    EXPECT_EQ(contents(list), (std::vector<int>{20, 30}));
+    EXPECT_EQ(contents_backwards(list), contents(list));
+    t_double_list copy(list);
+    EXPECT_EQ(contents(copy), (std::vector<int>{20, 30}));
+    EXPECT_EQ(t_double_list::next_data(list.head), &values[2]);
+    EXPECT_EQ(t_double_list::next_data(list.tail), nullptr);
+    EXPECT_EQ(list.next_data_wrapped(list.tail), &values[1]);
+    EXPECT_EQ(list.previous_data_wrapped(list.head), &values[2]);
+    EXPECT_EQ(list.erase(list.tail), nullptr);
+    EXPECT_EQ(list.tail, list.head);
+}
+
+TEST(DoubleList, RingOperations)
+{
+    t_double_list ring;
+    for (int& v : values)
+        ring.append(&v);
+    ring.close_ring();
+    EXPECT_EQ(ring.tail->next, ring.head);
+    EXPECT_EQ(ring.head->previous, ring.tail);
+    EXPECT_EQ(ring.erase_in_ring(ring.head), ring.head);
+    EXPECT_EQ(contents(ring), (std::vector<int>{20, 30, 40}));
+    EXPECT_EQ(ring.tail->next, ring.head);
+    ring.erase_in_ring(ring.tail);
+    EXPECT_EQ(contents(ring), (std::vector<int>{20, 30}));
+    EXPECT_EQ(ring.head->previous, ring.tail);
+    ring.remove_at(1);
+    EXPECT_EQ(ring.count, 1);
+    EXPECT_EQ(ring.erase_in_ring(ring.head), nullptr);
+    EXPECT_EQ(ring.head, nullptr);
+    EXPECT_EQ(ring.count, 0);
+    // A ring that is dropped frees all its nodes (checked by the sanitizer build).
+    t_double_list closed;
+    closed.append(&values[0]);
+    closed.append(&values[1]);
+    closed.close_ring();
+}
+
+namespace
+{
+int compare_ints(const void* a, const void* b)
+{
+    return *static_cast<const int*>(a) - *static_cast<const int*>(b);
+}
+
+struct keyed
+{
+    int key;
+    char tag;
+};
+
+int compare_keys(const void* a, const void* b)
+{
+    return static_cast<const keyed*>(a)->key - static_cast<const keyed*>(b)->key;
+}
+} // namespace
+
+TEST(BubbleSort, DescendingForDifferenceCompareAndStable)
+{
+    struct sort_case
+    {
+        std::vector<int> input, output;
+        bool moved;
+    };
+    const sort_case cases[] = {
+        {{3, 1, 2}, {3, 2, 1}, true}, {{3, 2, 1}, {3, 2, 1}, false}, {{}, {}, false},
+        {{5}, {5}, false},            {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, true},
+    };
+    for (auto c : cases)
+    {
+        EXPECT_EQ(bubble_sort(c.input.data(), static_cast<int>(c.input.size()), sizeof(int), compare_ints), c.moved);
+        EXPECT_EQ(c.input, c.output);
+    }
+    keyed items[] = {{1, 'a'}, {2, 'b'}, {1, 'c'}, {2, 'd'}, {1, 'e'}};
+    bubble_sort(items, 5, sizeof(keyed), compare_keys);
+    std::string order;
+    for (const auto& k : items)
+        order += k.tag;
+    EXPECT_EQ(order, "bdace");
+}
+
+TEST(CsvField, FieldsSeparatorsAndUnendedLastField)
+{
+    char buffer[16];
+    int length = -1;
+    const char* line = "12;34\n";
+    ASSERT_TRUE(next_csv_field(line, ';', buffer, sizeof buffer, &length));
+    EXPECT_STREQ(buffer, "12");
+    EXPECT_EQ(length, 2);
+    line += length + 1;
+    ASSERT_TRUE(next_csv_field(line, ';', buffer, sizeof buffer, &length));
+    EXPECT_STREQ(buffer, "34");
+    EXPECT_FALSE(next_csv_field("34", ';', buffer, sizeof buffer, &length));
+    EXPECT_EQ(length, 2);
+    EXPECT_FALSE(next_csv_field("", ';', buffer, sizeof buffer, &length));
+    EXPECT_EQ(length, 0);
+    EXPECT_TRUE(next_csv_field(";x", ';', buffer, sizeof buffer, &length));
+    EXPECT_EQ(length, 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_TRUE(next_csv_field(" a\r;", ';', buffer, sizeof buffer, &length));
+    EXPECT_STREQ(buffer, " a\r");
+}
+
+TEST(CsvField, LongFieldIsCutToTheBufferButFullyCounted)
+{
+    char buffer[4] = {'x', 'x', 'x', 'x'};
+    int length = 0;
+    ASSERT_TRUE(next_csv_field("abcdefgh;z", ';', buffer, sizeof buffer, &length));
+    EXPECT_STREQ(buffer, "abc");
+    EXPECT_EQ(length, 8);
+}
+
+TEST(Base64Url, EncodeDecodeCases)
+{
+    struct codec_case
+    {
+        std::string bytes, text;
+    };
+    const codec_case cases[] = {
+        {"abc", "YWJj"}, {"ab", "YWI"}, {"a", "YQ"}, {"", ""}, {"\xfb\xff\xfe", "-__-"}, {"hello world", "aGVsbG8gd29ybGQ"},
+    };
+    for (const auto& c : cases)
+    {
+        char text[64];
+        const int n = base64url_encode(static_cast<int>(c.bytes.size()),
+                                       reinterpret_cast<const unsigned char*>(c.bytes.data()), sizeof text, text);
+        ASSERT_EQ(n, static_cast<int>(c.text.size()));
+        EXPECT_EQ(std::string(text), c.text);
+        unsigned char bytes[64];
+        const int m = base64url_decode(n, text, sizeof bytes, bytes);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(m)), c.bytes);
+    }
+}
+
+TEST(Base64Url, StopsAndRefusesAsDocumented)
+{
+    unsigned char bytes[8];
+    EXPECT_EQ(base64url_decode(5, "YW=Jj", sizeof bytes, bytes), 1);
+    EXPECT_EQ(bytes[0], 'a');
+    EXPECT_EQ(base64url_decode(6, "Y W\nJj", sizeof bytes, bytes), 3);
+    EXPECT_EQ(base64url_decode(4, "YWJj", 2, bytes), -1);
+    char text[3];
+    EXPECT_EQ(base64url_encode(3, reinterpret_cast<const unsigned char*>("abc"), 3, text), -1);
+    EXPECT_EQ(base64url_encode(0, nullptr, 1, text), 0);
+    EXPECT_EQ(text[0], '\0');
+}
