@@ -1,0 +1,4 @@
+#include "texts/ui_texts.h"
+
+// No Swedish texts yet: every buffer keeps the text it held, English after start-up.
+void fill_ui_texts_swedish() {}
