@@ -1,0 +1,550 @@
+#include "core/fractional_number.h"
+
+#include "core/exact_arithmetic.h"
+#include "core/integer_fraction.h"
+#include "core/real_helpers.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+const double fraction_eps = 1e-6;
+
+// Stores n/d (d > 0) beside the given whole, reduced with whole units carried
+// into the whole; when the reduced parts do not fit 64 bits the result is the
+// nearest real, which is all a double could hold of it anyway.
+void store_fraction(t_fractional_number& f, int128_t n, int128_t d, double whole)
+{
+    int128_t carried = 0;
+    if (reduce_fraction_128(n, d, carried))
+    {
+        f.numerator = static_cast<int64_t>(n);
+        f.denominator = static_cast<int64_t>(d);
+        f.whole = whole + static_cast<double>(carried);
+        return;
+    }
+    const double fraction = static_cast<double>(carried) + static_cast<double>(n) / static_cast<double>(d);
+    f.numerator = 0;
+    f.denominator = 1;
+    f.whole = whole + sign_eps(whole) * fraction;
+}
+
+t_fractional_number real_value(double x)
+{
+    t_fractional_number f;
+    f.whole = x;
+    return f;
+}
+
+bool in_int64_range(double x)
+{
+    return x > -9.2e18 && x < 9.2e18;
+}
+
+bool in_int32_range(double x)
+{
+    return x > -2147483648.0 && x < 2147483648.0;
+}
+
+// Reads a base-10 integer that must take the whole text (leading white space
+// and a sign allowed, as strtoll reads them).
+bool read_integer(const std::string& text, int64_t& value)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(begin, &end, 10);
+    if (errno == ERANGE)
+        return false;
+    return end != begin && *end == '\0';
+}
+
+// Reads a finite real that must take the whole text. Hexadecimal reals,
+// infinities and not-a-number texts are not lengths and are refused.
+bool read_real(const std::string& text, double& value)
+{
+    for (char c : text)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == 'e' ||
+              c == 'E' || c == ' ' || c == '\t'))
+            return false;
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    value = strtod_c(begin, &end);
+    if (end == begin)
+        return text.empty();
+    return *end == '\0' && std::isfinite(value);
+}
+
+void strip_trailing(std::string& s, const char* characters)
+{
+    while (!s.empty() && std::strchr(characters, s.back()))
+        s.pop_back();
+}
+} // namespace
+
+t_fractional_number t_fractional_number::from_int(int n)
+{
+    return real_value(n);
+}
+
+void t_fractional_number::from_double(double x)
+{
+    *this = real_value(x);
+}
+
+void t_fractional_number::init_parts(int n, int d, double w)
+{
+    init_parts_u64(n, d, w);
+}
+
+void t_fractional_number::init_parts_u64(int64_t n, int64_t d, double w)
+{
+    numerator = n;
+    denominator = d;
+    whole = w;
+    normalize();
+}
+
+double t_fractional_number::to_double() const
+{
+    if (numerator == 0 || denominator == 0)
+        return whole;
+    return whole + sign_eps(whole) * static_cast<double>(numerator) / static_cast<double>(denominator);
+}
+
+void t_fractional_number::normalize()
+{
+    if (denominator <= 0)
+        return;
+    store_fraction(*this, numerator, denominator, whole);
+}
+
+t_fractional_number t_fractional_number::plus_double(const t_fractional_number& a, double d)
+{
+    return real_value(a.to_double() + d);
+}
+
+t_fractional_number t_fractional_number::minus_double(const t_fractional_number& a, double d)
+{
+    return real_value(a.to_double() - d);
+}
+
+t_fractional_number t_fractional_number::times_double(const t_fractional_number& a, double d)
+{
+    return real_value(a.to_double() * d);
+}
+
+t_fractional_number t_fractional_number::plus_int(const t_fractional_number& a, int n)
+{
+    t_fractional_number r = a;
+    r.whole += n;
+    return r;
+}
+
+t_fractional_number t_fractional_number::sum(const t_fractional_number& a, const t_fractional_number& b)
+{
+    const int128_t n = static_cast<int128_t>(a.numerator) * sign_eps(a.whole) * b.denominator +
+                       static_cast<int128_t>(b.numerator) * sign_eps(b.whole) * a.denominator;
+    const int128_t d = static_cast<int128_t>(a.denominator) * b.denominator;
+    t_fractional_number r;
+    if (d <= 0)
+        return real_value(a.to_double() + b.to_double());
+    store_fraction(r, n, d, a.whole + b.whole);
+    return r;
+}
+
+t_fractional_number t_fractional_number::difference(const t_fractional_number& a, const t_fractional_number& b)
+{
+    int128_t n = static_cast<int128_t>(a.numerator) * sign_eps(a.whole) * b.denominator -
+                 static_cast<int128_t>(b.numerator) * sign_eps(b.whole) * a.denominator;
+    const int128_t d = static_cast<int128_t>(a.denominator) * b.denominator;
+    if (d <= 0)
+        return real_value(a.to_double() - b.to_double());
+    double w = a.whole - b.whole;
+    if (n < 0)
+    {
+        n += d;
+        w -= 1;
+    }
+    t_fractional_number r;
+    store_fraction(r, n, d, w);
+    return r;
+}
+
+t_fractional_number t_fractional_number::product(const t_fractional_number& a, const t_fractional_number& b)
+{
+    if (a.numerator <= 0 && b.numerator <= 0)
+        return real_value(a.whole * b.whole);
+    const double u = static_cast<double>(a.denominator) * a.whole + static_cast<double>(a.numerator);
+    const double v = static_cast<double>(b.denominator) * b.whole + static_cast<double>(b.numerator);
+    const double uv = u * v;
+    const int128_t d = static_cast<int128_t>(a.denominator) * b.denominator;
+    if (!in_int64_range(uv) || d <= 0)
+        return real_value(a.to_double() * b.to_double());
+    t_fractional_number r;
+    store_fraction(r, static_cast<int64_t>(uv), d, 0.0);
+    return r;
+}
+
+t_fractional_number t_fractional_number::times_int(const t_fractional_number& a, int n)
+{
+    t_fractional_number r;
+    const double w = static_cast<double>(n) * a.whole;
+    if (a.denominator <= 0)
+        return real_value(w);
+    store_fraction(r, static_cast<int128_t>(n) * a.numerator, a.denominator, w);
+    return r;
+}
+
+t_fractional_number& t_fractional_number::add(const t_fractional_number& b)
+{
+    if (&b == this)
+        *this = real_value(2 * to_double());
+    else
+        *this = sum(*this, b);
+    return *this;
+}
+
+t_fractional_number& t_fractional_number::subtract(const t_fractional_number& b)
+{
+    if (&b == this)
+        *this = t_fractional_number();
+    else
+        *this = difference(*this, b);
+    return *this;
+}
+
+t_fractional_number& t_fractional_number::add_double(double d)
+{
+    *this = real_value(to_double() + d);
+    return *this;
+}
+
+t_fractional_number& t_fractional_number::subtract_double(double d)
+{
+    *this = real_value(to_double() - d);
+    return *this;
+}
+
+t_fractional_number& t_fractional_number::multiply_double(double d)
+{
+    *this = real_value(to_double() * d);
+    return *this;
+}
+
+t_fractional_number& t_fractional_number::increment()
+{
+    whole += 1;
+    return *this;
+}
+
+t_fractional_number& t_fractional_number::decrement()
+{
+    whole -= 1;
+    return *this;
+}
+
+t_fractional_number& t_fractional_number::multiply_parts(const t_fractional_number& b)
+{
+    const int128_t n = static_cast<int128_t>(numerator) * b.numerator;
+    const int128_t d = static_cast<int128_t>(denominator) * b.denominator;
+    const double w = whole * b.whole;
+    if (fits_int64(n) && fits_int64(d))
+    {
+        numerator = static_cast<int64_t>(n);
+        denominator = static_cast<int64_t>(d);
+        whole = w;
+    }
+    else
+        *this = real_value(w + sign_eps(w) * static_cast<double>(n) / static_cast<double>(d));
+    return *this;
+}
+
+bool t_fractional_number::equals(const t_fractional_number& a, const t_fractional_number& b)
+{
+    return equal_eps(a.to_double(), b.to_double(), fraction_eps);
+}
+
+bool t_fractional_number::differs(const t_fractional_number& a, const t_fractional_number& b)
+{
+    return !equals(a, b);
+}
+
+bool t_fractional_number::equals_within(const t_fractional_number& a, const t_fractional_number& b, double tolerance)
+{
+    return equal_eps(a.to_double(), b.to_double(), tolerance);
+}
+
+bool t_fractional_number::less(const t_fractional_number& a, const t_fractional_number& b)
+{
+    return compare_eps(a.to_double(), b.to_double(), fraction_eps) < 0;
+}
+
+bool t_fractional_number::less_or_equal(const t_fractional_number& a, const t_fractional_number& b)
+{
+    return compare_eps(a.to_double(), b.to_double(), fraction_eps) <= 0;
+}
+
+bool t_fractional_number::greater(const t_fractional_number& a, const t_fractional_number& b)
+{
+    return compare_eps(a.to_double(), b.to_double(), fraction_eps) > 0;
+}
+
+bool t_fractional_number::greater_or_equal(const t_fractional_number& a, const t_fractional_number& b)
+{
+    return compare_eps(a.to_double(), b.to_double(), fraction_eps) >= 0;
+}
+
+bool t_fractional_number::equals_double(const t_fractional_number& a, double d)
+{
+    return equal_eps(a.to_double(), d, fraction_eps);
+}
+
+bool t_fractional_number::differs_double(const t_fractional_number& a, double d)
+{
+    return !equals_double(a, d);
+}
+
+bool t_fractional_number::less_double(const t_fractional_number& a, double d)
+{
+    return compare_eps(a.to_double(), d, fraction_eps) < 0;
+}
+
+bool t_fractional_number::less_or_equal_double(const t_fractional_number& a, double d)
+{
+    return compare_eps(a.to_double(), d, fraction_eps) <= 0;
+}
+
+bool t_fractional_number::greater_double(const t_fractional_number& a, double d)
+{
+    return compare_eps(a.to_double(), d, fraction_eps) > 0;
+}
+
+bool t_fractional_number::greater_or_equal_double(const t_fractional_number& a, double d)
+{
+    return compare_eps(a.to_double(), d, fraction_eps) >= 0;
+}
+
+std::string t_fractional_number::to_text(char decimal_character) const
+{
+    char buffer[400];
+    const double truncated = std::trunc(whole);
+    if (in_int64_range(whole) && std::fabs(whole - truncated) <= 1e-7)
+        print_c(buffer, sizeof buffer, "%lld", static_cast<long long>(truncated));
+    else
+        format_real_minimal(buffer, whole);
+    std::string text = buffer;
+    if (numerator != 0)
+    {
+        print_c(buffer, sizeof buffer, " %lld/%lld", static_cast<long long>(numerator),
+                static_cast<long long>(denominator));
+        text += buffer;
+    }
+    for (char& c : text)
+        if (c == '.')
+            c = decimal_character;
+    return text;
+}
+
+void t_fractional_number::format(char decimal_character, char* buffer) const
+{
+    const std::string text = to_text(decimal_character);
+    const std::size_t n = text.size() < 99 ? text.size() : 99;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
+std::wstring t_fractional_number::to_wide_text(wchar_t decimal_character) const
+{
+    const std::string text = to_text('.');
+    std::wstring wide(text.begin(), text.end());
+    for (wchar_t& c : wide)
+        if (c == L'.')
+            c = decimal_character;
+    return wide;
+}
+
+t_cstring t_fractional_number::to_cstring(char decimal_character) const
+{
+    return t_cstring(to_text(decimal_character).c_str());
+}
+
+bool t_fractional_number::parse(const char* text, char decimal_character)
+{
+    std::string s = text ? text : "";
+    strip_trailing(s, " \t\n\r");
+    const std::size_t first = s.find_first_not_of(' ');
+    s.erase(0, first == std::string::npos ? s.size() : first);
+    for (char& c : s)
+        if (c == decimal_character)
+            c = '.';
+    *this = t_fractional_number();
+
+    const std::size_t slash = s.find('/');
+    if (slash == std::string::npos)
+        return read_real(s, whole);
+
+    int64_t d = 0;
+    const bool denominator_read = read_integer(s.substr(slash + 1), d);
+    denominator = d;
+    std::string mixed = s.substr(0, slash);
+    strip_trailing(mixed, " ");
+    bool valid = denominator_read && d != 0;
+    const std::size_t blank = mixed.find(' ');
+    if (blank != std::string::npos)
+    {
+        valid = read_real(mixed.substr(0, blank), whole) && valid;
+        int64_t n = 0;
+        valid = read_integer(mixed.substr(blank + 1), n) && valid;
+        numerator = n;
+    }
+    else if (!mixed.empty())
+    {
+        int64_t n = 0;
+        valid = read_integer(mixed, n) && valid;
+        numerator = n;
+    }
+    return valid;
+}
+
+bool t_fractional_number::parse_wide(const wchar_t* text, wchar_t decimal_character)
+{
+    std::string narrow;
+    for (const wchar_t* p = text; p && *p; ++p)
+    {
+        const wchar_t c = *p == decimal_character ? L'.' : *p;
+        // Any character outside ASCII makes the number invalid.
+        narrow += c > 0 && c < 128 ? static_cast<char>(c) : '\x01';
+    }
+    return parse(narrow.c_str(), '.');
+}
+
+void t_fractional_number::parse_cell(const wchar_t* text, wchar_t decimal_character, unsigned char* notation)
+{
+    *this = t_fractional_number();
+    *notation = 0;
+    if (!text || !*text)
+        return;
+    parse_wide(text, decimal_character);
+    if (numerator > 0)
+        *notation = 0;
+    else
+    {
+        const double rounded = in_int32_range(whole + 0.5) ? static_cast<double>(static_cast<int32_t>(whole + 0.5))
+                                                           : std::trunc(whole + 0.5);
+        *notation = equal_eps(whole, rounded, 1e-6) ? 2 : 1;
+    }
+}
+
+bool t_fractional_number::round_fraction_up(int n)
+{
+    normalize();
+    if (n < 1 || numerator <= 0 || denominator <= 0 || denominator == n)
+        return false;
+    const double f = static_cast<double>(numerator) / static_cast<double>(denominator);
+    int k = 1;
+    while (k < n && static_cast<double>(k) / n < f)
+        ++k;
+    if (k == n)
+    {
+        whole += 1;
+        numerator = 0;
+        denominator = n;
+    }
+    else
+    {
+        numerator = k;
+        denominator = n;
+        normalize();
+    }
+    return true;
+}
+
+bool t_fractional_number::round_fraction_down(int n)
+{
+    normalize();
+    if (n < 1 || numerator <= 0 || denominator <= 0 || denominator == n)
+        return false;
+    const double f = static_cast<double>(numerator) / static_cast<double>(denominator);
+    int k = n - 1;
+    while (k > 0 && static_cast<double>(k) / n > f)
+        --k;
+    if (k == 0)
+    {
+        numerator = 0;
+        denominator = n;
+    }
+    else
+    {
+        numerator = k;
+        denominator = n;
+        normalize();
+    }
+    return true;
+}
+
+bool t_fractional_number::needs_fraction_rounding(int n)
+{
+    normalize();
+    return numerator != 0 && denominator != n;
+}
+
+void t_fractional_number::real_to_fraction(double n)
+{
+    if (numerator != 0 || !(n >= 1) || !in_int64_range(n) || !std::isfinite(whole))
+        return;
+    const double v = std::fabs(whole);
+    double t = std::trunc(v);
+    int128_t k = static_cast<int128_t>(std::floor(0.5 + (v - t) * n));
+    int128_t d = static_cast<int64_t>(n);
+    int128_t carried = 0;
+    reduce_fraction_128(k, d, carried);
+    t += static_cast<double>(carried);
+    numerator = static_cast<int64_t>(k);
+    denominator = static_cast<int64_t>(d);
+    if (whole >= 0)
+        whole = t;
+    else if (t > 0)
+        whole = -t;
+    else
+    {
+        // -0.5 has no negative whole to carry the sign: the numerator does.
+        whole = 0;
+        numerator = -numerator;
+    }
+}
+
+bool t_fractional_number::fraction_fits_grid(int count, double n) const
+{
+    if (numerator != 0)
+        return true;
+    if (!(n >= 1) || !in_int64_range(n) || !std::isfinite(whole))
+        return false;
+    const double v = std::fabs(whole);
+    int128_t k = static_cast<int128_t>(std::floor(0.5 + (v - std::trunc(v)) * n));
+    int128_t d = static_cast<int64_t>(n);
+    int128_t carried = 0;
+    reduce_fraction_128(k, d, carried);
+    const double f = static_cast<double>(k) / static_cast<double>(d);
+    for (int i = 0; i < count; ++i)
+        if (equal_eps(f, static_cast<double>(i) / count, 1e-6))
+            return true;
+    return false;
+}
+
+t_fractional_number t_fractional_number::from_integer_fraction(const t_integer_fraction& f)
+{
+    t_fractional_number r;
+    r.assign_integer_fraction(f);
+    return r;
+}
+
+void t_fractional_number::assign_integer_fraction(const t_integer_fraction& f)
+{
+    numerator = f.numerator;
+    denominator = f.denominator;
+    whole = static_cast<double>(f.whole);
+}
