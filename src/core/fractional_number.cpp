@@ -2,9 +2,9 @@
 
 #include "core/exact_arithmetic.h"
 #include "core/integer_fraction.h"
+#include "core/number_text.h"
 #include "core/real_helpers.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -49,19 +49,6 @@ bool in_int32_range(double x)
     return x > -2147483648.0 && x < 2147483648.0;
 }
 
-// Reads a base-10 integer that must take the whole text (leading white space
-// and a sign allowed, as strtoll reads them).
-bool read_integer(const std::string& text, int64_t& value)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtoll(begin, &end, 10);
-    if (errno == ERANGE)
-        return false;
-    return end != begin && *end == '\0';
-}
-
 // Reads a finite real that must take the whole text. Hexadecimal reals,
 // infinities and not-a-number texts are not lengths and are refused.
 bool read_real(const std::string& text, double& value)
@@ -78,11 +65,6 @@ bool read_real(const std::string& text, double& value)
     return *end == '\0' && std::isfinite(value);
 }
 
-void strip_trailing(std::string& s, const char* characters)
-{
-    while (!s.empty() && std::strchr(characters, s.back()))
-        s.pop_back();
-}
 } // namespace
 
 t_fractional_number t_fractional_number::from_int(int n)
@@ -375,51 +357,24 @@ t_cstring t_fractional_number::to_cstring(char decimal_character) const
 bool t_fractional_number::parse(const char* text, char decimal_character)
 {
     std::string s = text ? text : "";
-    strip_trailing(s, " \t\n\r");
-    const std::size_t first = s.find_first_not_of(' ');
-    s.erase(0, first == std::string::npos ? s.size() : first);
     for (char& c : s)
         if (c == decimal_character)
             c = '.';
     *this = t_fractional_number();
-
-    const std::size_t slash = s.find('/');
-    if (slash == std::string::npos)
-        return read_real(s, whole);
-
-    int64_t d = 0;
-    const bool denominator_read = read_integer(s.substr(slash + 1), d);
-    denominator = d;
-    std::string mixed = s.substr(0, slash);
-    strip_trailing(mixed, " ");
-    bool valid = denominator_read && d != 0;
-    const std::size_t blank = mixed.find(' ');
-    if (blank != std::string::npos)
-    {
-        valid = read_real(mixed.substr(0, blank), whole) && valid;
-        int64_t n = 0;
-        valid = read_integer(mixed.substr(blank + 1), n) && valid;
-        numerator = n;
-    }
-    else if (!mixed.empty())
-    {
-        int64_t n = 0;
-        valid = read_integer(mixed, n) && valid;
-        numerator = n;
-    }
+    const t_mixed_number_text parts = split_mixed_number(s);
+    if (!parts.has_fraction)
+        return read_real(parts.whole, whole);
+    bool valid = read_integer_text(parts.denominator, denominator) && denominator != 0;
+    if (!parts.whole.empty())
+        valid = read_real(parts.whole, whole) && valid;
+    if (!parts.numerator.empty())
+        valid = read_integer_text(parts.numerator, numerator) && valid;
     return valid;
 }
 
 bool t_fractional_number::parse_wide(const wchar_t* text, wchar_t decimal_character)
 {
-    std::string narrow;
-    for (const wchar_t* p = text; p && *p; ++p)
-    {
-        const wchar_t c = *p == decimal_character ? L'.' : *p;
-        // Any character outside ASCII makes the number invalid.
-        narrow += c > 0 && c < 128 ? static_cast<char>(c) : '\x01';
-    }
-    return parse(narrow.c_str(), '.');
+    return parse(narrow_number_text(text, decimal_character).c_str(), '.');
 }
 
 void t_fractional_number::parse_cell(const wchar_t* text, wchar_t decimal_character, unsigned char* notation)
@@ -439,50 +394,25 @@ void t_fractional_number::parse_cell(const wchar_t* text, wchar_t decimal_charac
     }
 }
 
-bool t_fractional_number::round_fraction_up(int n)
+bool t_fractional_number::round_fraction_to_grid(int n, bool up)
 {
     normalize();
     if (n < 1 || numerator <= 0 || denominator <= 0 || denominator == n)
         return false;
     const double f = static_cast<double>(numerator) / static_cast<double>(denominator);
-    int k = 1;
-    while (k < n && static_cast<double>(k) / n < f)
-        ++k;
+    int k = up ? 1 : n - 1;
+    if (up)
+        while (k < n && static_cast<double>(k) / n < f)
+            ++k;
+    else
+        while (k > 0 && static_cast<double>(k) / n > f)
+            --k;
     if (k == n)
-    {
         whole += 1;
-        numerator = 0;
-        denominator = n;
-    }
-    else
-    {
-        numerator = k;
-        denominator = n;
+    numerator = k == n ? 0 : k;
+    denominator = n;
+    if (numerator != 0)
         normalize();
-    }
-    return true;
-}
-
-bool t_fractional_number::round_fraction_down(int n)
-{
-    normalize();
-    if (n < 1 || numerator <= 0 || denominator <= 0 || denominator == n)
-        return false;
-    const double f = static_cast<double>(numerator) / static_cast<double>(denominator);
-    int k = n - 1;
-    while (k > 0 && static_cast<double>(k) / n > f)
-        --k;
-    if (k == 0)
-    {
-        numerator = 0;
-        denominator = n;
-    }
-    else
-    {
-        numerator = k;
-        denominator = n;
-        normalize();
-    }
     return true;
 }
 
@@ -492,23 +422,42 @@ bool t_fractional_number::needs_fraction_rounding(int n)
     return numerator != 0 && denominator != n;
 }
 
-void t_fractional_number::real_to_fraction(double n)
+namespace
 {
-    if (numerator != 0 || !(n >= 1) || !in_int64_range(n) || !std::isfinite(whole))
-        return;
-    const double v = std::fabs(whole);
-    double t = std::trunc(v);
+// |v| as a whole and a fraction k/d taken to n steps and reduced (a k that
+// reaches n carries into the whole).
+struct quantised_real
+{
+    double whole;
+    int64_t numerator, denominator;
+};
+
+bool quantise_real(double v, double n, quantised_real& q)
+{
+    if (!(n >= 1) || !in_int64_range(n) || !std::isfinite(v))
+        return false;
+    v = std::fabs(v);
+    const double t = std::trunc(v);
     int128_t k = static_cast<int128_t>(std::floor(0.5 + (v - t) * n));
     int128_t d = static_cast<int64_t>(n);
     int128_t carried = 0;
     reduce_fraction_128(k, d, carried);
-    t += static_cast<double>(carried);
-    numerator = static_cast<int64_t>(k);
-    denominator = static_cast<int64_t>(d);
+    q = {t + static_cast<double>(carried), static_cast<int64_t>(k), static_cast<int64_t>(d)};
+    return true;
+}
+} // namespace
+
+void t_fractional_number::real_to_fraction(double n)
+{
+    quantised_real q;
+    if (numerator != 0 || !quantise_real(whole, n, q))
+        return;
+    numerator = q.numerator;
+    denominator = q.denominator;
     if (whole >= 0)
-        whole = t;
-    else if (t > 0)
-        whole = -t;
+        whole = q.whole;
+    else if (q.whole > 0)
+        whole = -q.whole;
     else
     {
         // -0.5 has no negative whole to carry the sign: the numerator does.
@@ -521,14 +470,10 @@ bool t_fractional_number::fraction_fits_grid(int count, double n) const
 {
     if (numerator != 0)
         return true;
-    if (!(n >= 1) || !in_int64_range(n) || !std::isfinite(whole))
+    quantised_real q;
+    if (!quantise_real(whole, n, q))
         return false;
-    const double v = std::fabs(whole);
-    int128_t k = static_cast<int128_t>(std::floor(0.5 + (v - std::trunc(v)) * n));
-    int128_t d = static_cast<int64_t>(n);
-    int128_t carried = 0;
-    reduce_fraction_128(k, d, carried);
-    const double f = static_cast<double>(k) / static_cast<double>(d);
+    const double f = static_cast<double>(q.numerator) / static_cast<double>(q.denominator);
     for (int i = 0; i < count; ++i)
         if (equal_eps(f, static_cast<double>(i) / count, 1e-6))
             return true;

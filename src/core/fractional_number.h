@@ -87,8 +87,8 @@ class t_fractional_number
     void parse_cell(const wchar_t* text, wchar_t decimal_character, unsigned char* notation);
 
     // Fraction grid of 1/n steps.
-    bool round_fraction_up(int n);
-    bool round_fraction_down(int n);
+    bool round_fraction_up(int n) { return round_fraction_to_grid(n, true); }
+    bool round_fraction_down(int n) { return round_fraction_to_grid(n, false); }
     bool round_up_to_denominator(int n) { return round_fraction_up(n); }
     bool round_down_to_denominator(int n) { return round_fraction_down(n); }
     bool needs_fraction_rounding(int n);
@@ -99,4 +99,7 @@ class t_fractional_number
     // Conversions from the integer twin.
     static t_fractional_number from_integer_fraction(const t_integer_fraction& f);
     void assign_integer_fraction(const t_integer_fraction& f);
+
+  private:
+    bool round_fraction_to_grid(int n, bool up);
 };

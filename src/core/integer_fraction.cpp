@@ -2,12 +2,11 @@
 
 #include "core/exact_arithmetic.h"
 #include "core/fractional_number.h"
+#include "core/number_text.h"
 #include "core/real_helpers.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace
@@ -80,22 +79,6 @@ int compare_exact(const t_integer_fraction& a, const t_integer_fraction& b)
     return left < right ? -1 : (left > right ? 1 : 0);
 }
 
-bool read_integer(const std::string& text, int64_t& value)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtoll(begin, &end, 10);
-    if (errno == ERANGE)
-        return false;
-    return end != begin && *end == '\0';
-}
-
-void strip_trailing(std::string& s, const char* characters)
-{
-    while (!s.empty() && std::strchr(characters, s.back()))
-        s.pop_back();
-}
 } // namespace
 
 t_integer_fraction t_integer_fraction::from_int(int n)
@@ -338,30 +321,15 @@ std::wstring t_integer_fraction::to_wide_text() const
 
 bool t_integer_fraction::parse_wide(const wchar_t* text)
 {
-    std::string s;
-    for (const wchar_t* p = text; p && *p; ++p)
-        s += *p > 0 && *p < 128 ? static_cast<char>(*p) : '\x01';
-    strip_trailing(s, " \t\n\r");
-    const std::size_t first = s.find_first_not_of(' ');
-    s.erase(0, first == std::string::npos ? s.size() : first);
     *this = t_integer_fraction();
-
-    const std::size_t slash = s.find('/');
-    if (slash == std::string::npos)
-        return s.empty() || read_integer(s, whole);
-
-    int64_t d = 0;
-    bool valid = read_integer(s.substr(slash + 1), d) && d != 0;
-    denominator = d;
-    std::string mixed = s.substr(0, slash);
-    strip_trailing(mixed, " ");
-    const std::size_t blank = mixed.find(' ');
-    if (blank != std::string::npos)
-    {
-        valid = read_integer(mixed.substr(0, blank), whole) && valid;
-        valid = read_integer(mixed.substr(blank + 1), numerator) && valid;
-    }
-    else if (!mixed.empty())
-        valid = read_integer(mixed, numerator) && valid;
+    // No decimal character: "." makes the text invalid like any other letter.
+    const t_mixed_number_text parts = split_mixed_number(narrow_number_text(text, L'\x01'));
+    if (!parts.has_fraction)
+        return parts.whole.empty() || read_integer_text(parts.whole, whole);
+    bool valid = read_integer_text(parts.denominator, denominator) && denominator != 0;
+    if (!parts.whole.empty())
+        valid = read_integer_text(parts.whole, whole) && valid;
+    if (!parts.numerator.empty())
+        valid = read_integer_text(parts.numerator, numerator) && valid;
     return valid;
 }
