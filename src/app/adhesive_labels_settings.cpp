@@ -1,0 +1,80 @@
+#include "app/adhesive_labels_settings.h"
+
+#include "core/xml_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+double read_percent(pugi::xml_node element, const char* name)
+{
+    const double value = read_xml_real(element, name, 0.0);
+    return std::isfinite(value) ? std::clamp(value, 0.0, 49.0) : 0.0;
+}
+
+} // namespace
+
+bool t_adhesive_labels_settings::write_xml(pugi::xml_node element) const
+{
+    font.write_xml(element.append_child("font"));
+    write_xml_real(element, "paper_top_margin_percent", paper_top_margin_percent);
+    write_xml_real(element, "paper_left_margin_percent", paper_left_margin_percent);
+    write_xml_real(element, "paper_bottom_margin_percent", paper_bottom_margin_percent);
+    write_xml_real(element, "paper_right_margin_percent", paper_right_margin_percent);
+    write_xml_real(element, "label_margin_percent", label_margin_percent);
+    write_xml_real(element, "paper_top_margin", paper_top_margin);
+    write_xml_real(element, "paper_left_margin", paper_left_margin);
+    write_xml_real(element, "paper_bottom_margin", paper_bottom_margin);
+    write_xml_real(element, "paper_right_margin", paper_right_margin);
+    write_xml_real(element, "label_margin", label_margin);
+    write_xml_int(element, "num_rows", num_rows);
+    write_xml_int(element, "num_cols", num_cols);
+    write_xml_flag(element, "show_company", show_company);
+    write_xml_flag(element, "show_customer", show_customer);
+    write_xml_flag(element, "show_label", show_label);
+    write_xml_flag(element, "show_size", show_size);
+    write_xml_flag(element, "show_edge_band", show_edge_band);
+    write_xml_flag(element, "show_material", show_material);
+    write_xml_flag(element, "show_date", show_date);
+    write_xml_flag(element, "show_custom_text1", show_custom_text1);
+    write_xml_flag(element, "print_1d", print_1d);
+    write_xml_flag(element, "print_2d", print_2d);
+    write_xml_text(element, "text1", text1.c_str());
+    write_xml_flag(element, "print_all_parts", print_all_parts);
+    write_xml_int(element, "distance_between_rows", distance_between_rows);
+    return true;
+}
+
+bool t_adhesive_labels_settings::read_xml(pugi::xml_node element)
+{
+    if (const pugi::xml_node font_element = element.child("font"))
+        font.read_xml(font_element);
+    paper_top_margin_percent = read_percent(element, "paper_top_margin_percent");
+    paper_left_margin_percent = read_percent(element, "paper_left_margin_percent");
+    paper_bottom_margin_percent = read_percent(element, "paper_bottom_margin_percent");
+    paper_right_margin_percent = read_percent(element, "paper_right_margin_percent");
+    label_margin_percent = read_percent(element, "label_margin_percent");
+    paper_top_margin = read_xml_real(element, "paper_top_margin", 0.0);
+    paper_left_margin = read_xml_real(element, "paper_left_margin", 0.0);
+    paper_bottom_margin = read_xml_real(element, "paper_bottom_margin", 0.0);
+    paper_right_margin = read_xml_real(element, "paper_right_margin", 0.0);
+    label_margin = read_xml_real(element, "label_margin", 0.0);
+    num_rows = std::max(1, read_xml_int(element, "num_rows", 8));
+    num_cols = std::max(1, read_xml_int(element, "num_cols", 3));
+    show_company = read_xml_flag(element, "show_company", true);
+    show_customer = read_xml_flag(element, "show_customer", true);
+    show_label = read_xml_flag(element, "show_label", true);
+    show_size = read_xml_flag(element, "show_size", true);
+    show_edge_band = read_xml_flag(element, "show_edge_band", true);
+    show_material = read_xml_flag(element, "show_material", true);
+    show_date = read_xml_flag(element, "show_date", true);
+    show_custom_text1 = read_xml_flag(element, "show_custom_text1", true);
+    print_1d = read_xml_flag(element, "print_1d", false);
+    print_2d = read_xml_flag(element, "print_2d", false);
+    text1 = read_xml_text(element, "text1", t_cstring());
+    print_all_parts = read_xml_flag(element, "print_all_parts", true);
+    distance_between_rows = read_xml_int(element, "distance_between_rows", 0);
+    return true;
+}

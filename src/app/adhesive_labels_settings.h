@@ -1,0 +1,48 @@
+#pragma once
+// The page layout of adhesive labels: one for the parts, one for the stock.
+
+#include "app/font_record.h"
+#include "core/cstring.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+
+struct t_adhesive_labels_settings
+{
+    bool print_1d = false;
+    bool print_2d = true;
+    int32_t num_rows = 8;
+    int32_t num_cols = 3;
+    int32_t distance_between_rows = 10;
+    // Percent of the page (of the label for `label_margin_percent`).
+    double paper_top_margin_percent = 1.0;
+    double paper_left_margin_percent = 1.0;
+    double paper_right_margin_percent = 1.0;
+    double paper_bottom_margin_percent = 1.0;
+    double label_margin_percent = 1.0;
+    double paper_top_margin = 1.0;
+    double paper_left_margin = 1.0;
+    double paper_right_margin = 1.0;
+    double paper_bottom_margin = 1.0;
+    double label_margin = 0.1;
+    bool show_company = true;
+    bool show_customer = true;
+    bool show_label = true;
+    bool show_size = true;
+    bool show_edge_band = true;
+    bool show_material = true;
+    bool show_date = true;
+    bool show_custom_text1 = true;
+    t_cstring text1;
+    bool print_all_parts = true;
+    t_font_record font;
+
+    bool write_xml(pugi::xml_node element) const;
+    // Missing elements take the reader defaults, which differ from the
+    // constructor's (print_2d false, distance 0, every margin 0); a missing
+    // "font" keeps the font. The printout divides the page by the rows and
+    // columns and takes both margins of a side from it, so rows and columns
+    // read as at least 1 and the percentages as 0 to 49.
+    bool read_xml(pugi::xml_node element);
+};
