@@ -1,0 +1,31 @@
+#pragma once
+// Settings of the true-shape nester as the user keeps them: the "true_shape"
+// section of the technical parameters. The values are stored as read; the
+// nester clamps them when they are handed over.
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+
+class t_true_shape_technical_parameters
+{
+  public:
+    int32_t optimization_level = 1;
+    double precision = 1e-6;
+    double offset_tolerance = 0.1; // for the outline offsetter; not stored in files
+    double cutter_diameter = 0.0;
+    unsigned char rotation_center = 1;
+    double resolution = 1.0;
+    unsigned char starting_corner = 0;
+    unsigned char starting_direction = 0;
+    unsigned char cutter_type = 0;
+    int32_t random_seed = 0;
+    unsigned char allow_part_in_part = 1;
+
+    void init() { *this = t_true_shape_technical_parameters(); }
+    void set_defaults() { init(); }
+    bool write_xml(pugi::xml_node element) const;
+    // A missing child takes its default; an empty one-digit setting is left as
+    // it was. `offset_tolerance` is not touched.
+    bool read_xml(pugi::xml_node element);
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Value forms shared by the rows and settings of the data model, beside the
+// plain integer, real and text forms of core/xml_values.h.
+
+#include "core/fractional_number.h"
+
+#include <pugixml.hpp>
+
+// The child of the current name, or of the older name when the current one is
+// missing.
+pugi::xml_node child_or_legacy(pugi::xml_node parent, const char* name, const char* legacy);
+
+// Exact lengths travel in their text form with "." as decimal character.
+void write_xml_fraction(pugi::xml_node parent, const char* name, const t_fractional_number& value);
+// `missing` when there is no child; a text that does not parse keeps what the
+// parser read.
+t_fractional_number read_xml_fraction(pugi::xml_node child, const t_fractional_number& missing);
+t_fractional_number read_xml_fraction(pugi::xml_node parent, const char* name,
+                                      const t_fractional_number& missing);
+
+// Bytes are written as signed values, so 255 (not set) is written "-1".
+void write_xml_signed_byte(pugi::xml_node parent, const char* name, unsigned char value);
+
+// A one-digit setting: the first character's distance from "0" ("12" gives 1).
+// `missing` when there is no child, `empty` when its text is empty.
+unsigned char read_xml_digit(pugi::xml_node parent, const char* name, unsigned char missing,
+                             unsigned char empty);
+
+// A byte written by write_xml_signed_byte: a one-digit setting, except that
+// "-1" and "255" read back as 255 (not set) instead of the distance of "-"
+// from "0".
+unsigned char read_xml_byte(pugi::xml_node parent, const char* name, unsigned char missing,
+                            unsigned char empty);

@@ -1,0 +1,471 @@
+#include "model/technical_parameters.h"
+
+#include "core/real_helpers.h"
+#include "model_test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+std::string text(const t_fractional_number& f)
+{
+    return f.to_text('.');
+}
+std::string text(double x)
+{
+    char buffer[64];
+    print_c(buffer, sizeof buffer, "%g", x);
+    return buffer;
+}
+std::string text(int32_t n)
+{
+    return std::to_string(n);
+}
+std::string text(bool b)
+{
+    return b ? "1" : "0";
+}
+std::string text(unsigned char b)
+{
+    return std::to_string(static_cast<int>(b));
+}
+
+struct field
+{
+    const char* name;
+    std::function<std::string(const t_technical_parameters&)> value;
+    const char* constructed;
+    const char* read_when_missing;
+};
+
+#define FIELD(path, ctor, reader)                                                                            \
+    {                                                                                                        \
+#path, [](const t_technical_parameters& p) { return text(p.path); }, ctor, reader                    \
+    }
+
+// Every field with the constructor's default and the default the reader gives
+// a missing element.
+const std::vector<field>& fields()
+{
+    static const std::vector<field> table = {
+        FIELD(price_per_what, "0", "0"),
+        FIELD(round_to_fractional_index, "3", "3"),
+        FIELD(rectangular.cutter_thickness, "0", "0"),
+        FIELD(rectangular.minimal_break_width, "0", "0"),
+        FIELD(rectangular.minimal_break_length_2d, "0", "0"),
+        FIELD(rectangular.optimization_level, "100", "1"),
+        FIELD(rectangular.cut_all_strips_first, "0", "0"),
+        FIELD(rectangular.first_direction_multi_stages, "0", "0"),
+        FIELD(rectangular.size_tolerance, "0", "0"),
+        FIELD(rectangular.maximal_cut_length, "7000", "7000"),
+        FIELD(rectangular.minimal_useful_size, "0", "0"),
+        FIELD(rectangular.number_of_stages, "0", "3"),
+        FIELD(rectangular.only_pieces_of_the_same_size_in_a_strip, "0", "0"),
+        FIELD(rectangular.single_piece_strips, "0", "0"),
+        FIELD(rectangular.waste_type, "0", "0"),
+        FIELD(rectangular.precision, "1e-06", "1e-06"),
+        FIELD(rectangular.which_optimization_engine, "0", "0"),
+        FIELD(rectangular.max_digits_after_comma, "3", "1"),
+        FIELD(rectangular.force_waste_to_fractional, "1", "1"),
+        FIELD(rectangular.subtract_band_thickness_from_part_size, "0", "0"),
+        FIELD(rectangular.add_grinding_thickness_to_part_size, "0", "0"),
+        FIELD(rectangular.edge_band_tollerance, "0", "0"),
+        FIELD(rectangular.trim_everything_from_beginning, "0", "0"),
+        FIELD(rectangular.random_seed, "0", "0"),
+        FIELD(linear.optimization_level, "100", "1"),
+        FIELD(linear.cutter_thickness, "0", "0"),
+        FIELD(linear.max_pieces_per_bar, "0", "0"),
+        FIELD(linear.minimal_useful_size, "0", "0"),
+        FIELD(linear.waste_less_equal_to, "0", "0"),
+        FIELD(linear.waste_greater_equal_to, "0", "0"),
+        FIELD(linear.precision, "0.001", "0.001"),
+        FIELD(linear.subtract_band_thickness_from_part_size, "0", "0"),
+        FIELD(linear.add_grinding_thickness_to_part_size, "0", "0"),
+        FIELD(linear.force_waste_to_fractional, "1", "1"),
+        FIELD(linear.optimization_type, "0", "0"),
+        FIELD(linear.random_seed, "0", "0"),
+        FIELD(linear.ox_rotation_allowed, "1", "1"),
+        FIELD(linear.oy_rotation_allowed, "1", "1"),
+        FIELD(linear.oz_rotation_allowed, "1", "1"),
+        FIELD(linear.use_global_rotation_for_all_materials, "0", "0"),
+        FIELD(true_shape.optimization_level, "1", "1"),
+        FIELD(true_shape.precision, "1e-06", "1e-06"),
+        FIELD(true_shape.offset_tolerance, "0.1", "0.1"),
+        FIELD(true_shape.cutter_diameter, "0", "0"),
+        FIELD(true_shape.rotation_center, "1", "1"),
+        FIELD(true_shape.resolution, "1", "1"),
+        FIELD(true_shape.starting_corner, "0", "0"),
+        FIELD(true_shape.starting_direction, "0", "0"),
+        FIELD(true_shape.cutter_type, "0", "0"),
+        FIELD(true_shape.random_seed, "0", "0"),
+        FIELD(true_shape.allow_part_in_part, "1", "1"),
+        FIELD(dxf.allow_mix_layers, "1", "1"),
+        FIELD(dxf.linking_distance, "0.01", "0.01"),
+    };
+    return table;
+}
+#undef FIELD
+
+std::string describe(const t_technical_parameters& p)
+{
+    std::string s;
+    for (const field& f : fields())
+        s += std::string(f.name) + "=" + f.value(p) + "\n";
+    return s;
+}
+
+// A record with every field away from both of its defaults.
+t_technical_parameters all_changed()
+{
+    t_technical_parameters p;
+    p.price_per_what = 1;
+    p.round_to_fractional_index = 2;
+    auto& r = p.rectangular;
+    r.cutter_thickness.parse("3 1/8", '.');
+    r.minimal_break_width.parse("10.5", '.');
+    r.minimal_break_length_2d.parse("12", '.');
+    r.optimization_level = 7;
+    r.cut_all_strips_first = true;
+    r.first_direction_multi_stages = 1;
+    r.size_tolerance.parse("1/4", '.');
+    r.maximal_cut_length.parse("2500", '.');
+    r.minimal_useful_size.parse("150 1/2", '.');
+    r.number_of_stages = 4;
+    r.only_pieces_of_the_same_size_in_a_strip = true;
+    r.single_piece_strips = true;
+    r.waste_type = 2;
+    r.precision = 0.0001;
+    r.which_optimization_engine = 2;
+    r.max_digits_after_comma = 5;
+    r.force_waste_to_fractional = false;
+    r.subtract_band_thickness_from_part_size = true;
+    r.add_grinding_thickness_to_part_size = true;
+    r.edge_band_tollerance.parse("0.3", '.');
+    r.trim_everything_from_beginning = true;
+    r.random_seed = 1234;
+    auto& l = p.linear;
+    l.optimization_level = 9;
+    l.cutter_thickness.parse("4", '.');
+    l.max_pieces_per_bar = 6;
+    l.minimal_useful_size.parse("200", '.');
+    l.waste_less_equal_to.parse("3 3/4", '.');
+    l.waste_greater_equal_to.parse("50", '.');
+    l.precision = 0.01;
+    l.subtract_band_thickness_from_part_size = true;
+    l.add_grinding_thickness_to_part_size = true;
+    l.force_waste_to_fractional = false;
+    l.optimization_type = 1;
+    l.random_seed = 77;
+    l.ox_rotation_allowed = false;
+    l.oy_rotation_allowed = false;
+    l.oz_rotation_allowed = false;
+    l.use_global_rotation_for_all_materials = true;
+    auto& t = p.true_shape;
+    t.optimization_level = 3;
+    t.precision = 0.001;
+    t.cutter_diameter = 2.5;
+    t.rotation_center = 0;
+    t.resolution = 0.5;
+    t.starting_corner = 2;
+    t.starting_direction = 1;
+    t.cutter_type = 1;
+    t.random_seed = 99;
+    t.allow_part_in_part = 0;
+    p.dxf.allow_mix_layers = false;
+    p.dxf.linking_distance = 0.25;
+    return p;
+}
+
+bool read_text(t_technical_parameters& p, const char* xml)
+{
+    pugi::xml_document doc;
+    if (!doc.load_string(xml))
+        return false;
+    return p.read_xml(doc.child("technical_parameters"));
+}
+} // namespace
+
+TEST(TechnicalParameters, ConstructorAndReaderDefaultsFieldByField)
+{
+    const t_technical_parameters constructed;
+    t_technical_parameters read = all_changed();
+    read.true_shape.offset_tolerance = 0.1; // never stored, so never read
+    // An empty element: both sections fall back to the element itself and find
+    // nothing there; "true_shape" and "dxf" are read from their own children.
+    ASSERT_TRUE(read_text(read, "<technical_parameters><true_shape/><dxf/></technical_parameters>"));
+    for (const field& f : fields())
+    {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.value(constructed), f.constructed);
+        EXPECT_EQ(f.value(read), f.read_when_missing);
+    }
+
+    t_technical_parameters reset = all_changed();
+    reset.init();
+    EXPECT_EQ(describe(reset), describe(constructed));
+    reset = all_changed();
+    reset.linear.init();
+    reset.rectangular.construct();
+    reset.true_shape.set_defaults();
+    reset.dxf.set_defaults();
+    reset.reset_price_and_rounding();
+    EXPECT_EQ(describe(reset), describe(constructed));
+}
+
+TEST(TechnicalParameters, FileRoundTripKeepsEveryFieldAndSectionOrder)
+{
+    model_temp_folder folder;
+    const std::string path = folder.file("technical.xml");
+    const t_technical_parameters saved = all_changed();
+    ASSERT_TRUE(saved.save_file(path, true, true, true));
+
+    t_technical_parameters loaded;
+    ASSERT_TRUE(loaded.load_file(path));
+    loaded.true_shape.offset_tolerance = saved.true_shape.offset_tolerance;
+    EXPECT_EQ(describe(loaded), describe(saved));
+
+    const std::string bytes = read_whole_file(path);
+    EXPECT_NE(bytes.find("<data>\n\t<technical_parameters>\n\t\t<price_per_what>1</price_per_what>"),
+              std::string::npos);
+    const std::size_t rectangular = bytes.find("<rectangular>"), linear = bytes.find("<linear>"),
+                      true_shape = bytes.find("<true_shape>"), dxf = bytes.find("<dxf>");
+    EXPECT_LT(rectangular, linear);
+    EXPECT_LT(linear, true_shape);
+    EXPECT_LT(true_shape, dxf);
+    EXPECT_NE(dxf, std::string::npos);
+    EXPECT_NE(bytes.find("<cutter_thickness>3 1/8</cutter_thickness>"), std::string::npos);
+    EXPECT_NE(bytes.find("<precision>0.000100</precision>"), std::string::npos);
+    EXPECT_NE(bytes.find("<linking_distance>0.250000</linking_distance>"), std::string::npos);
+}
+
+TEST(TechnicalParameters, SectionsLeftOutOfTheFileKeepTheirValuesOrFallBack)
+{
+    model_temp_folder folder;
+    const std::string path = folder.file("technical.xml");
+    // As the program saves at exit: without the linear section.
+    ASSERT_TRUE(all_changed().save_file(path, false, true, true));
+    EXPECT_EQ(read_whole_file(path).find("<linear>"), std::string::npos);
+
+    t_technical_parameters loaded;
+    ASSERT_TRUE(loaded.load_file(path));
+    EXPECT_EQ(loaded.rectangular.optimization_level, 7);
+    // The linear section is read from the element itself, which holds no
+    // linear keys of its own: reader defaults.
+    EXPECT_EQ(loaded.linear.optimization_level, 1);
+
+    // Without "true_shape" and "dxf" children those sections are left alone.
+    t_technical_parameters kept = all_changed();
+    ASSERT_TRUE(read_text(kept, "<technical_parameters/>"));
+    EXPECT_EQ(kept.true_shape.starting_corner, 2);
+    EXPECT_EQ(kept.dxf.linking_distance, 0.25);
+}
+
+TEST(TechnicalParameters, FlatOlderLayoutAndLegacyKeys)
+{
+    t_technical_parameters p;
+    ASSERT_TRUE(read_text(p,
+                          "<technical_parameters>"
+                          "<optimization_level>7</optimization_level>"
+                          "<cutter_thickness_2d>5</cutter_thickness_2d>"
+                          "<cutter_thickness_1d>2</cutter_thickness_1d>"
+                          "<minimal_useful_size_2d>100 1/2</minimal_useful_size_2d>"
+                          "<minimal_useful_size_1d>40</minimal_useful_size_1d>"
+                          "<waste_less_equal_to_1d>3</waste_less_equal_to_1d>"
+                          "<waste_greater_equal_to_1d>9</waste_greater_equal_to_1d>"
+                          "<subtract_band_thickness_from_part_size>1</subtract_band_thickness_from_part_size>"
+                          "</technical_parameters>"));
+    // The keys directly inside feed both sections.
+    EXPECT_EQ(p.rectangular.optimization_level, 7);
+    EXPECT_EQ(p.linear.optimization_level, 7);
+    EXPECT_TRUE(p.linear.subtract_band_thickness_from_part_size);
+    EXPECT_TRUE(p.rectangular.subtract_band_thickness_from_part_size);
+    EXPECT_EQ(text(p.rectangular.cutter_thickness), "5");
+    EXPECT_EQ(text(p.linear.cutter_thickness), "2");
+    EXPECT_EQ(text(p.rectangular.minimal_useful_size), "100 1/2");
+    EXPECT_EQ(text(p.linear.minimal_useful_size), "40");
+    EXPECT_EQ(text(p.linear.waste_less_equal_to), "3");
+    EXPECT_EQ(text(p.linear.waste_greater_equal_to), "9");
+
+    // The current key wins over the legacy one.
+    ASSERT_TRUE(
+        read_text(p, "<technical_parameters><rectangular><cutter_thickness>4</cutter_thickness>"
+                     "<cutter_thickness_2d>5</cutter_thickness_2d></rectangular></technical_parameters>"));
+    EXPECT_EQ(text(p.rectangular.cutter_thickness), "4");
+}
+
+TEST(TechnicalParameters, ReaderRulesOfSingleFields)
+{
+    struct case_row
+    {
+        const char* inside_rectangular;
+        std::function<std::string(const t_technical_parameters&)> value;
+        const char* expected;
+    };
+    auto stages = [](const t_technical_parameters& p) { return text(p.rectangular.number_of_stages); };
+    auto waste = [](const t_technical_parameters& p) { return text(p.rectangular.waste_type); };
+    auto direction = [](const t_technical_parameters& p)
+    { return text(p.rectangular.first_direction_multi_stages); };
+    auto level = [](const t_technical_parameters& p) { return text(p.rectangular.optimization_level); };
+    auto cutter = [](const t_technical_parameters& p) { return text(p.rectangular.cutter_thickness); };
+    auto flag = [](const t_technical_parameters& p) { return text(p.rectangular.cut_all_strips_first); };
+    const case_row cases[] = {
+        {"", stages, "3"},
+        {"<number_of_stages>0</number_of_stages>", stages, "1"},
+        {"<number_of_stages>-4</number_of_stages>", stages, "1"},
+        {"<number_of_stages>5</number_of_stages>", stages, "5"},
+        {"<waste_type>2</waste_type>", waste, "2"},
+        {"<waste_type>12</waste_type>", waste, "1"},
+        {"<waste_type></waste_type>", waste, "2"}, // empty: kept as it was
+        {"<first_direction_multi_stages>1</first_direction_multi_stages>", direction, "1"},
+        {"<first_direction_multi_stages/>", direction, "1"},
+        {"<optimization_level>abc</optimization_level>", level, "0"},
+        {"<cutter_thickness>x</cutter_thickness>", cutter, "0"},
+        {"<cut_all_strips_first>2</cut_all_strips_first>", flag, "1"},
+        {"<cut_all_strips_first>-1</cut_all_strips_first>", flag, "0"},
+    };
+    t_technical_parameters p;
+    p.rectangular.waste_type = 2;
+    p.rectangular.first_direction_multi_stages = 1;
+    for (const case_row& c : cases)
+    {
+        SCOPED_TRACE(c.inside_rectangular);
+        const std::string xml = std::string("<technical_parameters><rectangular>") + c.inside_rectangular +
+                                "</rectangular></technical_parameters>";
+        t_technical_parameters read = p;
+        ASSERT_TRUE(read_text(read, xml.c_str()));
+        EXPECT_EQ(c.value(read), c.expected);
+    }
+}
+
+TEST(TechnicalParameters, FractionIndexFromAFileIsClampedBeforeItBecomesAnExponent)
+{
+    const struct
+    {
+        const char* stored;
+        int index;
+        int denominator;
+    } cases[] = {{"3", 3, 16},  {"0", 0, 2},  {"4", 4, 32}, {"9", 4, 32},
+                 {"40", 4, 32}, {"-3", 0, 2}, {"", 0, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        t_technical_parameters p;
+        const std::string xml = std::string("<technical_parameters><round_to_fractional_index>") + c.stored +
+                                "</round_to_fractional_index></technical_parameters>";
+        ASSERT_TRUE(read_text(p, xml.c_str()));
+        EXPECT_EQ(p.round_to_fractional_index, c.index);
+        EXPECT_EQ(p.grid_denominator(), c.denominator);
+    }
+    t_technical_parameters set_directly;
+    set_directly.round_to_fractional_index = 63;
+    EXPECT_EQ(set_directly.grid_denominator(), 32);
+}
+
+TEST(TechnicalParameters, TrueShapeSectionReader)
+{
+    struct case_row
+    {
+        const char* inside;
+        std::function<std::string(const t_true_shape_technical_parameters&)> value;
+        const char* expected;
+    };
+    auto corner = [](const t_true_shape_technical_parameters& t) { return text(t.starting_corner); };
+    auto centre = [](const t_true_shape_technical_parameters& t) { return text(t.rotation_center); };
+    auto hole = [](const t_true_shape_technical_parameters& t) { return text(t.allow_part_in_part); };
+    auto precision = [](const t_true_shape_technical_parameters& t) { return text(t.precision); };
+    const case_row cases[] = {
+        {"<starting_corner/>", corner, "2"},
+        {"<starting_corner>3</starting_corner>", corner, "3"},
+        {"<starting_corner>7</starting_corner>", corner, "7"},
+        {"", corner, "0"},
+        {"<rotation_center>-1</rotation_center>", centre, "253"},
+        {"", centre, "1"},
+        {"<allow_part_in_part>0</allow_part_in_part>", hole, "0"},
+        {"<allow_part_in_part>-2</allow_part_in_part>", hole, "0"},
+        {"<allow_part_in_part></allow_part_in_part>", hole, "0"},
+        {"<allow_part_in_part>2</allow_part_in_part>", hole, "1"},
+        {"", hole, "1"},
+        {"<precision></precision>", precision, "0"},
+    };
+    for (const case_row& c : cases)
+    {
+        SCOPED_TRACE(c.inside);
+        t_technical_parameters p;
+        p.true_shape.starting_corner = 2;
+        p.true_shape.offset_tolerance = 0.7;
+        const std::string xml = std::string("<technical_parameters><true_shape>") + c.inside +
+                                "</true_shape></technical_parameters>";
+        ASSERT_TRUE(read_text(p, xml.c_str()));
+        EXPECT_EQ(c.value(p.true_shape), c.expected);
+        EXPECT_EQ(p.true_shape.offset_tolerance, 0.7);
+    }
+
+    pugi::xml_document doc;
+    t_true_shape_technical_parameters defaults;
+    defaults.write_xml(doc.append_child("true_shape"));
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    EXPECT_EQ(out.str(),
+              "<true_shape><optimization_level>1</optimization_level><rotation_center>1</rotation_center>"
+              "<starting_corner>0</starting_corner><starting_direction>0</starting_direction>"
+              "<cutter_type>0</cutter_type><precision>0.000001</precision>"
+              "<resolution>1.000000</resolution><cutter_diameter>0.000000</cutter_diameter>"
+              "<random_seed>0</random_seed><allow_part_in_part>1</allow_part_in_part></true_shape>");
+}
+
+TEST(TechnicalParameters, FailedLoadsAndSavesChangeNothingAndSaySo)
+{
+    model_temp_folder folder;
+    const std::string broken = folder.file("broken.xml"), no_data = folder.file("no_data.xml"),
+                      no_element = folder.file("no_element.xml");
+    write_whole_file(broken, "<data><technical_parameters><price_per_what>1</price_per");
+    write_whole_file(no_data, "<settings><technical_parameters/></settings>");
+    write_whole_file(no_element, "<data><interface/></data>");
+    const t_technical_parameters before = all_changed();
+    for (const std::string& path : {folder.file("missing.xml"), broken, no_data, no_element})
+    {
+        SCOPED_TRACE(path);
+        t_technical_parameters p = before;
+        EXPECT_FALSE(p.load_file(path));
+        EXPECT_EQ(describe(p), describe(before));
+    }
+    EXPECT_FALSE(before.save_file(folder.file("no/such/folder/technical.xml"), true, true, true));
+
+    // A failed save leaves an existing file as it was.
+    const std::string path = folder.file("technical.xml");
+    write_whole_file(path, "old");
+    chmod(folder.path.c_str(), 0500);
+    const bool saved = before.save_file(path, true, true, true);
+    chmod(folder.path.c_str(), 0700);
+    if (getuid() != 0) // root writes anywhere
+    {
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(read_whole_file(path), "old");
+    }
+}
+
+TEST(TechnicalParameters, RoundingToTheFractionGridOneFieldPerCall)
+{
+    t_technical_parameters p; // index 3: sixteenths
+    p.rectangular.cutter_thickness.parse("1/32", '.');
+    p.rectangular.minimal_useful_size.parse("100 5/32", '.');
+    p.rectangular.maximal_cut_length.parse("2000 1/2", '.'); // on the grid already
+    p.linear.cutter_thickness.parse("3.3", '.');             // decimals are left alone
+
+    EXPECT_TRUE(p.round_to_grid());
+    EXPECT_EQ(text(p.rectangular.cutter_thickness), "0 1/16");
+    EXPECT_EQ(text(p.rectangular.minimal_useful_size), "100 5/32");
+    EXPECT_TRUE(p.round_to_grid());
+    EXPECT_EQ(text(p.rectangular.minimal_useful_size), "100 3/16");
+    EXPECT_FALSE(p.round_to_grid());
+    EXPECT_EQ(text(p.rectangular.maximal_cut_length), "2000 1/2");
+    EXPECT_EQ(text(p.linear.cutter_thickness), "3.3");
+
+    t_linear_technical_parameters linear;
+    linear.waste_greater_equal_to.parse("7/8", '.');
+    EXPECT_TRUE(linear.round_to_grid(4));
+    EXPECT_EQ(text(linear.waste_greater_equal_to), "1");
+}
