@@ -1,0 +1,57 @@
+#include "model/library_lists.h"
+
+#include "core/atomic_file.h"
+
+namespace
+{
+pugi::xml_node follow(pugi::xml_node node, const std::vector<const char*>& path)
+{
+    for (const char* name : path)
+        node = node.child(name);
+    return node;
+}
+} // namespace
+
+bool save_library_file(const std::string& file, const std::vector<const char*>& path,
+                       const std::function<void(pugi::xml_node)>& fill)
+{
+    pugi::xml_document document;
+    pugi::xml_node node = document.append_child("data");
+    for (const char* name : path)
+        node = node.append_child(name);
+    fill(node);
+    return save_xml_file_atomically(file, document, "\t");
+}
+
+bool load_library_file(const std::string& file, const std::vector<const char*>& path,
+                       const std::function<void(pugi::xml_node)>& read)
+{
+    pugi::xml_document document;
+    if (!document.load_file(file.c_str()))
+        return false;
+    const pugi::xml_node section = follow(document.child("data"), path);
+    if (!section)
+        return false;
+    read(section);
+    return true;
+}
+
+std::string csv_line(const std::vector<std::string>& fields, char separator)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+    {
+        if (i > 0)
+            line += separator;
+        line += fields[i];
+    }
+    line += '\n';
+    return line;
+}
+
+bool write_library_csv(const std::string& file, const std::vector<std::string>& captions, char separator,
+                       const std::string& lines)
+{
+    static const char byte_order_marks[] = "\xEF\xBB\xBF\xEF\xBB\xBF";
+    return write_file_atomically(file, byte_order_marks + csv_line(captions, separator) + lines);
+}
