@@ -1,21 +1,18 @@
 #include "core/edge.h"
 #include "core/point.h"
 
+#include "geometry_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace geometry_test;
 
 namespace
 {
 constexpr double eps = 1e-6;
 
-t_edge arc(int direction, double start, double end, double r = 1, t_point centre = t_point(0, 0))
-{
-    t_edge e;
-    e.init_arc_at_angles(direction, centre, 0, r, start, end);
-    e.compute_sweep();
-    return e;
-}
 } // namespace
 
 TEST(GeometryPoint, AngleAboutCentre)
@@ -60,8 +57,8 @@ TEST(GeometryEdge, SweepsAcrossZeroAndFullCircle)
     } cases[] = {{350, 10, 20, 340}, {10, 350, 340, 20}, {90, 90, 360, 360}, {0, 270, 270, 90}};
     for (const auto& c : cases)
     {
-        EXPECT_DOUBLE_EQ(arc(0, c.start, c.end).sweep_angle, c.ccw) << c.start << "->" << c.end;
-        EXPECT_DOUBLE_EQ(arc(1, c.start, c.end).sweep_angle, c.cw) << c.start << "->" << c.end;
+        EXPECT_DOUBLE_EQ(make_arc(0, c.start, c.end).sweep_angle, c.ccw) << c.start << "->" << c.end;
+        EXPECT_DOUBLE_EQ(make_arc(1, c.start, c.end).sweep_angle, c.cw) << c.start << "->" << c.end;
         EXPECT_DOUBLE_EQ(sweep_between(0, c.start, c.end, eps), c.ccw);
         EXPECT_DOUBLE_EQ(sweep_between(1, c.start, c.end, eps), c.cw);
     }
@@ -82,7 +79,7 @@ TEST(GeometryEdge, AngleInSweep)
                  {0, 10, 80, 80.01, false}, {1, 80, 10, 45, true},   {1, 80, 10, 90, false}};
     for (const auto& c : cases)
     {
-        t_edge e = arc(c.direction, c.start, c.end);
+        t_edge e = make_arc(c.direction, c.start, c.end);
         EXPECT_EQ(e.angle_in_sweep(c.start, c.end, c.angle, eps), c.inside)
             << c.direction << " " << c.start << "->" << c.end << " at " << c.angle;
         EXPECT_EQ(e.angle_in_own_sweep(c.angle, eps), c.inside);
@@ -136,7 +133,7 @@ TEST(GeometryEdge, ArcBounds)
     };
     for (const auto& c : cases)
     {
-        t_edge e = arc(c.direction, c.start, c.end);
+        t_edge e = make_arc(c.direction, c.start, c.end);
         double min_x, min_y, max_x, max_y;
         e.arc_bounds(e.start_point, e.end_point, min_x, min_y, max_x, max_y);
         if (c.start == 80)
@@ -160,7 +157,7 @@ TEST(GeometryEdge, ArcBounds)
 TEST(GeometryEdge, LowestPoint)
 {
     // Clockwise from 300 through 270 to 200 reaches the bottom.
-    t_edge e = arc(1, 300, 200, 2, t_point(5, 5));
+    t_edge e = make_arc(1, 300, 200, 2, t_point(5, 5));
     t_point low;
     double angle = -1;
     bool at_end = true;
@@ -171,13 +168,13 @@ TEST(GeometryEdge, LowestPoint)
     EXPECT_FALSE(at_end);
 
     // A counter-clockwise arc from 180 to 270 ends at its bottom.
-    t_edge down = arc(0, 180, 270);
+    t_edge down = make_arc(0, 180, 270);
     angle = -1;
     down.lowest_point(down.start_point, down.end_point, low, angle, at_end, eps);
     EXPECT_TRUE(at_end);
 
     // An arc above its centre keeps the lower end; the angle is not written.
-    t_edge top = arc(0, 30, 100);
+    t_edge top = make_arc(0, 30, 100);
     angle = -1;
     top.lowest_point(top.start_point, top.end_point, low, angle, at_end, eps);
     EXPECT_DOUBLE_EQ(angle, -1);
@@ -187,7 +184,7 @@ TEST(GeometryEdge, LowestPoint)
 
 TEST(GeometryEdge, DistanceToPointAndCentreFromRadius)
 {
-    t_edge e = arc(0, 0, 90, 1);
+    t_edge e = make_arc(0, 0, 90, 1);
     EXPECT_NEAR(e.distance_to_point(t_point(2, 2), eps), 2 * std::sqrt(2.0) - 1, 1e-9);
     EXPECT_NEAR(e.distance_to_point(t_point(0.5, 0), eps), 0.5, 1e-9);
     EXPECT_NEAR(e.distance_to_point(t_point(-1, -1), eps), std::sqrt(5.0), 1e-9);
@@ -223,10 +220,10 @@ TEST(GeometryEdge, HeightsOnSegmentsAndArcs)
     EXPECT_DOUBLE_EQ(chord_length(3, 5), 0);
 
     // Rising counter-clockwise arcs lie on the right half of the circle.
-    t_edge rising = arc(0, 270, 90);
+    t_edge rising = make_arc(0, 270, 90);
     EXPECT_TRUE(rising.arc_x_at_y(x, 0));
     EXPECT_NEAR(x, 1, 1e-12);
-    t_edge falling = arc(0, 90, 270);
+    t_edge falling = make_arc(0, 90, 270);
     EXPECT_TRUE(falling.arc_x_at_y_checked(x, 0, eps));
     EXPECT_NEAR(x, -1, 1e-12);
     EXPECT_FALSE(falling.arc_x_at_y_checked(x, 1.5, eps));

@@ -2,21 +2,18 @@
 #include "core/int_ranges.h"
 #include "core/intersections.h"
 
+#include "geometry_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace geometry_test;
 
 namespace
 {
 constexpr double eps = 1e-6;
 
-t_edge arc(int direction, double start, double end, double r, t_point centre)
-{
-    t_edge e;
-    e.init_arc_at_angles(direction, centre, 0, r, start, end);
-    e.compute_sweep();
-    return e;
-}
 } // namespace
 
 TEST(GeometryIntersections, CrossProductAndSpans)
@@ -50,7 +47,7 @@ TEST(GeometryIntersections, SegmentCrossings)
 TEST(GeometryIntersections, SegmentAgainstArc)
 {
     // A full circle crossed by a line through its centre: the nearer candidate wins.
-    const t_edge circle = arc(0, 0, 0, 1, {0, 0});
+    const t_edge circle = make_arc(0, 0, 0, 1, {0, 0});
     t_vertex out;
     double angle = 0;
     ASSERT_TRUE(intersect_segment_edge({-2, 0.1}, {2, 0.1}, {}, {}, {-3, 0.1}, circle, eps, out, angle));
@@ -63,7 +60,7 @@ TEST(GeometryIntersections, SegmentAgainstArc)
     EXPECT_NEAR(out.x, -1, 1e-9);
 
     // Tangents: a horizontal line touches, a slanted one misses.
-    const t_edge top = arc(0, 0, 180, 1, {0, 0});
+    const t_edge top = make_arc(0, 0, 180, 1, {0, 0});
     ASSERT_TRUE(intersect_segment_edge({-2, 1}, {2, 1}, {}, {}, {-2, 1}, top, eps, out, angle));
     EXPECT_NEAR(out.x, 0, 1e-9);
     const double s = std::sqrt(2.0);
@@ -80,8 +77,8 @@ TEST(GeometryIntersections, SegmentAgainstArc)
 TEST(GeometryIntersections, ArcAgainstEdges)
 {
     // Two equal circles 2r apart touch once.
-    const t_edge a = arc(0, 0, 0, 1, {0, 0});
-    const t_edge b = arc(0, 0, 0, 1, {2, 0});
+    const t_edge a = make_arc(0, 0, 0, 1, {0, 0});
+    const t_edge b = make_arc(0, 0, 0, 1, {2, 0});
     t_vertex out;
     double on_a = 0, on_b = 0;
     ASSERT_TRUE(intersect_arc_edge({}, {}, a, b, out, 0, eps, on_a, on_b));
@@ -90,7 +87,7 @@ TEST(GeometryIntersections, ArcAgainstEdges)
 
     // Walking a counter-clockwise circle from 0, the crossing with the circle
     // about (1, 0) near 60 degrees comes before the one near 300.
-    const t_edge c = arc(0, 0, 0, 1, {1, 0});
+    const t_edge c = make_arc(0, 0, 0, 1, {1, 0});
     ASSERT_TRUE(intersect_arc_edge({}, {}, a, c, out, 10, eps, on_a, on_b));
     EXPECT_NEAR(on_a, 60, 1e-6);
     ASSERT_TRUE(intersect_arc_edge({}, {}, a, c, out, 100, eps, on_a, on_b));
@@ -104,9 +101,9 @@ TEST(GeometryIntersections, ArcAgainstEdges)
     EXPECT_DOUBLE_EQ(on_a, -1);
 
     // Concentric, apart and nested circles never cross.
-    EXPECT_FALSE(intersect_arc_edge({}, {}, a, arc(0, 0, 0, 2, {0, 0}), out, 0, eps, on_a, on_b));
-    EXPECT_FALSE(intersect_arc_edge({}, {}, a, arc(0, 0, 0, 1, {5, 0}), out, 0, eps, on_a, on_b));
-    EXPECT_FALSE(intersect_arc_edge({}, {}, a, arc(0, 0, 0, 0.2, {0.1, 0}), out, 0, eps, on_a, on_b));
+    EXPECT_FALSE(intersect_arc_edge({}, {}, a, make_arc(0, 0, 0, 2, {0, 0}), out, 0, eps, on_a, on_b));
+    EXPECT_FALSE(intersect_arc_edge({}, {}, a, make_arc(0, 0, 0, 1, {5, 0}), out, 0, eps, on_a, on_b));
+    EXPECT_FALSE(intersect_arc_edge({}, {}, a, make_arc(0, 0, 0, 0.2, {0.1, 0}), out, 0, eps, on_a, on_b));
 
     t_point first;
     EXPECT_TRUE(intersect_arc_edge_at(a, {}, {}, c, first, eps));

@@ -1,38 +1,24 @@
 #include "core/polygon_offset.h"
 
+#include "geometry_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+using namespace geometry_test;
 
 namespace
 {
 constexpr double eps1 = 1e-6;
 constexpr double eps2 = 1e-6;
 
-t_polygon make(const std::vector<t_vertex>& points)
-{
-    t_polygon p;
-    p.init_sized(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        p.vertices[i] = points[i];
-    return p;
-}
-
-void expect_vertices(const t_polygon& p, const std::vector<t_point>& expected, double tolerance = 1e-9)
-{
-    ASSERT_EQ(p.num_vertices, static_cast<int>(expected.size()));
-    for (std::size_t i = 0; i < expected.size(); ++i)
-    {
-        EXPECT_NEAR(p.vertices[i].x, expected[i].x, tolerance) << "vertex " << i;
-        EXPECT_NEAR(p.vertices[i].y, expected[i].y, tolerance) << "vertex " << i;
-    }
-}
 } // namespace
 
 TEST(GeometryPolygonOffset, UnitSquareByATenth)
 {
-    t_polygon p = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    t_polygon p = make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     p.offset(0.1, eps1, eps2);
     expect_vertices(p, {{1, -0.1}, {1.1, 0}, {1.1, 1}, {1, 1.1}, {0, 1.1}, {-0.1, 1}, {-0.1, 0}, {0, -0.1}});
     const t_point corners[4] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
@@ -83,7 +69,7 @@ TEST(GeometryPolygonOffset, NoDistanceChangesNothing)
 {
     for (double d : {0.0, 5e-7, -1.0})
     {
-        t_polygon p = make({{0, 0}, {3, 0}, {0, 2}});
+        t_polygon p = make_polygon({{0, 0}, {3, 0}, {0, 2}});
         p.offset(d, eps1, eps2);
         expect_vertices(p, {{0, 0}, {3, 0}, {0, 2}});
     }
@@ -94,7 +80,7 @@ TEST(GeometryPolygonOffset, ClockwiseArcSmallerThanTheDistanceTurnsOver)
     // A half-circle notch of radius 5 in the top of a 100 x 100 square
     // (normalised already), grown by 10: the notch's offset arc passes to
     // the other side of its centre.
-    t_polygon p = make({{0, 0}, {100, 0}, {100, 100}, {55, 100}, {45, 100}, {0, 100}});
+    t_polygon p = make_polygon({{0, 0}, {100, 0}, {100, 100}, {55, 100}, {45, 100}, {0, 100}});
     p.edges[3].init_arc_from_vertices(1, t_point(50, 100), p.vertices[3], p.vertices[4], 0, eps1);
     std::unique_ptr<t_inflated_polygon> raw;
     EXPECT_EQ(p.offset_outline(0, raw, 10, eps1, eps2), nullptr);
@@ -118,8 +104,8 @@ TEST(GeometryPolygonOffset, ClockwiseArcSmallerThanTheDistanceTurnsOver)
 TEST(GeometryPolygonOffset, ScaleIsNormalisedAway)
 {
     // The same outline at two scales grows alike.
-    t_polygon small = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    t_polygon large = make({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    t_polygon small = make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    t_polygon large = make_polygon({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
     small.offset(0.1, eps1, eps2);
     large.offset(100, eps1, eps2);
     ASSERT_EQ(small.num_vertices, large.num_vertices);
@@ -132,7 +118,7 @@ TEST(GeometryPolygonOffset, ScaleIsNormalisedAway)
 
 TEST(GeometryPolygonOffset, OutlineWithoutExtentGrowsAsItsBox)
 {
-    t_polygon point = make({{2, 3}, {2, 3}, {2, 3}});
+    t_polygon point = make_polygon({{2, 3}, {2, 3}, {2, 3}});
     std::unique_ptr<t_inflated_polygon> raw;
     std::unique_ptr<t_inflated_polygon> grown = point.offset_outline(1, raw, 1, eps1, eps2);
     ASSERT_NE(grown, nullptr);
@@ -140,7 +126,7 @@ TEST(GeometryPolygonOffset, OutlineWithoutExtentGrowsAsItsBox)
     EXPECT_DOUBLE_EQ(grown->inflated_max_x, 0);
 
     // A segment loses everything to cleaning; its grown box stands in.
-    t_polygon segment = make({{0, 0}, {10, 0}});
+    t_polygon segment = make_polygon({{0, 0}, {10, 0}});
     segment.offset(1, eps1, eps2);
     expect_vertices(segment, {{-1, -1}, {11, -1}, {11, 1}, {-1, 1}});
 
@@ -150,12 +136,12 @@ TEST(GeometryPolygonOffset, OutlineWithoutExtentGrowsAsItsBox)
 
 TEST(GeometryPolygonOffset, OlderVariantGrowsClockwiseOutlines)
 {
-    t_polygon p = make({{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    t_polygon p = make_polygon({{0, 1}, {1, 1}, {1, 0}, {0, 0}});
     p.offset_old(0.1, eps1, eps2);
     EXPECT_EQ(p.num_vertices, 8);
     p.compute_area();
     EXPECT_NEAR(std::fabs(p.area), 1 + 0.4 + M_PI * 0.01, 1e-9);
-    t_polygon square = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    t_polygon square = make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     for (const t_vertex& v : p.vertices)
         EXPECT_NEAR(square.distance_to_point(v), 0.1, 1e-9);
 }
@@ -176,13 +162,13 @@ TEST(GeometryPolygonClean, RemovesDegenerateParts)
     };
     for (const auto& c : cases)
     {
-        t_polygon p = make(c.in);
+        t_polygon p = make_polygon(c.in);
         p.clean(eps1, eps2);
         expect_vertices(p, c.out);
     }
 
     // A zero-sweep arc becomes straight; a point-sized arc goes with its start.
-    t_polygon arcs = make({{0, 0}, {10, 0}, {10, 10}, {5, 12}, {0, 10}});
+    t_polygon arcs = make_polygon({{0, 0}, {10, 0}, {10, 10}, {5, 12}, {0, 10}});
     arcs.edges[1].is_arc = 1;
     arcs.edges[1].start_angle = arcs.edges[1].end_angle = 45;
     arcs.edges[1].radius = 3;

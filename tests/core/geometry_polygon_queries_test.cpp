@@ -1,28 +1,23 @@
 #include "core/circle.h"
 #include "core/polygon.h"
 
+#include "geometry_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+using namespace geometry_test;
+
 namespace
 {
 constexpr double eps = 1e-6;
 
-t_polygon make(const std::vector<t_vertex>& points)
-{
-    t_polygon p;
-    p.init_sized(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        p.vertices[i] = points[i];
-    return p;
-}
-
 // A two-vertex outline whose first edge is the given arc about the origin.
 t_polygon arc_outline(int direction, t_point from, t_point to)
 {
-    t_polygon p = make({{from.x, from.y}, {to.x, to.y}});
+    t_polygon p = make_polygon({{from.x, from.y}, {to.x, to.y}});
     p.edges[0].init_arc_from_vertices(direction, t_point(0, 0), p.vertices[0], p.vertices[1], 0, eps);
     return p;
 }
@@ -80,18 +75,18 @@ TEST(GeometryPolygonQueries, AxisRectanglesAndSquares)
     };
     for (const auto& c : cases)
     {
-        const t_polygon p = make(c.points);
+        const t_polygon p = make_polygon(c.points);
         EXPECT_EQ(p.is_axis_rectangle(eps), c.rectangle);
         EXPECT_EQ(p.is_axis_square(eps), c.square);
     }
-    t_polygon arc_side = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    t_polygon arc_side = make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     arc_side.edges[1].is_arc = 1;
     EXPECT_FALSE(arc_side.is_axis_rectangle(eps));
 }
 
 TEST(GeometryPolygonQueries, ContainmentAndDistances)
 {
-    const t_polygon square = make({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    const t_polygon square = make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
     EXPECT_TRUE(square.contains_point_even_odd({0.5, 0.5}));
     EXPECT_FALSE(square.contains_point_even_odd({2, 0.5}));
     EXPECT_FALSE(t_polygon().contains_point_even_odd({0, 0}));
@@ -101,8 +96,8 @@ TEST(GeometryPolygonQueries, ContainmentAndDistances)
     EXPECT_TRUE(l.contains_point_even_odd({1, 2}));
     EXPECT_FALSE(l.contains_point_even_odd({3, 2}));
 
-    const t_polygon inner = make({{0.2, 0.2}, {0.8, 0.2}, {0.5, 0.8}});
-    const t_polygon half_out = make({{0.5, 0.5}, {1.5, 0.5}, {0.5, 0.9}});
+    const t_polygon inner = make_polygon({{0.2, 0.2}, {0.8, 0.2}, {0.5, 0.8}});
+    const t_polygon half_out = make_polygon({{0.5, 0.5}, {1.5, 0.5}, {0.5, 0.9}});
     EXPECT_TRUE(inner.vertices_all_inside(square));
     EXPECT_FALSE(half_out.vertices_all_inside(square));
     EXPECT_TRUE(t_polygon().vertices_all_inside(square));
@@ -118,7 +113,7 @@ TEST(GeometryPolygonQueries, ContainmentAndDistances)
 
 TEST(GeometryPolygonQueries, VerticesAgainstCircles)
 {
-    const t_polygon square = make({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    const t_polygon square = make_polygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
     t_circle small, big, around;
     small.init_at(0, 0, 1);
     big.init_at(0, 0, 2);

@@ -1,5 +1,7 @@
 #include "core/polygon.h"
 
+#include "geometry_test_helpers.h"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -8,22 +10,15 @@
 #include <string>
 #include <vector>
 
+using namespace geometry_test;
+
 namespace
 {
 constexpr double eps = 1e-6;
 
-t_polygon make(const std::vector<t_vertex>& points)
-{
-    t_polygon p;
-    p.init_sized(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        p.vertices[i] = points[i];
-    return p;
-}
-
 t_polygon unit_square()
 {
-    return make({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    return make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 }
 
 // The unit square whose right side bulges out as a half circle about (1, 0.5).
@@ -34,15 +29,6 @@ t_polygon square_with_half_circle()
     return p;
 }
 
-void expect_vertices(const t_polygon& p, const std::vector<t_point>& expected, double tolerance = 1e-9)
-{
-    ASSERT_EQ(p.num_vertices, static_cast<int>(expected.size()));
-    for (std::size_t i = 0; i < expected.size(); ++i)
-    {
-        EXPECT_NEAR(p.vertices[i].x, expected[i].x, tolerance) << "vertex " << i;
-        EXPECT_NEAR(p.vertices[i].y, expected[i].y, tolerance) << "vertex " << i;
-    }
-}
 } // namespace
 
 TEST(GeometryPolygon, AreaOrientationAndReversal)
@@ -52,7 +38,7 @@ TEST(GeometryPolygon, AreaOrientationAndReversal)
     EXPECT_DOUBLE_EQ(ccw.area, 1);
     EXPECT_FALSE(ccw.is_clockwise(eps));
 
-    t_polygon cw = make({{0, 1}, {1, 1}, {1, 0}, {0, 0}});
+    t_polygon cw = make_polygon({{0, 1}, {1, 1}, {1, 0}, {0, 0}});
     cw.compute_area();
     EXPECT_DOUBLE_EQ(cw.area, -1);
     EXPECT_TRUE(cw.is_clockwise(eps));
@@ -105,25 +91,25 @@ TEST(GeometryPolygon, ArcSideMeasures)
 
 TEST(GeometryPolygon, CentroidAndRotationCentre)
 {
-    t_polygon p = make({{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+    t_polygon p = make_polygon({{0, 0}, {4, 0}, {4, 2}, {0, 2}});
     const t_point c = p.centroid();
     EXPECT_NEAR(c.x, 2, 1e-12);
     EXPECT_NEAR(c.y, 1, 1e-12);
     EXPECT_DOUBLE_EQ(p.area, 8);
-    t_polygon tri = make({{0, 0}, {3, 0}, {0, 3}});
+    t_polygon tri = make_polygon({{0, 0}, {3, 0}, {0, 3}});
     tri.update_bounding_box();
     EXPECT_NEAR(tri.rotation_centre(2, {}).x, 1, 1e-12);
     EXPECT_NEAR(tri.rotation_centre(1, {}).x, 1.5, 1e-12);
     EXPECT_NEAR(tri.rotation_centre(0, {7, 7}).x, 7, 1e-12);
     // Without area the centroid falls back to the mean of the vertices.
-    t_polygon flat = make({{0, 0}, {2, 0}, {4, 0}});
+    t_polygon flat = make_polygon({{0, 0}, {2, 0}, {4, 0}});
     EXPECT_NEAR(flat.centroid().x, 2, 1e-12);
 }
 
 TEST(GeometryPolygon, Transforms)
 {
     // Rotating by 90 turns arc angles 300 and 330 into 30 and 60.
-    t_polygon p = make({{1, 0}, {0, 1}, {-1, 0}});
+    t_polygon p = make_polygon({{1, 0}, {0, 1}, {-1, 0}});
     p.edges[0].is_arc = 1;
     p.edges[0].start_angle = 300;
     p.edges[0].end_angle = 330;
@@ -136,7 +122,7 @@ TEST(GeometryPolygon, Transforms)
     EXPECT_NEAR(p.edges[0].start_point.y, 1, 1e-12);
 
     // Mirroring in x turns a counter-clockwise arc 0 -> 90 into a clockwise 180 -> 90.
-    t_polygon m = make({{1, 0}, {0, 1}, {0, 0}});
+    t_polygon m = make_polygon({{1, 0}, {0, 1}, {0, 0}});
     m.edges[0].init_arc_from_vertices(0, t_point(0, 0), m.vertices[0], m.vertices[1], 0, eps);
     m.mirror_x();
     EXPECT_EQ(m.edges[0].direction, 1);
@@ -144,7 +130,7 @@ TEST(GeometryPolygon, Transforms)
     EXPECT_NEAR(m.edges[0].end_angle, 90, 1e-9);
     EXPECT_NEAR(m.vertices[0].x, -1, 1e-12);
 
-    t_polygon moved = make({{10, 20}, {14, 20}, {14, 23}, {10, 23}});
+    t_polygon moved = make_polygon({{10, 20}, {14, 20}, {14, 23}, {10, 23}});
     moved.update_bounding_box();
     moved.move_to_origin();
     expect_vertices(moved, {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
@@ -161,19 +147,19 @@ TEST(GeometryPolygon, Transforms)
 TEST(GeometryPolygon, EqualityUpToStartingVertex)
 {
     t_polygon a = unit_square();
-    t_polygon b = make({{1, 1}, {0, 1}, {0, 0}, {1, 0}});
+    t_polygon b = make_polygon({{1, 1}, {0, 1}, {0, 0}, {1, 0}});
     a.compute_area();
     b.compute_area();
     EXPECT_TRUE(a.equals(b, eps));
     EXPECT_TRUE(b.equals(a, eps));
-    t_polygon c = make({{1, 1}, {0, 1}, {0, 0}, {1, 0.1}});
+    t_polygon c = make_polygon({{1, 1}, {0, 1}, {0, 0}, {1, 0.1}});
     c.compute_area();
     EXPECT_FALSE(a.equals(c, eps));
     t_polygon arc_side = square_with_half_circle();
     t_polygon same_area = unit_square();
     EXPECT_FALSE(arc_side.equals(same_area, eps)); // areas not computed: 0 == 0, but an arc differs
     EXPECT_FALSE(t_polygon().equals(t_polygon(), eps));
-    EXPECT_TRUE(make({{0, 0}, {1, 0}, {0, 1}}).is_triangle());
+    EXPECT_TRUE(make_polygon({{0, 0}, {1, 0}, {0, 1}}).is_triangle());
 }
 
 TEST(GeometryPolygon, Builders)
