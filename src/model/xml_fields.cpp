@@ -28,6 +28,21 @@ t_fractional_number read_xml_fraction(pugi::xml_node parent, const char* name,
     return read_xml_fraction(parent.child(name), missing);
 }
 
+void read_xml_sizes(pugi::xml_node row, t_fractional_number& length, t_fractional_number& width)
+{
+    const t_fractional_number zero;
+    if (row.child("height"))
+    {
+        width = read_xml_fraction(row, "height", zero);
+        length = read_xml_fraction(row, "width", zero);
+    }
+    else
+    {
+        length = read_xml_fraction(row, "length", zero);
+        width = read_xml_fraction(row, "width", zero);
+    }
+}
+
 void write_xml_signed_byte(pugi::xml_node parent, const char* name, unsigned char value)
 {
     write_xml_int(parent, name, static_cast<signed char>(value));

@@ -18,6 +18,10 @@ t_fractional_number read_xml_fraction(pugi::xml_node child, const t_fractional_n
 t_fractional_number read_xml_fraction(pugi::xml_node parent, const char* name,
                                       const t_fractional_number& missing);
 
+// The sizes of a part or stock row: "length" and "width", or in the older
+// form "width" (the length) and "height" (the width); 0 when missing.
+void read_xml_sizes(pugi::xml_node row, t_fractional_number& length, t_fractional_number& width);
+
 // Bytes are written as signed values, so 255 (not set) is written "-1".
 void write_xml_signed_byte(pugi::xml_node parent, const char* name, unsigned char value);
 

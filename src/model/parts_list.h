@@ -1,0 +1,116 @@
+#pragma once
+// The demand: the part rows in order and a `saved` flag, 1 while the list
+// equals what was last loaded or saved. Every change of the rows clears it,
+// except operations that find nothing to do.
+
+#include "model/csv_captions.h"
+#include "model/part.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class t_parts_list
+{
+  public:
+    std::vector<t_part> rows;
+    int32_t saved = 1;
+
+    int32_t count() const { return static_cast<int32_t>(rows.size()); }
+
+    void init() { *this = t_parts_list(); }
+    // `saved` becomes 0 only when there were rows.
+    void clear();
+    void destroy() { clear(); }
+    void assign(const t_parts_list& other);
+    void copy_construct(const t_parts_list& other);
+    void append(const t_part& part);
+    // Room for n more rows; the rows themselves do not change.
+    void reserve(int n);
+    // Out-of-range indexes change nothing.
+    void remove_at(int index);
+    // Adds q to the first row equal to the part, or appends a copy of the part
+    // holding q; returns the index of the row that took the quantity.
+    int add_or_merge(const t_part& part, int32_t q);
+    // Every later row equal to an earlier one gives it its quantity and goes.
+    bool merge_duplicates();
+    // Nothing, the flag included, when the other list is empty.
+    void append_list(const t_parts_list& other);
+    // Moves at most one value of the first row that needs it onto the grid.
+    bool round_to_grid(int n);
+
+    bool material_has_true_shape_part(const t_cstring& material) const;
+    bool has_true_shape_part() const;
+    int32_t used_rectangle_quantity() const;
+    int32_t used_linear_quantity() const;
+
+    // XML: one "row" per part in the form of each flow.
+    bool write_xml_rectangular(pugi::xml_node element) const;
+    bool write_xml_true_shape(pugi::xml_node element) const;
+    bool write_xml_linear(pugi::xml_node element) const;
+    // Replaces the rows by the "row" children, each with its position as
+    // `index`; `saved` is not touched.
+    bool read_xml(pugi::xml_node element);
+
+    // Parts file: "data" > "parts" > "row", replaced atomically with tab
+    // indentation. `saved` becomes the result.
+    bool save_file(const std::string& path);
+    bool save_file_true_shape(const std::string& path);
+    bool save_file_linear(const std::string& path);
+    // False for a missing or unreadable file or one without "data" > "parts";
+    // the rows and `saved` then stay as they were. On success `saved` is 1.
+    bool load_file(const std::string& path);
+
+    // Delimited text (fields split at the separator, numbers with the given
+    // decimal character). The import replaces the rows; false, changing
+    // nothing, when the file cannot be opened.
+    bool import_text(const std::string& path, char separator, char decimal_character);
+    // Length, width and quantity, each followed by the separator.
+    bool write_csv(const std::string& path, char separator, char decimal_character) const;
+    // Doubled byte order mark, a caption line, then every row.
+    bool write_text(const std::string& path, char separator, char decimal_character,
+                    const t_csv_captions& captions = t_csv_captions()) const;
+    bool write_text_true_shape(const std::string& path, char separator, char decimal_character) const;
+    bool write_text_linear(const std::string& path, char separator, char decimal_character) const;
+    // Exactly length, width and quantity per line; false at the first line
+    // that is not, and the rows then stay as they were.
+    bool import_sizes(const std::string& path, char separator, char decimal_character);
+
+    // Stable sorts by one column; `saved` becomes 0 only when a row moved.
+    void sort_by_length_ascending();
+    void sort_by_length_descending();
+    void sort_by_width_ascending();
+    void sort_by_width_descending();
+    void sort_by_quantity_ascending();
+    void sort_by_quantity_descending();
+    void sort_by_material_ascending();
+    void sort_by_material_descending();
+    void sort_by_label_ascending();
+    void sort_by_label_descending();
+    void sort_by_customer_ascending();
+    void sort_by_customer_descending();
+    void sort_by_grain_ascending();
+    void sort_by_grain_descending();
+    void sort_by_allow_rotation_ascending();
+    void sort_by_allow_rotation_descending();
+    void sort_by_band_top_ascending();
+    void sort_by_band_top_descending();
+    void sort_by_band_left_ascending();
+    void sort_by_band_left_descending();
+    void sort_by_band_bottom_ascending();
+    void sort_by_band_bottom_descending();
+    void sort_by_band_right_ascending();
+    void sort_by_band_right_descending();
+    void sort_by_grinding_top_ascending();
+    void sort_by_grinding_top_descending();
+    void sort_by_grinding_left_ascending();
+    void sort_by_grinding_left_descending();
+    void sort_by_grinding_bottom_ascending();
+    void sort_by_grinding_bottom_descending();
+    void sort_by_grinding_right_ascending();
+    void sort_by_grinding_right_descending();
+    void sort_by_area_ascending();
+    void sort_by_area_descending();
+};
