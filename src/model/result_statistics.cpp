@@ -1,0 +1,187 @@
+#include "model/result_statistics.h"
+
+#include "model/result_bar.h"
+#include "model/result_sheet.h"
+#include "model/result_true_shape_sheet.h"
+
+namespace
+{
+const double nil = 1e-6;
+
+typedef t_fractional_number fn;
+} // namespace
+
+bool is_reusable_waste(const fn& length, const fn& width, const fn& minimal_useful_size)
+{
+    return fn::greater_or_equal(length, minimal_useful_size) &&
+           (fn::greater_or_equal(width, minimal_useful_size) || fn::less_or_equal_double(width, nil));
+}
+
+bool is_reusable_remnant(const fn& remnant, const fn& minimal_useful_size)
+{
+    return fn::greater_or_equal(remnant, minimal_useful_size) && fn::greater_or_equal_double(remnant, nil);
+}
+
+bool is_garbage_remnant(const fn& remnant, const fn& minimal_useful_size)
+{
+    return fn::less(remnant, minimal_useful_size) && fn::greater_or_equal_double(remnant, nil);
+}
+
+void t_waste_size_row::init_from_waste(const t_waste_piece& waste)
+{
+    init();
+    length = waste.length;
+    width = waste.width;
+}
+
+t_waste_size_row& t_waste_size_row::assign(const t_waste_size_row& other)
+{
+    if (&other != this)
+        *this = other;
+    return *this;
+}
+
+bool t_waste_size_row::equals(const t_waste_size_row& other) const
+{
+    return fn::equals(length, other.length) && fn::equals(width, other.width) &&
+           material.equals(other.material) && grain == other.grain;
+}
+
+bool t_waste_size_row::matches_size(const t_waste_piece& waste) const
+{
+    return fn::equals(length, waste.length) && fn::equals(width, waste.width);
+}
+
+void t_waste_size_list::add_2d(const t_waste_piece& waste, const fn& minimal_useful_size,
+                               const t_cstring& material, unsigned char grain, int quantity,
+                               double price_factor)
+{
+    for (t_waste_size_row& row : rows)
+        if (row.matches_size(waste) && row.material.equals(material))
+        {
+            row.count += quantity;
+            return;
+        }
+    if (is_reusable_waste(waste.length, waste.width, minimal_useful_size) != keeps_reusable)
+        return;
+    t_waste_size_row row;
+    row.init_from_waste(waste);
+    row.count = quantity;
+    row.material = material;
+    row.grain = grain;
+    row.value = waste.length.to_double() * waste.width.to_double() * price_factor;
+    rows.push_back(row);
+}
+
+void t_waste_size_list::add_1d(const fn& remnant, const fn& minimal_useful_size, const t_cstring& material,
+                               int quantity, const fn& bar_width, double price_factor)
+{
+    for (t_waste_size_row& row : rows)
+        if (fn::equals(row.length, remnant) && row.material.equals(material))
+        {
+            row.count += quantity;
+            return;
+        }
+    const bool qualifies = keeps_reusable ? is_reusable_remnant(remnant, minimal_useful_size)
+                                          : is_garbage_remnant(remnant, minimal_useful_size);
+    if (!qualifies)
+        return;
+    t_waste_size_row row;
+    row.length = remnant;
+    row.width = bar_width;
+    row.count = quantity;
+    row.material = material;
+    row.value = remnant.to_double() * price_factor;
+    rows.push_back(row);
+}
+
+t_material_totals* t_material_totals_list::find(const t_cstring& material)
+{
+    for (t_material_totals& row : rows)
+        if (row.same_material(material))
+            return &row;
+    return nullptr;
+}
+
+void t_material_totals_list::add_sheet_times(const t_result_sheet& sheet, int sign)
+{
+    t_material_totals* row = find(sheet.board.material);
+    if (row == nullptr)
+    {
+        if (sign < 0)
+            return;
+        rows.emplace_back();
+        row = &rows.back();
+        row->material = sheet.board.material;
+    }
+    const int q = sheet.quantity;
+    const auto book = [q, sign](fn& total, const fn& amount)
+    {
+        const fn times = fn::times_int(amount, q);
+        if (sign > 0)
+            total.add(times);
+        else
+            total.subtract(times);
+    };
+    book(row->utilized_size, sheet.area_covered);
+    book(row->reused_waste, fn::difference(sheet.waste_surface, sheet.garbage_waste));
+    book(row->garbage_waste, sheet.garbage_waste);
+    book(row->size_of_stock, fn::product(sheet.board.length, sheet.board.width));
+    book(row->length_of_cuts, sheet.cut_length);
+    row->count_parts += sign * q * sheet.num_pieces();
+    row->price += sign * q * sheet.solution_cost;
+}
+
+void t_material_totals_list::add_sheet(const t_result_sheet& sheet)
+{
+    add_sheet_times(sheet, 1);
+}
+
+void t_material_totals_list::remove_sheet(const t_result_sheet& sheet)
+{
+    add_sheet_times(sheet, -1);
+}
+
+void t_material_totals_list::add_bar(const t_result_bar& bar)
+{
+    t_material_totals* row = nullptr;
+    for (t_material_totals& candidate : rows)
+        if (candidate.same_material(bar.material) && fn::equals(candidate.bar_width, bar.width))
+        {
+            row = &candidate;
+            break;
+        }
+    if (row == nullptr)
+    {
+        rows.emplace_back();
+        row = &rows.back();
+        row->material = bar.material;
+        row->bar_width = bar.width;
+    }
+    const int q = bar.quantity;
+    row->utilized_size.add(fn::times_int(bar.utilized_length, q));
+    row->reused_waste.add(fn::times_int(fn::difference(bar.waste, bar.garbage_waste), q));
+    row->garbage_waste.add(fn::times_int(bar.garbage_waste, q));
+    row->size_of_stock.add(fn::times_int(bar.length, q));
+    row->count_parts += q * bar.num_pieces();
+    row->price += q * bar.solution_cost;
+}
+
+void t_material_totals_list::add_true_shape_sheet(const t_result_true_shape_sheet& sheet)
+{
+    t_material_totals* row = find(sheet.material);
+    if (row == nullptr)
+    {
+        rows.emplace_back();
+        row = &rows.back();
+        row->material = sheet.material;
+    }
+    const double outline_area = sheet.main_shape.polygon  ? sheet.main_shape.polygon->area
+                                : sheet.main_shape.circle ? sheet.main_shape.circle->area
+                                                          : 0.0;
+    const int q = sheet.quantity;
+    row->size_of_stock.add_double(q * outline_area);
+    row->utilized_size.add_double(outline_area * sheet.area_covered * q);
+    row->count_parts += q * sheet.num_pieces();
+    row->price += q * sheet.solution_cost;
+}
