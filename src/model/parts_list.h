@@ -1,10 +1,9 @@
 #pragma once
-// The demand: the part rows in order and a `saved` flag, 1 while the list
-// equals what was last loaded or saved. Every change of the rows clears it,
-// except operations that find nothing to do.
+// The demand: the part rows in order with the `saved` flag.
 
 #include "model/csv_captions.h"
 #include "model/part.h"
+#include "model/row_list.h"
 
 #include <pugixml.hpp>
 
@@ -12,25 +11,10 @@
 #include <string>
 #include <vector>
 
-class t_parts_list
+class t_parts_list : public t_row_list<t_part>
 {
   public:
-    std::vector<t_part> rows;
-    int32_t saved = 1;
-
-    int32_t count() const { return static_cast<int32_t>(rows.size()); }
-
     void init() { *this = t_parts_list(); }
-    // `saved` becomes 0 only when there were rows.
-    void clear();
-    void destroy() { clear(); }
-    void assign(const t_parts_list& other);
-    void copy_construct(const t_parts_list& other);
-    void append(const t_part& part);
-    // Room for n more rows; the rows themselves do not change.
-    void reserve(int n);
-    // Out-of-range indexes change nothing.
-    void remove_at(int index);
     // Adds q to the first row equal to the part, or appends a copy of the part
     // holding q; returns the index of the row that took the quantity.
     int add_or_merge(const t_part& part, int32_t q);
@@ -38,8 +22,6 @@ class t_parts_list
     bool merge_duplicates();
     // Nothing, the flag included, when the other list is empty.
     void append_list(const t_parts_list& other);
-    // Moves at most one value of the first row that needs it onto the grid.
-    bool round_to_grid(int n);
 
     bool material_has_true_shape_part(const t_cstring& material) const;
     bool has_true_shape_part() const;
@@ -50,9 +32,6 @@ class t_parts_list
     bool write_xml_rectangular(pugi::xml_node element) const;
     bool write_xml_true_shape(pugi::xml_node element) const;
     bool write_xml_linear(pugi::xml_node element) const;
-    // Replaces the rows by the "row" children, each with its position as
-    // `index`; `saved` is not touched.
-    bool read_xml(pugi::xml_node element);
 
     // Parts file: "data" > "parts" > "row", replaced atomically with tab
     // indentation. `saved` becomes the result.

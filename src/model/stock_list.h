@@ -1,8 +1,8 @@
 #pragma once
-// The inventory: the stock rows in order and a `saved` flag, 1 while the list
-// equals what was last loaded or saved.
+// The inventory: the stock rows in order with the `saved` flag.
 
 #include "model/csv_captions.h"
+#include "model/row_list.h"
 #include "model/stock_item.h"
 
 #include <pugixml.hpp>
@@ -11,29 +11,15 @@
 #include <string>
 #include <vector>
 
-class t_stock_list
+class t_stock_list : public t_row_list<t_stock_item>
 {
   public:
-    std::vector<t_stock_item> rows;
-    int32_t saved = 1;
-
-    int32_t count() const { return static_cast<int32_t>(rows.size()); }
-
     void init() { *this = t_stock_list(); }
-    // `saved` becomes 0 only when there were rows.
-    void clear();
-    void destroy() { clear(); }
-    void assign(const t_stock_list& other);
-    void copy_construct(const t_stock_list& other);
-    void append(const t_stock_item& item);
-    void reserve(int n);
-    void remove_at(int index);
     // Adds q to the first row equal to the item, or appends a copy of the item
     // holding q.
     void add_or_merge(const t_stock_item& item, int32_t q);
     // `saved` becomes 0 even when the other list is empty.
     void append_list(const t_stock_list& other);
-    bool round_to_grid(int n);
 
     bool material_has_true_shape_stock(const t_cstring& material) const;
     bool has_true_shape_stock() const;
@@ -44,9 +30,6 @@ class t_stock_list
     bool write_xml_rectangular(pugi::xml_node element) const;
     bool write_xml_true_shape(pugi::xml_node element) const;
     bool write_xml_linear(pugi::xml_node element) const;
-    // Replaces the rows by the "row" children, each with its position as
-    // `index`; `saved` is not touched.
-    bool read_xml(pugi::xml_node element);
 
     // Stock file: "data" > "stock" > "row", replaced atomically with tab
     // indentation, so a crash or a full disk never leaves half a file.

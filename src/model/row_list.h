@@ -1,0 +1,124 @@
+#pragma once
+// What the parts list and the stock list share: the rows in order and the
+// `saved` flag, 1 while the list equals what was last loaded or saved. Every
+// change of the rows clears it, except operations that find nothing to do.
+// Rows are stored in XML as one "row" element per record.
+
+#include "model/library_lists.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+template <class T> class t_row_list
+{
+  public:
+    std::vector<T> rows;
+    int32_t saved = 1;
+
+    int32_t count() const { return static_cast<int32_t>(rows.size()); }
+
+    // `saved` becomes 0 only when there were rows.
+    void clear()
+    {
+        if (!rows.empty())
+            saved = 0;
+        rows.clear();
+        rows.shrink_to_fit();
+    }
+    void destroy() { clear(); }
+    void assign(const t_row_list& other)
+    {
+        if (&other == this)
+            return;
+        rows = other.rows;
+        saved = 0;
+    }
+    void copy_construct(const t_row_list& other)
+    {
+        rows = other.rows;
+        saved = 0;
+    }
+    void append(const T& row)
+    {
+        rows.push_back(row);
+        saved = 0;
+    }
+    // Room for n more rows; the rows themselves do not change.
+    void reserve(int n)
+    {
+        if (n < 1)
+            return;
+        rows.reserve(rows.size() + static_cast<std::size_t>(n));
+        saved = 0;
+    }
+    // Out-of-range indexes change nothing.
+    void remove_at(int index)
+    {
+        if (index < 0 || index >= count())
+            return;
+        rows.erase(rows.begin() + index);
+        saved = 0;
+    }
+    // Moves at most one value of the first row that needs it onto the grid.
+    bool round_to_grid(int n)
+    {
+        for (T& row : rows)
+            if (row.round_to_grid(n))
+            {
+                saved = 0;
+                return true;
+            }
+        return false;
+    }
+
+    // Replaces the rows by fresh records read from the "row" children in
+    // document order, each with its position as `index`; `saved` is not
+    // touched.
+    bool read_xml(pugi::xml_node element)
+    {
+        std::vector<T> read;
+        for (pugi::xml_node row = element.child("row"); row; row = row.next_sibling("row"))
+        {
+            read.emplace_back();
+            read.back().read_xml(row);
+            read.back().index = static_cast<int32_t>(read.size()) - 1;
+        }
+        rows = std::move(read);
+        return true;
+    }
+
+  protected:
+    using row_writer = bool (T::*)(pugi::xml_node) const;
+
+    // Appends the rows to `other`'s end; a list may append itself.
+    void append_rows(const t_row_list& other)
+    {
+        const std::vector<T> copy = other.rows;
+        rows.insert(rows.end(), copy.begin(), copy.end());
+        saved = 0;
+    }
+    bool write_rows(pugi::xml_node element, row_writer write_row) const
+    {
+        for (const T& row : rows)
+            (row.*write_row)(element.append_child("row"));
+        return true;
+    }
+    // "data" > `list` > rows, replacing the file atomically; `saved` becomes
+    // the result.
+    bool save_rows(const std::string& path, const char* list, row_writer write_row)
+    {
+        saved =
+            save_library_file(path, {list}, [&](pugi::xml_node element) { write_rows(element, write_row); });
+        return saved != 0;
+    }
+    // False, changing nothing, when the file is missing, does not parse or
+    // lacks "data" > `list`.
+    bool load_rows(const std::string& path, const char* list)
+    {
+        return load_library_file(path, {list}, [this](pugi::xml_node element) { read_xml(element); });
+    }
+};
