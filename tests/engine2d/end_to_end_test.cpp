@@ -76,6 +76,15 @@ std::vector<test_problem> problems()
     }
     {
         test_problem p;
+        p.name = "one pattern repeated for parts loaded turned and free";
+        // Across the grain (loaded turned) and without grain: one pattern, repeated on the
+        // identical second sheet for the other part, whose rotated flag must be its own.
+        p.parts = {{500, 1000, 1, -1, 2}, {1000, 500, 1, -1, 0}};
+        p.stock = {{1000, 500, 2, 0, 0, 0, 0, 1}};
+        list.push_back(p);
+    }
+    {
+        test_problem p;
         p.name = "several stock sizes";
         p.parts = {{500, 400, 2, 1, 0}, {220, 180, 8, 1, 0}, {700, 100, 3, 1, 0}};
         p.stock = {{800, 600, 2}, {1500, 900, 1}, {600, 500, 2}};

@@ -6,6 +6,7 @@
 #include "engine2d/rectangular_engine.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct test_problem
     int32_t seed = 1;
     int waste_type = 0;
 };
+
+inline void PrintTo(const test_problem& problem, std::ostream* out)
+{
+    *out << problem.name;
+}
 
 // What the done callback saw.
 struct captured_plan
