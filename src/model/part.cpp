@@ -3,6 +3,7 @@
 #include "core/real_helpers.h"
 #include "core/xml_values.h"
 #include "model/grid_rounding.h"
+#include "model/outline_rules.h"
 #include "model/xml_fields.h"
 
 #include <cstring>
@@ -24,7 +25,8 @@ bool t_part::equals(const t_part& o) const
     if (!equal_eps(rotation_step, o.rotation_step, 1e-6) || !equal_eps(angle_1, o.angle_1, 1e-6) ||
         !equal_eps(angle_2, o.angle_2, 1e-6))
         return false;
-    if (color != o.color || rotation_table.size() != o.rotation_table.size())
+    if (color != o.color || t_true_shape::outline_differs(shape.shape.get(), o.shape.shape.get()) ||
+        rotation_table.size() != o.rotation_table.size())
         return false;
     for (std::size_t i = 0; i < rotation_table.size(); ++i)
         if (!equal_eps(rotation_table[i], o.rotation_table[i], 1e-6))
@@ -44,17 +46,31 @@ bool t_part::is_linear() const
     return kind == 1 || (!has_outline() && (length.to_double() == 0.0 || width.to_double() == 0.0));
 }
 
+namespace
+{
+bool quarter_turn_step(double step)
+{
+    for (double quarter : {0.0, 90.0, 180.0, 270.0, 360.0})
+        if (equal_eps(step, quarter, 1e-6))
+            return true;
+    return false;
+}
+} // namespace
+
+// A part without an outline passes on its sizes whatever its rotation step;
+// an outline must also be turned in quarter turns only.
 bool t_part::has_rectangular_outline() const
 {
-    return kind != 1 && !has_outline() && length.to_double() > 1e-6 && width.to_double() > 1e-6;
+    if (kind == 1)
+        return false;
+    if (has_outline())
+        return quarter_turn_step(rotation_step) && is_rectangular_outline(shape);
+    return length.to_double() > 1e-6 && width.to_double() > 1e-6;
 }
 
 bool t_part::is_rectangle() const
 {
-    bool quarter_step = false;
-    for (double step : {0.0, 90.0, 180.0, 270.0, 360.0})
-        quarter_step = quarter_step || equal_eps(rotation_step, step, 1e-6);
-    return quarter_step && has_rectangular_outline();
+    return quarter_turn_step(rotation_step) && has_rectangular_outline();
 }
 
 namespace
@@ -124,6 +140,8 @@ bool t_part::write_xml_rectangular(pugi::xml_node row) const
 
 bool t_part::write_xml_true_shape(pugi::xml_node row) const
 {
+    if (has_outline())
+        shape.write_xml(row);
     write_sizes(*this, row);
     write_xml_text(row, "label", label.c_str());
     write_xml_text(row, "material", material.c_str());
@@ -150,7 +168,8 @@ bool t_part::write_xml_linear(pugi::xml_node row) const
 
 bool t_part::read_xml(pugi::xml_node row)
 {
-    read_xml_sizes(row, length, width);
+    if (!read_xml_outline(row, shape, length, width))
+        read_xml_sizes(row, length, width);
     quantity = read_xml_int(row, "quantity", 1);
 
     // A part saved in rotation mode has "grain" -1: it takes its rotation

@@ -10,6 +10,7 @@
 #include "core/cstring.h"
 #include "core/fractional_number.h"
 #include "core/grinding.h"
+#include "core/shape_with_holes.h"
 #include "model/part_edge_bands.h"
 
 #include <pugixml.hpp>
@@ -36,6 +37,9 @@ class t_part
     double angle_1 = 90.0; // mitre angles of a bar piece, degrees
     double angle_2 = 90.0;
     t_grinding grinding;
+    // Outline of a true-shape part with its drawing file; none for rectangles
+    // and bar pieces.
+    t_true_shape shape;
     double rotation_step = 0.0; // true-shape engine, degrees
     std::vector<double> rotation_table;
     unsigned char allow_mirror = 0;
@@ -60,11 +64,14 @@ class t_part
     // grinding rounded down. True when a value moved.
     bool round_to_grid(int n);
 
-    // Outlines of true-shape parts are not carried yet: every part is a
-    // rectangle or a bar piece by its sizes.
-    bool has_outline() const { return false; }
+    bool has_outline() const { return shape.shape != nullptr; }
+    // A bar piece: kind 1, or no outline and a size of exactly 0.
     bool is_linear() const;
+    // A sheet part the rectangular engine takes: a quarter-turn rotation step
+    // and a rectangular outline.
     bool is_rectangle() const;
+    // Without an outline: both sizes above 1e-6; with one: a single
+    // axis-parallel four-sided polygon without arcs or holes.
     bool has_rectangular_outline() const;
     bool is_true_shape() const { return !is_linear() && !is_rectangle(); }
     bool is_sheet_part() const { return is_true_shape() || is_rectangle(); }
@@ -74,6 +81,7 @@ class t_part
     bool write_xml_true_shape(pugi::xml_node row) const;
     bool write_xml_linear(pugi::xml_node row) const;
     // Reads a row of any form; a missing element takes its reader default,
-    // texts, edge bands and grinding are kept when missing.
+    // texts, edge bands and grinding are kept when missing. A row with an
+    // outline takes its sizes from the outline's box.
     bool read_xml(pugi::xml_node row);
 };

@@ -3,6 +3,7 @@
 #include "core/real_helpers.h"
 #include "core/xml_values.h"
 #include "model/grid_rounding.h"
+#include "model/outline_rules.h"
 #include "model/xml_fields.h"
 
 bool t_stock_item::equals(const t_stock_item& o) const
@@ -10,7 +11,8 @@ bool t_stock_item::equals(const t_stock_item& o) const
     return t_fractional_number::equals(length, o.length) && t_fractional_number::equals(width, o.width) &&
            grain == o.grain && use_it == o.use_it && material.equals(o.material) && label.equals(o.label) &&
            equal_eps(price, o.price, 1e-6) && trims.equals(o.trims) && priority == o.priority &&
-           kind == o.kind && length_notation == o.length_notation && width_notation == o.width_notation;
+           kind == o.kind && length_notation == o.length_notation && width_notation == o.width_notation &&
+           t_true_shape::outline_equals(shape.shape.get(), o.shape.shape.get());
 }
 
 bool t_stock_item::round_to_grid(int n)
@@ -27,7 +29,11 @@ bool t_stock_item::is_linear() const
 
 bool t_stock_item::has_rectangular_outline() const
 {
-    return kind != 1 && !has_outline() && length.to_double() > 1e-6 && width.to_double() > 1e-6;
+    if (kind == 1)
+        return false;
+    if (has_outline())
+        return is_rectangular_outline(shape);
+    return length.to_double() > 1e-6 && width.to_double() > 1e-6;
 }
 
 namespace
@@ -61,6 +67,8 @@ bool t_stock_item::write_xml_rectangular(pugi::xml_node row) const
 
 bool t_stock_item::write_xml_true_shape(pugi::xml_node row) const
 {
+    if (has_outline())
+        shape.write_xml(row);
     return write_xml_linear(row);
 }
 
@@ -76,7 +84,8 @@ bool t_stock_item::write_xml_linear(pugi::xml_node row) const
 bool t_stock_item::read_xml(pugi::xml_node row)
 {
     const t_fractional_number zero;
-    read_xml_sizes(row, length, width);
+    if (!read_xml_outline(row, shape, length, width))
+        read_xml_sizes(row, length, width);
     quantity = read_xml_int(row, "quantity", 1);
     grain = read_xml_byte(row, "grain", 255, 255);
     label = read_xml_text(row, "label", label);

@@ -5,6 +5,7 @@
 #include "core/cstring.h"
 #include "core/fractional_number.h"
 #include "core/grinding.h"
+#include "core/shape_with_holes.h"
 
 #include <pugixml.hpp>
 
@@ -26,6 +27,9 @@ class t_stock_item
     t_trim trims;
     int32_t priority = 0;
     unsigned char use_it = 1;
+    // Outline of a true-shape sheet with its drawing file; none for sheets and
+    // bars.
+    t_true_shape shape;
     // Notation codes of parse_cell (0 fraction, 1 decimal, 2 integral); kept
     // in memory only.
     unsigned char length_notation = 2;
@@ -44,11 +48,12 @@ class t_stock_item
     // the trims rounded up, so stock never grows by rounding.
     bool round_to_grid(int n);
 
-    // Outlines of true-shape sheets are not carried yet: every item is a sheet
-    // or a bar by its sizes.
-    bool has_outline() const { return false; }
+    bool has_outline() const { return shape.shape != nullptr; }
     bool is_linear() const;
+    // Without an outline: both sizes above 1e-6; with one: a single
+    // axis-parallel four-sided polygon without arcs or holes.
     bool has_rectangular_outline() const;
+    // Only an item with an outline can be a true-shape sheet.
     bool is_true_shape() const { return has_outline() && !is_linear() && !has_rectangular_outline(); }
     bool is_sheet_stock() const { return is_true_shape() || has_rectangular_outline(); }
 
