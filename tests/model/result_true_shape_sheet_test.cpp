@@ -1,35 +1,23 @@
 #include "model/result_statistics.h"
 #include "model/result_true_shape_sheet.h"
 
-#include <gtest/gtest.h>
+#include "result_test_shapes.h"
 
-#include <memory>
+#include <gtest/gtest.h>
 
 namespace
 {
-t_shape rectangle(double x, double y, double length, double width)
-{
-    t_bounding_box box;
-    box.init_all(length, width, x, y, x + length, y + width);
-    t_shape shape;
-    shape.polygon = std::make_unique<t_polygon>();
-    shape.polygon->set_rectangle_from_box(box);
-    shape.polygon->compute_area();
-    shape.update_bounding_box();
-    return shape;
-}
-
 t_hole hole(double x, double y, double length, double width)
 {
     t_hole h;
-    h.shape = rectangle(x, y, length, width);
+    h.shape = test_rectangle(x, y, length, width);
     return h;
 }
 
 t_placed_shape placed(double x, double y, double length, double width, const char* label)
 {
     t_placed_shape p;
-    p.main_shape = rectangle(x, y, length, width);
+    p.main_shape = test_rectangle(x, y, length, width);
     p.label = label;
     return p;
 }
@@ -37,7 +25,7 @@ t_placed_shape placed(double x, double y, double length, double width, const cha
 t_result_true_shape_sheet sample_sheet()
 {
     t_result_true_shape_sheet sheet;
-    sheet.main_shape = rectangle(0, 0, 3000, 1500);
+    sheet.main_shape = test_rectangle(0, 0, 3000, 1500);
     sheet.holes = {hole(2000, 1000, 100, 100)};
     sheet.material = "Steel";
     sheet.label = "S1";
@@ -89,7 +77,7 @@ TEST(TrueShapeSheet, XmlRoundTripAndReaderDefaults)
 
 TEST(TrueShapeSheet, HoleCountsAreBoundedByTheHolesPresent)
 {
-    const t_shape square = rectangle(0, 0, 10, 10);
+    const t_shape square = test_rectangle(0, 0, 10, 10);
     pugi::xml_document hole_document;
     pugi::xml_node hole_element = hole_document.append_child("hole");
     square.write_xml(hole_element);
@@ -135,21 +123,21 @@ TEST(TrueShapeSheet, PartsInsideHolesCountEachOtherPartOnce)
 
 TEST(TrueShapeSheet, OutlineFromContoursAndTransforms)
 {
-    std::vector<t_shape> contours = {rectangle(10, 10, 20, 20), rectangle(0, 0, 100, 50),
-                                     rectangle(60, 10, 5, 5)};
+    std::vector<t_shape> contours = {test_rectangle(10, 10, 20, 20), test_rectangle(0, 0, 100, 50),
+                                     test_rectangle(60, 10, 5, 5)};
     t_placed_shape part;
     part.set_from_contours(contours);
-    EXPECT_TRUE(part.main_shape.equals(rectangle(0, 0, 100, 50), 1e-9));
+    EXPECT_TRUE(part.main_shape.equals(test_rectangle(0, 0, 100, 50), 1e-9));
     ASSERT_EQ(part.num_holes(), 2);
-    EXPECT_TRUE(part.holes[0].shape.equals(rectangle(10, 10, 20, 20), 1e-9));
-    EXPECT_TRUE(part.holes[1].shape.equals(rectangle(60, 10, 5, 5), 1e-9));
+    EXPECT_TRUE(part.holes[0].shape.equals(test_rectangle(10, 10, 20, 20), 1e-9));
+    EXPECT_TRUE(part.holes[1].shape.equals(test_rectangle(60, 10, 5, 5), 1e-9));
 
     std::vector<t_shape> none;
     part.set_from_contours(none);
     EXPECT_EQ(part.num_holes(), 2);
 
     part.translate(5, -5);
-    EXPECT_TRUE(part.holes[0].shape.equals(rectangle(15, 5, 20, 20), 1e-9));
+    EXPECT_TRUE(part.holes[0].shape.equals(test_rectangle(15, 5, 20, 20), 1e-9));
     t_placed_shape copy;
     copy.assign(part);
     copy.rotate(t_point(0, 0), 90);

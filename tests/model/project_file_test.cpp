@@ -1,0 +1,446 @@
+#include "model/project_file.h"
+
+#include "model_test_files.h"
+#include "result_test_shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+// Stands in for a record of the application: one child "value"; a missing
+// element reads as the reader's default.
+class fake_section : public t_xml_section
+{
+  public:
+    explicit fake_section(std::string text = "") : text(std::move(text)) {}
+    bool write_xml(pugi::xml_node element) const override
+    {
+        element.append_child("value").text().set(text.c_str());
+        return true;
+    }
+    bool read_xml(pugi::xml_node element) override
+    {
+        text = element ? element.child("value").text().get() : "reader default";
+        ++reads;
+        return true;
+    }
+    std::string text;
+    int reads = 0;
+};
+
+// The file names write their children straight into "data".
+class fake_file_names : public t_xml_section
+{
+  public:
+    bool write_xml(pugi::xml_node data) const override
+    {
+        for (const char* name :
+             {"demand_file_name", "inventory_file_name", "version", "working_dir", "settings_dir"})
+            data.append_child(name).text().set(name);
+        return true;
+    }
+    bool read_xml(pugi::xml_node) override { return true; }
+};
+
+t_fractional_number number(const char* text)
+{
+    t_fractional_number value;
+    EXPECT_TRUE(value.parse(text, '.')) << text;
+    return value;
+}
+
+// Every record of a project, filled with a little of everything.
+struct project
+{
+    t_parts_list parts;
+    t_component_ref_list demand_components;
+    t_stock_list stock;
+    t_technical_parameters technical;
+    t_rectangular_material_list materials;
+    t_linear_material_list linear_materials;
+    t_edge_band_list edge_bands;
+    t_extra_component_list extra_components;
+    t_product_list products;
+    std::vector<t_result_sheet> result_sheets;
+    std::vector<t_result_bar> cut_bars;
+    std::vector<t_result_true_shape_sheet> true_shape_sheets;
+    fake_file_names file_names;
+    fake_section interface_settings{"settings"};
+    fake_section demand_labels{"demand layout"};
+    fake_section inventory_labels{"inventory layout"};
+
+    t_project_content content()
+    {
+        t_project_content c;
+        c.parts = &parts;
+        c.demand_components = &demand_components;
+        c.stock = &stock;
+        c.technical = &technical;
+        c.materials = &materials;
+        c.linear_materials = &linear_materials;
+        c.edge_bands = &edge_bands;
+        c.extra_components = &extra_components;
+        c.products = &products;
+        c.result_sheets = &result_sheets;
+        c.cut_bars = &cut_bars;
+        c.true_shape_sheets = &true_shape_sheets;
+        c.file_names = &file_names;
+        c.interface_settings = &interface_settings;
+        c.demand_labels = &demand_labels;
+        c.inventory_labels = &inventory_labels;
+        return c;
+    }
+
+    void fill()
+    {
+        t_part door;
+        door.length = number("600 1/2");
+        door.width = number("400");
+        door.quantity = 3;
+        door.grain = 1;
+        door.label = "door";
+        door.material = "Oak";
+        door.edge_bands.init_named("ABS", nullptr, "ABS", nullptr);
+        parts.append(door);
+        t_part shelf = door;
+        shelf.label = "shelf";
+        shelf.grain = 255;
+        shelf.allow_rotation = 1;
+        parts.append(shelf);
+        t_component_ref screws;
+        screws.name = "screw m4";
+        screws.quantity = number("12");
+        demand_components.add_or_merge(screws);
+        t_stock_item board;
+        board.length = number("2440");
+        board.width = number("1220");
+        board.quantity = 5;
+        board.material = "Oak";
+        board.price = 55.5;
+        board.trims.top = number("10");
+        stock.append(board);
+        technical.rectangular.cutter_thickness = number("4.4");
+        technical.rectangular.number_of_stages = 2;
+        technical.linear.cutter_thickness = number("3");
+        materials.fill_defaults();
+        edge_bands.fill_defaults();
+        extra_components.fill_defaults();
+        t_product bookshelf;
+        bookshelf.fill_example();
+        products.append(bookshelf);
+        t_linear_material steel;
+        steel.name = "steel";
+        linear_materials.append(steel);
+
+        t_result_sheet sheet;
+        sheet.board.length = number("2440");
+        sheet.board.width = number("1220");
+        sheet.board.material = "Oak";
+        sheet.quantity = 2;
+        sheet.pieces.resize(1);
+        sheet.pieces[0].length = number("600 1/2");
+        sheet.pieces[0].width = number("400");
+        sheet.pieces[0].bottom_x = number("600 1/2");
+        sheet.pieces[0].bottom_y = number("400");
+        sheet.pieces[0].label = "door";
+        sheet.cuts.resize(1);
+        sheet.cuts[0].top_y = number("400");
+        sheet.cuts[0].bottom_x = number("2440");
+        sheet.cuts[0].bottom_y = number("400");
+        result_sheets.push_back(sheet);
+        t_result_bar bar;
+        bar.length = number("6000");
+        bar.material = "steel";
+        bar.pieces.resize(2);
+        bar.pieces[0].length = number("1000");
+        bar.pieces[1].length = number("2000");
+        bar.quantity = 1;
+        cut_bars.push_back(bar);
+        t_result_true_shape_sheet nested;
+        nested.material = "Steel";
+        nested.quantity = 1;
+        nested.pieces.resize(1);
+        nested.pieces[0].label = "flange";
+        nested.main_shape = test_rectangle(0, 0, 3000, 1500);
+        nested.pieces[0].main_shape = test_rectangle(0, 0, 200, 100);
+        true_shape_sheets.push_back(nested);
+    }
+};
+
+t_project_load_choice everything()
+{
+    t_project_load_choice c;
+    c.parts = c.stock = c.technical = c.materials = c.edge_bands = c.extra_components = c.products = true;
+    c.rectangular_results = c.linear_results = c.true_shape_results = c.interface = true;
+    return c;
+}
+
+template <class T> bool same_rows(const std::vector<T>& a, const std::vector<T>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!a[i].equals(b[i]))
+            return false;
+    return true;
+}
+
+std::string child_names(const std::string& path)
+{
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_file(path.c_str()));
+    std::string names;
+    for (const pugi::xml_node child : document.child("data").children())
+        names += std::string(child.name()) + " ";
+    return names;
+}
+} // namespace
+
+TEST(ProjectFile, EverySectionSavedAndLoadedBack)
+{
+    model_temp_folder folder;
+    project saved;
+    saved.fill();
+    const std::string path = folder.file("project.xml");
+    ASSERT_TRUE(save_project_file(path, saved.content()));
+    EXPECT_EQ(child_names(path),
+              "parts extra_components_in_demand stock materials products technical_parameters "
+              "interface_settings results demand_file_name inventory_file_name version "
+              "working_dir settings_dir ");
+    EXPECT_EQ(read_whole_file(path).find("\n\t<parts>"),
+              std::string("<?xml version=\"1.0\"?>\n<data>").size());
+
+    project loaded;
+    loaded.true_shape_sheets.resize(1); // not in the plain file: left alone
+    loaded.parts.saved = 1;
+    ASSERT_TRUE(load_project_file(path, loaded.content(), everything()));
+    EXPECT_TRUE(same_rows(loaded.parts.rows, saved.parts.rows));
+    EXPECT_EQ(loaded.parts.rows[1].allow_rotation, 1);
+    EXPECT_EQ(loaded.demand_components.count(), 1);
+    EXPECT_EQ(loaded.demand_components.refs[0].quantity.to_text('.'), "12");
+    EXPECT_TRUE(same_rows(loaded.stock.rows, saved.stock.rows));
+    EXPECT_EQ(loaded.technical.rectangular.cutter_thickness.to_text('.'), "4.4");
+    EXPECT_EQ(loaded.technical.rectangular.number_of_stages, 2);
+    EXPECT_EQ(loaded.technical.linear.cutter_thickness.to_text('.'),
+              "3"); // written: the project has cut bars
+    EXPECT_EQ(loaded.materials.count(), 5);
+    EXPECT_EQ(loaded.edge_bands.count(), 2);
+    EXPECT_EQ(loaded.extra_components.count(), 2);
+    ASSERT_EQ(loaded.products.count(), 1);
+    EXPECT_EQ(loaded.products.products[0].parts.count(), 3);
+    ASSERT_EQ(loaded.result_sheets.size(), 1u);
+    EXPECT_TRUE(loaded.result_sheets[0].equals(saved.result_sheets[0], 1e-6));
+    EXPECT_EQ(loaded.result_sheets[0].quantity, 2);
+    ASSERT_EQ(loaded.cut_bars.size(), 1u);
+    EXPECT_TRUE(loaded.cut_bars[0].equals(saved.cut_bars[0]));
+    EXPECT_EQ(loaded.interface_settings.text, "settings");
+    EXPECT_EQ(loaded.demand_labels.text, "demand layout");
+    EXPECT_EQ(loaded.inventory_labels.text, "inventory layout");
+    EXPECT_EQ(loaded.true_shape_sheets.size(), 1u);
+
+    t_project_probe probe;
+    ASSERT_TRUE(probe_project_file(path, probe));
+    EXPECT_TRUE(probe.parts && probe.stock && probe.technical_parameters && probe.results &&
+                probe.materials && probe.products);
+    t_project_probe_detailed detailed;
+    ASSERT_TRUE(probe_project_file_detailed(path, detailed));
+    EXPECT_TRUE(detailed.rectangular_materials && detailed.edge_bands && detailed.extra_components &&
+                detailed.rectangular_results && detailed.linear_results);
+}
+
+TEST(ProjectFile, WhatTheMainWindowSavesAndLoads)
+{
+    model_temp_folder folder;
+    project saved;
+    saved.fill();
+    t_project_content content;
+    content.parts = &saved.parts;
+    content.demand_components = &saved.demand_components;
+    content.stock = &saved.stock;
+    content.technical = &saved.technical;
+    content.result_sheets = &saved.result_sheets;
+    content.interface_settings = &saved.interface_settings;
+    const std::string path = folder.file("window.xml");
+    ASSERT_TRUE(save_project_file(path, content));
+    EXPECT_EQ(child_names(path),
+              "parts extra_components_in_demand stock technical_parameters interface_settings results ");
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(path.c_str()));
+    EXPECT_FALSE(document.child("data").child("technical_parameters").child("linear")); // no cut bars
+    EXPECT_FALSE(document.child("data").child("interface_settings").child("adhesive_labels"));
+    EXPECT_FALSE(document.child("data").child("results").child("linear"));
+
+    // The window asks for four sections and keeps products of its own.
+    project loaded;
+    loaded.fill();
+    loaded.interface_settings.text = "mine";
+    t_project_load_choice choice;
+    choice.parts = choice.stock = choice.technical = choice.rectangular_results = choice.products = true;
+    ASSERT_TRUE(load_project_file(path, loaded.content(), choice));
+    EXPECT_TRUE(same_rows(loaded.parts.rows, saved.parts.rows));
+    EXPECT_EQ(loaded.result_sheets.size(), 1u);
+    EXPECT_TRUE(loaded.cut_bars.empty()); // emptied whatever the choice
+    EXPECT_EQ(loaded.interface_settings.text, "mine");
+    EXPECT_EQ(loaded.products.count(), 0); // chosen and absent: emptied
+    EXPECT_EQ(loaded.materials.count(), 5);
+
+    // Only the technical parameters: the result lists are emptied all the same.
+    t_project_load_choice technical_only;
+    technical_only.technical = true;
+    ASSERT_TRUE(load_project_file(path, loaded.content(), technical_only));
+    EXPECT_TRUE(loaded.result_sheets.empty());
+    EXPECT_EQ(loaded.parts.count(), 2);
+}
+
+TEST(ProjectFile, PartsWithoutStockAndEmptyDocuments)
+{
+    model_temp_folder folder;
+    const std::string path = folder.file("parts_only.xml");
+    write_whole_file(path,
+                     "<data><parts><row><length>100</length><width>50</width></row></parts>"
+                     "<interface_settings><adhesive_labels><demand_labels><value>d</value></demand_labels>"
+                     "</adhesive_labels></interface_settings></data>");
+    project loaded;
+    loaded.fill();
+    ASSERT_TRUE(load_project_file(path, loaded.content(), everything()));
+    EXPECT_EQ(loaded.parts.count(), 1);
+    EXPECT_EQ(loaded.stock.count(), 0);
+    EXPECT_EQ(loaded.demand_components.count(), 0);
+    EXPECT_EQ(loaded.materials.count(), 0);  // the sheet materials are emptied whether or not present
+    EXPECT_EQ(loaded.edge_bands.count(), 2); // the others only when "materials" is there
+    EXPECT_EQ(loaded.demand_labels.text, "d");
+    EXPECT_EQ(loaded.inventory_labels.text, "reader default");
+
+    ASSERT_TRUE(save_project_file(folder.file("empty.xml"), t_project_content()));
+    EXPECT_EQ(read_whole_file(folder.file("empty.xml")), "<?xml version=\"1.0\"?>\n<data />\n");
+}
+
+TEST(ProjectFile, UnreadableFilesChangeNothing)
+{
+    model_temp_folder folder;
+    write_whole_file(folder.file("broken.xml"), "<data><parts><row><length>1</length></row></parts>");
+    write_whole_file(folder.file("other_root.xml"), "<project><parts/><stock/></project>");
+    for (const char* name : {"broken.xml", "other_root.xml", "missing.xml"})
+    {
+        project loaded;
+        loaded.fill();
+        loaded.parts.saved = 1;
+        EXPECT_FALSE(load_project_file(folder.file(name), loaded.content(), everything())) << name;
+        EXPECT_FALSE(load_true_shape_project_file(folder.file(name), loaded.content(), everything())) << name;
+        EXPECT_FALSE(load_linear_project_file(folder.file(name), loaded.content(), everything())) << name;
+        EXPECT_FALSE(load_demand_file(folder.file(name), loaded.parts, loaded.demand_components)) << name;
+        EXPECT_EQ(loaded.parts.count(), 2);
+        EXPECT_EQ(loaded.parts.saved, 1);
+        EXPECT_EQ(loaded.stock.count(), 1);
+        EXPECT_EQ(loaded.result_sheets.size(), 1u);
+        EXPECT_EQ(loaded.cut_bars.size(), 1u);
+        EXPECT_EQ(loaded.true_shape_sheets.size(), 1u);
+        EXPECT_EQ(loaded.materials.count(), 5);
+        EXPECT_EQ(loaded.interface_settings.reads, 0);
+
+        t_project_probe probe;
+        probe.parts = true;
+        EXPECT_FALSE(probe_project_file(folder.file(name), probe)) << name;
+        EXPECT_FALSE(probe.parts || probe.stock || probe.technical_parameters || probe.results ||
+                     probe.materials || probe.products);
+    }
+
+    // A save that cannot replace its target reports it and leaves the target alone.
+    project saved;
+    saved.fill();
+    ASSERT_EQ(mkdir(folder.file("taken").c_str(), 0755), 0);
+    EXPECT_FALSE(save_project_file(folder.file("taken"), saved.content()));
+    EXPECT_FALSE(save_project_file(folder.file("no/such/folder.xml"), saved.content()));
+    struct stat status;
+    ASSERT_EQ(stat(folder.file("taken").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    rmdir(folder.file("taken").c_str());
+}
+
+TEST(ProjectFile, DemandFile)
+{
+    model_temp_folder folder;
+    project saved;
+    saved.fill();
+    EXPECT_FALSE(save_demand_file(folder.file("no/such.xml"), saved.parts, saved.demand_components));
+    EXPECT_EQ(saved.parts.saved, 0); // a failed save leaves the lists unsaved
+    EXPECT_EQ(saved.demand_components.saved, 0);
+    ASSERT_TRUE(save_demand_file(folder.file("demand.xml"), saved.parts, saved.demand_components));
+    EXPECT_EQ(saved.parts.saved, 1);
+    EXPECT_EQ(saved.demand_components.saved, 1);
+    EXPECT_EQ(child_names(folder.file("demand.xml")), "parts extra_components_in_demand ");
+
+    project loaded;
+    ASSERT_TRUE(load_demand_file(folder.file("demand.xml"), loaded.parts, loaded.demand_components));
+    EXPECT_TRUE(same_rows(loaded.parts.rows, saved.parts.rows));
+    EXPECT_EQ(loaded.demand_components.count(), 1);
+    EXPECT_EQ(loaded.parts.saved, 1);
+    EXPECT_EQ(loaded.demand_components.saved, 1);
+}
+
+TEST(ProjectFile, TrueShapeAndBarVariants)
+{
+    model_temp_folder folder;
+    project saved;
+    saved.fill();
+    t_project_save_choice all;
+    all.parts = all.stock = all.technical = all.results = true;
+    const std::string true_shape_path = folder.file("true_shape.xml");
+    ASSERT_TRUE(save_true_shape_project_file(true_shape_path, saved.content(), all));
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(true_shape_path.c_str()));
+    const pugi::xml_node data = document.child("data");
+    EXPECT_TRUE(data.child("technical_parameters").child("true_shape"));
+    EXPECT_FALSE(data.child("technical_parameters").child("linear"));
+    EXPECT_FALSE(data.child("results")
+                     .child("rectangular")
+                     .child("sheet")
+                     .child("pieces")
+                     .child("piece")
+                     .child("edge_band")); // the short piece form
+
+    project loaded;
+    loaded.edge_bands.bands.resize(1); // not emptied first in this variant, but replaced
+    ASSERT_TRUE(load_true_shape_project_file(true_shape_path, loaded.content(), everything()));
+    EXPECT_EQ(loaded.parts.count(), 2);
+    EXPECT_EQ(loaded.stock.count(), 1);
+    EXPECT_EQ(loaded.edge_bands.count(), 2);
+    EXPECT_EQ(loaded.products.count(), 1);
+    ASSERT_EQ(loaded.true_shape_sheets.size(), 1u);
+    EXPECT_TRUE(loaded.true_shape_sheets[0].equals(saved.true_shape_sheets[0], 1e-6));
+    EXPECT_EQ(loaded.result_sheets.size(), 1u);
+    EXPECT_EQ(loaded.cut_bars.size(), 1u);
+
+    t_project_save_choice nothing;
+    ASSERT_TRUE(save_true_shape_project_file(folder.file("bare.xml"), t_project_content(), nothing));
+    EXPECT_EQ(child_names(folder.file("bare.xml")), "");
+    t_project_save_choice results_only;
+    results_only.results = true;
+    ASSERT_TRUE(save_true_shape_project_file(folder.file("results.xml"), t_project_content(), results_only));
+    EXPECT_EQ(child_names(folder.file("results.xml")), "results "); // written even when empty
+
+    const std::string bar_path = folder.file("bars.xml");
+    t_project_content bar_content = saved.content();
+    bar_content.interface_settings = nullptr;
+    ASSERT_TRUE(save_linear_project_file(bar_path, bar_content));
+    EXPECT_EQ(child_names(bar_path),
+              "parts stock materials technical_parameters interface_settings results "
+              "demand_file_name inventory_file_name version working_dir settings_dir ");
+    ASSERT_TRUE(document.load_file(bar_path.c_str()));
+    EXPECT_TRUE(document.child("data").child("technical_parameters").child("linear"));
+    EXPECT_FALSE(document.child("data").child("technical_parameters").child("rectangular"));
+    project bars;
+    bars.fill();
+    ASSERT_TRUE(load_linear_project_file(bar_path, bars.content(), everything()));
+    EXPECT_EQ(bars.parts.count(), 2);
+    EXPECT_EQ(bars.demand_components.count(), 1); // the bar file has none and keeps them
+    ASSERT_EQ(bars.linear_materials.count(), 1);
+    EXPECT_EQ(bars.linear_materials.materials[0].name.str(), "steel");
+    ASSERT_EQ(bars.cut_bars.size(), 1u);
+    EXPECT_TRUE(bars.cut_bars[0].equals(saved.cut_bars[0]));
+    EXPECT_EQ(bars.demand_labels.text, "demand layout");
+    ASSERT_TRUE(save_linear_project_file(folder.file("no_bars.xml"), t_project_content()));
+    EXPECT_EQ(child_names(folder.file("no_bars.xml")), "results ");
+}
