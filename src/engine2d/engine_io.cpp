@@ -31,10 +31,16 @@ void xml_write_real(pugi::xml_node parent, const char* name, double value)
     parent.append_child(name).text().set(buffer);
 }
 
-static bool parse_int64(const char* text, int64_t& out)
+static const char* skip_spaces(const char* text)
 {
     while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
         text++;
+    return text;
+}
+
+static bool parse_int64(const char* text, int64_t& out)
+{
+    text = skip_spaces(text);
     if (*text == 0)
         return false;
     errno = 0;
@@ -42,9 +48,7 @@ static bool parse_int64(const char* text, int64_t& out)
     const long long value = std::strtoll(text, &end, 10);
     if (end == text || errno == ERANGE)
         return false;
-    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
-        end++;
-    if (*end != 0)
+    if (*skip_spaces(end) != 0)
         return false;
     out = value;
     return true;
@@ -83,9 +87,7 @@ bool xml_read_real(pugi::xml_node parent, const char* name, double fallback, dou
     const double value = strtod_c(text, &end);
     if (end == text)
         return false;
-    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
-        end++;
-    if (*end != 0)
+    if (*skip_spaces(end) != 0)
         return false;
     out = value;
     return true;

@@ -316,6 +316,15 @@ void stock_of(const std::vector<t_rectangular_stock>& stock, const t_sheet_layou
                    ? stock[s.index_repository].id
                    : -1;
 }
+template <typename Element>
+void read_corners(const Element& e, int32_t& top_x, int32_t& top_y, int32_t& bottom_x, int32_t& bottom_y)
+{
+    top_x = e.top_x;
+    top_y = e.top_y;
+    bottom_x = e.bottom_x;
+    bottom_y = e.bottom_y;
+}
+
 template <typename Field>
 bool sheet_count(const t_sheet_layout* s, const std::vector<t_rectangular_stock>& stock, int32_t& count,
                  int32_t& stock_index, int64_t& stock_id, Field field)
@@ -367,10 +376,7 @@ bool t_rectangular_engine::get_sheet_piece(int i, int j, int32_t& top_x, int32_t
     if (!s || j < 0 || j >= s->num_pieces)
         return false;
     const t_layout_piece& p = s->pieces[j];
-    top_x = p.top_x;
-    top_y = p.top_y;
-    bottom_x = p.bottom_x;
-    bottom_y = p.bottom_y;
+    read_corners(p, top_x, top_y, bottom_x, bottom_y);
     rotated = p.rotated;
     demand_index = p.demand_index;
     part_id = p.id;
@@ -385,10 +391,7 @@ bool t_rectangular_engine::get_sheet_waste(int i, int j, int32_t& top_x, int32_t
     if (!s || j < 0 || j >= s->num_wastes)
         return false;
     const t_layout_waste& w = s->wastes[j];
-    top_x = w.top_x;
-    top_y = w.top_y;
-    bottom_x = w.bottom_x;
-    bottom_y = w.bottom_y;
+    read_corners(w, top_x, top_y, bottom_x, bottom_y);
     stock_of(stock, *s, stock_index, stock_id);
     return true;
 }
@@ -415,10 +418,7 @@ bool t_rectangular_engine::get_sheet_cut_with_last_field(int i, int j, int32_t& 
     if (!s || j < 0 || j >= s->num_cuts)
         return false;
     const t_layout_cut& c = s->cuts[j];
-    top_x = c.top_x;
-    top_y = c.top_y;
-    bottom_x = c.bottom_x;
-    bottom_y = c.bottom_y;
+    read_corners(c, top_x, top_y, bottom_x, bottom_y);
     thickness = c.thickness;
     level = c.level;
     cut_tag = c.cut_tag;
@@ -517,10 +517,7 @@ bool t_rectangular_engine::get_sheet_backup_cut(int i, int j, int32_t& top_x, in
     if (!s || j < 0 || j >= s->num_backup_cuts)
         return false;
     const t_layout_cut& c = s->backup_cuts[j];
-    top_x = c.top_x;
-    top_y = c.top_y;
-    bottom_x = c.bottom_x;
-    bottom_y = c.bottom_y;
+    read_corners(c, top_x, top_y, bottom_x, bottom_y);
     thickness = c.thickness;
     level = c.level;
     cut_flag = c.cut_flag;
