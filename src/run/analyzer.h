@@ -1,0 +1,216 @@
+#pragma once
+// The run controller: the one object that holds a project in memory for
+// optimisation. It owns the demand, the stock, the technical parameters, the
+// engines, the results of the last run with their statistics, the copies kept
+// to undo a booked plan and the summary of the last run.
+//
+// Threads: `run` executes on the worker thread; every other operation runs on
+// the GUI thread while no run is active. While a run is active the GUI thread
+// touches only the two atomic flags (`request_stop`, `is_idle`); it reads the
+// results, statistics and summary after the worker has signalled the end of
+// the run through its own done flag.
+//
+// A run's stop request is separate from the idle flag, so that a Cancel made
+// between Start and the moment the worker enters `run` is not lost: Start calls
+// `prepare_run` before it starts the worker, and `run` honours a request made
+// at any time after that.
+
+#include "engine2d/rectangular_engine.h"
+#include "model/edge_band.h"
+#include "model/extra_component.h"
+#include "model/parts_list.h"
+#include "model/rectangular_material.h"
+#include "model/result_bar.h"
+#include "model/result_sheet.h"
+#include "model/result_statistics.h"
+#include "model/result_true_shape_sheet.h"
+#include "model/stock_list.h"
+#include "model/technical_parameters.h"
+#include "run/plan_csv_captions.h"
+#include "run/run_summary.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What booking a plan did.
+enum t_apply_result
+{
+    apply_result_applied = 0,
+    // A plan is booked already; nothing changed.
+    apply_result_already_applied = 1,
+    // A result names a stock row the stock list does not have (results read
+    // from a project whose stock no longer matches, or that carry no row at
+    // all); nothing changed.
+    apply_result_invalid_stock_row = 2
+};
+
+class t_analyzer
+{
+  public:
+    using t_progress_function = std::function<void()>;
+
+    t_analyzer() { construct(); }
+    ~t_analyzer() { destroy(); }
+    t_analyzer(const t_analyzer&) = delete;
+    t_analyzer& operator=(const t_analyzer&) = delete;
+
+    // Empty lists, default parameters, the engines with their callbacks bound.
+    void construct();
+    void destroy();
+
+    // --- Undo copies of a booked plan; a plan is booked while parts_before_apply is set.
+    std::unique_ptr<t_parts_list> parts_before_apply;
+    std::unique_ptr<t_stock_list> stock_before_apply;
+    std::unique_ptr<t_extra_component_list> extra_components_before_apply;
+    std::unique_ptr<t_component_ref_list> component_refs_before_apply;
+    // Stock of extra components a booked plan is taken from; not owned, null
+    // unless attached.
+    t_extra_component_list* extra_components = nullptr;
+    std::unique_ptr<t_edge_band_list> edge_bands_before_apply;
+    // Stock of edge bands a booked plan is taken from; not owned, null unless attached.
+    t_edge_band_list* edge_bands = nullptr;
+
+    // --- Working values of the flows: the material in progress.
+    double linear_scale = 1.0;
+    double sheet_scale = 1.0;
+    int32_t sheet_decimals = 0;
+    int32_t linear_decimals = 0;
+    int32_t minimal_linear_decimals = 0;
+    std::string version = "2020.06.28.0";
+    int32_t sheet_placed_count = 0;
+    int32_t sheet_count = 0;
+    int32_t bar_placed_count = 0;
+    int32_t bar_count = 0;
+    int32_t true_shape_sheet_count = 0;
+    int32_t true_shape_placed_count = 0;
+
+    // Extra components required by the demand; kept in project files.
+    t_component_ref_list component_refs;
+    // The run's progress function, called between materials and by the engines'
+    // progress relays.
+    t_progress_function progress;
+
+    t_rectangular_engine rectangular_engine;
+    // The linear and the true-shape engine join here together with their flows.
+
+    // Rows of the notation check of the last run (notation_row_none when none);
+    // a fraction row means results are turned back into fractions.
+    int32_t first_fraction_row = notation_row_none;
+    int32_t first_decimal_row = notation_row_none;
+
+    // 1 while no run is active.
+    std::atomic<unsigned char> idle{1};
+    std::atomic<bool> stop_requested{false};
+
+    // Processor seconds of the flows of the last run.
+    double sheet_run_time = 0.0;
+    double linear_run_time = 0.0;
+    double true_shape_run_time = 0.0;
+    unsigned char sheets_grouped = 0;
+    unsigned char true_shape_sheets_grouped = 0;
+
+    // --- The project: never null.
+    std::unique_ptr<t_parts_list> parts;
+    std::unique_ptr<t_stock_list> stock;
+    std::unique_ptr<t_technical_parameters> technical_parameters;
+    // Rotation rules per bar material; not owned, null in this edition.
+    const t_linear_material_list* linear_materials = nullptr;
+
+    // --- Results of the last run.
+    std::vector<t_result_sheet> result_sheets;
+    std::vector<t_result_bar> result_bars;
+    std::vector<t_result_true_shape_sheet> result_true_shape_sheets;
+
+    // --- Statistics of the results.
+    t_stock_list used_sheet_stock;
+    t_stock_list used_bar_stock;
+    t_stock_list used_true_shape_stock;
+    t_parts_list placed_sheet_parts;
+    t_parts_list placed_bar_parts;
+    t_parts_list placed_true_shape_parts;
+    t_garbage_waste_list sheet_garbage_waste;
+    t_garbage_waste_list bar_garbage_waste;
+    t_reused_waste_list sheet_reused_waste;
+    t_reused_waste_list bar_reused_waste;
+    t_edge_band_list edge_band_totals;
+    t_material_totals_list sheet_material_totals;
+    t_material_totals_list bar_material_totals;
+    t_material_totals_list true_shape_material_totals;
+
+    t_run_summary last_summary;
+    int32_t true_shape_sheet_index = 0;
+
+    // --- The object.
+    void clear_results();
+    // Forgets an earlier stop request. Start calls it before the worker starts.
+    void prepare_run() { stop_requested.store(false); }
+    // Any thread, any time: the run in progress (or the next one not preceded
+    // by prepare_run) ends at its next test with the best solution so far.
+    void request_stop() { stop_requested.store(true); }
+    bool is_stop_requested() const { return stop_requested.load(); }
+    bool is_idle() const { return idle.load() != 0; }
+    t_run_summary get_run_summary() const { return last_summary; }
+    const char* get_version_text() const { return version.c_str(); }
+    const char* get_rectangular_engine_version_text() const { return rectangular_engine.get_version_text(); }
+    void attach_extra_components(t_extra_component_list* list) { extra_components = list; }
+    void attach_edge_bands(t_edge_band_list* list) { edge_bands = list; }
+    // Some used part shares its material (without regard to case) with some used stock row.
+    bool parts_and_stock_share_material() const;
+
+    // --- The run (worker thread).
+    t_run_summary run(const t_progress_function& progress_function);
+    // Row and whole part of the first value with decimals; the value is
+    // written only when one is found.
+    void find_first_decimal_row(double& value);
+    // Row and value of the first value written as a fraction; the value is
+    // written only when one is found.
+    void find_first_fraction_row(t_fractional_number& value);
+
+    // --- The rectangular flow.
+    t_run_summary run_rectangular_flow(const t_progress_function& progress_function);
+    void set_rectangular_parameters(const t_technical_parameters& technical, double scale);
+    // Parts and stock rows carry their position in `parts` and `stock` as
+    // `index`: the engine returns it with every piece and sheet.
+    void run_rectangular_engine(const t_parts_list& material_parts, int part_count,
+                                const t_stock_list& material_stock, int stock_count);
+    static void relay_rectangular_progress(void* analyzer);
+    static void on_rectangular_solution(void* analyzer);
+
+    // --- Statistics.
+    void compute_sheet_statistics();
+    void compute_edge_band_totals();
+    void compute_bar_statistics();
+    void compute_true_shape_statistics();
+
+    // --- Booking a plan and grouping.
+    t_apply_result apply_solution();
+    void undo_apply_solution();
+    bool is_solution_applied() const { return parts_before_apply != nullptr; }
+    // Identical sheets become one whose quantity is the sum; returns sheets_grouped.
+    bool group_result_sheets();
+    // Every sheet of quantity n becomes n sheets of quantity 1; true when any
+    // sheet stood for more than one.
+    bool ungroup_result_sheets();
+
+    // --- Plan CSV and the sample project.
+    // Replaces the file atomically; false when it could not be written whole.
+    bool export_result_sheets_csv(const std::string& path, bool with_pieces, bool with_wastes, bool with_cuts,
+                                  const t_plan_csv_captions& captions = t_plan_csv_captions()) const;
+    // The text of the plan CSV.
+    std::string result_sheets_csv(bool with_pieces, bool with_wastes, bool with_cuts,
+                                  const t_plan_csv_captions& captions = t_plan_csv_captions()) const;
+    void create_sample_project();
+
+  private:
+    bool fractions_in_use() const { return first_fraction_row != notation_row_none; }
+    void drop_undo_copies();
+    void convert_rectangular_sheet(int engine_sheet, t_result_sheet& sheet) const;
+    bool plan_names_valid_stock_rows() const;
+    void book_parts(const std::function<bool(const t_part&)>& matches, const t_cstring& material,
+                    int quantity);
+    void collect_offcuts(t_stock_list& offcuts) const;
+};

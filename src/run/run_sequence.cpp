@@ -1,0 +1,143 @@
+// One optimisation: the notation check, then the flows in turn, each timed,
+// and one published summary.
+
+#include "run/analyzer.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace
+{
+
+// A value counts as decimal when its whole part is not integral; a whole
+// written beside a fraction is examined alone. Wholes beyond any integer range
+// are integral as far as a double can tell.
+bool is_decimal(const t_fractional_number& value, double precision)
+{
+    return std::fabs(value.whole - std::trunc(value.whole)) > precision;
+}
+
+// The values the notation check examines, in its order, each with its row.
+// The decimal check takes the right side before the bottom, the fraction check
+// the bottom before the right; both orders are kept so that the same row and
+// value are reported as before.
+struct t_checked_value
+{
+    const t_fractional_number* value;
+    int32_t row;
+    double precision;
+};
+
+std::vector<t_checked_value> notation_values(const t_parts_list& parts, const t_stock_list& stock,
+                                             const t_technical_parameters& technical,
+                                             bool right_before_bottom)
+{
+    const double sheet_precision = technical.rectangular.precision;
+    std::vector<t_checked_value> values;
+    // Length, width and the four sides of a grinding or trim record.
+    const auto row_values = [&](const t_fractional_number& length, const t_fractional_number& width,
+                                const auto& sides, int32_t row)
+    {
+        values.push_back({&length, row, sheet_precision});
+        values.push_back({&width, row, sheet_precision});
+        values.push_back({&sides.top, row, sheet_precision});
+        values.push_back({&sides.left, row, sheet_precision});
+        values.push_back({right_before_bottom ? &sides.right : &sides.bottom, row, sheet_precision});
+        values.push_back({right_before_bottom ? &sides.bottom : &sides.right, row, sheet_precision});
+    };
+    int32_t row = 0;
+    for (const t_part& part : parts.rows)
+        row_values(part.length, part.width, part.grinding, row++);
+    for (const t_stock_item& item : stock.rows)
+        row_values(item.length, item.width, item.trims, row++);
+    const t_rectangular_technical_parameters& r = technical.rectangular;
+    values.push_back({&r.cutter_thickness, notation_row_cutter_thickness, sheet_precision});
+    values.push_back({&r.maximal_cut_length, notation_row_maximal_cut_length, sheet_precision});
+    values.push_back({&r.minimal_break_width, notation_row_minimal_break_width, sheet_precision});
+    values.push_back({&r.minimal_useful_size, notation_row_minimal_useful_size, sheet_precision});
+    values.push_back({&r.size_tolerance, notation_row_size_tolerance, sheet_precision});
+    values.push_back({&r.edge_band_tollerance, notation_row_edge_band_tolerance, sheet_precision});
+    const t_linear_technical_parameters& l = technical.linear;
+    values.push_back({&l.cutter_thickness, notation_row_linear_cutter_thickness, l.precision});
+    values.push_back({&l.minimal_useful_size, notation_row_linear_minimal_useful_size, l.precision});
+    values.push_back({&l.waste_less_equal_to, notation_row_linear_waste_less_equal_to, l.precision});
+    values.push_back({&l.waste_greater_equal_to, notation_row_linear_waste_greater_equal_to, l.precision});
+    return values;
+}
+
+double processor_seconds_since(std::clock_t start)
+{
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+} // namespace
+
+void t_analyzer::find_first_decimal_row(double& value)
+{
+    first_decimal_row = notation_row_none;
+    for (const t_checked_value& v : notation_values(*parts, *stock, *technical_parameters, true))
+        if (is_decimal(*v.value, v.precision))
+        {
+            first_decimal_row = v.row;
+            value = v.value->whole;
+            return;
+        }
+}
+
+void t_analyzer::find_first_fraction_row(t_fractional_number& value)
+{
+    first_fraction_row = notation_row_none;
+    for (const t_checked_value& v : notation_values(*parts, *stock, *technical_parameters, false))
+        if (v.value->has_fraction())
+        {
+            first_fraction_row = v.row;
+            value = *v.value;
+            return;
+        }
+}
+
+t_run_summary t_analyzer::run(const t_progress_function& progress_function)
+{
+    idle.store(0);
+    // A plan booked before this run can no longer be undone.
+    drop_undo_copies();
+    clear_results();
+    sheet_run_time = linear_run_time = true_shape_run_time = 0.0;
+
+    t_run_summary rectangular_summary;
+    t_run_summary linear_summary;
+    t_run_summary true_shape_summary;
+
+    double decimal_value = 0.0;
+    t_fractional_number fraction_value;
+    find_first_decimal_row(decimal_value);
+    find_first_fraction_row(fraction_value);
+    if (first_fraction_row != notation_row_none && first_decimal_row != notation_row_none)
+    {
+        rectangular_summary.status = run_status_mixed_notation;
+        rectangular_summary.rows[0] = first_decimal_row;
+        rectangular_summary.rows[1] = first_fraction_row;
+        rectangular_summary.values[0] = fraction_value;
+        rectangular_summary.reals[0] = decimal_value;
+        last_summary = rectangular_summary;
+        idle.store(1);
+        return last_summary;
+    }
+
+    const std::clock_t sheet_start = std::clock();
+    rectangular_summary = run_rectangular_flow(progress_function);
+    sheet_run_time = processor_seconds_since(sheet_start);
+
+    // The linear flow (into linear_summary and linear_run_time) and then the
+    // true-shape flow (into true_shape_summary and true_shape_run_time) run
+    // here, each only while no stop is requested, once their engines exist.
+
+    if (rectangular_summary.status != run_status_done)
+        last_summary = rectangular_summary;
+    else if (true_shape_summary.status != run_status_done)
+        last_summary = true_shape_summary;
+    else
+        last_summary = linear_summary;
+    idle.store(1);
+    return last_summary;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Small projects for the run controller's tests, and the adapter that feeds
+// the controller's exact result sheets to the independent sheet-plan checker.
+
+#include "../support/sheet_layout_checker.h"
+#include "run/analyzer.h"
+
+#include <string>
+
+// Sizes are texts as typed ("3 3/8", "350.5", "1200").
+t_fractional_number number(const char* text);
+// A part in rotation mode (allow_rotation 0 or 1), or in grain mode when
+// allow_rotation is 255 (then `grain` counts).
+t_part make_part(const char* length, const char* width, int quantity, const char* material = "wood",
+                 const char* label = "", unsigned char allow_rotation = 1, unsigned char grain = 255);
+t_stock_item make_stock(const char* length, const char* width, int quantity, const char* material = "wood",
+                        double price = 0.0, const char* label = "");
+
+// Level 1 and a fixed seed keep every run short and reproducible.
+void use_fast_settings(t_analyzer& analyzer);
+// Start as the main window does it, then the run on this thread.
+t_run_summary run_now(t_analyzer& analyzer);
+
+// Every result sheet of the controller in checker terms: the demand is the
+// parts list (one checker part per row, pieces mapped by their demand index),
+// the sheets are the boards with their trims and multiplicity. Faults the
+// checker cannot see are added: a piece whose corners disagree with its
+// extents, a piece of another material than its board, a board that is not
+// its stock row's size, a sheet without a valid stock row.
+sheet_check::report check_result_sheets(const t_analyzer& analyzer);
+
+// Runs the checker and fails the calling test on any fault.
+#define EXPECT_PLAN_VALID(analyzer)                                                                          \
+    do                                                                                                       \
+    {                                                                                                        \
+        const sheet_check::report plan_report_ = check_result_sheets(analyzer);                              \
+        EXPECT_TRUE(plan_report_.ok()) << plan_report_.text();                                               \
+    } while (0)
+
+// The rows of a list as XML text: two lists print alike exactly when their
+// rows hold the same values.
+std::string rows_text(const t_parts_list& parts);
+std::string rows_text(const t_stock_list& stock);
+
+// Text of an exact number with "." as decimal character.
+std::string text_of(const t_fractional_number& value);
