@@ -24,14 +24,6 @@ std::set<std::string> piece_sizes(const t_analyzer& a, int part_row)
     return sizes;
 }
 
-int placed_units(const t_analyzer& a)
-{
-    int units = 0;
-    for (const t_result_sheet& sheet : a.result_sheets)
-        units += sheet.quantity * sheet.num_pieces();
-    return units;
-}
-
 TEST(rectangular_flow, fractions_come_back_as_the_fractions_typed)
 {
     t_analyzer a;

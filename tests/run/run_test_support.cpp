@@ -51,6 +51,14 @@ t_run_summary run_now(t_analyzer& analyzer)
     return analyzer.run(nullptr);
 }
 
+int placed_units(const t_analyzer& analyzer)
+{
+    int units = 0;
+    for (const t_result_sheet& sheet : analyzer.result_sheets)
+        units += sheet.quantity * sheet.num_pieces();
+    return units;
+}
+
 namespace
 {
 

@@ -21,6 +21,9 @@ void use_fast_settings(t_analyzer& analyzer);
 // Start as the main window does it, then the run on this thread.
 t_run_summary run_now(t_analyzer& analyzer);
 
+// Pieces on all result sheets, each sheet counted its quantity times.
+int placed_units(const t_analyzer& analyzer);
+
 // Every result sheet of the controller in checker terms: the demand is the
 // parts list (one checker part per row, pieces mapped by their demand index),
 // the sheets are the boards with their trims and multiplicity. Faults the

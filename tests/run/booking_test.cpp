@@ -1,0 +1,324 @@
+// Booking an accepted plan on the parts and stock, undoing it, grouping sheets.
+
+#include "run_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+namespace
+{
+
+t_placed_piece piece_of(const t_part& part, int demand_index, const char* x, const char* y)
+{
+    t_placed_piece piece;
+    piece.length = part.length;
+    piece.width = part.width;
+    piece.top_x = number(x);
+    piece.top_y = number(y);
+    piece.bottom_x = t_fractional_number::sum(piece.top_x, piece.length);
+    piece.bottom_y = t_fractional_number::sum(piece.top_y, piece.width);
+    piece.grain = part.grain;
+    piece.allow_rotation = part.allow_rotation;
+    piece.label = part.label;
+    piece.customer = part.customer;
+    piece.color = part.color;
+    piece.demand_index = demand_index;
+    return piece;
+}
+
+t_waste_piece waste_of(const char* x, const char* y, const char* length, const char* width)
+{
+    t_waste_piece waste;
+    waste.top_x = number(x);
+    waste.top_y = number(y);
+    waste.length = number(length);
+    waste.width = number(width);
+    waste.bottom_x = t_fractional_number::sum(waste.top_x, waste.length);
+    waste.bottom_y = t_fractional_number::sum(waste.top_y, waste.width);
+    return waste;
+}
+
+t_result_sheet sheet_of(const t_stock_list& stock, int row, int quantity)
+{
+    t_result_sheet sheet;
+    const t_stock_item& item = stock.rows[static_cast<std::size_t>(row)];
+    sheet.quantity = quantity;
+    sheet.board.length = item.length;
+    sheet.board.width = item.width;
+    sheet.board.bottom_x = item.length;
+    sheet.board.bottom_y = item.width;
+    sheet.board.trim = item.trims;
+    sheet.board.sheet_price = item.price;
+    sheet.board.grain = item.grain;
+    sheet.board.label = item.label;
+    sheet.board.material = item.material;
+    sheet.board.stock_index = row;
+    sheet.board.id = item.id;
+    return sheet;
+}
+
+// A hand-made plan on one material:
+//   sheet 0 (3 identical 1000 x 600 sheets): one piece of part 0 and three wastes
+//     +--------+----------------+
+//     | part 0 |   400 x 300    |
+//     +--------+----------------+
+//     |        |   400 x 299    |
+//   sheet 1 (the only 500 x 500 sheet): the one piece of part 1.
+struct booking_fixture : testing::Test
+{
+    t_analyzer a;
+
+    void SetUp() override
+    {
+        a.technical_parameters->rectangular.minimal_useful_size = number("300");
+        a.parts->rows = {make_part("200", "100", 5, "wood", "shelf"),
+                         make_part("150", "150", 1, "wood", "door"),
+                         make_part("80", "80", 4, "wood", "spare")};
+        a.stock->rows = {make_stock("1000", "600", 5, "wood", 60.0),
+                         make_stock("400", "300", 2, "wood", 12.0),
+                         make_stock("500", "500", 1, "wood", 30.0, "square")};
+        t_result_sheet first = sheet_of(*a.stock, 0, 3);
+        first.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+        first.wastes = {waste_of("600", "0", "400", "300"), waste_of("600", "300", "400", "299"),
+                        waste_of("600", "599", "400", "0")};
+        t_result_sheet second = sheet_of(*a.stock, 2, 1);
+        second.pieces = {piece_of(a.parts->rows[1], 1, "0", "0")};
+        a.result_sheets = {first, second};
+        EXPECT_PLAN_VALID(a);
+    }
+};
+
+TEST_F(booking_fixture, booking_takes_parts_and_sheets_and_adds_the_usable_offcuts)
+{
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+
+    // Part 0 loses one piece per identical sheet; part 1 is used up and its row goes.
+    ASSERT_EQ(a.parts->count(), 2);
+    EXPECT_EQ(a.parts->rows[0].label.str(), "shelf");
+    EXPECT_EQ(a.parts->rows[0].quantity, 2);
+    EXPECT_EQ(a.parts->rows[1].label.str(), "spare");
+    EXPECT_EQ(a.parts->rows[1].quantity, 4);
+
+    // The 1000 x 600 row loses 3 sheets; the 500 x 500 row is used up; the
+    // 400 x 300 offcut of each of the 3 sheets is priced by area (60 / 600000 x
+    // 120000 = 12), equals the 400 x 300 row and joins it; the 400 x 299 one
+    // is too narrow.
+    ASSERT_EQ(a.stock->count(), 2);
+    EXPECT_EQ(text_of(a.stock->rows[0].length), "1000");
+    EXPECT_EQ(a.stock->rows[0].quantity, 2);
+    EXPECT_EQ(text_of(a.stock->rows[1].length), "400");
+    EXPECT_EQ(text_of(a.stock->rows[1].width), "300");
+    EXPECT_EQ(a.stock->rows[1].quantity, 5);
+
+    EXPECT_EQ(a.result_sheets[0].applied, 1);
+    EXPECT_EQ(a.parts->saved, 0);
+    EXPECT_EQ(a.stock->saved, 0);
+    EXPECT_TRUE(a.is_solution_applied());
+    EXPECT_EQ(a.apply_solution(), apply_result_already_applied);
+    EXPECT_EQ(a.stock->rows[0].quantity, 2);
+}
+
+TEST_F(booking_fixture, a_new_offcut_row_carries_its_share_of_the_price)
+{
+    a.stock->rows[1].price = 11.0; // no longer equal to the offcut
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+
+    ASSERT_EQ(a.stock->count(), 3);
+    const t_stock_item& offcut = a.stock->rows[2];
+    EXPECT_EQ(text_of(offcut.length), "400");
+    EXPECT_EQ(text_of(offcut.width), "300");
+    EXPECT_EQ(offcut.quantity, 3);
+    EXPECT_DOUBLE_EQ(offcut.price, 12.0);
+    EXPECT_TRUE(offcut.label.is_empty());
+    EXPECT_EQ(offcut.material.str(), "wood");
+    EXPECT_EQ(offcut.index, 0);
+}
+
+TEST_F(booking_fixture, undo_restores_both_lists_exactly)
+{
+    const std::string parts_before = rows_text(*a.parts);
+    const std::string stock_before = rows_text(*a.stock);
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    ASSERT_NE(rows_text(*a.stock), stock_before);
+
+    a.undo_apply_solution();
+
+    EXPECT_EQ(rows_text(*a.parts), parts_before);
+    EXPECT_EQ(rows_text(*a.stock), stock_before);
+    EXPECT_EQ(a.result_sheets[0].applied, 0);
+    EXPECT_FALSE(a.is_solution_applied());
+    a.undo_apply_solution();
+    EXPECT_EQ(rows_text(*a.parts), parts_before);
+}
+
+TEST_F(booking_fixture, a_plan_naming_no_valid_stock_row_is_refused_and_changes_nothing)
+{
+    for (const int32_t bad_row : {-1, 3, 1000})
+    {
+        SCOPED_TRACE(bad_row);
+        const std::string parts_before = rows_text(*a.parts);
+        const std::string stock_before = rows_text(*a.stock);
+        a.result_sheets[1].board.stock_index = bad_row;
+
+        EXPECT_EQ(a.apply_solution(), apply_result_invalid_stock_row);
+
+        EXPECT_EQ(rows_text(*a.parts), parts_before);
+        EXPECT_EQ(rows_text(*a.stock), stock_before);
+        EXPECT_FALSE(a.is_solution_applied());
+        EXPECT_EQ(a.result_sheets[0].applied, 0);
+    }
+}
+
+TEST_F(booking_fixture, components_and_edge_bands_are_booked_when_attached)
+{
+    t_extra_component_list components;
+    t_extra_component hinge;
+    hinge.name = "hinge";
+    hinge.quantity = number("10");
+    components.components = {hinge};
+    t_edge_band_list bands;
+    bands.append_named("ABS", number("5000"));
+    a.attach_extra_components(&components);
+    a.attach_edge_bands(&bands);
+    t_component_ref hinges, screws;
+    hinges.name = "Hinge";
+    hinges.quantity = number("4");
+    screws.name = "screw";
+    screws.quantity = number("3 1/2");
+    a.component_refs.refs = {hinges, screws};
+    a.edge_band_totals.append_named("abs", number("1200"));
+    a.edge_band_totals.append_named("pvc", number("300"));
+
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    ASSERT_EQ(components.count(), 2);
+    EXPECT_EQ(text_of(components.components[0].quantity), "6");
+    EXPECT_EQ(components.components[1].name.str(), "screw");
+    EXPECT_DOUBLE_EQ(components.components[1].quantity.to_double(), -3.5);
+    EXPECT_EQ(a.component_refs.count(), 0);
+    ASSERT_EQ(bands.count(), 2);
+    EXPECT_EQ(text_of(bands.bands[0].quantity), "3800");
+    EXPECT_DOUBLE_EQ(bands.bands[1].quantity.to_double(), -300.0);
+
+    a.undo_apply_solution();
+    ASSERT_EQ(components.count(), 1);
+    EXPECT_EQ(text_of(components.components[0].quantity), "10");
+    EXPECT_EQ(a.component_refs.count(), 2);
+    ASSERT_EQ(bands.count(), 1);
+    EXPECT_EQ(text_of(bands.bands[0].quantity), "5000");
+}
+
+TEST(booking, a_run_plan_is_booked_and_undone_and_a_new_run_ends_the_undo)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    a.technical_parameters->rectangular.minimal_useful_size = number("100");
+    a.parts->rows = {make_part("450", "300", 3, "oak", "side"), make_part("200", "150", 4, "oak", "shelf"),
+                     make_part("300", "300", 2, "pine", "back")};
+    a.stock->rows = {make_stock("1000", "800", 4, "oak", 40.0), make_stock("700", "700", 2, "pine", 20.0)};
+    ASSERT_EQ(run_now(a).status, run_status_done);
+    EXPECT_PLAN_VALID(a);
+    const std::string parts_before = rows_text(*a.parts);
+    const std::string stock_before = rows_text(*a.stock);
+
+    int sheets_used = 0;
+    for (const t_result_sheet& sheet : a.result_sheets)
+        sheets_used += sheet.quantity;
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+
+    // Every part was placed; the sheets left plus the sheets used make the old stock.
+    EXPECT_EQ(a.parts->count(), 0);
+    int sheets_left = 0;
+    for (const t_stock_item& item : a.stock->rows)
+        if ((item.length.to_double() == 1000 && item.width.to_double() == 800) ||
+            (item.length.to_double() == 700 && item.width.to_double() == 700))
+            sheets_left += item.quantity;
+        else
+            EXPECT_TRUE(item.label.is_empty()); // an offcut
+    EXPECT_EQ(sheets_left + sheets_used, 6);
+    EXPECT_GT(a.stock->count(), 2);
+
+    a.undo_apply_solution();
+    EXPECT_EQ(rows_text(*a.parts), parts_before);
+    EXPECT_EQ(rows_text(*a.stock), stock_before);
+
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    const std::string booked_stock = rows_text(*a.stock);
+    run_now(a);
+    EXPECT_FALSE(a.is_solution_applied());
+    a.undo_apply_solution();
+    EXPECT_EQ(rows_text(*a.stock), booked_stock);
+}
+
+TEST(booking, results_read_back_from_a_file_refuse_booking_and_still_give_statistics)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    a.parts->rows = {make_part("450", "300", 3), make_part("200", "150", 4)};
+    a.stock->rows = {make_stock("1000", "800", 4)};
+    ASSERT_EQ(run_now(a).status, run_status_done);
+
+    // As a project's results: the sheets come back without their stock row.
+    std::vector<t_result_sheet> loaded;
+    for (const t_result_sheet& sheet : a.result_sheets)
+    {
+        pugi::xml_document document;
+        pugi::xml_node element = document.append_child("sheet");
+        sheet.write_xml(element);
+        loaded.emplace_back();
+        loaded.back().read_xml(element);
+    }
+    // And boards the stock list no longer has: more distinct boards than stock rows.
+    loaded.push_back(loaded.front());
+    loaded.back().board.length = number("1200");
+    loaded.push_back(loaded.front());
+    loaded.back().board.length = number("1300");
+    a.result_sheets = loaded;
+    const std::string stock_before = rows_text(*a.stock);
+
+    EXPECT_EQ(a.apply_solution(), apply_result_invalid_stock_row);
+    EXPECT_EQ(rows_text(*a.stock), stock_before);
+
+    a.compute_sheet_statistics();
+    EXPECT_EQ(a.used_sheet_stock.count(), 3);
+}
+
+TEST(grouping, identical_sheets_add_their_quantities)
+{
+    t_analyzer a;
+    a.stock->rows = {make_stock("1000", "600", 9)};
+    a.parts->rows = {make_part("200", "100", 9)};
+    t_result_sheet sheet = sheet_of(*a.stock, 0, 2);
+    sheet.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+    t_result_sheet other = sheet;
+    other.pieces[0] = piece_of(a.parts->rows[0], 0, "300", "0");
+    t_result_sheet same = sheet;
+    same.quantity = 3;
+    a.result_sheets = {sheet, other, same};
+    EXPECT_PLAN_VALID(a);
+
+    EXPECT_TRUE(a.group_result_sheets());
+    ASSERT_EQ(a.result_sheets.size(), 2u);
+    EXPECT_EQ(a.result_sheets[0].quantity, 5);
+    EXPECT_EQ(a.result_sheets[1].quantity, 2);
+
+    // All different now: nothing to group.
+    EXPECT_FALSE(a.group_result_sheets());
+    EXPECT_EQ(a.result_sheets.size(), 2u);
+
+    a.result_sheets = {sheet};
+    a.result_sheets[0].quantity = 4;
+    EXPECT_TRUE(a.ungroup_result_sheets());
+    ASSERT_EQ(a.result_sheets.size(), 4u);
+    for (const t_result_sheet& s : a.result_sheets)
+        EXPECT_EQ(s.quantity, 1);
+    EXPECT_EQ(a.sheets_grouped, 0);
+    EXPECT_FALSE(a.ungroup_result_sheets());
+
+    EXPECT_TRUE(a.group_result_sheets());
+    ASSERT_EQ(a.result_sheets.size(), 1u);
+    EXPECT_EQ(a.result_sheets[0].quantity, 4);
+    EXPECT_EQ(a.sheets_grouped, 1);
+}
+
+} // namespace
