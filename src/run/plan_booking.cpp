@@ -54,6 +54,19 @@ fn negated(const fn& value)
     return result;
 }
 
+// The piece at the size of the demand row it was cut for: the size options
+// make the engine cut a banded part smaller and a ground part larger than its
+// row, and a piece is matched to its row at the row's size.
+t_placed_piece at_demand_size(const t_placed_piece& piece, const t_rectangular_technical_parameters& r)
+{
+    t_part part;
+    piece.to_part(part, r.subtract_band_thickness_from_part_size, r.add_grinding_thickness_to_part_size);
+    t_placed_piece resized = piece;
+    resized.length = piece.rotated ? part.width : part.length;
+    resized.width = piece.rotated ? part.length : part.width;
+    return resized;
+}
+
 bool is_offcut_size(const fn& value, const fn& minimal_useful_size)
 {
     return fn::greater_or_equal(value, minimal_useful_size) && value.to_double() > 0.0;
@@ -150,9 +163,12 @@ t_apply_result t_analyzer::apply_solution()
     {
         sheet.applied = 1;
         row_at(*stock, sheet.board.stock_index).quantity -= sheet.quantity;
-        for (const t_placed_piece& piece : sheet.pieces)
+        for (const t_placed_piece& placed : sheet.pieces)
+        {
+            const t_placed_piece piece = at_demand_size(placed, technical_parameters->rectangular);
             book_parts([&piece](const t_part& part) { return piece.matches_part(part); },
                        sheet.board.material, sheet.quantity);
+        }
     }
     for (const t_result_true_shape_sheet& sheet : result_true_shape_sheets)
     {

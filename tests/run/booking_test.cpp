@@ -322,3 +322,32 @@ TEST(grouping, identical_sheets_add_their_quantities)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(booking, pieces_cut_smaller_or_larger_than_their_rows_still_book_their_rows)
+{
+    // With the size options the engine cuts a banded part smaller and a ground
+    // part larger than its row says; booking must still find the row.
+    t_analyzer a;
+    use_fast_settings(a);
+    a.technical_parameters->rectangular.subtract_band_thickness_from_part_size = true;
+    a.technical_parameters->rectangular.add_grinding_thickness_to_part_size = true;
+    t_part banded = make_part("402", "300", 2, "wood", "banded", 1);
+    banded.edge_bands.init_named(nullptr, "abs", nullptr, "abs");
+    banded.edge_bands.left_thick = number("1");
+    banded.edge_bands.right_thick = number("1");
+    t_part ground = make_part("300", "196", 1, "wood", "ground", 1);
+    ground.grinding.top = number("2");
+    ground.grinding.bottom = number("2");
+    a.parts->rows = {banded, ground};
+    a.stock->rows = {make_stock("1000", "700", 2)};
+    ASSERT_EQ(run_now(a).status, run_status_done);
+    EXPECT_PLAN_VALID(a);
+
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    EXPECT_EQ(a.parts->count(), 0) << rows_text(*a.parts);
+}
+
+} // namespace
