@@ -1,8 +1,8 @@
 #pragma once
-// Small projects for the run controller's tests, and the adapter that feeds
-// the controller's exact result sheets to the independent sheet-plan checker.
+// Small projects for the run controller's tests; their plans go through the
+// shared result-sheet checker.
 
-#include "../support/sheet_layout_checker.h"
+#include "../support/run_check/result_sheet_check.h"
 #include "run/analyzer.h"
 
 #include <string>
@@ -23,14 +23,6 @@ t_run_summary run_now(t_analyzer& analyzer);
 
 // Pieces on all result sheets, each sheet counted its quantity times.
 int placed_units(const t_analyzer& analyzer);
-
-// Every result sheet of the controller in checker terms: the demand is the
-// parts list (one checker part per row, pieces mapped by their demand index),
-// the sheets are the boards with their trims and multiplicity. Faults the
-// checker cannot see are added: a piece whose corners disagree with its
-// extents, a piece of another material than its board, a board that is not
-// its stock row's size, a sheet without a valid stock row.
-sheet_check::report check_result_sheets(const t_analyzer& analyzer);
 
 // Runs the checker and fails the calling test on any fault.
 #define EXPECT_PLAN_VALID(analyzer)                                                                          \
