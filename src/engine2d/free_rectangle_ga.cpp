@@ -138,8 +138,34 @@ void t_piece_order_chromosome::compute_runs(const t_rectangular_part* p)
     }
 }
 
+void exchange_in_random_group(int32_t* order, const t_rectangular_part* p, int group_count,
+                              const int32_t* group_ends, const uint8_t* group_same_size)
+{
+    const int g = rand() % group_count;
+    const int s = g == 0 ? 0 : group_ends[g - 1] + 1;
+    const int e = group_ends[g];
+    const int c = s + rand() % (e - s + 1);
+    int d = s + rand() % (e - s + 1);
+    auto same = [&](int i, int j)
+    { return p[order[i]].length == p[order[j]].length && p[order[i]].width == p[order[j]].width; };
+    if (!group_same_size[g] && same(c, d))
+    {
+        int moved = -1;
+        for (int i = d + 1; i <= e && moved < 0; i++)
+            if (!same(c, i))
+                moved = i;
+        for (int i = d - 1; i >= s && moved < 0; i--)
+            if (!same(c, i))
+                moved = i;
+        if (moved >= 0)
+            d = moved;
+    }
+    std::swap(order[c], order[d]);
+}
+
 void t_piece_order_chromosome::mutate(const t_rectangular_part* p, const int32_t* group_ends,
-                                      const uint8_t* group_same_size, int parent_position, double rate)
+                                      const uint8_t* group_same_size, int parent_position, double rate,
+                                      int swap_after)
 {
     const int n = static_cast<int>(order.size());
     if (n == 0)
@@ -147,29 +173,8 @@ void t_piece_order_chromosome::mutate(const t_rectangular_part* p, const int32_t
     const int times = static_cast<int>(n * rate) + 1;
     for (int t = 0; t < times; t++)
     {
-        if (parent_position > 9 && group_count > 0)
-        {
-            const int g = rand() % group_count;
-            const int s = g == 0 ? 0 : group_ends[g - 1] + 1;
-            const int e = group_ends[g];
-            const int c = s + rand() % (e - s + 1);
-            int d = s + rand() % (e - s + 1);
-            auto same = [&](int i, int j)
-            { return p[order[i]].length == p[order[j]].length && p[order[i]].width == p[order[j]].width; };
-            if (!group_same_size[g] && same(c, d))
-            {
-                int moved = -1;
-                for (int i = d + 1; i <= e && moved < 0; i++)
-                    if (!same(c, i))
-                        moved = i;
-                for (int i = d - 1; i >= s && moved < 0; i--)
-                    if (!same(c, i))
-                        moved = i;
-                if (moved >= 0)
-                    d = moved;
-            }
-            std::swap(order[c], order[d]);
-        }
+        if (parent_position > swap_after && group_count > 0)
+            exchange_in_random_group(order.data(), p, group_count, group_ends, group_same_size);
         int j = rand() % n;
         if (p[j].allow_rotation == 1)
             rotation[j] = static_cast<uint8_t>(1 - rotation[j]);

@@ -35,6 +35,11 @@ void free_block_table(t_block_table& table, int n);
 // Reals from largest to smallest.
 int compare_reals_descending(double a, double b);
 
+// Exchanges two positions of one random priority group of the sequence; in a
+// group of mixed sizes the second position moves to a piece of another size.
+void exchange_in_random_group(int32_t* order, const t_rectangular_part* pieces, int group_count,
+                              const int32_t* group_ends, const uint8_t* group_same_size);
+
 struct t_free_rectangle_ga;
 
 struct t_piece_order_chromosome : t_layout_base
@@ -69,8 +74,9 @@ struct t_piece_order_chromosome : t_layout_base
     // same capacities, so copying allocates nothing.
     t_piece_order_chromosome& assign(const t_piece_order_chromosome& other);
     void compute_runs(const t_rectangular_part* pieces);
+    // Order genes are exchanged only for parents at positions above swap_after.
     void mutate(const t_rectangular_part* pieces, const int32_t* group_ends, const uint8_t* group_same_size,
-                int parent_position, double rate);
+                int parent_position, double rate, int swap_after = 9);
     void remove_empty_wastes();
     void compute_waste_statistics();
     void compute_priority_areas(const t_rectangular_part* pieces);
