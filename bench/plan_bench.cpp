@@ -1,0 +1,422 @@
+// Runs project files through the run controller exactly as the program does
+// and reports, per instance, the sheets used against the area lower bound and
+// the best known result, the utilisation, the time and whether the plan passes
+// the independent sheet-plan checker.
+//
+//   plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] PATH...
+//
+// A PATH is a project file or a folder searched recursively for "*.xml". A
+// "reference.csv" (columns file, ..., area_lower_bound, best_known_3stage) in
+// the file's folder or a folder above it gives the best known sheet count.
+
+#include "../tests/support/run_check/result_sheet_check.h"
+#include "model/project_file.h"
+#include "run/analyzer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+struct options
+{
+    int strategy = -1;
+    int level = -1;
+    long long seed = -1;
+    std::string csv_folder;
+    bool growth = false;
+    std::vector<std::string> paths;
+};
+
+struct instance_result
+{
+    std::string file;
+    int status = 0;
+    int units = 0;
+    int placed = 0;
+    int sheets = 0;
+    int lower_bound = -1;
+    int best_known = -1;
+    double utilisation = 0;
+    double seconds = 0;
+    bool valid = false;
+};
+
+struct totals
+{
+    int instances = 0, units = 0, placed = 0, sheets = 0, invalid = 0;
+    int lower_bound = 0, lower_bound_count = 0, best_known = 0, best_known_count = 0;
+    int sheets_with_lower_bound = 0, sheets_with_best_known = 0;
+    double utilisation = 0, seconds = 0;
+
+    void add(const instance_result& r)
+    {
+        ++instances;
+        units += r.units;
+        placed += r.placed;
+        sheets += r.sheets;
+        invalid += r.valid ? 0 : 1;
+        utilisation += r.utilisation;
+        seconds += r.seconds;
+        if (r.lower_bound >= 0)
+        {
+            lower_bound += r.lower_bound;
+            sheets_with_lower_bound += r.sheets;
+            ++lower_bound_count;
+        }
+        if (r.best_known >= 0)
+        {
+            best_known += r.best_known;
+            sheets_with_best_known += r.sheets;
+            ++best_known_count;
+        }
+    }
+};
+
+bool is_folder(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ends_with(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void collect_files(const std::string& path, std::vector<std::string>& files)
+{
+    if (!is_folder(path))
+    {
+        files.push_back(path);
+        return;
+    }
+    std::vector<std::string> entries;
+    if (DIR* dir = opendir(path.c_str()))
+    {
+        while (dirent* e = readdir(dir))
+            if (e->d_name[0] != '.')
+                entries.push_back(path + "/" + e->d_name);
+        closedir(dir);
+    }
+    std::sort(entries.begin(), entries.end());
+    for (const std::string& e : entries)
+        if (is_folder(e))
+            collect_files(e, files);
+        else if (ends_with(e, ".xml"))
+            files.push_back(e);
+}
+
+std::string folder_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string name_of(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// reference.csv files read so far, by folder: relative file name -> best known.
+std::map<std::string, std::map<std::string, int>> references;
+
+const std::map<std::string, int>& reference_of(const std::string& folder)
+{
+    auto found = references.find(folder);
+    if (found != references.end())
+        return found->second;
+    std::map<std::string, int>& table = references[folder];
+    std::ifstream in(folder + "/reference.csv");
+    std::string line;
+    int column = -1;
+    while (std::getline(in, line))
+    {
+        std::vector<std::string> fields;
+        std::stringstream ss(line);
+        std::string field;
+        while (std::getline(ss, field, ','))
+            fields.push_back(field);
+        if (column < 0)
+        {
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                if (fields[i].rfind("best_known", 0) == 0)
+                    column = static_cast<int>(i);
+            if (column < 0)
+                break;
+            continue;
+        }
+        if (static_cast<int>(fields.size()) > column)
+            table[fields[0]] = std::atoi(fields[static_cast<std::size_t>(column)].c_str());
+    }
+    return table;
+}
+
+// The best known count from a reference.csv in the file's folder or up to two
+// folders above it, matched by the path relative to that folder.
+int best_known_for(const std::string& file)
+{
+    std::string folder = folder_of(file);
+    std::string relative = name_of(file);
+    for (int up = 0; up < 3; ++up)
+    {
+        const auto& table = reference_of(folder);
+        auto it = table.find(relative);
+        if (it != table.end())
+            return it->second;
+        const std::size_t slash = folder.rfind('/');
+        if (slash == std::string::npos)
+            break;
+        relative = folder.substr(slash + 1) + "/" + relative;
+        folder = folder.substr(0, slash);
+    }
+    return -1;
+}
+
+void apply_overrides(t_analyzer& analyzer, const options& opt)
+{
+    t_rectangular_technical_parameters& r = analyzer.technical_parameters->rectangular;
+    if (opt.strategy >= 0)
+        r.which_optimization_engine = opt.strategy;
+    if (opt.level >= 0)
+        r.optimization_level = opt.level;
+    if (opt.seed >= 0)
+        r.random_seed = static_cast<int32_t>(opt.seed);
+}
+
+// Runs the loaded project and measures it.
+instance_result measure(t_analyzer& analyzer, const std::string& file, const options& opt)
+{
+    instance_result r;
+    r.file = file;
+    apply_overrides(analyzer, opt);
+
+    double part_area = 0;
+    for (const t_part& p : analyzer.parts->rows)
+        if (p.use_it)
+        {
+            r.units += p.quantity;
+            part_area += p.length.to_double() * p.width.to_double() * p.quantity;
+        }
+    int sizes = 0;
+    double sheet_area = 0;
+    for (const t_stock_item& s : analyzer.stock->rows)
+        if (s.use_it)
+        {
+            ++sizes;
+            sheet_area = s.length.to_double() * s.width.to_double();
+        }
+    if (sizes == 1 && sheet_area > 0)
+        r.lower_bound = static_cast<int>(std::ceil(part_area / sheet_area - 1e-9));
+
+    const auto start = std::chrono::steady_clock::now();
+    analyzer.prepare_run();
+    const t_run_summary summary = analyzer.run(nullptr);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.status = summary.status;
+
+    double used_area = 0, placed_area = 0;
+    for (const t_result_sheet& sheet : analyzer.result_sheets)
+    {
+        r.sheets += sheet.quantity;
+        used_area += sheet.board.length.to_double() * sheet.board.width.to_double() * sheet.quantity;
+        for (const t_placed_piece& piece : sheet.pieces)
+        {
+            r.placed += sheet.quantity;
+            placed_area += piece.length.to_double() * piece.width.to_double() * sheet.quantity;
+        }
+    }
+    r.utilisation = used_area > 0 ? 100.0 * placed_area / used_area : 0;
+    const sheet_check::report report = check_result_sheets(analyzer);
+    r.valid = report.ok();
+    if (!r.valid)
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), report.text().c_str());
+    r.best_known = best_known_for(file);
+
+    if (!opt.csv_folder.empty())
+    {
+        std::string base = name_of(file);
+        base = base.substr(0, base.size() - (ends_with(base, ".xml") ? 4 : 0));
+        if (!analyzer.export_result_sheets_csv(opt.csv_folder + "/" + base + ".csv", true, true, true))
+            std::fprintf(stderr, "%s: the plan CSV could not be written\n", file.c_str());
+    }
+    return r;
+}
+
+std::string optional_int(int v)
+{
+    return v >= 0 ? std::to_string(v) : "";
+}
+
+void print_header()
+{
+    std::printf("file\tstatus\tunits\tplaced\tsheets\tlower_bound\tbest_known\tutilisation\tseconds\tvalid\n");
+}
+
+void print_row(const instance_result& r)
+{
+    std::printf("%s\t%d\t%d\t%d\t%d\t%s\t%s\t%.2f\t%.3f\t%s\n", r.file.c_str(), r.status, r.units, r.placed,
+                r.sheets, optional_int(r.lower_bound).c_str(), optional_int(r.best_known).c_str(), r.utilisation,
+                r.seconds, r.valid ? "yes" : "no");
+    std::fflush(stdout);
+}
+
+void print_totals(const std::string& folder, const totals& t)
+{
+    std::printf("# total %s: instances %d, units %d, placed %d, sheets %d", folder.c_str(), t.instances, t.units,
+                t.placed, t.sheets);
+    if (t.lower_bound_count)
+        std::printf(", lower bound %d (sheets over it: %d)", t.lower_bound,
+                    t.sheets_with_lower_bound - t.lower_bound);
+    if (t.best_known_count)
+        std::printf(", best known %d (sheets over it: %d)", t.best_known, t.sheets_with_best_known - t.best_known);
+    std::printf(", mean utilisation %.2f%%, seconds %.2f (%.3f per instance), invalid %d\n",
+                t.instances ? t.utilisation / t.instances : 0.0, t.seconds,
+                t.instances ? t.seconds / t.instances : 0.0, t.invalid);
+}
+
+int run_files(const options& opt)
+{
+    std::vector<std::string> files;
+    for (const std::string& p : opt.paths)
+        collect_files(p, files);
+    print_header();
+    std::map<std::string, totals> per_folder;
+    totals all;
+    int failures = 0;
+    for (const std::string& file : files)
+    {
+        t_analyzer analyzer;
+        t_project_content content;
+        content.parts = analyzer.parts.get();
+        content.stock = analyzer.stock.get();
+        content.technical = analyzer.technical_parameters.get();
+        t_project_load_choice choice;
+        choice.parts = choice.stock = choice.technical = true;
+        if (!load_project_file(file, content, choice))
+        {
+            std::fprintf(stderr, "%s: not a project file\n", file.c_str());
+            ++failures;
+            continue;
+        }
+        const instance_result r = measure(analyzer, file, opt);
+        print_row(r);
+        per_folder[folder_of(file)].add(r);
+        all.add(r);
+        failures += r.valid ? 0 : 1;
+    }
+    for (const auto& [folder, t] : per_folder)
+        print_totals(folder, t);
+    if (per_folder.size() > 1)
+        print_totals("all", all);
+    return failures == 0 ? 0 : 1;
+}
+
+// Random instances of growing size on one stock size, with a fixed seed, to
+// show how time and sheets grow with the demand.
+int run_growth(const options& opt)
+{
+    std::printf("# growth: one stock size 2440 x 1220, kerf 4, random parts 100..1200 x 100..600, rotation allowed\n");
+    std::printf("# machine: %u hardware threads\n", std::thread::hardware_concurrency());
+    std::printf("units\tsheets\tlower_bound\tutilisation\tseconds\tvalid\n");
+    int failures = 0;
+    std::srand(12345);
+    for (int units : {25, 50, 100, 200, 400, 800})
+    {
+        t_analyzer analyzer;
+        analyzer.technical_parameters->rectangular.cutter_thickness.from_double(4);
+        int remaining = units;
+        while (remaining > 0)
+        {
+            t_part p;
+            p.length.from_double(100 + std::rand() % 1101);
+            p.width.from_double(100 + std::rand() % 501);
+            p.quantity = std::min(remaining, 1 + std::rand() % 4);
+            p.allow_rotation = 1;
+            remaining -= p.quantity;
+            analyzer.parts->rows.push_back(p);
+        }
+        t_stock_item s;
+        s.length.from_double(2440);
+        s.width.from_double(1220);
+        s.quantity = units;
+        analyzer.stock->rows.push_back(s);
+        const instance_result r = measure(analyzer, "growth", opt);
+        std::printf("%d\t%d\t%d\t%.2f\t%.3f\t%s\n", units, r.sheets, r.lower_bound, r.utilisation, r.seconds,
+                    r.valid ? "yes" : "no");
+        std::fflush(stdout);
+        failures += r.valid ? 0 : 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+bool read_number(int& i, int argc, char** argv, long long& value)
+{
+    if (i + 1 >= argc)
+        return false;
+    char* end = nullptr;
+    value = std::strtoll(argv[++i], &end, 10);
+    return end && *end == '\0';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    options opt;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string a = argv[i];
+        long long v = 0;
+        if (a == "--strategy" || a == "--level" || a == "--seed")
+        {
+            if (!read_number(i, argc, argv, v) || v < 0)
+            {
+                std::fprintf(stderr, "%s needs a whole number >= 0\n", a.c_str());
+                return 2;
+            }
+            if (a == "--strategy")
+                opt.strategy = static_cast<int>(v);
+            else if (a == "--level")
+                opt.level = static_cast<int>(v);
+            else
+                opt.seed = v;
+        }
+        else if (a == "--csv" && i + 1 < argc)
+            opt.csv_folder = argv[++i];
+        else if (a == "--growth")
+            opt.growth = true;
+        else if (a == "--help" || a == "-h" || (!a.empty() && a[0] == '-'))
+        {
+            std::fprintf(stderr, "usage: plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] "
+                                 "PATH...\n");
+            return a == "--help" || a == "-h" ? 0 : 2;
+        }
+        else
+            opt.paths.push_back(a);
+    }
+    if (!opt.csv_folder.empty())
+        mkdir(opt.csv_folder.c_str(), 0777);
+    int result = 0;
+    if (!opt.paths.empty())
+        result |= run_files(opt);
+    if (opt.growth)
+        result |= run_growth(opt);
+    if (opt.paths.empty() && !opt.growth)
+        std::fprintf(stderr, "nothing to do: give project files or folders, or --growth\n");
+    return result;
+}
