@@ -11,35 +11,6 @@
 
 const int32_t powers_of_ten[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-bool equal_eps(double a, double b, double eps)
-{
-    return std::fabs(a - b) <= eps;
-}
-
-int compare_eps(double a, double b, double eps)
-{
-    if (std::fabs(a - b) <= eps)
-        return 0;
-    return a < b ? -1 : 1;
-}
-
-int sign_eps(double x)
-{
-    if (std::fabs(x) <= 1e-6)
-        return 1;
-    return x < 0 ? -1 : 1;
-}
-
-double min_double(double a, double b)
-{
-    return a < b ? a : b;
-}
-
-double max_double(double a, double b)
-{
-    return a > b ? a : b;
-}
-
 double asin_clamped(double x, double eps)
 {
     if (std::fabs(x - 1) <= eps || x >= 1)

@@ -8,11 +8,37 @@
 
 extern const int32_t powers_of_ten[10];
 
-bool equal_eps(double a, double b, double eps);
-int compare_eps(double a, double b, double eps);
-int sign_eps(double x);
-double min_double(double a, double b);
-double max_double(double a, double b);
+// The comparisons sit in the engines' innermost loops: inline.
+inline bool equal_eps(double a, double b, double eps)
+{
+    const double d = a - b;
+    return (d < 0 ? -d : d) <= eps;
+}
+
+inline int compare_eps(double a, double b, double eps)
+{
+    if (equal_eps(a, b, eps))
+        return 0;
+    return a < b ? -1 : 1;
+}
+
+inline int sign_eps(double x)
+{
+    if ((x < 0 ? -x : x) <= 1e-6)
+        return 1;
+    return x < 0 ? -1 : 1;
+}
+
+inline double min_double(double a, double b)
+{
+    return a < b ? a : b;
+}
+
+inline double max_double(double a, double b)
+{
+    return a > b ? a : b;
+}
+
 double asin_clamped(double x, double eps);
 double acos_clamped(double x, double eps);
 double sqrt_eps(double x, double eps);
