@@ -1,0 +1,295 @@
+#include "engine2d/simplex_tableau.h"
+
+#include <cmath>
+
+void t_rounding_node::construct(int32_t n)
+{
+    count = n > 0 ? n : 0;
+    fixed_values.assign(count, -1);
+    fixed_count = 0;
+    fixed_cost = 0;
+}
+
+void t_rounding_node::empty()
+{
+    std::vector<int32_t>().swap(fixed_values);
+    count = fixed_count = 0;
+    fixed_cost = 0;
+}
+
+void t_rounding_node::copy_from(const t_rounding_node& other)
+{
+    if (&other != this)
+        *this = other;
+}
+
+void t_simplex_tableau::init()
+{
+    constraints.clear_header();
+    phase_row.clear_header();
+    cost_row.clear_header();
+    rhs.clear_header();
+    basis.clear_header();
+    nodes.clear();
+    cost_row_active = false;
+}
+
+void t_simplex_tableau::destroy()
+{
+    nodes.clear();
+    constraints.destroy();
+    phase_row.destroy();
+    cost_row.destroy();
+    rhs.destroy();
+    basis.destroy();
+}
+
+// Shapes the tableau for n structural columns and m rows; the structural
+// entries, costs and demand are then filled by the builder.
+static void shape(t_simplex_tableau& t, int32_t n, int32_t m)
+{
+    const int32_t width = n + 2 * m;
+    t.constraints.init(m, width);
+    t.phase_row.init(1, width);
+    t.cost_row.init(1, width);
+    t.rhs.init(m + 2, 1);
+    t.basis.init(1, m);
+}
+
+void t_simplex_tableau::finish_rows(int32_t n, int32_t m)
+{
+    const int32_t width = n + 2 * m;
+    double* phase = phase_row.row(0);
+    double phase_value = 0;
+    for (int32_t k = 0; k < m; k++)
+    {
+        double* row = constraints.row(k);
+        row[n + k] = -1;
+        row[n + m + k] = 1;
+        if (rhs.at(k, 0) <= 0)
+        {
+            // Already met: -a x + s = -d with s basic at a level of 0 or more.
+            for (int32_t j = 0; j < width; j++)
+                row[j] = -row[j];
+            rhs.at(k, 0) = -rhs.at(k, 0);
+            basis.at(0, k) = n + k;
+            continue;
+        }
+        basis.at(0, k) = n + m + k;
+        for (int32_t j = 0; j < width; j++)
+            phase[j] += row[j];
+        phase_value += rhs.at(k, 0);
+    }
+    // Artificial columns cost 1 in phase one: their entries are the row sums less 1.
+    for (int32_t k = 0; k < m; k++)
+        phase[n + m + k] -= 1;
+    rhs.at(m, 0) = 0;
+    rhs.at(m + 1, 0) = phase_value;
+    cost_row_active = false;
+}
+
+void t_simplex_tableau::build_dense(int32_t n, int32_t m, const std::vector<double>& costs,
+                                    const t_real_matrix& matrix)
+{
+    shape(*this, n, m);
+    for (int32_t k = 0; k < m; k++)
+    {
+        for (int32_t j = 0; j < n; j++)
+            constraints.at(k, j) = matrix.at(k, j);
+        rhs.at(k, 0) = matrix.at(k, n);
+    }
+    for (int32_t j = 0; j < n; j++)
+        cost_row.at(0, j) = costs[j];
+    finish_rows(n, m);
+}
+
+void t_simplex_tableau::build_from_patterns(const t_pattern_refs& patterns, int32_t m,
+                                            const std::vector<double>& costs, std::vector<double>& demand,
+                                            const std::vector<int32_t>& fixed_values,
+                                            std::vector<int32_t>& column_map)
+{
+    const int32_t total = static_cast<int32_t>(patterns.size());
+    auto fixed_value = [&](int32_t i)
+    { return i < static_cast<int32_t>(fixed_values.size()) ? fixed_values[i] : -1; };
+    auto quantity = [&](const t_cutting_pattern& p, int32_t k)
+    { return k < static_cast<int32_t>(p.parts_quantity.size()) ? p.parts_quantity[k] : 0; };
+    int32_t n = 0;
+    for (int32_t i = 0; i < total; i++)
+        if (fixed_value(i) == -1)
+            n++;
+    shape(*this, n, m);
+    column_map.assign(n, -1);
+    int32_t j = 0;
+    for (int32_t i = 0; i < total; i++)
+    {
+        const t_cutting_pattern& p = *patterns[i];
+        const int32_t v = fixed_value(i);
+        if (v != -1)
+        {
+            for (int32_t k = 0; k < m; k++)
+                demand[k] -= static_cast<double>(v) * quantity(p, k);
+            continue;
+        }
+        for (int32_t k = 0; k < m; k++)
+            constraints.at(k, j) = quantity(p, k);
+        cost_row.at(0, j) = costs[i];
+        column_map[j] = i;
+        j++;
+    }
+    for (int32_t k = 0; k < m; k++)
+        rhs.at(k, 0) = demand[k];
+    finish_rows(n, m);
+}
+
+int32_t choose_entering_column(const double* row, int32_t columns, bool phase_one)
+{
+    int32_t chosen = -1;
+    double best = 0;
+    for (int32_t c = 0; c < columns; c++)
+    {
+        const double r = row[c];
+        const bool better = phase_one ? (r >= 1e-6 && r + 1e-6 >= best) : (r <= 1e-6 && r + 1e-6 <= best);
+        if (better)
+        {
+            chosen = c;
+            best = r;
+        }
+    }
+    return chosen;
+}
+
+void copy_last_entries(const double* row, int32_t columns, int32_t k, double* out)
+{
+    for (int32_t i = 0; i < k; i++)
+        out[i] = row[columns - k + i];
+}
+
+bool t_simplex_tableau::iterate(double* active, double* other, int32_t columns, bool phase_one, int32_t m)
+{
+    if (columns <= 0)
+        return false;
+    const int32_t c = choose_entering_column(active, columns, phase_one);
+    if (c < 0)
+        return false;
+
+    int32_t leaving = -1;
+    double best = 1.7e308;
+    for (int32_t i = 0; i < m; i++)
+    {
+        const double a = constraints.at(i, c);
+        if (a < 1e-6)
+            continue;
+        const double ratio = rhs.at(i, 0) / a;
+        if (ratio <= best - 1e-6)
+        {
+            leaving = i;
+            best = ratio;
+        }
+        else if (leaving >= 0 && std::fabs(ratio - best) <= 1e-6 && basis.at(0, i) < basis.at(0, leaving))
+            leaving = i;
+    }
+    if (leaving < 0)
+        return false;
+
+    basis.at(0, leaving) = c;
+    const double* pivot = constraints.row(leaving);
+    const double p = pivot[c];
+    const double pivot_rhs = rhs.at(leaving, 0);
+    for (int32_t i = 0; i < m; i++)
+    {
+        if (i == leaving)
+            continue;
+        double* row = constraints.row(i);
+        const double f = row[c] / p;
+        if (f == 0)
+            continue;
+        for (int32_t j = 0; j < columns; j++)
+            row[j] -= f * pivot[j];
+        rhs.at(i, 0) -= f * pivot_rhs;
+    }
+    const double fa = active[c] / p;
+    for (int32_t j = 0; j < columns; j++)
+        active[j] -= fa * pivot[j];
+    rhs.at(m + 1, 0) -= fa * pivot_rhs;
+    const double fo = other[c] / p;
+    for (int32_t j = 0; j < columns; j++)
+        other[j] -= fo * pivot[j];
+    rhs.at(m, 0) -= fo * pivot_rhs;
+    double* own = constraints.row(leaving);
+    for (int32_t j = 0; j < columns; j++)
+        own[j] /= p;
+    rhs.at(leaving, 0) /= p;
+    return true;
+}
+
+bool t_simplex_tableau::solve_two_phase(int32_t n, int32_t m)
+{
+    // With m = 0 the matrices hold no entries; the rows are then never read.
+    double* phase = phase_row.data.empty() ? nullptr : phase_row.row(0);
+    double* cost = cost_row.data.empty() ? nullptr : cost_row.row(0);
+    const int32_t all_columns = phase ? n + 2 * m : 0;
+
+    cost_row_active = false;
+    for (int done = 0; done < simplex_iteration_limit && iterate(phase, cost, all_columns, true, m); done++)
+    {
+    }
+    if (std::fabs(rhs.at(m + 1, 0)) > 1e-6)
+        return false;
+    for (int32_t k = 0; k < m; k++)
+        if (basis.at(0, k) >= n + m)
+            return false;
+
+    // The artificial columns are dropped by no longer looking at them.
+    const int32_t columns = phase ? n + m : 0;
+    rhs.at(m + 1, 0) = rhs.at(m, 0);
+    cost_row_active = true;
+    for (int done = 0; done < simplex_iteration_limit && iterate(cost, phase, columns, false, m); done++)
+    {
+    }
+    return true;
+}
+
+void t_simplex_tableau::extract(int32_t n, int32_t m, double& objective, std::vector<double>& duals,
+                                std::vector<double>& basic_values, std::vector<int32_t>& basic_columns) const
+{
+    objective = -rhs.at(m + 1, 0);
+    duals.assign(m, 0);
+    basic_values.assign(m, 0);
+    basic_columns.assign(m, -1);
+    const t_real_matrix& active = cost_row_active ? cost_row : phase_row;
+    if (m > 0)
+        copy_last_entries(active.row(0), n + m, m, duals.data());
+    for (int32_t k = 0; k < m; k++)
+    {
+        basic_values[k] = rhs.at(k, 0);
+        basic_columns[k] = basis.at(0, k);
+    }
+}
+
+bool solve_dense_lp(t_simplex_tableau& tableau, int32_t n, int32_t m, const std::vector<double>& costs,
+                    const t_real_matrix& matrix, double& objective, std::vector<double>& duals,
+                    std::vector<double>& basic_values, std::vector<int32_t>& basic_columns)
+{
+    tableau.build_dense(n, m, costs, matrix);
+    if (!tableau.solve_two_phase(n, m))
+        return false;
+    tableau.extract(n, m, objective, duals, basic_values, basic_columns);
+    return true;
+}
+
+bool solve_pattern_lp(t_simplex_tableau& tableau, const t_pattern_refs& patterns, int32_t m,
+                      const std::vector<double>& costs, const std::vector<double>& demand,
+                      const std::vector<int32_t>& fixed_values, double& objective, std::vector<double>& duals,
+                      std::vector<double>& basic_values, std::vector<int32_t>& basic_columns,
+                      std::vector<int32_t>& column_map)
+{
+    std::vector<double> reduced(demand.begin(), demand.begin() + m);
+    std::vector<int32_t> map;
+    tableau.build_from_patterns(patterns, m, costs, reduced, fixed_values, map);
+    const int32_t n = static_cast<int32_t>(map.size());
+    if (!tableau.solve_two_phase(n, m))
+        return false;
+    tableau.extract(n, m, objective, duals, basic_values, basic_columns);
+    column_map = std::move(map);
+    return true;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The dense two-phase simplex of the covering programs: minimise the total cost
+// of the chosen columns so that every row (part type) is produced at least as
+// often as demanded. Shared by the sheet-pattern program and the bar engine;
+// it knows columns only as cost and quantities.
+//
+// Tableau columns: 0..n-1 structural, n..n+m-1 surplus (-1 on the own row),
+// n+m..n+2m-1 artificial (+1 on the own row). A row whose demand is already
+// met (0 or below, as fixed columns can leave it) is multiplied by -1 and
+// starts with its surplus column basic: the starting basis then stays
+// feasible, and the row needs no artificial column. Its dual price is read
+// the same way as every other row's.
+
+#include "engine2d/cutting_pattern.h"
+#include "engine2d/dense_matrix.h"
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+// Caps on the successful iterations of each phase; cycling ends there.
+constexpr int simplex_iteration_limit = 201;
+
+// One state of the rounding search: which patterns are fixed and at what level.
+struct t_rounding_node
+{
+    std::vector<int32_t> fixed_values; // -1 free, else the fixed repetitions
+    int32_t count = 0;
+    int32_t fixed_count = 0;
+    double fixed_cost = 0;
+
+    // n free patterns.
+    void construct(int32_t n);
+    void empty();
+    void copy_from(const t_rounding_node& other);
+};
+
+struct t_simplex_tableau
+{
+    t_real_matrix constraints; // m x (n + 2m)
+    t_real_matrix phase_row;   // 1 x (n + 2m)
+    t_real_matrix cost_row;    // 1 x (n + 2m)
+    // (m + 2) x 1: the demand, then the negated cost of the basis (row m) and
+    // the phase-one value (row m + 1); after phase one, row m + 1 holds the
+    // value of the active objective row.
+    t_real_matrix rhs;
+    t_int_matrix basis; // 1 x m: the basic column of each row
+    std::list<t_rounding_node> nodes;
+
+    void init();
+    void destroy();
+
+    // matrix: m x (n + 1), the last entry of a row is its demand.
+    void build_dense(int32_t n, int32_t m, const std::vector<double>& costs, const t_real_matrix& matrix);
+    // Free patterns (fixed value -1, or no fixed values at all) become the
+    // columns in list order; column_map[j] is the list index of column j. A fixed
+    // pattern's production is taken off the demand instead, which may then be
+    // negative. Quantities beyond a pattern's count are 0.
+    void build_from_patterns(const t_pattern_refs& patterns, int32_t m, const std::vector<double>& costs,
+                             std::vector<double>& demand, const std::vector<int32_t>& fixed_values,
+                             std::vector<int32_t>& column_map);
+    // n structural columns as built. True when a feasible basis was reached and
+    // phase two ended (at an optimum, an unbounded column or the iteration cap).
+    bool solve_two_phase(int32_t n, int32_t m);
+
+    // After a successful solve: the cost of the basis, the dual price of every
+    // row, and each row's basic value and column.
+    void extract(int32_t n, int32_t m, double& objective, std::vector<double>& duals,
+                 std::vector<double>& basic_values, std::vector<int32_t>& basic_columns) const;
+
+  private:
+    void finish_rows(int32_t n, int32_t m);
+    bool iterate(double* active, double* other, int32_t columns, bool phase_one, int32_t m);
+
+    bool cost_row_active = false;
+};
+
+// The entering column of a lone objective row of `columns` entries, -1 when
+// none qualifies. Phase one: the largest entry of at least 1e-6, the later of
+// two within 1e-6. Phase two: the smallest entry of -1e-6 or less, a later one
+// only when smaller by at least 1e-6.
+int32_t choose_entering_column(const double* row, int32_t columns, bool phase_one);
+// The last k of a row's `columns` entries (the dual prices) into out.
+void copy_last_entries(const double* row, int32_t columns, int32_t k, double* out);
+
+// Builds, solves and extracts; the outputs are written only on success.
+bool solve_dense_lp(t_simplex_tableau& tableau, int32_t n, int32_t m, const std::vector<double>& costs,
+                    const t_real_matrix& matrix, double& objective, std::vector<double>& duals,
+                    std::vector<double>& basic_values, std::vector<int32_t>& basic_columns);
+// The same over a pattern list with a copy of the demand. Basic columns are
+// numbered among the free patterns (below the number of free patterns:
+// translate with column_map); the outputs are written only on success.
+bool solve_pattern_lp(t_simplex_tableau& tableau, const t_pattern_refs& patterns, int32_t m,
+                      const std::vector<double>& costs, const std::vector<double>& demand,
+                      const std::vector<int32_t>& fixed_values, double& objective, std::vector<double>& duals,
+                      std::vector<double>& basic_values, std::vector<int32_t>& basic_columns,
+                      std::vector<int32_t>& column_map);
