@@ -23,6 +23,7 @@ void t_single_sheet_engine::construct()
     parameters.waste_type = 0;
     parameters.random_seed = 0;
     strategy_0_search.init();
+    strategy_2_search.init();
     sheet.init();
     filled_sheet.init();
     spare_plan.init();
@@ -213,6 +214,7 @@ void t_single_sheet_engine::stop()
 {
     idle = 1;
     strategy_0_search.stop_request();
+    strategy_2_search.stop_request();
 }
 
 void t_single_sheet_engine::prepare_filled_sheet()
@@ -271,6 +273,46 @@ void t_single_sheet_engine::apply_default_cut_limit()
         static_cast<int32_t>(std::min<int64_t>(longer + parameters.cutter_thickness, INT32_MAX));
 }
 
+void t_single_sheet_engine::prepare_work_plan()
+{
+    spare_plan.destroy();
+    spare_plan.init();
+    spare_plan.piece_capacity = num_chosen;
+    spare_plan.allocate();
+    spare_plan.reset();
+}
+
+// The sequence searches keep the trim bands at the far sides: a band only at
+// the near side is moved there for the search and the result mirrored back.
+template <typename Search>
+void t_single_sheet_engine::fill_by_sequence_search(Search& search, int restart_index,
+                                                    t_engine_callback progress)
+{
+    t_rectangular_stock search_sheet = sheet;
+    const bool moved_top = sheet.trims.bottom == 0 && sheet.trims.top > 0;
+    const bool moved_left = sheet.trims.right == 0 && sheet.trims.left > 0;
+    if (moved_top)
+    {
+        search_sheet.trims.bottom = sheet.trims.top;
+        search_sheet.trims.top = 0;
+    }
+    if (moved_left)
+    {
+        search_sheet.trims.right = sheet.trims.left;
+        search_sheet.trims.left = 0;
+    }
+    search.parameters = parameters;
+    search.mutation_rate = mutation_rate;
+    prepare_work_plan();
+    search.run(spare_plan, chosen.data(), num_chosen, search_sheet, restart_index, estimate, progress);
+    filled_sheet.assign(spare_plan);
+    mark_placed_slots();
+    if (moved_top)
+        mirror_plan_y(filled_sheet, sheet.width);
+    if (moved_left)
+        mirror_plan_x(filled_sheet, sheet.length);
+}
+
 void t_single_sheet_engine::run_strategy_0(int restart_index, t_engine_callback progress,
                                            t_engine_callback done)
 {
@@ -282,38 +324,7 @@ void t_single_sheet_engine::run_strategy_0(int restart_index, t_engine_callback 
     if (num_chosen == 0)
         fill_with_whole_sheet_waste();
     else
-    {
-        // The search keeps the trim bands at the far sides; a band only at the
-        // near side is moved there and the result mirrored back.
-        t_rectangular_stock search_sheet = sheet;
-        const bool moved_top = sheet.trims.bottom == 0 && sheet.trims.top > 0;
-        const bool moved_left = sheet.trims.right == 0 && sheet.trims.left > 0;
-        if (moved_top)
-        {
-            search_sheet.trims.bottom = sheet.trims.top;
-            search_sheet.trims.top = 0;
-        }
-        if (moved_left)
-        {
-            search_sheet.trims.right = sheet.trims.left;
-            search_sheet.trims.left = 0;
-        }
-        strategy_0_search.parameters = parameters;
-        strategy_0_search.mutation_rate = mutation_rate;
-        spare_plan.destroy();
-        spare_plan.init();
-        spare_plan.piece_capacity = num_chosen;
-        spare_plan.allocate();
-        spare_plan.reset();
-        strategy_0_search.run(spare_plan, chosen.data(), num_chosen, search_sheet, restart_index, estimate,
-                              progress);
-        filled_sheet.assign(spare_plan);
-        mark_placed_slots();
-        if (moved_top)
-            mirror_plan_y(filled_sheet, sheet.width);
-        if (moved_left)
-            mirror_plan_x(filled_sheet, sheet.length);
-    }
+        fill_by_sequence_search(strategy_0_search, restart_index, progress);
     filled_sheet.drop_empty_wastes();
     filled_sheet.remove_covered_cuts();
     filled_sheet.order_cuts(0, 0, sheet.length, sheet.width);
@@ -322,9 +333,9 @@ void t_single_sheet_engine::run_strategy_0(int restart_index, t_engine_callback 
     finish_run(done);
 }
 
-// Strategies 1 and 2 choose their pieces like strategy 0; their searches come
-// later. Until then a sheet handed to them stays empty (one waste covering it),
-// so the run delivers no sheets instead of failing.
+// Strategy 1 chooses its pieces like strategy 0; its search comes later.
+// Until then a sheet handed to it stays empty (one waste covering it), so the
+// run delivers no sheets instead of failing.
 void t_single_sheet_engine::run_strategy_1(int, t_engine_callback, t_engine_callback done)
 {
     idle = 0;
@@ -337,26 +348,71 @@ void t_single_sheet_engine::run_strategy_1(int, t_engine_callback, t_engine_call
     finish_run(done);
 }
 
-void t_single_sheet_engine::run_strategy_2(int, t_engine_callback, t_engine_callback done)
+void t_single_sheet_engine::run_strategy_2(int restart_index, t_engine_callback progress,
+                                           t_engine_callback done)
 {
     idle = 0;
     running_2 = 1;
     apply_default_cut_limit();
     prepare_filled_sheet();
     choose_pieces();
-    fill_with_whole_sheet_waste();
+    if (num_chosen == 0)
+        fill_with_whole_sheet_waste();
+    else
+        fill_by_sequence_search(strategy_2_search, restart_index, progress);
     filled_sheet.drop_empty_wastes();
     filled_sheet.remove_covered_cuts();
-    if (sheet.trims.top == 0 && sheet.trims.left == 0 && filled_sheet.num_cuts > 0)
-    {
-        if (parameters.cut_all_strips_first)
-            filled_sheet.order_cuts_by_attachment(sheet.length, sheet.width,
-                                                  parameters.first_direction_multi_stages);
-        else
-            filled_sheet.order_cuts(0, 0, sheet.length, sheet.width);
-    }
-    improvement = 0;
+    if (sheet.trims.top == 0 && sheet.trims.left == 0)
+        finish_staged_cuts();
+    improvement = strategy_2_search.improved;
     finish_run(done);
+}
+
+// Puts the cuts of a staged sheet into cutting order: all strips first, or
+// depth first after a border cut that makes the first cut run in the first
+// direction.
+void t_single_sheet_engine::finish_staged_cuts()
+{
+    t_sheet_plan& f = filled_sheet;
+    const int32_t L = sheet.length;
+    const int32_t W = sheet.width;
+    if (parameters.cut_all_strips_first)
+    {
+        f.order_cuts_by_attachment(L, W, parameters.first_direction_multi_stages);
+        return;
+    }
+    const bool vertical_first = parameters.first_direction_multi_stages != 0;
+    int found = -1;
+    for (int i = 0; i < f.num_cuts && found < 0; i++)
+    {
+        const t_layout_cut& c = f.cuts[i];
+        if (vertical_first && c.is_horizontal() && c.top_x == 0 && c.bottom_x == L && c.top_y != W)
+            found = i;
+        else if (!vertical_first && c.is_vertical() && c.top_y == 0 && c.bottom_y == W && c.top_x != L)
+            found = i;
+    }
+    if (found >= 0)
+    {
+        for (int i = 0; i < f.num_cuts; i++)
+            f.cuts[i].level++;
+        if (static_cast<int>(f.cuts.size()) <= f.num_cuts)
+            f.cuts.resize(f.num_cuts + 1);
+        t_layout_cut& border = f.cuts[f.num_cuts++];
+        border.init();
+        if (f.cuts[found].is_horizontal())
+        {
+            border.top_x = border.bottom_x = L;
+            border.top_y = 0;
+            border.bottom_y = W;
+        }
+        else
+        {
+            border.top_x = 0;
+            border.bottom_x = L;
+            border.top_y = border.bottom_y = W;
+        }
+    }
+    f.order_cuts(0, 0, L, W);
 }
 
 void t_single_sheet_engine::finish_run(t_engine_callback done)
@@ -485,7 +541,11 @@ int32_t t_single_sheet_engine::get_piece_copy(int i) const
 double t_single_sheet_engine::get_covered_percent() const
 {
     if (!idle)
-        return running_0 ? strategy_0_search.covered_percent() : 0;
+    {
+        if (running_0)
+            return strategy_0_search.covered_percent();
+        return running_2 ? strategy_2_search.covered_percent() : 0;
+    }
     const double area = static_cast<double>(filled_sheet.L) * filled_sheet.W;
     return area == 0 ? 0 : 100 * filled_sheet.covered_area / area;
 }

@@ -7,6 +7,7 @@
 #include "engine2d/engine_callback.h"
 #include "engine2d/engine_records.h"
 #include "engine2d/free_rectangle_ga.h"
+#include "engine2d/sequence_strategy_b.h"
 #include "engine2d/sheet_plan.h"
 
 #include <cstdint>
@@ -95,6 +96,10 @@ class t_single_sheet_engine
   private:
     void apply_default_cut_limit();
     void prepare_filled_sheet();
+    void prepare_work_plan();
+    template <typename Search>
+    void fill_by_sequence_search(Search& search, int restart_index, t_engine_callback progress);
+    void finish_staged_cuts();
     void fill_with_whole_sheet_waste();
     void choose_pieces();
     void mark_placed_slots();
@@ -103,6 +108,7 @@ class t_single_sheet_engine
 
     t_rectangular_parameters parameters;
     t_free_rectangle_ga strategy_0_search;
+    t_two_decoder_ga strategy_2_search;
     t_rectangular_stock sheet;
     double mutation_rate = 0.1;
     uint8_t cut_limit_given = 0;

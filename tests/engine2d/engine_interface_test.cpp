@@ -241,20 +241,17 @@ TEST(rectangular_engine, setters_are_ignored_during_a_run_except_the_seed)
     EXPECT_EQ(probe.seed_seen, 4242);
 }
 
-TEST(rectangular_engine, strategies_without_their_search_deliver_an_empty_plan)
+TEST(rectangular_engine, strategy_1_without_its_search_delivers_an_empty_plan)
 {
-    for (int strategy : {1, 2})
-    {
-        test_problem p;
-        p.parts = {{300, 200, 3, 1, 0}};
-        p.stock = {{1000, 500, 2}};
-        captured_plan plan;
-        const sheet_check::report r = run_and_check(p, plan, strategy);
-        EXPECT_TRUE(r.ok());
-        EXPECT_EQ(plan.done_calls, 1);
-        EXPECT_EQ(plan.placed, 0);
-        EXPECT_EQ(r.total_shortfall, 3);
-    }
+    test_problem p;
+    p.parts = {{300, 200, 3, 1, 0}};
+    p.stock = {{1000, 500, 2}};
+    captured_plan plan;
+    const sheet_check::report r = run_and_check(p, plan, 1);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(plan.done_calls, 1);
+    EXPECT_EQ(plan.placed, 0);
+    EXPECT_EQ(r.total_shortfall, 3);
 }
 
 struct done_probe
