@@ -5,6 +5,7 @@
 
 #include "engine2d/layout_helpers.h"
 #include "engine2d/rectangular_engine.h"
+#include "engine2d/sheet_pattern_program.h"
 
 #include <algorithm>
 
@@ -159,12 +160,28 @@ void t_rectangular_engine::optimize(t_engine_callback progress, t_engine_callbac
     parameters.minimal_break_length_2d = saved_break_length;
 }
 
-// The cutting-pattern program over the pooled layouts joins the heuristic
-// solution here; until it exists the best heuristic solution is final.
+// The cutting-pattern program over the pooled layouts; the heuristic best
+// stays when it is better.
 void t_rectangular_engine::improve_with_sheet_patterns()
 {
-    final_solution.copy_from(best_solution);
-    layout_pool.clear();
+    t_pattern_step_settings settings;
+    settings.cutter_thickness = parameters.cutter_thickness;
+    settings.break_length = parameters.minimal_break_length_2d;
+    settings.break_width = parameters.minimal_break_width;
+    settings.maximal_cut_length = parameters.maximal_cut_length;
+    settings.minimal_useful_size = parameters.minimal_useful_size;
+    settings.strategy_0 = strategy_0 != 0;
+    settings.strategy_1 = strategy_1 != 0;
+    settings.waste_type = parameters.waste_type;
+    settings.first_direction_multi_stages = parameters.first_direction_multi_stages;
+    combine_with_sheet_patterns(
+        final_solution, best_solution, sorted_parts, sorted_stock, layout_pool, settings,
+        [this](t_cutting_solution& into, const std::vector<t_rectangular_stock>& leftover_stock,
+               const std::vector<t_rectangular_part>& leftover_parts)
+        {
+            const std::vector<int32_t> one_group{static_cast<int32_t>(leftover_stock.size()) - 1};
+            fill_sheets(into, 1, 0, leftover_stock, leftover_parts, one_group);
+        });
 }
 
 void t_rectangular_engine::fill_sheets(t_cutting_solution& solution, int level, int restart_index,

@@ -1,0 +1,90 @@
+#pragma once
+// The sheet-pattern program: after the heuristic runs, the distinct sheet
+// layouts they produced become the columns of a covering program over the part
+// types. Its relaxation is solved with the dense simplex, the repetitions are
+// rounded down in one application pass, and the chosen sheets are written into
+// a cutting solution. Lengths are engine integers.
+//
+// Part and stock types come from the sorted copies with equal records brought
+// together first, so that each type is one run of the merged array even where
+// the sort's tolerances left equal records apart. In the working types,
+// `quantity` is what remains and `first_position` the merged position of the
+// next free record; their length and width include one cutter thickness.
+
+#include "engine2d/cutting_pattern.h"
+#include "engine2d/cutting_solution.h"
+#include "engine2d/engine_records.h"
+#include "engine2d/sheet_layout.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Appends the chosen sheets to the solution (sized for the part and stock
+// records and reset by the caller). When the pass places no sheet, every part
+// and sheet that remain go to the two leftover lists (empty on entry) instead.
+// The pool's layouts move into the program; nothing happens when there is no
+// part, no stock or no pooled layout.
+void solve_sheet_patterns_lp(t_cutting_solution& solution,
+                             const std::vector<t_rectangular_part>& sorted_parts,
+                             const std::vector<t_rectangular_stock>& sorted_stock, int32_t cutter_thickness,
+                             int32_t break_length, int32_t break_width, int32_t maximal_cut_length,
+                             std::vector<t_rectangular_part>& leftover_parts,
+                             std::vector<t_rectangular_stock>& leftover_stock,
+                             std::vector<t_sheet_layout>& pool);
+
+// The columns (from the pool, or one homogeneous pattern per part type when the
+// pool is empty) with the relaxation's values as their repetitions.
+void solve_sheet_patterns_relaxation(const std::vector<t_part_type>& part_types,
+                                     const std::vector<t_stock_type>& stock_types,
+                                     std::vector<t_sheet_pattern>& patterns,
+                                     std::vector<t_sheet_layout>& pool, const std::vector<int32_t>& part_map,
+                                     const std::vector<int32_t>& stock_map, int32_t cutter_thickness,
+                                     int32_t break_length, int32_t break_width, int32_t maximal_cut_length);
+
+// One pattern per pooled layout, which moves into it (the pool is emptied). A
+// layout holding a piece of no known part, or cut from no known stock record,
+// gives no pattern.
+void patterns_from_layouts(std::vector<t_sheet_pattern>& patterns, std::vector<t_sheet_layout>& pool,
+                           const std::vector<int32_t>& part_map, int32_t part_type_count,
+                           const std::vector<int32_t>& stock_map);
+
+// Per part type, a grid of its pieces on the first stock type that holds it.
+// The grid's rows run along the sheet length unless a maximal cut length
+// shorter than the sheet length (but not its width) asks for columns; a part
+// type whose grid cannot be cut under the maximal cut length gets no pattern.
+// The layouts' pieces carry their part type as demand_index.
+void homogeneous_patterns(const std::vector<t_part_type>& part_types,
+                          const std::vector<t_stock_type>& stock_types, int32_t cutter_thickness,
+                          int32_t break_length, int32_t break_width, int32_t maximal_cut_length,
+                          std::vector<t_sheet_pattern>& patterns);
+
+// Settings of the pattern step of a run.
+struct t_pattern_step_settings
+{
+    int32_t cutter_thickness = 0;
+    int32_t break_length = 0;
+    int32_t break_width = 0;
+    int32_t maximal_cut_length = 0;
+    int32_t minimal_useful_size = 0;
+    bool strategy_0 = false;
+    bool strategy_1 = false;
+    uint8_t waste_type = 0;
+    uint8_t first_direction_multi_stages = 0;
+};
+
+// The heuristic sheet-by-sheet run on what the pattern pass left over: fills
+// `into` from the leftover stock, taken as one priority group.
+using t_leftover_run =
+    std::function<void(t_cutting_solution& into, const std::vector<t_rectangular_stock>& stock,
+                       const std::vector<t_rectangular_part>& parts)>;
+
+// The pattern step of a run: final_solution becomes the leftover run's sheets
+// (when the pattern pass placed none) followed by the pattern sheets, unless
+// the heuristic best is better by the solution order, in which case it becomes
+// a copy of best. The pool is emptied.
+void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cutting_solution& best,
+                                 const std::vector<t_rectangular_part>& sorted_parts,
+                                 const std::vector<t_rectangular_stock>& sorted_stock,
+                                 std::vector<t_sheet_layout>& pool, const t_pattern_step_settings& settings,
+                                 const t_leftover_run& leftover_run);
