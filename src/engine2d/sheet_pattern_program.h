@@ -20,11 +20,11 @@
 #include <functional>
 #include <vector>
 
-// Appends the chosen sheets to the solution (sized for the part and stock
-// records and reset by the caller). When the pass places no sheet, every part
-// and sheet that remain go to the two leftover lists (empty on entry) instead.
-// The pool's layouts move into the program; nothing happens when there is no
-// part, no stock or no pooled layout.
+// Appends the chosen sheets to the solution (reset by the caller; placement
+// maps shorter than the record indexes grow). When the pass places no sheet,
+// every part and sheet that remain go to the two leftover lists (empty on
+// entry) instead. The pool's layouts move into the program; nothing happens
+// when there is no part, no stock or no pooled layout.
 void solve_sheet_patterns_lp(t_cutting_solution& solution,
                              const std::vector<t_rectangular_part>& sorted_parts,
                              const std::vector<t_rectangular_stock>& sorted_stock, int32_t cutter_thickness,
