@@ -138,6 +138,32 @@ void t_piece_order_chromosome::compute_runs(const t_rectangular_part* p)
     }
 }
 
+void apply_initial_ordering(int k, const t_rectangular_part* p, int32_t* order, int n,
+                            const t_priority_groups& groups)
+{
+    const int32_t* ends = groups.group_ends.data();
+    switch (k)
+    {
+    case 0:
+        order_by_area(p, order, 0, n - 1);
+        break;
+    case 1:
+        order_blocks_by_count(p, order, n, ends, groups.group_count);
+        break;
+    case 2:
+        order_blocks_by_area(p, order, n, ends, groups.group_count);
+        break;
+    case 3:
+        order_by_long_side(p, order, 0, n - 1);
+        break;
+    case 4:
+        order_by_short_side(p, order, 0, n - 1);
+        break;
+    default:
+        break;
+    }
+}
+
 void exchange_in_random_group(int32_t* order, const t_rectangular_part* p, int group_count,
                               const int32_t* group_ends, const uint8_t* group_same_size)
 {
@@ -456,36 +482,8 @@ void t_free_rectangle_ga::initial_population(int n, const t_rectangular_part* p,
                 c.rotation[k] = p[k].allow_rotation != 0 && p[k].length < p[k].width ? 1 : 0;
                 c.direction[k] = rand() % 2;
             }
-            const int32_t* ends = groups.group_ends.data();
-            if (q == 0 && level == 1)
-            {
-                switch (restart_index)
-                {
-                case 0:
-                    order_by_area(p, c.order.data(), 0, n - 1);
-                    break;
-                case 1:
-                    order_blocks_by_count(p, c.order.data(), n, ends, groups.group_count);
-                    break;
-                case 2:
-                    order_blocks_by_area(p, c.order.data(), n, ends, groups.group_count);
-                    break;
-                case 3:
-                    order_by_long_side(p, c.order.data(), 0, n - 1);
-                    break;
-                case 4:
-                    order_by_short_side(p, c.order.data(), 0, n - 1);
-                    break;
-                default:
-                    break;
-                }
-            }
-            else if (q == 0)
-                order_by_area(p, c.order.data(), 0, n - 1);
-            else if (q == 2)
-                order_blocks_by_area(p, c.order.data(), n, ends, groups.group_count);
-            else
-                order_by_short_side(p, c.order.data(), 0, n - 1);
+            const int ordering = q == 0 ? (level == 1 ? restart_index : 0) : (q == 2 ? 2 : 4);
+            apply_initial_ordering(ordering, p, c.order.data(), n, groups);
         }
         else
         {

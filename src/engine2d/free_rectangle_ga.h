@@ -35,6 +35,11 @@ void free_block_table(t_block_table& table, int n);
 // Reals from largest to smallest.
 int compare_reals_descending(double a, double b);
 
+// Reorders a sequence by initial ordering k: 0 by area, 1 blocks by count, 2
+// blocks by area, 3 by long side, 4 by short side; any other k keeps it.
+void apply_initial_ordering(int k, const t_rectangular_part* pieces, int32_t* order, int n,
+                            const t_priority_groups& groups);
+
 // Exchanges two positions of one random priority group of the sequence; in a
 // group of mixed sizes the second position moves to a piece of another size.
 void exchange_in_random_group(int32_t* order, const t_rectangular_part* pieces, int group_count,
