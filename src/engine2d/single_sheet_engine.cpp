@@ -24,6 +24,7 @@ void t_single_sheet_engine::construct()
     parameters.random_seed = 0;
     strategy_0_search.init();
     strategy_2_search.init();
+    strategy_1_search.init();
     sheet.init();
     filled_sheet.init();
     spare_plan.init();
@@ -215,6 +216,7 @@ void t_single_sheet_engine::stop()
     idle = 1;
     strategy_0_search.stop_request();
     strategy_2_search.stop_request();
+    strategy_1_search.stop_request();
 }
 
 void t_single_sheet_engine::prepare_filled_sheet()
@@ -244,14 +246,19 @@ void t_single_sheet_engine::fill_with_whole_sheet_waste()
     filled_sheet.num_cuts = 0;
 }
 
-void t_single_sheet_engine::choose_pieces()
+t_layout_waste t_single_sheet_engine::whole_sheet() const
 {
     t_layout_waste whole;
     whole.bottom_x = sheet.length;
     whole.bottom_y = sheet.width;
     whole.W = sheet.length;
     whole.H = sheet.width;
-    select_fitting_pieces(piece_list.data(), piece_count, whole, chosen, num_chosen, estimate, sheet,
+    return whole;
+}
+
+void t_single_sheet_engine::choose_pieces()
+{
+    select_fitting_pieces(piece_list.data(), piece_count, whole_sheet(), chosen, num_chosen, estimate, sheet,
                           parameters);
 }
 
@@ -333,18 +340,37 @@ void t_single_sheet_engine::run_strategy_0(int restart_index, t_engine_callback 
     finish_run(done);
 }
 
-// Strategy 1 chooses its pieces like strategy 0; its search comes later.
-// Until then a sheet handed to it stays empty (one waste covering it), so the
-// run delivers no sheets instead of failing.
-void t_single_sheet_engine::run_strategy_1(int, t_engine_callback, t_engine_callback done)
+void t_single_sheet_engine::run_strategy_1(int restart_index, t_engine_callback progress,
+                                           t_engine_callback done)
 {
     idle = 0;
     running_1 = 1;
     prepare_filled_sheet();
     choose_pieces();
-    fill_with_whole_sheet_waste();
+    if (num_chosen == 0)
+    {
+        fill_with_whole_sheet_waste();
+        improvement = 0;
+    }
+    else
+    {
+        // Placement itself ignores the cut limit; only the embedded guillotine
+        // search reads it, and there "no limit" must not mean cuts of length 0.
+        apply_default_cut_limit();
+        strategy_1_search.parameters = parameters;
+        strategy_1_search.mutation_rate = mutation_rate;
+        prepare_work_plan();
+        strategy_1_search.run(spare_plan, chosen.data(), num_chosen, whole_sheet(), sheet, restart_index,
+                              estimate, progress);
+        improvement = strategy_1_search.improved;
+        filled_sheet.assign(spare_plan);
+        mark_placed_slots();
+        while (strategy_1_search.refill_wastes(filled_sheet, piece_list.data(), piece_count, restart_index,
+                                               sheet, progress))
+        {
+        }
+    }
     filled_sheet.drop_empty_wastes();
-    improvement = 0;
     finish_run(done);
 }
 

@@ -9,6 +9,7 @@
 #include "engine2d/free_rectangle_ga.h"
 #include "engine2d/sequence_strategy_b.h"
 #include "engine2d/sheet_plan.h"
+#include "engine2d/strategy1_search.h"
 
 #include <cstdint>
 #include <vector>
@@ -101,6 +102,7 @@ class t_single_sheet_engine
     void fill_by_sequence_search(Search& search, int restart_index, t_engine_callback progress);
     void finish_staged_cuts();
     void fill_with_whole_sheet_waste();
+    t_layout_waste whole_sheet() const;
     void choose_pieces();
     void mark_placed_slots();
     void count_copies();
@@ -109,6 +111,7 @@ class t_single_sheet_engine
     t_rectangular_parameters parameters;
     t_free_rectangle_ga strategy_0_search;
     t_two_decoder_ga strategy_2_search;
+    t_strip_ga strategy_1_search;
     t_rectangular_stock sheet;
     double mutation_rate = 0.1;
     uint8_t cut_limit_given = 0;

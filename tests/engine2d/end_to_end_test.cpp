@@ -3,7 +3,6 @@
 
 #include "test_problems.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
 
 namespace
@@ -33,14 +32,6 @@ TEST_P(end_to_end, plan_passes_the_checker)
     for (const test_stock& s : problem.stock)
         stock_units += s.quantity;
     EXPECT_LE(static_cast<int>(plan.sheets.size()), stock_units);
-}
-
-std::string problem_name(const ::testing::TestParamInfo<test_problem>& info)
-{
-    std::string name;
-    for (char c : info.param.name)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(strategy_0, end_to_end, ::testing::ValuesIn(end_to_end_problems()), problem_name);
@@ -81,14 +72,7 @@ TEST(end_to_end_quality, same_seed_gives_the_same_plan)
     captured_plan second;
     ASSERT_TRUE(run_and_check(p, first).ok());
     ASSERT_TRUE(run_and_check(p, second).ok());
-    ASSERT_EQ(first.layouts.size(), second.layouts.size());
-    for (size_t i = 0; i < first.layouts.size(); i++)
-    {
-        EXPECT_TRUE(first.layouts[i].equals(second.layouts[i])) << "sheet " << i;
-        for (int j = 0; j < first.layouts[i].num_pieces; j++)
-            EXPECT_EQ(first.layouts[i].pieces[j].demand_index, second.layouts[i].pieces[j].demand_index);
-    }
-    EXPECT_EQ(first.progress_calls, second.progress_calls);
+    expect_same_plans(first, second);
 }
 
 TEST(end_to_end_stop, stop_from_progress_delivers_a_valid_partial_plan)

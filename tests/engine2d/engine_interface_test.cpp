@@ -241,17 +241,31 @@ TEST(rectangular_engine, setters_are_ignored_during_a_run_except_the_seed)
     EXPECT_EQ(probe.seed_seen, 4242);
 }
 
-TEST(rectangular_engine, strategy_1_without_its_search_delivers_an_empty_plan)
+TEST(rectangular_engine, every_strategy_places_the_demand)
 {
-    test_problem p;
-    p.parts = {{300, 200, 3, 1, 0}};
-    p.stock = {{1000, 500, 2}};
-    captured_plan plan;
-    const sheet_check::report r = run_and_check(p, plan, 1);
-    EXPECT_TRUE(r.ok());
-    EXPECT_EQ(plan.done_calls, 1);
-    EXPECT_EQ(plan.placed, 0);
-    EXPECT_EQ(r.total_shortfall, 3);
+    for (int strategy : {0, 1, 2})
+    {
+        test_problem p;
+        p.parts = {{300, 200, 3, 1, 0}};
+        p.stock = {{1000, 500, 2}};
+        captured_plan plan;
+        t_rectangular_engine engine;
+        const std::vector<sheet_check::part> demand = load_problem(engine, p, plan);
+        if (strategy == 0)
+            engine.run_strategy_0();
+        else if (strategy == 1)
+            engine.run_strategy_1();
+        else
+            engine.run_strategy_2();
+        plan.engine = nullptr;
+        sheet_check::options opt;
+        opt.check_guillotine = strategy != 1;
+        const sheet_check::report r = sheet_check::check_plan(demand, plan.sheets, opt);
+        EXPECT_TRUE(r.ok()) << r.text();
+        EXPECT_EQ(plan.done_calls, 1);
+        EXPECT_EQ(plan.placed, 3) << strategy;
+        EXPECT_EQ(plan.sheets.size(), 1u) << strategy;
+    }
 }
 
 struct done_probe

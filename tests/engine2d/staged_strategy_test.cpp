@@ -6,7 +6,6 @@
 #include "staged_cuts_oracle.h"
 #include "test_problems.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
 
 namespace
@@ -436,14 +435,6 @@ TEST_P(staged_end_to_end, plans_pass_the_checker_within_their_stages)
     }
 }
 
-std::string problem_name(const ::testing::TestParamInfo<test_problem>& info)
-{
-    std::string name;
-    for (char c : info.param.name)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(strategy_2, staged_end_to_end, ::testing::ValuesIn(end_to_end_problems()),
                          problem_name);
 
@@ -476,14 +467,7 @@ TEST(staged_runs, the_same_seed_gives_the_same_plan)
         captured_plan second;
         ASSERT_TRUE(run_staged(p, s, first).ok());
         ASSERT_TRUE(run_staged(p, s, second).ok());
-        ASSERT_EQ(first.layouts.size(), second.layouts.size());
-        for (size_t i = 0; i < first.layouts.size(); i++)
-        {
-            EXPECT_TRUE(first.layouts[i].equals(second.layouts[i])) << "sheet " << i;
-            for (int j = 0; j < first.layouts[i].num_pieces; j++)
-                EXPECT_EQ(first.layouts[i].pieces[j].demand_index, second.layouts[i].pieces[j].demand_index);
-        }
-        EXPECT_EQ(first.progress_calls, second.progress_calls);
+        expect_same_plans(first, second);
     }
 }
 

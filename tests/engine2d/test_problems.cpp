@@ -1,5 +1,6 @@
 #include "test_problems.h"
 
+#include <cctype>
 #include <random>
 
 std::vector<test_problem> end_to_end_problems()
@@ -164,4 +165,24 @@ test_problem random_problem(unsigned seed)
         p.parts.push_back(part);
     }
     return p;
+}
+
+std::string problem_name(const ::testing::TestParamInfo<test_problem>& info)
+{
+    std::string name;
+    for (char c : info.param.name)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+void expect_same_plans(const captured_plan& first, const captured_plan& second)
+{
+    ASSERT_EQ(first.layouts.size(), second.layouts.size());
+    for (size_t i = 0; i < first.layouts.size(); i++)
+    {
+        EXPECT_TRUE(first.layouts[i].equals(second.layouts[i])) << "sheet " << i;
+        for (int j = 0; j < first.layouts[i].num_pieces; j++)
+            EXPECT_EQ(first.layouts[i].pieces[j].demand_index, second.layouts[i].pieces[j].demand_index);
+    }
+    EXPECT_EQ(first.progress_calls, second.progress_calls);
 }

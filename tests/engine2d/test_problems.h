@@ -4,6 +4,9 @@
 
 #include "engine_plan_adapter.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 // Trims, kerf, breaks, grain, several stock sizes, the cut limit, stock
@@ -13,3 +16,10 @@ std::vector<test_problem> end_to_end_problems();
 // A random problem drawn from the seed: up to three stock sizes with trims and
 // grain, up to six part sizes, kerf, breaks and a cut limit now and then.
 test_problem random_problem(unsigned seed);
+
+// A problem's name as a test name: letters and digits kept, the rest "_".
+std::string problem_name(const ::testing::TestParamInfo<test_problem>& info);
+
+// Two runs of one problem with one seed gave the same sheets, pieces and
+// progress calls.
+void expect_same_plans(const captured_plan& first, const captured_plan& second);

@@ -1,0 +1,601 @@
+#include "engine2d/strategy1_search.h"
+
+#include "core/real_helpers.h"
+#include "engine2d/layout_helpers.h"
+#include "engine2d/quicksort.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+void t_strip_chromosome::init()
+{
+    t_piece_order_chromosome::init();
+    bottom_segments = left_segments = 0;
+    bottom_profile.clear();
+    left_profile.clear();
+}
+
+void t_strip_chromosome::allocate()
+{
+    const size_t n = piece_capacity > 0 ? piece_capacity : 0;
+    const size_t m = piece_bound > 0 ? piece_bound : 0;
+    order.assign(n, 0);
+    rotation.assign(n, 0);
+    unplaced.assign(n, 255);
+    distinct_priorities.clear();
+    distinct_priorities.reserve(n);
+    surface_covered_by_priorities.clear();
+    surface_covered_by_priorities.reserve(n);
+    pieces.assign(m, t_layout_piece());
+    wastes.assign(4 * m + 4, t_layout_waste());
+    cuts.clear();
+    // Each placement adds at most two segments.
+    bottom_profile.reserve(5 * n + 1);
+    left_profile.reserve(5 * n + 1);
+}
+
+t_strip_chromosome& t_strip_chromosome::assign(const t_strip_chromosome& o)
+{
+    if (&o == this)
+        return *this;
+    t_piece_order_chromosome::assign(o);
+    bottom_segments = o.bottom_segments;
+    left_segments = o.left_segments;
+    return *this;
+}
+
+void t_strip_chromosome::mutate(const t_rectangular_part* p, const int32_t* group_ends,
+                                const uint8_t* group_same_size, int parent_position, double rate)
+{
+    const int n = static_cast<int>(order.size());
+    if (n == 0)
+        return;
+    const int times = static_cast<int>(n * rate) + 1;
+    for (int t = 0; t < times; t++)
+    {
+        if (parent_position > 4 && group_count > 0)
+            exchange_in_random_group(order.data(), p, group_count, group_ends, group_same_size);
+        const int j = rand() % n;
+        if (p[j].allow_rotation != 0)
+            rotation[j] = static_cast<uint8_t>(1 - rotation[j]);
+    }
+}
+
+namespace
+{
+double area_of(const t_strip_chromosome& c)
+{
+    return static_cast<double>(c.L) * c.W;
+}
+
+double uncovered(const t_strip_chromosome& c)
+{
+    return area_of(c) - c.covered_area_by_parts_full;
+}
+
+double uncovered(const t_strip_chromosome& c, int k)
+{
+    return area_of(c) - c.surface_covered_by_priorities[k];
+}
+
+int compare_ints(int64_t a, int64_t b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+} // namespace
+
+bool t_strip_chromosome::is_better_than(const t_strip_chromosome& o) const
+{
+    const int u = compare_eps(uncovered(*this), uncovered(o), 0.01);
+    if (u != 0)
+        return u < 0;
+    if (last_y != o.last_y)
+        return last_y < o.last_y;
+    return bottom_segments < o.bottom_segments;
+}
+
+bool t_strip_chromosome::is_better_turned(const t_strip_chromosome& o) const
+{
+    const int u = compare_eps(uncovered(*this), uncovered(o), 0.01);
+    if (u != 0)
+        return u < 0;
+    const int band =
+        compare_eps(static_cast<double>(W - last_y) * L, static_cast<double>(o.W - o.last_y) * o.L, 0.01);
+    if (band != 0)
+        return band > 0;
+    return bottom_segments < o.bottom_segments;
+}
+
+bool t_strip_chromosome::has_less_waste(const t_strip_chromosome& o) const
+{
+    int c = compare_eps(waste_area, o.waste_area, 0.01);
+    if (c != 0)
+        return c < 0;
+    c = compare_eps(area_max1, o.area_max1, 0.01);
+    if (c != 0)
+        return c > 0;
+    c = compare_eps(area_max2, o.area_max2, 0.01);
+    if (c != 0)
+        return c > 0;
+    c = compare_eps(area_max3, o.area_max3, 0.01);
+    if (c != 0)
+        return c > 0;
+    return num_wastes < o.num_wastes;
+}
+
+int t_strip_chromosome::rank_compare(const t_strip_chromosome& a, const t_strip_chromosome& b)
+{
+    const int c = std::min(a.number_of_used_priorities, b.number_of_used_priorities);
+    if (c <= 0)
+        return 0;
+    if (a.distinct_priorities[0] != b.distinct_priorities[0])
+        return a.distinct_priorities[0] > b.distinct_priorities[0] ? -1 : 1;
+    for (int k = 0; k < c; k++)
+    {
+        int r = compare_eps(uncovered(a, k), uncovered(b, k), 0.01);
+        if (r != 0)
+            return r;
+        r = compare_ints(a.last_y, b.last_y);
+        if (r != 0)
+            return r;
+        r = compare_ints(a.bottom_segments, b.bottom_segments);
+        if (r != 0)
+            return r;
+        if (k == c - 1)
+            return 0;
+        if (a.distinct_priorities[k + 1] != b.distinct_priorities[k + 1])
+            return a.distinct_priorities[k + 1] > b.distinct_priorities[k + 1] ? -1 : 1;
+    }
+    return 0;
+}
+
+void turn_piece_list(const t_rectangular_part* pieces, int n, std::vector<t_rectangular_part>& copy)
+{
+    copy.assign(pieces, pieces + n);
+    for (t_rectangular_part& p : copy)
+        std::swap(p.length, p.width);
+}
+
+void t_strip_ga::init()
+{
+    best_index = 0;
+    stop = 0;
+    improved = 0;
+    parameters.init();
+    mutation_rate = 0.1;
+    release_population(upright);
+    release_population(turned);
+    embedded.init();
+    embedded_elite.init();
+    compacted.init();
+    release_priority_groups(groups);
+    free_block_table(table, 0);
+}
+
+void t_strip_ga::prepare_candidate(t_strip_chromosome& c, int n, int32_t L, int32_t W, int m) const
+{
+    c.init();
+    c.L = L;
+    c.W = W;
+    c.piece_capacity = n;
+    c.piece_bound = m;
+    c.group_count = groups.group_count;
+    c.waste_type = parameters.waste_type;
+    c.allocate();
+}
+
+void t_strip_ga::allocate_population(population_set& set, int n, int count, int32_t L, int32_t W, int m)
+{
+    release_population(set);
+    set.storage.resize(count);
+    set.members.resize(count);
+    for (int i = 0; i < count; i++)
+    {
+        prepare_candidate(set.storage[i], n, L, W, m);
+        set.members[i] = &set.storage[i];
+    }
+    prepare_candidate(set.elite, n, L, W, m);
+}
+
+void t_strip_ga::release_population(population_set& set)
+{
+    set.members.clear();
+    std::vector<t_strip_chromosome>().swap(set.storage);
+    set.elite.init();
+}
+
+void t_strip_ga::sort_population(population_set& set, int total)
+{
+    if (total <= 10)
+        return;
+    engine_quicksort(set.members.data(), 5, total - 6,
+                     [](const t_strip_chromosome* a, const t_strip_chromosome* b)
+                     { return t_strip_chromosome::rank_compare(*a, *b); });
+}
+
+void t_strip_ga::initial_population(population_set& set, int n, const t_rectangular_part* p,
+                                    int restart_index)
+{
+    const int v = static_cast<int>(set.members.size()) / 2;
+    for (int q = 0; q < v; q++)
+    {
+        t_strip_chromosome& c = *set.members[q];
+        if (q <= 4)
+        {
+            for (int k = 0; k < n; k++)
+            {
+                c.order[k] = k;
+                c.rotation[k] = p[k].allow_rotation != 0 && p[k].length < p[k].width ? 1 : 0;
+            }
+            apply_initial_ordering(q == 0 ? (v == 1 ? restart_index : 0) : q, p, c.order.data(), n, groups);
+        }
+        else
+        {
+            for (int k = 0; k < n; k++)
+                c.rotation[k] = p[k].allow_rotation == 1 ? static_cast<uint8_t>(rand() % 2) : 0;
+            shuffle_equal_size_blocks(p, c.order.data(), n, groups.group_ends.data(), groups.group_count);
+        }
+    }
+}
+
+void t_strip_ga::start_population(population_set& set, int n, const t_rectangular_part* p,
+                                  const t_rectangular_stock& work_sheet, int restart_index)
+{
+    const int v = static_cast<int>(set.members.size()) / 2;
+    initial_population(set, n, p, restart_index);
+    for (int i = 0; i < v; i++)
+    {
+        set.members[i]->decode(p, n, work_sheet, parameters.cutter_thickness);
+        set.members[i]->compute_priority_areas(p);
+    }
+}
+
+bool t_strip_ga::breed(population_set& set, int n, const t_rectangular_part* p,
+                       const t_rectangular_stock& work_sheet)
+{
+    const int v = static_cast<int>(set.members.size()) / 2;
+    const int f = std::min(v, 5);
+    for (int i = 0; i < v; i++)
+    {
+        t_strip_chromosome& child = *set.members[2 * v - 1 - i];
+        child.assign(*set.members[i]);
+        child.mutate(p, groups.group_ends.data(), groups.group_same_size.data(), i, mutation_rate);
+        child.decode(p, n, work_sheet, parameters.cutter_thickness);
+        child.compute_priority_areas(p);
+        if (i < f && child.is_better_than(*set.members[i]))
+            set.members[i]->assign(child);
+    }
+    sort_population(set, 2 * v);
+    int best = 0;
+    for (int i = 1; i < f; i++)
+        if (set.members[i]->is_better_than(*set.members[best]))
+            best = i;
+    if (f < v && set.members[f]->is_better_than(*set.members[best]))
+        best = f;
+    if (!set.members[best]->is_better_than(set.elite))
+        return false;
+    set.elite.assign(*set.members[best]);
+    return true;
+}
+
+bool t_strip_ga::breed_embedded(int n, const t_rectangular_part* p, const t_rectangular_stock& work_sheet)
+{
+    std::vector<t_piece_order_chromosome*>& pop = embedded.population;
+    const int v = static_cast<int>(pop.size()) / 4;
+    const int g = std::min(2 * v, 5);
+    for (int i = 0; i < 2 * v; i++)
+    {
+        t_piece_order_chromosome& child = *pop[4 * v - 1 - i];
+        child.assign(*pop[i]);
+        child.mutate(p, embedded.groups.group_ends.data(), embedded.groups.group_same_size.data(), i,
+                     mutation_rate);
+        child.decode_free_rectangles(embedded, p, n, work_sheet, table);
+        child.remove_empty_wastes();
+        child.compute_priority_areas(p);
+        if (i < g && child.is_better_than(*pop[i]))
+            pop[i]->assign(child);
+    }
+    embedded.sort_population(4 * v, g);
+    int best = 0;
+    for (int i = 1; i < g; i++)
+        if (pop[i]->is_better_than(*pop[best]))
+            best = i;
+    if (g < v && pop[g]->is_better_than(*pop[best]))
+        best = g;
+    if (!pop[best]->is_better_than(embedded_elite))
+        return false;
+    embedded_elite.assign(*pop[best]);
+    return true;
+}
+
+namespace
+{
+template <typename T> void swap_axes(T& e)
+{
+    std::swap(e.top_x, e.top_y);
+    std::swap(e.bottom_x, e.bottom_y);
+}
+
+// Turns a layout of the turned problem back: x and y exchanged everywhere.
+void turn_back(t_strip_chromosome& c)
+{
+    for (int i = 0; i < c.num_pieces; i++)
+    {
+        t_layout_piece& p = c.pieces[i];
+        swap_axes(p);
+        p.length = p.bottom_x - p.top_x;
+        p.width = p.bottom_y - p.top_y;
+    }
+    for (int i = 0; i < c.num_wastes; i++)
+    {
+        t_layout_waste& w = c.wastes[i];
+        swap_axes(w);
+        w.W = w.bottom_x - w.top_x;
+        w.H = w.bottom_y - w.top_y;
+    }
+    std::swap(c.last_x, c.last_y);
+}
+
+template <typename T> void move_by(T& e, int32_t dx, int32_t dy)
+{
+    e.top_x += dx;
+    e.bottom_x += dx;
+    e.top_y += dy;
+    e.bottom_y += dy;
+}
+} // namespace
+
+void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, const t_layout_waste& rectangle,
+                     const t_rectangular_stock& sheet, int restart_index, int m, t_engine_callback hook)
+{
+    // The search works in the rectangle's own coordinates, on a sheet without
+    // trims; for the whole sheet the trim bands are left out of it.
+    const t_engine_trims& trims = sheet.trims;
+    const bool whole_sheet = rectangle.top_x == 0 && rectangle.top_y == 0 &&
+                             rectangle.bottom_x == sheet.length && rectangle.bottom_y == sheet.width;
+    const bool trimmed = trims.top > 0 || trims.left > 0 || trims.bottom > 0 || trims.right > 0;
+    t_rectangular_stock work_sheet = sheet;
+    work_sheet.trims.clear();
+    work_sheet.length = rectangle.W;
+    work_sheet.width = rectangle.H;
+    if (whole_sheet && trimmed)
+    {
+        work_sheet.length = rectangle.W - trims.left - trims.right;
+        work_sheet.width = rectangle.H - trims.top - trims.bottom;
+    }
+    const bool square = work_sheet.length == work_sheet.width;
+    t_rectangular_stock turned_sheet = work_sheet;
+    if (!square)
+    {
+        turn_piece_list(p, n, turned_pieces);
+        std::swap(turned_sheet.length, turned_sheet.width);
+    }
+
+    plan.L = rectangle.W;
+    plan.W = rectangle.H;
+    build_block_table(n, table);
+    group_pieces_by_priority(p, n, groups);
+    const int v = parameters.optimization_level > 0 ? parameters.optimization_level : 1;
+
+    allocate_population(upright, n, 2 * v, work_sheet.length, work_sheet.width, m);
+    if (!square)
+        allocate_population(turned, n, 2 * v, turned_sheet.length, turned_sheet.width, m);
+    embedded.init();
+    embedded.parameters = parameters;
+    embedded.mutation_rate = mutation_rate;
+    group_pieces_by_priority(p, n, embedded.groups);
+    embedded.allocate_population(n, 4 * v, work_sheet.length, work_sheet.width, m);
+    embedded_elite.init();
+    embedded_elite.L = work_sheet.length;
+    embedded_elite.W = work_sheet.width;
+    embedded_elite.piece_capacity = n;
+    embedded_elite.piece_bound = m;
+    embedded_elite.group_count = embedded.groups.group_count;
+    embedded_elite.waste_type = parameters.waste_type;
+    embedded_elite.allocate();
+    prepare_candidate(compacted, n, work_sheet.length, work_sheet.width, n);
+
+    stop = 0;
+    srand(static_cast<unsigned>(parameters.random_seed));
+    auto take_best_of_start = [&](population_set& set)
+    {
+        best_index = 0;
+        for (int i = 1; i < v; i++)
+            if (set.members[i]->is_better_than(*set.members[best_index]))
+                best_index = i;
+        set.elite.assign(*set.members[best_index]);
+    };
+    start_population(upright, n, p, work_sheet, restart_index);
+    hook.call();
+    take_best_of_start(upright);
+    if (!square)
+    {
+        start_population(turned, n, turned_pieces.data(), turned_sheet, restart_index);
+        take_best_of_start(turned);
+    }
+    embedded.initial_population(n, p, v, restart_index);
+    for (int i = 0; i < 2 * v; i++)
+    {
+        t_piece_order_chromosome& c = *embedded.population[i];
+        c.decode_free_rectangles(embedded, p, n, work_sheet, table);
+        c.remove_empty_wastes();
+        c.compute_priority_areas(p);
+    }
+    hook.call();
+    int embedded_best = 0;
+    for (int i = 1; i < 2 * v; i++)
+        if (embedded.population[i]->is_better_than(*embedded.population[embedded_best]))
+            embedded_best = i;
+    embedded_elite.assign(*embedded.population[embedded_best]);
+    improved = 1;
+
+    for (;;)
+    {
+        hook.call();
+        if (stop)
+            break;
+        bool better = breed(upright, n, p, work_sheet);
+        if (!square)
+            better = breed(turned, n, turned_pieces.data(), turned_sheet) || better;
+        better = breed_embedded(n, p, work_sheet) || better;
+        improved = better ? 1 : 0;
+    }
+
+    // The final choice: the better orientation, then the compacted guillotine
+    // layout when it leaves less waste.
+    t_strip_chromosome& result = upright.elite;
+    embedded.release_population();
+    if (!square)
+    {
+        if (turned.elite.is_better_turned(result))
+        {
+            turn_back(turned.elite);
+            turned.elite.L = result.L;
+            turned.elite.W = result.W;
+            result.assign(turned.elite);
+        }
+        release_population(turned);
+    }
+    build_wastes(result, work_sheet);
+    compact_layout(embedded_elite, compacted, p, n, work_sheet);
+    build_wastes(compacted, work_sheet);
+    compacted.compute_priority_areas(p);
+    if (compacted.has_less_waste(result))
+    {
+        improved = 1;
+        result.assign(compacted);
+    }
+
+    const int32_t dx = rectangle.top_x == 0 && trims.left > 0 ? trims.left : 0;
+    const int32_t dy = rectangle.top_y == 0 && trims.top > 0 ? trims.top : 0;
+    if (dx != 0 || dy != 0)
+    {
+        for (int i = 0; i < result.num_pieces; i++)
+            move_by(result.pieces[i], dx, dy);
+        for (int i = 0; i < result.num_wastes; i++)
+            move_by(result.wastes[i], dx, dy);
+    }
+    result.export_to_plan(plan);
+    plan.L = rectangle.W;
+    plan.W = rectangle.H;
+
+    release_population(upright);
+    embedded_elite.init();
+    compacted.init();
+    std::vector<t_rectangular_part>().swap(turned_pieces);
+    free_block_table(table, n);
+    release_priority_groups(groups);
+    release_priority_groups(embedded.groups);
+}
+
+bool t_strip_ga::refill_wastes(t_sheet_plan& plan, const t_rectangular_part* pieces, int n, int restart_index,
+                               const t_rectangular_stock& sheet, t_engine_callback hook)
+{
+    bool changed = false;
+    std::vector<t_rectangular_part> candidates;
+    t_sheet_plan part_plan;
+    for (int wi = 0; wi < plan.num_wastes; wi++)
+    {
+        const t_layout_waste w = plan.wastes[wi];
+        const double room = static_cast<double>(w.W) * w.H;
+        double taken_area = 0;
+        candidates.clear();
+        int j = 0;
+        while (j < n)
+        {
+            const t_rectangular_part& first = pieces[j];
+            if (plan.piece_state[j] != -1)
+            {
+                j++;
+                continue;
+            }
+            int orientation = -1;
+            if (piece_fits_free_rectangle(first, w, 0, sheet, parameters))
+                orientation = 0;
+            else if (first.allow_rotation != 0 && piece_fits_free_rectangle(first, w, 1, sheet, parameters))
+                orientation = 1;
+            if (orientation < 0)
+            {
+                j++;
+                continue;
+            }
+            int end = j + 1;
+            while (end < n && pieces[end].length == first.length && pieces[end].width == first.width &&
+                   pieces[end].allow_rotation == first.allow_rotation)
+                end++;
+            const double area = static_cast<double>(first.length) * first.width;
+            for (int i = j; i < end; i++)
+            {
+                if (plan.piece_state[i] != -1)
+                    continue;
+                if (taken_area + area > room)
+                    break;
+                taken_area += area;
+                t_rectangular_part c = pieces[i];
+                if (orientation == 1)
+                {
+                    std::swap(c.length, c.width);
+                    c.rotated = static_cast<uint8_t>(c.rotated ^ 1);
+                }
+                candidates.push_back(c);
+            }
+            j = end;
+        }
+        if (candidates.empty())
+            continue;
+
+        const int count = static_cast<int>(candidates.size());
+        part_plan.destroy();
+        part_plan.init();
+        part_plan.piece_capacity = count;
+        part_plan.allocate();
+        part_plan.reset();
+        run(part_plan, candidates.data(), count, w, sheet, restart_index, count, hook);
+        if (part_plan.num_wastes != 1 || (part_plan.wastes[0].W == w.W && part_plan.wastes[0].H == w.H))
+            continue;
+
+        // Take the sub-layout into the sheet in place of the waste.
+        plan.covered_area += part_plan.covered_area;
+        plan.waste_area += part_plan.waste_area;
+        for (int i = 0; i < part_plan.num_pieces; i++)
+        {
+            t_layout_piece placed = part_plan.pieces[i];
+            move_by(placed, w.top_x, w.top_y);
+            plan.piece_state[placed.demand_index] = 0;
+            if (static_cast<int>(plan.pieces.size()) <= plan.num_pieces)
+                plan.pieces.resize(plan.num_pieces + 1);
+            plan.pieces[plan.num_pieces++] = placed;
+        }
+        t_layout_waste rest = part_plan.wastes[0];
+        move_by(rest, w.top_x, w.top_y);
+        plan.add_waste_slots(1);
+        plan.wastes[plan.num_wastes++] = rest;
+        bool appended = false;
+        for (int k = 0; k < part_plan.number_of_used_priorities; k++)
+        {
+            const int32_t priority = part_plan.distinct_priorities[k];
+            const double area = part_plan.surface_covered_by_priorities[k];
+            auto at = std::find(plan.distinct_priorities.begin(),
+                                plan.distinct_priorities.begin() + plan.number_of_used_priorities, priority);
+            if (at != plan.distinct_priorities.begin() + plan.number_of_used_priorities)
+            {
+                plan.surface_covered_by_priorities[at - plan.distinct_priorities.begin()] += area;
+                continue;
+            }
+            plan.distinct_priorities.resize(plan.number_of_used_priorities);
+            plan.surface_covered_by_priorities.resize(plan.number_of_used_priorities);
+            plan.distinct_priorities.push_back(priority);
+            plan.surface_covered_by_priorities.push_back(area);
+            plan.number_of_used_priorities++;
+            appended = true;
+        }
+        if (appended)
+            sort_ints_with_reals(plan.distinct_priorities.data(), plan.surface_covered_by_priorities.data(),
+                                 0, plan.number_of_used_priorities - 1);
+        plan.wastes.erase(plan.wastes.begin() + wi);
+        plan.num_wastes--;
+        changed = true;
+    }
+    return changed;
+}
