@@ -117,6 +117,8 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
 
     sheet_check::options options;
     options.kerf = r.cutter_thickness.to_double();
+    // The skyline strategy's sheets carry no cuts and need not be guillotine.
+    options.check_guillotine = r.which_optimization_engine != 1;
     sheet_check::report report = sheet_check::check_plan(demand, sheets, options);
     report.faults.insert(report.faults.end(), extra.begin(), extra.end());
     return report;
