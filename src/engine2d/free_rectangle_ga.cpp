@@ -47,6 +47,32 @@ void t_piece_order_chromosome::init()
     *this = t_piece_order_chromosome();
 }
 
+namespace
+{
+void swap_arrays(t_piece_order_chromosome& a, t_piece_order_chromosome& b)
+{
+    a.pieces.swap(b.pieces);
+    a.cuts.swap(b.cuts);
+    a.wastes.swap(b.wastes);
+    a.order.swap(b.order);
+    a.rotation.swap(b.rotation);
+    a.surface_covered_by_priorities.swap(b.surface_covered_by_priorities);
+    a.distinct_priorities.swap(b.distinct_priorities);
+    a.unplaced.swap(b.unplaced);
+    a.same_run.swap(b.same_run);
+    a.turn_run.swap(b.turn_run);
+    a.direction.swap(b.direction);
+}
+} // namespace
+
+void t_piece_order_chromosome::init_keeping_storage()
+{
+    t_piece_order_chromosome kept;
+    swap_arrays(kept, *this);
+    init();
+    swap_arrays(kept, *this);
+}
+
 void t_piece_order_chromosome::allocate()
 {
     const size_t n = piece_capacity > 0 ? piece_capacity : 0;
@@ -423,13 +449,15 @@ void t_free_rectangle_ga::init()
 
 void t_free_rectangle_ga::allocate_population(int n, int count, int32_t L, int32_t W, int m)
 {
-    release_population();
-    storage.resize(count);
+    // The candidates of an earlier search keep their arrays: a new search of
+    // no more pieces and no larger population allocates nothing.
+    if (static_cast<int>(storage.size()) < count)
+        storage.resize(count);
     population.resize(count);
     for (int i = 0; i < count; i++)
     {
         t_piece_order_chromosome& c = storage[i];
-        c.init();
+        c.init_keeping_storage();
         c.L = L;
         c.W = W;
         c.piece_capacity = n;
@@ -515,7 +543,7 @@ void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, i
     group_pieces_by_priority(p, n, groups);
     const int v = parameters.optimization_level > 0 ? parameters.optimization_level : 1;
     allocate_population(n, 4 * v, sheet.length, sheet.width, m);
-    elite.init();
+    elite.init_keeping_storage();
     elite.L = sheet.length;
     elite.W = sheet.width;
     elite.piece_capacity = n;
@@ -577,9 +605,10 @@ void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, i
     }
 
     stop = 1;
-    release_population();
+    // The population and the elite keep their storage for the next search;
+    // init() releases it.
+    population.clear();
     elite.export_to_plan(plan);
-    elite.destroy();
     free_block_table(table, n);
     release_priority_groups(groups);
 }

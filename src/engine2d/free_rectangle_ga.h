@@ -71,6 +71,10 @@ struct t_piece_order_chromosome : t_layout_base
     int32_t variant = 0;
 
     void init();
+    // init() that keeps the arrays' storage, so that the next allocate() of no
+    // larger sizes allocates nothing: the population of one search is reused
+    // by the next.
+    void init_keeping_storage();
     // Sizes every array from piece_capacity (n) and piece_bound (m).
     void allocate();
     void release();
