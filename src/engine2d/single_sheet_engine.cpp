@@ -476,6 +476,9 @@ void t_single_sheet_engine::count_copies()
         {
             const t_layout_piece& piece = filled_sheet.pieces[j];
             const int own = piece.demand_index;
+            // The piece lies turned against its own slot by this much; slot k's
+            // flag is relative to its own record, which may be loaded turned.
+            const int gene = piece.rotated ^ piece_list[own].rotated;
             int found = -1;
             int match = 0;
             for (int k = 0; k < piece_count && found < 0; k++)
@@ -483,6 +486,10 @@ void t_single_sheet_engine::count_copies()
                 if (filled_sheet.piece_state[k] != -1)
                     continue;
                 match = slot_matches_piece(piece_list.data(), k, piece_list[own]);
+                // A slot of the same size takes the piece as it lies, turned when
+                // the piece is turned: only a slot that may turn can do that.
+                if (match == 1 && gene != 0 && piece_list[k].allow_rotation == 0)
+                    match = 0;
                 if (match != 0)
                     found = k;
             }
@@ -492,9 +499,6 @@ void t_single_sheet_engine::count_copies()
                 break;
             }
             filled_sheet.piece_state[found] = c;
-            // The piece lies turned against its own slot by this much; slot k's
-            // flag is relative to its own record, which may be loaded turned.
-            const int gene = piece.rotated ^ piece_list[own].rotated;
             const int turned = (match == 2 ? 1 - gene : gene) ^ piece_list[found].rotated;
             copy_slot.push_back(found);
             copy_id.push_back(piece_list[found].id);

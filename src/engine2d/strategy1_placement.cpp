@@ -292,9 +292,13 @@ void t_strip_ga::build_wastes(t_strip_chromosome& c, const t_rectangular_stock& 
     const int nx = static_cast<int>(grid_x.size()) - 1;
     const int ny = static_cast<int>(grid_y.size()) - 1;
 
-    // A cell is free when neither its centre nor a corner lies strictly inside
-    // a grown piece. Only the cells a grown piece reaches can hold such a
-    // point, so each piece tests those alone.
+    // A cell is taken when it overlaps a piece grown by the kerf. Every edge of
+    // a grown piece that lies inside the sheet is a grid line, so a cell is
+    // either wholly inside or wholly outside each grown piece, and the cells a
+    // grown piece reaches are exactly the ones it covers. (Probing a cell at
+    // its corners and at its centre rounded down misses a cell one unit
+    // across: that centre lies on the cell's near edge, which may be the
+    // piece's own edge, and a piece would then be handed out as waste.)
     cell_free.assign(static_cast<size_t>(std::max(nx, 0)) * std::max(ny, 0), 1);
     for (int i = 0; i < c.num_pieces; i++)
     {
@@ -303,26 +307,14 @@ void t_strip_ga::build_wastes(t_strip_chromosome& c, const t_rectangular_stock& 
         const int64_t gx1 = static_cast<int64_t>(p.bottom_x) + k;
         const int64_t gy0 = static_cast<int64_t>(p.top_y) - k;
         const int64_t gy1 = static_cast<int64_t>(p.bottom_y) + k;
-        auto inside = [&](int64_t x, int64_t y) { return x > gx0 && x < gx1 && y > gy0 && y < gy1; };
-        // Cells [x1, x2] with x2 > gx0 and x1 < gx1.
+        // Cells [x1, x2] with x2 > gx0 and x1 < gx1, likewise in y.
         const int xi0 =
             static_cast<int>(std::upper_bound(grid_x.begin(), grid_x.end(), gx0) - grid_x.begin()) - 1;
         const int yi0 =
             static_cast<int>(std::upper_bound(grid_y.begin(), grid_y.end(), gy0) - grid_y.begin()) - 1;
         for (int xi = std::max(xi0, 0); xi < nx && grid_x[xi] < gx1; xi++)
             for (int yi = std::max(yi0, 0); yi < ny && grid_y[yi] < gy1; yi++)
-            {
-                uint8_t& free_cell = cell_free[static_cast<size_t>(xi) * ny + yi];
-                if (!free_cell)
-                    continue;
-                const int64_t x1 = grid_x[xi];
-                const int64_t x2 = grid_x[xi + 1];
-                const int64_t y1 = grid_y[yi];
-                const int64_t y2 = grid_y[yi + 1];
-                if (inside((x1 + x2) / 2, (y1 + y2) / 2) || inside(x1, y1) || inside(x2, y1) ||
-                    inside(x1, y2) || inside(x2, y2))
-                    free_cell = 0;
-            }
+                cell_free[static_cast<size_t>(xi) * ny + yi] = 0;
     }
 
     built.clear();

@@ -164,6 +164,8 @@ sheet_check::report run_and_check(const test_problem& problem, captured_plan& pl
         engine.run_strategy_2();
     sheet_check::options opt;
     opt.kerf = problem.kerf;
+    // Skyline sheets are not cut by guillotine cuts.
+    opt.check_guillotine = strategy != 1;
     plan.engine = nullptr;
     return sheet_check::check_plan(demand, plan.sheets, opt);
 }

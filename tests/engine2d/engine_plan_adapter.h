@@ -69,7 +69,8 @@ struct captured_plan
 std::vector<sheet_check::part> load_problem(t_rectangular_engine& engine, const test_problem& problem,
                                             captured_plan& plan);
 
-// Runs strategy 0 and checks the plan; the report of the checker.
+// Runs the strategy and checks the plan (strategy 1 without the guillotine
+// test); the report of the checker.
 sheet_check::report run_and_check(const test_problem& problem, captured_plan& plan, int strategy = 0);
 
 // The engine's layout as checker input (pieces mapped to test parts).

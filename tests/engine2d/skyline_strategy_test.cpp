@@ -7,6 +7,7 @@
 #include "test_problems.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -207,6 +208,103 @@ TEST(skyline_wastes, free_space_becomes_rectangles_a_kerf_apart)
     EXPECT_EQ(g.candidate.wastes[1].top_y, 100);
 }
 
+struct placed_rectangle
+{
+    int32_t x, y, length, width;
+};
+
+struct hand_layout
+{
+    const char* what;
+    int32_t sheet_length, sheet_width, kerf;
+    std::vector<placed_rectangle> pieces;
+};
+
+// Lays the pieces where given (the profiles are not asked) and builds the wastes.
+t_strip_chromosome wastes_of(const hand_layout& h, t_strip_ga& context)
+{
+    context.init();
+    context.parameters.cutter_thickness = h.kerf;
+    t_rectangular_stock sheet;
+    sheet.length = h.sheet_length;
+    sheet.width = h.sheet_width;
+    t_strip_chromosome c;
+    c.init();
+    c.L = sheet.length;
+    c.W = sheet.width;
+    c.piece_capacity = c.piece_bound = static_cast<int32_t>(h.pieces.size());
+    c.allocate();
+    c.reset_layout(sheet);
+    for (const placed_rectangle& r : h.pieces)
+    {
+        t_layout_piece piece;
+        piece.top_x = r.x;
+        piece.top_y = r.y;
+        piece.length = r.length;
+        piece.width = r.width;
+        piece.bottom_x = r.x + r.length;
+        piece.bottom_y = r.y + r.width;
+        c.add_piece(piece, sheet, h.kerf);
+    }
+    context.build_wastes(c, sheet);
+    return c;
+}
+
+TEST(skyline_wastes, no_waste_reaches_into_a_piece_or_its_kerf)
+{
+    // Pieces one unit across put cells of the grid one unit across on their
+    // edges; the refill pass fills every waste it is given, so a waste over a
+    // piece becomes two pieces on top of each other.
+    const hand_layout table[] = {
+        {"a strip one unit high", 10, 10, 0, {{0, 0, 8, 9}, {8, 0, 2, 10}, {0, 9, 7, 1}}},
+        {"a column one unit wide", 10, 10, 0, {{0, 0, 9, 8}, {0, 8, 10, 2}, {9, 0, 1, 7}}},
+        {"unit pieces in a row", 10, 10, 0, {{0, 0, 10, 9}, {0, 9, 1, 1}, {1, 9, 1, 1}, {3, 9, 1, 1}}},
+        {"the skyline sheet that overlapped",
+         10,
+         10,
+         0,
+         {{0, 0, 7, 9}, {7, 0, 3, 8}, {0, 9, 5, 1}, {5, 9, 5, 1}, {7, 8, 2, 1}}},
+        {"a kerf band one unit wide beside a piece", 10, 10, 1, {{5, 2, 3, 3}, {0, 8, 4, 2}}},
+        {"kerf 2 between unit pieces", 20, 10, 2, {{0, 0, 1, 1}, {3, 0, 1, 1}, {6, 0, 1, 10}, {9, 3, 11, 1}}},
+    };
+    for (const hand_layout& h : table)
+    {
+        t_strip_ga context;
+        const t_strip_chromosome c = wastes_of(h, context);
+        double waste_area = 0;
+        for (int w = 0; w < c.num_wastes; w++)
+        {
+            const t_layout_waste& r = c.wastes[w];
+            waste_area += static_cast<double>(r.W) * r.H;
+            EXPECT_GT(r.W, 0) << h.what;
+            EXPECT_GT(r.H, 0) << h.what;
+            for (const placed_rectangle& p : h.pieces)
+            {
+                const bool apart = r.bottom_x <= p.x - h.kerf || r.top_x >= p.x + p.length + h.kerf ||
+                                   r.bottom_y <= p.y - h.kerf || r.top_y >= p.y + p.width + h.kerf;
+                EXPECT_TRUE(apart) << h.what << ": waste (" << r.top_x << ", " << r.top_y << ")-("
+                                   << r.bottom_x << ", " << r.bottom_y << ") reaches the piece at (" << p.x
+                                   << ", " << p.y << ")";
+            }
+        }
+        EXPECT_DOUBLE_EQ(c.waste_area, waste_area) << h.what;
+    }
+
+    // Without a kerf the free space is exactly the rest of the sheet.
+    const std::pair<int, placed_rectangle> only_waste[] = {{0, {7, 9, 1, 1}}, {3, {9, 8, 1, 1}}};
+    for (const auto& [row, expected] : only_waste)
+    {
+        t_strip_ga context;
+        const t_strip_chromosome c = wastes_of(table[row], context);
+        ASSERT_EQ(c.num_wastes, 1) << table[row].what;
+        const t_layout_waste& w = c.wastes[0];
+        EXPECT_EQ(w.top_x, expected.x) << table[row].what;
+        EXPECT_EQ(w.top_y, expected.y) << table[row].what;
+        EXPECT_EQ(w.W, expected.length) << table[row].what;
+        EXPECT_EQ(w.H, expected.width) << table[row].what;
+    }
+}
+
 TEST(skyline_compaction, pieces_slide_down_and_left_but_never_right)
 {
     // A guillotine layout with a gap: the lower piece slides up into it, the
@@ -374,14 +472,7 @@ TEST(skyline_search, refill_takes_a_result_that_leaves_one_smaller_waste)
 
 sheet_check::report run_skyline(const test_problem& problem, captured_plan& plan)
 {
-    t_rectangular_engine engine;
-    const std::vector<sheet_check::part> demand = load_problem(engine, problem, plan);
-    engine.run_strategy_1();
-    plan.engine = nullptr;
-    sheet_check::options opt;
-    opt.kerf = problem.kerf;
-    opt.check_guillotine = false;
-    return sheet_check::check_plan(demand, plan.sheets, opt);
+    return run_and_check(problem, plan, 1);
 }
 
 class skyline_end_to_end : public ::testing::TestWithParam<test_problem>

@@ -1,10 +1,11 @@
-// The single-sheet engine's drivers of strategies 1 and 2: the filled sheet
+// The single-sheet engine's strategy drivers (mostly 1 and 2): the filled sheet
 // they hand to the done hook, the repeated copies, the cut limit they search
 // with, and the stop request.
 
 #include "engine2d/single_sheet_engine.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -21,6 +22,7 @@ struct driver_probe
     int cuts = -1;
     int wastes = -1;
     t_layout_waste first_waste;
+    std::vector<int> piece_copies; // per slot: its copy number, -1 off the sheet
 
     explicit driver_probe(t_single_sheet_engine* e) : engine(e) {}
 
@@ -39,10 +41,15 @@ struct driver_probe
         p->cuts = p->engine->get_number_of_cuts();
         p->wastes = p->engine->get_number_of_wastes();
         p->engine->get_waste(0, p->first_waste);
+        p->piece_copies.clear();
+        for (int i = 0; i < p->engine->get_piece_count(); i++)
+            p->piece_copies.push_back(p->engine->get_piece_copy(i));
     }
     void run(int strategy)
     {
-        if (strategy == 1)
+        if (strategy == 0)
+            engine->run_strategy_0(0, {progress, this}, {done, this});
+        else if (strategy == 1)
             engine->run_strategy_1(0, {progress, this}, {done, this});
         else
             engine->run_strategy_2(0, {progress, this}, {done, this});
@@ -92,6 +99,27 @@ TEST(strategy_drivers, a_pattern_repeats_over_identical_slots)
         EXPECT_EQ(probe.cuts > 0, strategy == 2);
         EXPECT_GE(probe.progress_calls, 4) << strategy;
         EXPECT_EQ(e.is_running(), 0);
+    }
+}
+
+TEST(strategy_drivers, a_repetition_turns_only_slots_that_may_turn)
+{
+    // On a 10 x 6 sheet the 6 x 10 piece fits only turned. The other slot of
+    // that size may not turn, so it cannot take the piece as it lies: the
+    // sheet is not repeated for it.
+    for (int strategy : {0, 1, 2})
+    {
+        t_single_sheet_engine e;
+        e.set_sheet_length(10);
+        e.set_sheet_width(6);
+        e.allocate_pieces(2);
+        e.set_piece(0, 6, 10, 1, 1, 0, 0, 0);
+        e.set_piece(1, 6, 10, 0, 2, 0, 0, 0);
+        driver_probe probe(&e);
+        probe.run(strategy);
+        ASSERT_EQ(probe.pieces, 1) << strategy;
+        EXPECT_EQ(probe.copy_count, 1) << strategy;
+        EXPECT_EQ(probe.piece_copies, (std::vector<int>{0, -1})) << strategy;
     }
 }
 

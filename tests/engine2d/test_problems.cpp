@@ -80,6 +80,24 @@ std::vector<test_problem> end_to_end_problems()
     }
     {
         test_problem p;
+        p.name = "unit sizes without kerf";
+        // Pieces one unit across: the free space around them, on a grid of
+        // unit cells, must not be taken for waste where a piece lies.
+        p.parts = {{7, 2, 1, 0, 0}, {10, 8, 2, 1, 0}, {1, 8, 1, 1, 0}};
+        p.stock = {{10, 10, 4}};
+        list.push_back(p);
+    }
+    {
+        test_problem p;
+        p.name = "equal sizes of which only one may turn";
+        // A sheet repeated for the other row of the same size must not turn
+        // that row's pieces as the first row's lie.
+        p.parts = {{7, 10, 2, 1, 0}, {4, 3, 2, 0, 0}, {7, 10, 2, 0, 0}};
+        p.stock = {{10, 10, 6}};
+        list.push_back(p);
+    }
+    {
+        test_problem p;
         p.name = "several stock sizes";
         p.parts = {{500, 400, 2, 1, 0}, {220, 180, 8, 1, 0}, {700, 100, 3, 1, 0}};
         p.stock = {{800, 600, 2}, {1500, 900, 1}, {600, 500, 2}};
@@ -163,6 +181,29 @@ test_problem random_problem(unsigned seed)
             part.grain = pick(0, 2);
         }
         p.parts.push_back(part);
+    }
+    return p;
+}
+
+test_problem random_unit_problem(unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    test_problem p;
+    p.seed = pick(0, 1000);
+    p.kerf = pick(0, 3) == 0 ? 1 : 0;
+    p.stock = {{10, 10, 12}};
+    if (pick(0, 2) == 0)
+        p.stock.push_back({10, pick(5, 9), 4});
+    const int part_kinds = pick(1, 8);
+    for (int k = 0; k < part_kinds; k++)
+        p.parts.push_back({pick(1, 10), pick(1, 10), pick(1, 2), pick(0, 1), 0});
+    // A second row of the same size with the other rotation permission.
+    if (pick(0, 1) == 0)
+    {
+        test_part twin = p.parts.front();
+        twin.rotation = 1 - twin.rotation;
+        p.parts.push_back(twin);
     }
     return p;
 }

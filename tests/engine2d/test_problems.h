@@ -17,6 +17,11 @@ std::vector<test_problem> end_to_end_problems();
 // grain, up to six part sizes, kerf, breaks and a cut limit now and then.
 test_problem random_problem(unsigned seed);
 
+// A random problem of small whole sizes (1 to 10 on sheets 10 long), mostly
+// without kerf, where pieces one unit across meet on a unit grid, and now and
+// then two rows of one size of which only one may turn.
+test_problem random_unit_problem(unsigned seed);
+
 // A problem's name as a test name: letters and digits kept, the rest "_".
 std::string problem_name(const ::testing::TestParamInfo<test_problem>& info);
 
