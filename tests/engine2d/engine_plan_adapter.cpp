@@ -92,6 +92,13 @@ sheet_check::sheet to_checker_sheet(const t_sheet_layout& layout, const test_sto
         c.rotated = p.rotated;
         s.pieces.push_back(c);
     }
+    for (int j = 0; j < layout.num_wastes; j++)
+    {
+        const t_layout_waste& w = layout.wastes[j];
+        s.wastes.push_back({static_cast<double>(w.top_x), static_cast<double>(w.top_y),
+                            static_cast<double>(w.bottom_x - w.top_x),
+                            static_cast<double>(w.bottom_y - w.top_y)});
+    }
     return s;
 }
 

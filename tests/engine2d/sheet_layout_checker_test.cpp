@@ -36,7 +36,8 @@ TEST(sheet_checker, accepts_a_good_layout_and_reports_the_shortfall)
     // +----+-+----+
     // | 0  | | 1  |
     // +----+-+----+
-    const sheet s = make_sheet({{0, 0, 0, 40, 40}, {0, 44, 0, 40, 40}});
+    sheet s = make_sheet({{0, 0, 0, 40, 40}, {0, 44, 0, 40, 40}});
+    s.wastes = {{0, 40, 100, 60}, {84, 0, 16, 40}};
     const sheet_check::report r = check(square_40, s, 4);
     EXPECT_TRUE(r.ok()) << r.text();
     EXPECT_EQ(r.placed[0], 2);
@@ -53,12 +54,18 @@ TEST(sheet_checker, refuses_bad_layouts)
     };
     sheet trimmed = make_sheet({{0, 5, 5, 40, 40}});
     trimmed.trim_left = 10;
+    sheet waste_over_piece = make_sheet({{0, 0, 0, 40, 40}});
+    waste_over_piece.wastes = {{40, 0, 60, 100}, {30, 30, 70, 70}};
+    sheet waste_outside = make_sheet({{0, 0, 0, 40, 40}});
+    waste_outside.wastes = {{40, 0, 61, 100}};
     const bad_case cases[] = {
         {"overlap", make_sheet({{0, 0, 0, 40, 40}, {0, 30, 30, 40, 40}}), 0},
         {"outside the sheet", make_sheet({{0, 70, 0, 40, 40}}), 0},
         {"inside the trim", trimmed, 0},
         {"kerf too small", make_sheet({{0, 0, 0, 40, 40}, {0, 42, 0, 40, 40}}), 4},
         {"wrong size", make_sheet({{0, 0, 0, 40, 39}}), 0},
+        {"waste over a piece", waste_over_piece, 0},
+        {"waste outside the sheet", waste_outside, 0},
         // A pinwheel: four pieces around a centre square, no cut runs across.
         // +---+--+
         // |   |  |

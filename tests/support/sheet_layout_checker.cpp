@@ -152,6 +152,22 @@ report check_plan(const std::vector<part>& demand, const std::vector<sheet>& she
                     r.faults.push_back(format("sheet %.0f: pieces %.0f and %.0f are closer than the kerf %g",
                                               n, static_cast<double>(i), static_cast<double>(j), opt.kerf));
             }
+        for (size_t w = 0; w < s.wastes.size(); w++)
+        {
+            const waste& a = s.wastes[w];
+            const double wi = static_cast<double>(w);
+            if (a.x < -eps || a.y < -eps || a.x + a.length > s.length + eps || a.y + a.width > s.width + eps)
+                r.faults.push_back(
+                    format("sheet %.0f waste %.0f at (%g, %g) lies outside the sheet", n, wi, a.x, a.y));
+            for (size_t i = 0; i < s.pieces.size(); i++)
+            {
+                const placed_piece& b = s.pieces[i];
+                if (overlap(a.x, a.x + a.length, b.x, b.x + b.length) > eps &&
+                    overlap(a.y, a.y + a.width, b.y, b.y + b.width) > eps)
+                    r.faults.push_back(
+                        format("sheet %.0f: waste %.0f covers piece %.0f", n, wi, static_cast<double>(i)));
+            }
+        }
         if (opt.check_guillotine && !is_guillotine(s.pieces, opt.kerf, eps))
             r.faults.push_back(format("sheet %.0f: the pieces cannot be cut apart by guillotine cuts", n));
     }

@@ -30,6 +30,15 @@ struct placed_piece
     int rotated = -1;  // the producer's own flag: 1 turned, 0 not, -1 not given
 };
 
+// A waste (offcut or scrap) rectangle the producer reports.
+struct waste
+{
+    double x = 0;
+    double y = 0;
+    double length = 0;
+    double width = 0;
+};
+
 struct sheet
 {
     double length = 0;
@@ -41,6 +50,7 @@ struct sheet
     int grain = -1;
     int multiplicity = 1; // identical sheets grouped into one
     std::vector<placed_piece> pieces;
+    std::vector<waste> wastes; // may be empty when the producer reports none
 };
 
 struct options
@@ -65,7 +75,8 @@ struct report
 // facing pieces at least a kerf apart, the pieces separable by guillotine cuts
 // of kerf width, each piece of its part's size and turned only where rotation
 // and grain allow it; and the demand: no part placed more often than demanded
-// (a shortfall is reported, not a fault).
+// (a shortfall is reported, not a fault); every reported waste inside the
+// sheet and over no piece, since a workshop books offcuts as material.
 report check_plan(const std::vector<part>& demand, const std::vector<sheet>& sheets, const options& opt);
 
 // Whether the pieces can be separated recursively by straight cuts across the

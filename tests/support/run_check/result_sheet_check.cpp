@@ -111,6 +111,9 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
                 extra.push_back(where + ": piece of another material");
             s.pieces.push_back(c);
         }
+        for (const t_waste_piece& w : result.wastes)
+            s.wastes.push_back(
+                {w.top_x.to_double(), w.top_y.to_double(), w.length.to_double(), w.width.to_double()});
         sheets.push_back(s);
         ++n;
     }
