@@ -71,6 +71,18 @@ void t_piece_order_chromosome::init_keeping_storage()
     swap_arrays(kept, *this);
     init();
     swap_arrays(kept, *this);
+    // Emptied (capacity kept) as init() would leave them.
+    pieces.clear();
+    cuts.clear();
+    wastes.clear();
+    order.clear();
+    rotation.clear();
+    surface_covered_by_priorities.clear();
+    distinct_priorities.clear();
+    unplaced.clear();
+    same_run.clear();
+    turn_run.clear();
+    direction.clear();
 }
 
 void t_piece_order_chromosome::allocate()
