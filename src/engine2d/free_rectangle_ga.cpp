@@ -484,6 +484,12 @@ void t_free_rectangle_ga::allocate_population(int n, int count, int32_t L, int32
     }
 }
 
+void t_free_rectangle_ga::release_storage()
+{
+    release_population();
+    elite.destroy();
+}
+
 void t_free_rectangle_ga::release_population()
 {
     population.clear();

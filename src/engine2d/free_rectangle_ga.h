@@ -131,6 +131,8 @@ struct t_free_rectangle_ga
     void init();
     void allocate_population(int n, int count, int32_t L, int32_t W, int m);
     void release_population();
+    // Frees what the searches keep between one sheet and the next.
+    void release_storage();
     void sort_population(int total, int keep);
     double covered_percent() const;
     void initial_population(int n, const t_rectangular_part* pieces, int level, int restart_index);

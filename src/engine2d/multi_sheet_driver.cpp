@@ -148,6 +148,8 @@ void t_rectangular_engine::optimize(t_engine_callback progress, t_engine_callbac
 
     done.call();
 
+    if (sheet_engine)
+        sheet_engine->release_search_storage();
     best_solution.clear();
     final_solution.clear();
     // The input is consumed by the run: nothing of it may look valid to the next one.

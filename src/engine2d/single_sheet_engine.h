@@ -94,6 +94,10 @@ class t_single_sheet_engine
     int32_t get_setting_3() const { return setting_3; }
     int32_t get_setting_4() const { return setting_4; }
 
+    // The searches keep their candidates' storage from one sheet to the next;
+    // the end of a whole run gives it back.
+    void release_search_storage() { strategy_0_search.release_storage(); }
+
   private:
     void apply_default_cut_limit();
     void prepare_filled_sheet();
