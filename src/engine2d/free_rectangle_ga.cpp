@@ -344,22 +344,29 @@ double uncovered(const t_piece_order_chromosome& c, int k)
 }
 } // namespace
 
+int compare_priority_coverage(const t_piece_order_chromosome& a, const t_piece_order_chromosome& b)
+{
+    const int c = std::min(a.number_of_used_priorities, b.number_of_used_priorities);
+    if (c <= 0)
+        return 0;
+    if (a.distinct_priorities[0] != b.distinct_priorities[0])
+        return a.distinct_priorities[0] < b.distinct_priorities[0] ? -1 : 1;
+    for (int k = 0; k < c; k++)
+    {
+        const int u = compare_eps(uncovered(a, k), uncovered(b, k), 0.01);
+        if (u != 0)
+            return u;
+        if (k < c - 1 && a.distinct_priorities[k + 1] != b.distinct_priorities[k + 1])
+            return a.distinct_priorities[k + 1] < b.distinct_priorities[k + 1] ? -1 : 1;
+    }
+    return 0;
+}
+
 bool t_piece_order_chromosome::is_better_than(const t_piece_order_chromosome& o) const
 {
-    const int c = std::min(number_of_used_priorities, o.number_of_used_priorities);
-    if (c > 0)
-    {
-        if (distinct_priorities[0] != o.distinct_priorities[0])
-            return distinct_priorities[0] < o.distinct_priorities[0];
-        for (int k = 0; k < c; k++)
-        {
-            const int u = compare_eps(uncovered(*this, k), uncovered(o, k), 0.01);
-            if (u != 0)
-                return u < 0;
-            if (k < c - 1 && distinct_priorities[k + 1] != o.distinct_priorities[k + 1])
-                return distinct_priorities[k + 1] < o.distinct_priorities[k + 1];
-        }
-    }
+    const int p = compare_priority_coverage(*this, o);
+    if (p != 0)
+        return p < 0;
     if (waste_type == 1)
     {
         const int32_t mine = used_extent(*this);

@@ -46,6 +46,13 @@ void exchange_in_random_group(int32_t* order, const t_rectangular_part* pieces, 
                               const int32_t* group_ends, const uint8_t* group_same_size);
 
 struct t_free_rectangle_ga;
+struct t_piece_order_chromosome;
+
+// The first steps of the sequence searches' better-than orders: the earlier
+// first priority, then, priority by priority, less area left uncovered
+// (tolerance 0.01) and the earlier next priority. Negative when a is better,
+// positive when b is, 0 when these steps do not decide.
+int compare_priority_coverage(const t_piece_order_chromosome& a, const t_piece_order_chromosome& b);
 
 struct t_piece_order_chromosome : t_layout_base
 {

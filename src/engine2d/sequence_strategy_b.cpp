@@ -66,20 +66,9 @@ int compare_exact(double a, double b)
 
 bool t_piece_order_chromosome_b::is_better_than(const t_piece_order_chromosome_b& o) const
 {
-    const int c = std::min(number_of_used_priorities, o.number_of_used_priorities);
-    if (c > 0)
-    {
-        if (distinct_priorities[0] != o.distinct_priorities[0])
-            return distinct_priorities[0] < o.distinct_priorities[0];
-        for (int k = 0; k < c; k++)
-        {
-            const int u = compare_eps(uncovered(*this, k), uncovered(o, k), 0.01);
-            if (u != 0)
-                return u < 0;
-            if (k < c - 1 && distinct_priorities[k + 1] != o.distinct_priorities[k + 1])
-                return distinct_priorities[k + 1] < o.distinct_priorities[k + 1];
-        }
-    }
+    const int p = compare_priority_coverage(*this, o);
+    if (p != 0)
+        return p < 0;
     if (waste_type == 1)
     {
         const int32_t mine = used_extent(*this);
