@@ -1,14 +1,19 @@
 #include "core/atomic_file.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
+const char temporary_marker[] = ".tmp-";
 
 std::string folder_of(const std::string& path)
 {
@@ -18,19 +23,113 @@ std::string folder_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A new file beside the target, created exclusively so that two saves never
-// share a temporary file. The mode honours the umask like any new file.
-int create_temporary(const std::string& path, std::string& temporary)
+std::string name_of(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool fail(std::string* failure, const std::string& path, const std::string& reason)
+{
+    if (failure)
+        *failure = "\"" + path + "\" was not saved: " + reason;
+    return false;
+}
+
+bool same_file(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file a path finally names when every symbolic link on the way is
+// followed; a relative link target counts from the link's own folder. Only
+// the last name needs following: the temporary file goes beside it, and a
+// rename inside a folder reached through a linked folder stays in that folder.
+bool resolve_links(const std::string& path, std::string& target, std::string* failure)
+{
+    target = path;
+    for (int hops = 0; hops < 40; ++hops)
+    {
+        struct stat status;
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return true;
+        std::string link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4095) + 1, '\0');
+        const ssize_t length = readlink(target.c_str(), &link[0], link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size())
+            return fail(failure, path, "its link cannot be followed");
+        link.resize(static_cast<std::size_t>(length));
+        target = link[0] == '/' ? link : folder_of(target) + "/" + link;
+    }
+    return fail(failure, path, std::strerror(ELOOP));
+}
+
+// Something at the target must be a regular file; nothing there is fine.
+bool may_replace(const std::string& path, const std::string& target, std::string* failure)
+{
+    struct stat status;
+    if (lstat(target.c_str(), &status) != 0)
+        return errno == ENOENT || fail(failure, path, std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
+        return fail(failure, path, "it is a folder, not a file");
+    if (!S_ISREG(status.st_mode))
+        return fail(failure, path, "it is not a regular file");
+    return true;
+}
+
+// Takes the lock that marks a temporary file as in use, unless another
+// holder has it; the file must still be the one at the path, since a
+// cleaner may have removed it before the lock was taken.
+bool lock_temporary(int fd, const std::string& temporary)
+{
+    struct stat opened;
+    struct stat named;
+    return flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0 &&
+           lstat(temporary.c_str(), &named) == 0 && same_file(opened, named);
+}
+
+// A new locked file beside the target, created exclusively so that two saves
+// never share a temporary file. The mode honours the umask like any new file.
+int create_temporary(const std::string& target, std::string& temporary)
 {
     static std::atomic<unsigned> serial{0};
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        temporary = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+        temporary = target + temporary_marker + std::to_string(getpid()) + "-" + std::to_string(serial++);
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+        if (fd < 0)
+            continue;
+        if (lock_temporary(fd, temporary))
             return fd;
+        close(fd);
     }
+    errno = EEXIST;
     return -1;
+}
+
+// Removes the temporary files of the target that no running save holds.
+void remove_stale_temporaries(const std::string& target)
+{
+    const std::string folder = folder_of(target);
+    const std::string target_name = name_of(target);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir))
+    {
+        if (!is_temporary_name_of(entry->d_name, target_name))
+            continue;
+        const std::string candidate = folder + "/" + entry->d_name;
+        const int fd = open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status;
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && lock_temporary(fd, candidate))
+            unlink(candidate.c_str());
+        close(fd);
+    }
+    closedir(dir);
 }
 
 void sync_folder(const std::string& path)
@@ -42,50 +141,97 @@ void sync_folder(const std::string& path)
     close(fd);
 }
 
+bool all_digits(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 } // namespace
 
-bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content)
+bool is_temporary_name_of(const std::string& name, const std::string& target_name)
 {
-    std::string temporary;
-    const int fd = create_temporary(path, temporary);
-    if (fd < 0)
+    const std::string prefix = target_name + temporary_marker;
+    if (name.compare(0, prefix.size(), prefix) != 0)
         return false;
+    const std::string rest = name.substr(prefix.size());
+    const std::string::size_type dash = rest.find('-');
+    return dash != std::string::npos && all_digits(rest.substr(0, dash)) && all_digits(rest.substr(dash + 1));
+}
+
+bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content,
+                           std::string* failure)
+{
+    std::string target;
+    if (!resolve_links(path, target, failure) || !may_replace(path, target, failure))
+        return false;
+    remove_stale_temporaries(target);
+    std::string temporary;
+    // The lock lives on this descriptor until the rename is done.
+    const int lock_fd = create_temporary(target, temporary);
+    if (lock_fd < 0)
+        return fail(failure, path, std::string("no temporary file beside it: ") + std::strerror(errno));
     // An existing file keeps its permissions.
     struct stat old_status;
-    if (stat(path.c_str(), &old_status) == 0 && S_ISREG(old_status.st_mode))
-        fchmod(fd, old_status.st_mode & 07777);
+    if (stat(target.c_str(), &old_status) == 0 && S_ISREG(old_status.st_mode))
+        fchmod(lock_fd, old_status.st_mode & 07777);
 
-    std::FILE* file = fdopen(fd, "wb");
+    const int write_fd = dup(lock_fd);
+    std::FILE* file = write_fd < 0 ? nullptr : fdopen(write_fd, "wb");
     if (file == nullptr)
     {
-        close(fd);
+        const int error = errno;
+        if (write_fd >= 0)
+            close(write_fd);
         unlink(temporary.c_str());
-        return false;
+        close(lock_fd);
+        return fail(failure, path, std::strerror(error));
     }
-    bool written = write_content(file);
-    written = written && std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0)
+    const bool content = write_content(file);
+    const bool flushed = content && std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
+    const int flush_error = errno;
+    const bool closed = std::fclose(file) == 0;
+    std::string reason;
+    if (!content)
+        reason = "its content could not be written";
+    else if (!flushed || !closed)
+        reason = std::string("writing failed: ") + std::strerror(flushed ? errno : flush_error);
+    else if (std::rename(temporary.c_str(), target.c_str()) == 0)
     {
-        sync_folder(path);
+        close(lock_fd);
+        sync_folder(target);
         return true;
     }
+    else
+        reason = std::string("the file could not be replaced: ") + std::strerror(errno);
     unlink(temporary.c_str());
-    return false;
+    close(lock_fd);
+    return fail(failure, path, reason);
 }
 
-bool write_file_atomically(const std::string& path, const std::string& bytes)
+bool write_file_atomically(const std::string& path, const std::string& bytes, std::string* failure)
 {
-    return write_file_atomically(path, [&bytes](std::FILE* file) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    });
+    return write_file_atomically(
+        path,
+        [&bytes](std::FILE* file)
+        { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); },
+        failure);
 }
 
-bool save_xml_file_atomically(const std::string& path, const pugi::xml_document& document, const char* indent)
+bool save_xml_file_atomically(const std::string& path, const pugi::xml_document& document, const char* indent,
+                              std::string* failure)
 {
-    return write_file_atomically(path, [&](std::FILE* file) {
-        pugi::xml_writer_file writer(file);
-        document.save(writer, indent);
-        return !std::ferror(file);
-    });
+    return write_file_atomically(
+        path,
+        [&](std::FILE* file)
+        {
+            pugi::xml_writer_file writer(file);
+            document.save(writer, indent);
+            return !std::ferror(file);
+        },
+        failure);
 }

@@ -3,6 +3,15 @@
 // ones, never a mix: the content goes to a temporary file in the same folder,
 // is flushed to the disk and is then renamed over the target. On any failure
 // the target is left as it was and the temporary file is removed.
+//
+// A symbolic link is followed and its final target replaced, so the link
+// stays a link. Something at the path that is not a regular file (a folder,
+// a device, a pipe) is never replaced: the save fails and leaves it alone.
+//
+// A temporary file is named after its target ("<target>.tmp-<pid>-<n>") and
+// locked while its save runs. A save killed half-way leaves its temporary
+// unlocked; the next save of the same target removes such leftovers, and
+// only those.
 
 #include <pugixml.hpp>
 
@@ -11,11 +20,17 @@
 #include <string>
 
 // `write_content` writes the whole content to the open temporary file and
-// returns false to abandon the save. Returns true when the target holds it.
-bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content);
+// returns false to abandon the save. Returns true when the target holds it;
+// otherwise `failure`, when given, says for the user what went wrong.
+bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content,
+                           std::string* failure = nullptr);
 
-bool write_file_atomically(const std::string& path, const std::string& bytes);
+bool write_file_atomically(const std::string& path, const std::string& bytes, std::string* failure = nullptr);
 
 // The document with its declaration, indented with `indent` per level.
 bool save_xml_file_atomically(const std::string& path, const pugi::xml_document& document,
-                              const char* indent = "\t");
+                              const char* indent = "\t", std::string* failure = nullptr);
+
+// Whether a file name is that of a temporary file of the target named
+// `target_name` (both without their folder).
+bool is_temporary_name_of(const std::string& name, const std::string& target_name);

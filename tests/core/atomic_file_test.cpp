@@ -1,14 +1,20 @@
 #include "core/atomic_file.h"
+#include "core/file_reading.h"
 #include "core/xml_values.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -24,11 +30,24 @@ struct temp_folder
     {
         DIR* dir = opendir(path.c_str());
         while (dirent* entry = dir ? readdir(dir) : nullptr)
-            if (entry->d_name[0] != '.')
-                unlink((path + "/" + entry->d_name).c_str());
+            if (entry->d_name[0] != '.' && unlink((path + "/" + entry->d_name).c_str()) != 0)
+                rmdir((path + "/" + entry->d_name).c_str());
         if (dir)
             closedir(dir);
         rmdir(path.c_str());
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        DIR* dir = opendir(path.c_str());
+        while (dirent* entry = dir ? readdir(dir) : nullptr)
+            if (entry->d_name[0] != '.')
+                found.push_back(entry->d_name);
+        if (dir)
+            closedir(dir);
+        std::sort(found.begin(), found.end());
+        return found;
     }
     int entries() const
     {
@@ -59,10 +78,12 @@ TEST(AtomicFile, ReplacesWholeFileOrLeavesItByteIdentical)
     EXPECT_EQ(read_all(path), "old content");
 
     // A writer that fails half-way: the old file stays, no temporary is left.
-    EXPECT_FALSE(write_file_atomically(path, [](std::FILE* f) {
-        std::fputs("half", f);
-        return false;
-    }));
+    EXPECT_FALSE(write_file_atomically(path,
+                                       [](std::FILE* f)
+                                       {
+                                           std::fputs("half", f);
+                                           return false;
+                                       }));
     EXPECT_EQ(read_all(path), "old content");
     EXPECT_EQ(folder.entries(), 1);
 
@@ -75,7 +96,162 @@ TEST(AtomicFile, ReplacesWholeFileOrLeavesItByteIdentical)
 
 TEST(AtomicFile, UnwritableFolderReportsFailure)
 {
-    EXPECT_FALSE(write_file_atomically("/nonexistent_folder_quil/file.xml", std::string("x")));
+    std::string failure;
+    EXPECT_FALSE(write_file_atomically("/nonexistent_folder_quil/file.xml", std::string("x"), &failure));
+    EXPECT_NE(failure.find("/nonexistent_folder_quil/file.xml"), std::string::npos) << failure;
+}
+
+TEST(AtomicFile, SavingThroughALinkReplacesTheLinksTarget)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links; // link name, what it points to
+        const char* saved_through;
+        const char* target;
+    } cases[] = {
+        {"relative link", {{"stock.xml", "real.xml"}}, "stock.xml", "real.xml"},
+        {"absolute link", {{"stock.xml", "@real.xml"}}, "stock.xml", "real.xml"},
+        {"link to a link",
+         {{"stock.xml", "middle.xml"}, {"middle.xml", "real.xml"}},
+         "stock.xml",
+         "real.xml"},
+        {"link whose target is not there yet", {{"stock.xml", "new.xml"}}, "stock.xml", "new.xml"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        temp_folder folder;
+        std::ofstream(folder.file("real.xml")) << "old";
+        chmod(folder.file("real.xml").c_str(), 0640);
+        for (const auto& link : c.links)
+        {
+            const std::string to = link.second[0] == '@' ? folder.file(link.second + 1) : link.second;
+            ASSERT_EQ(symlink(to.c_str(), folder.file(link.first).c_str()), 0);
+        }
+        const std::vector<std::string> before = folder.names();
+
+        ASSERT_TRUE(write_file_atomically(folder.file(c.saved_through), std::string("new")));
+        EXPECT_EQ(read_all(folder.file(c.target)), "new");
+        for (const auto& link : c.links)
+        {
+            struct stat status;
+            ASSERT_EQ(lstat(folder.file(link.first).c_str(), &status), 0);
+            EXPECT_TRUE(S_ISLNK(status.st_mode)) << link.first;
+        }
+        struct stat target;
+        ASSERT_EQ(stat(folder.file(c.target).c_str(), &target), 0);
+        if (std::string(c.target) == "real.xml")
+        {
+            EXPECT_EQ(target.st_mode & 0777, 0640u);
+            EXPECT_EQ(folder.names(), before);
+        }
+        else
+            EXPECT_EQ(folder.names().size(), before.size() + 1);
+    }
+}
+
+TEST(AtomicFile, RefusesToReplaceWhatIsNotARegularFile)
+{
+    const struct
+    {
+        const char* what;
+        const char* path;
+    } cases[] = {
+        {"folder", "folder"},
+        {"pipe", "pipe"},
+        {"link to a folder", "folder_link"},
+        {"link to a pipe", "pipe_link"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        temp_folder folder;
+        ASSERT_EQ(mkdir(folder.file("folder").c_str(), 0700), 0);
+        std::ofstream(folder.file("folder/inside.xml")) << "kept";
+        ASSERT_EQ(mkfifo(folder.file("pipe").c_str(), 0600), 0);
+        ASSERT_EQ(symlink("folder", folder.file("folder_link").c_str()), 0);
+        ASSERT_EQ(symlink("pipe", folder.file("pipe_link").c_str()), 0);
+        const std::vector<std::string> before = folder.names();
+
+        std::string failure;
+        EXPECT_FALSE(write_file_atomically(folder.file(c.path), std::string("new"), &failure));
+        EXPECT_NE(failure.find(folder.file(c.path)), std::string::npos) << failure;
+        EXPECT_EQ(folder.names(), before);
+        struct stat status;
+        ASSERT_EQ(lstat(folder.file("pipe").c_str(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        EXPECT_EQ(read_all(folder.file("folder/inside.xml")), "kept");
+        unlink(folder.file("folder/inside.xml").c_str());
+    }
+}
+
+TEST(AtomicFile, NextSaveRemovesTheStaleTemporariesOfItsTargetOnly)
+{
+    temp_folder folder;
+    const std::string path = folder.file("stock.xml");
+    std::ofstream(path) << "old";
+    // Left by a save killed half-way: complete, but unlocked.
+    std::ofstream(folder.file("stock.xml.tmp-4242-7")) << "old and full";
+    // A save still running in another process holds its temporary locked.
+    std::ofstream(folder.file("stock.xml.tmp-4243-0")) << "half";
+    const int running = open(folder.file("stock.xml.tmp-4243-0").c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX | LOCK_NB), 0);
+    // Not temporaries of this target.
+    for (const char* other : {"other.xml.tmp-1-2", "stock.xml.tmp-1-2.bak", "stock.xml.tmp-x-1",
+                              "stock.xml.tmp-", "stock.xml.tmp-12", "xstock.xml.tmp-1-2"})
+        std::ofstream(folder.file(other)) << "user's";
+
+    ASSERT_TRUE(write_file_atomically(path, std::string("new")));
+    close(running);
+    EXPECT_EQ(read_all(path), "new");
+    EXPECT_EQ(folder.names(),
+              (std::vector<std::string>{"other.xml.tmp-1-2", "stock.xml", "stock.xml.tmp-",
+                                        "stock.xml.tmp-1-2.bak", "stock.xml.tmp-12", "stock.xml.tmp-4243-0",
+                                        "stock.xml.tmp-x-1", "xstock.xml.tmp-1-2"}));
+
+    // Saved through a link, the target's own leftovers go.
+    std::ofstream(folder.file("stock.xml.tmp-4242-8")) << "old and full";
+    ASSERT_EQ(symlink("stock.xml", folder.file("link.xml").c_str()), 0);
+    ASSERT_TRUE(write_file_atomically(folder.file("link.xml"), std::string("newer")));
+    EXPECT_EQ(read_all(path), "newer");
+    EXPECT_EQ(read_all(folder.file("stock.xml.tmp-4242-8")), "");
+}
+
+TEST(FileReading, TellsAMissingFileFromOneThatDoesNotRead)
+{
+    temp_folder folder;
+    std::ofstream(folder.file("good.xml")) << "<data><x>1</x></data>";
+    std::ofstream(folder.file("bad.xml")) << "<data>\n<x>1</y>\n</data>";
+    std::ofstream(folder.file("empty.xml")) << "";
+    ASSERT_EQ(mkdir(folder.file("folder.xml").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(folder.file("pipe.xml").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("nowhere.xml", folder.file("dangling.xml").c_str()), 0);
+    const struct
+    {
+        const char* name;
+        t_file_status status;
+        int line;
+    } cases[] = {
+        {"good.xml", t_file_status::read, 0},        {"missing.xml", t_file_status::missing, 0},
+        {"dangling.xml", t_file_status::missing, 0}, {"bad.xml", t_file_status::unreadable, 2},
+        {"empty.xml", t_file_status::unreadable, 1}, {"folder.xml", t_file_status::unreadable, 0},
+        {"pipe.xml", t_file_status::unreadable, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        pugi::xml_document document;
+        const t_file_result result = load_xml_file(folder.file(c.name), document);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.line, c.line);
+        EXPECT_EQ(static_cast<bool>(result), c.status == t_file_status::read);
+        if (c.status == t_file_status::read)
+            EXPECT_STREQ(document.child("data").child_value("x"), "1");
+        else
+            EXPECT_NE(result.message.find(folder.file(c.name)), std::string::npos) << result.message;
+    }
 }
 
 TEST(XmlValues, ReadersGiveDefaultsAndSaturate)

@@ -1,0 +1,98 @@
+#include "core/file_reading.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Closes the descriptor on every way out.
+struct t_descriptor
+{
+    int fd;
+    ~t_descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+int line_of_offset(const std::string& bytes, std::ptrdiff_t offset)
+{
+    const std::size_t end = offset < 0 ? 0 : std::min(bytes.size(), static_cast<std::size_t>(offset));
+    int line = 1;
+    for (std::size_t i = 0; i < end; ++i)
+        line += bytes[i] == '\n';
+    return line;
+}
+} // namespace
+
+t_file_result t_file_result::unreadable_file(const std::string& path, const std::string& reason, int line)
+{
+    t_file_result result;
+    result.status = t_file_status::unreadable;
+    result.line = line;
+    result.message = "\"" + path + "\"";
+    if (line > 0)
+        result.message += ", line " + std::to_string(line);
+    result.message += ": " + reason;
+    return result;
+}
+
+t_file_result read_file_bytes(const std::string& path, std::string& bytes)
+{
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const t_descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0)
+    {
+        if (errno == ENOENT)
+        {
+            t_file_result missing;
+            missing.status = t_file_status::missing;
+            missing.message = "\"" + path + "\": there is no such file";
+            return missing;
+        }
+        return t_file_result::unreadable_file(path, std::strerror(errno));
+    }
+    struct stat status;
+    if (fstat(file.fd, &status) != 0)
+        return t_file_result::unreadable_file(path, std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
+        return t_file_result::unreadable_file(path, "it is a folder, not a file");
+    if (!S_ISREG(status.st_mode))
+        return t_file_result::unreadable_file(path, "it is not a regular file");
+    std::string read;
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return t_file_result::unreadable_file(path, std::strerror(errno));
+        }
+        read.append(buffer, static_cast<std::size_t>(n));
+    }
+    bytes = std::move(read);
+    return t_file_result();
+}
+
+t_file_result load_xml_file(const std::string& path, pugi::xml_document& document)
+{
+    std::string bytes;
+    t_file_result result = read_file_bytes(path, bytes);
+    if (!result)
+        return result;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    if (!parsed)
+        return t_file_result::unreadable_file(
+            path, std::string("not an XML document (") + parsed.description() + ")",
+            line_of_offset(bytes, parsed.offset));
+    return result;
+}
