@@ -18,15 +18,15 @@ void on_progress(void* data)
 }
 
 // Stock records are filled unit by unit in problem order.
-const test_stock& stock_of_record(const test_problem& problem, int record)
+int row_of_record(const test_problem& problem, int record)
 {
-    for (const test_stock& s : problem.stock)
+    for (size_t row = 0; row < problem.stock.size(); row++)
     {
-        if (record < s.quantity)
-            return s;
-        record -= s.quantity;
+        if (record < problem.stock[row].quantity)
+            return static_cast<int>(row);
+        record -= problem.stock[row].quantity;
     }
-    return problem.stock.back();
+    return static_cast<int>(problem.stock.size()) - 1;
 }
 
 void on_done(void* data)
@@ -47,8 +47,10 @@ void on_done(void* data)
         int64_t stock_id = -1;
         engine.get_sheet_stock(i, stock_index, stock_id);
         plan.layouts.push_back(*layout);
-        sheet_check::sheet s =
-            to_checker_sheet(*layout, stock_of_record(*c->problem, stock_index), plan.demand_part_of_record);
+        const int row = row_of_record(*c->problem, stock_index);
+        sheet_check::sheet s = to_checker_sheet(*layout, c->problem->stock[static_cast<size_t>(row)],
+                                                plan.demand_part_of_record);
+        s.stock = row;
         // Read the pieces once more through the indexed getters: both paths must agree.
         for (int j = 0; j < layout->num_pieces; j++)
         {
@@ -65,19 +67,27 @@ void on_done(void* data)
 }
 
 callback_context context;
+
+// Size, trims and grain of a stock row, for a checker sheet or row.
+template <class Checked> void take_outline(Checked& checked, const test_stock& stock)
+{
+    checked.length = stock.length;
+    checked.width = stock.width;
+    checked.trim_top = stock.trim_top;
+    checked.trim_left = stock.trim_left;
+    checked.trim_bottom = stock.trim_bottom;
+    checked.trim_right = stock.trim_right;
+    checked.grain = stock.grain;
+}
 } // namespace
 
 sheet_check::sheet to_checker_sheet(const t_sheet_layout& layout, const test_stock& stock,
                                     const std::vector<int32_t>& demand_part_of_record)
 {
     sheet_check::sheet s;
+    take_outline(s, stock);
     s.length = layout.L;
     s.width = layout.W;
-    s.trim_top = stock.trim_top;
-    s.trim_left = stock.trim_left;
-    s.trim_bottom = stock.trim_bottom;
-    s.trim_right = stock.trim_right;
-    s.grain = stock.grain;
     for (int j = 0; j < layout.num_pieces; j++)
     {
         const t_layout_piece& p = layout.pieces[j];
@@ -98,6 +108,12 @@ sheet_check::sheet to_checker_sheet(const t_sheet_layout& layout, const test_sto
         s.wastes.push_back({static_cast<double>(w.top_x), static_cast<double>(w.top_y),
                             static_cast<double>(w.bottom_x - w.top_x),
                             static_cast<double>(w.bottom_y - w.top_y)});
+    }
+    for (int j = 0; j < layout.num_cuts; j++)
+    {
+        const t_layout_cut& c = layout.cuts[j];
+        s.cuts.push_back({static_cast<double>(c.top_x), static_cast<double>(c.top_y),
+                          static_cast<double>(c.bottom_x), static_cast<double>(c.bottom_y)});
     }
     return s;
 }
@@ -173,6 +189,11 @@ sheet_check::report run_and_check(const test_problem& problem, captured_plan& pl
     opt.kerf = problem.kerf;
     // Skyline sheets are not cut by guillotine cuts.
     opt.check_guillotine = strategy != 1;
+    opt.maximal_cut_length = problem.maximal_cut_length;
+    opt.break_length = problem.break_length;
+    opt.break_width = problem.break_width;
+    // The engine's own default: two stages, the first along the length.
+    opt.stages = strategy == 2 ? 2 : 0;
     plan.engine = nullptr;
     return sheet_check::check_plan(demand, plan.sheets, opt);
 }

@@ -1,5 +1,6 @@
 #include "result_sheet_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,20 @@ namespace
 int checker_grain(unsigned char grain)
 {
     return grain == 255 ? -1 : grain;
+}
+
+// Size, trims and grain of a stock row or a board, for a checker sheet or row.
+template <class Checked>
+void take_outline(Checked& checked, const t_fractional_number& length, const t_fractional_number& width,
+                  const t_trim& trim, unsigned char grain)
+{
+    checked.length = length.to_double();
+    checked.width = width.to_double();
+    checked.trim_top = trim.top.to_double();
+    checked.trim_left = trim.left.to_double();
+    checked.trim_bottom = trim.bottom.to_double();
+    checked.trim_right = trim.right.to_double();
+    checked.grain = checker_grain(grain);
 }
 
 // The size a part row has on the sheet: edge bands off, grinding on, as the
@@ -31,19 +46,19 @@ void sheet_size(const t_part& part, const t_rectangular_technical_parameters& r,
     }
 }
 
-// The first used rectangle of the material decides whether its parts follow
-// their grain (allow_rotation unset) or their rotation permission.
-bool material_follows_grain(const t_parts_list& parts, const t_cstring& material)
-{
-    for (const t_part& p : parts.rows)
-        if (p.use_it && p.material.equals(material) && p.is_rectangle())
-            return p.allow_rotation == 255;
-    return false;
-}
-
 bool near(double a, double b)
 {
     return std::fabs(a - b) <= 1e-6;
+}
+
+// Materials as numbers, so that the checker keeps their stock apart.
+int material_number(std::vector<const t_cstring*>& known, const t_cstring& material)
+{
+    for (std::size_t i = 0; i < known.size(); i++)
+        if (known[i]->equals(material))
+            return static_cast<int>(i);
+    known.push_back(&material);
+    return static_cast<int>(known.size()) - 1;
 }
 
 } // namespace
@@ -60,7 +75,9 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
         sheet_check::part d;
         sheet_size(p, r, d.length, d.width);
         d.quantity = p.use_it ? p.quantity : 0;
-        if (material_follows_grain(parts, p.material))
+        // A row either follows its grain or says itself whether it may turn,
+        // whatever the other rows of its material do.
+        if (p.allow_rotation == 255)
         {
             d.grain = checker_grain(p.grain);
             d.rotation_allowed = true;
@@ -70,6 +87,18 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
         demand.push_back(d);
     }
 
+    std::vector<const t_cstring*> materials;
+    std::vector<sheet_check::stock_row> rows;
+    for (const t_stock_item& item : stock.rows)
+    {
+        sheet_check::stock_row row;
+        take_outline(row, item.length, item.width, item.trims, item.grain);
+        row.priority = item.priority;
+        row.quantity = item.use_it ? item.quantity : 0;
+        row.material = material_number(materials, item.material);
+        rows.push_back(row);
+    }
+
     std::vector<std::string> extra;
     std::vector<sheet_check::sheet> sheets;
     int n = 0;
@@ -77,23 +106,13 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
     {
         const t_result_board& board = result.board;
         sheet_check::sheet s;
-        s.length = board.length.to_double();
-        s.width = board.width.to_double();
-        s.trim_top = board.trim.top.to_double();
-        s.trim_left = board.trim.left.to_double();
-        s.trim_bottom = board.trim.bottom.to_double();
-        s.trim_right = board.trim.right.to_double();
-        s.grain = checker_grain(board.grain);
+        take_outline(s, board.length, board.width, board.trim, board.grain);
         s.multiplicity = result.quantity;
+        s.stock = board.stock_index;
         const std::string where = "result sheet " + std::to_string(n);
-        if (board.stock_index < 0 || board.stock_index >= stock.count())
-            extra.push_back(where + ": no stock row");
-        else
-        {
-            const t_stock_item& row = stock.rows[static_cast<std::size_t>(board.stock_index)];
-            if (!near(row.length.to_double(), s.length) || !near(row.width.to_double(), s.width))
-                extra.push_back(where + ": board differs from its stock row");
-        }
+        if (board.stock_index >= 0 && board.stock_index < stock.count() &&
+            !stock.rows[static_cast<std::size_t>(board.stock_index)].material.equals(board.material))
+            extra.push_back(where + ": board of another material than its stock row");
         for (const t_placed_piece& piece : result.pieces)
         {
             sheet_check::placed_piece c;
@@ -114,6 +133,9 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
         for (const t_waste_piece& w : result.wastes)
             s.wastes.push_back(
                 {w.top_x.to_double(), w.top_y.to_double(), w.length.to_double(), w.width.to_double()});
+        for (const t_cut_line& c : result.cuts)
+            s.cuts.push_back(
+                {c.top_x.to_double(), c.top_y.to_double(), c.bottom_x.to_double(), c.bottom_y.to_double()});
         sheets.push_back(s);
         ++n;
     }
@@ -121,8 +143,19 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
     sheet_check::options options;
     options.kerf = r.cutter_thickness.to_double();
     // The skyline strategy's sheets carry no cuts and need not be guillotine.
-    options.check_guillotine = r.which_optimization_engine != 1;
-    sheet_check::report report = sheet_check::check_plan(demand, sheets, options);
+    const int strategy = std::clamp(r.which_optimization_engine, 0, 2);
+    options.check_guillotine = strategy != 1;
+    options.maximal_cut_length = std::max(r.maximal_cut_length.to_double(), 0.0);
+    options.break_length = std::max(r.minimal_break_length_2d.to_double(), 0.0);
+    options.break_width = std::max(r.minimal_break_width.to_double(), 0.0);
+    // Only the staged strategy counts stages; an unset number means two, and a
+    // first direction other than 1 starts along the length.
+    if (strategy == 2)
+    {
+        options.stages = r.number_of_stages > 0 ? r.number_of_stages : 2;
+        options.first_direction = r.first_direction_multi_stages == 1 ? 1 : 0;
+    }
+    sheet_check::report report = sheet_check::check_plan(demand, rows, sheets, options);
     report.faults.insert(report.faults.end(), extra.begin(), extra.end());
     return report;
 }

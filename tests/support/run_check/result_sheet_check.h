@@ -6,9 +6,12 @@
 #include "run/analyzer.h"
 
 // Every result sheet of the controller in checker terms: the demand is the
-// parts list (one checker part per row, pieces mapped by their demand index),
-// the sheets are the boards with their trims and multiplicity. Faults the
-// checker cannot see are added: a piece whose corners disagree with its
-// extents, a piece of another material than its board, a board that is not
-// its stock row's size, a sheet without a valid stock row.
+// parts list (one checker part per row, pieces mapped by their demand index;
+// each row turns as its own grain or rotation setting says), the stock is the
+// stock list (rows not in use hold nothing), the sheets are the boards with
+// their trims, multiplicity and cuts, judged by the technical parameters (kerf,
+// breaks, maximal cut length; stages for the staged strategy; the skyline
+// strategy's sheets are not held to guillotine cuts). Faults the checker cannot
+// see are added: a piece whose corners disagree with its extents, a piece of
+// another material than its board, a board of another material than its row.
 sheet_check::report check_result_sheets(const t_analyzer& analyzer);
