@@ -1,6 +1,8 @@
 #include "engine2d/simplex_tableau.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 void t_rounding_node::construct(int32_t n)
 {
@@ -158,17 +160,33 @@ int32_t choose_entering_column(const double* row, int32_t columns, bool phase_on
     return chosen;
 }
 
+int32_t choose_first_entering_column(const double* row, int32_t columns, bool phase_one)
+{
+    for (int32_t c = 0; c < columns; c++)
+        if (phase_one ? row[c] >= 1e-6 : row[c] <= -1e-6)
+            return c;
+    return -1;
+}
+
+int32_t simplex_iteration_cap(int32_t n, int32_t m)
+{
+    const int64_t cap = 50 * (static_cast<int64_t>(std::max(n, 0)) + std::max(m, 0));
+    return static_cast<int32_t>(std::clamp<int64_t>(cap, simplex_iteration_limit, INT32_MAX));
+}
+
 void copy_last_entries(const double* row, int32_t columns, int32_t k, double* out)
 {
     for (int32_t i = 0; i < k; i++)
         out[i] = row[columns - k + i];
 }
 
-bool t_simplex_tableau::iterate(double* active, double* other, int32_t columns, bool phase_one, int32_t m)
+bool t_simplex_tableau::iterate(double* active, double* other, int32_t columns, bool phase_one, int32_t m,
+                                bool first_improving, bool& degenerate)
 {
     if (columns <= 0)
         return false;
-    const int32_t c = choose_entering_column(active, columns, phase_one);
+    const int32_t c = first_improving ? choose_first_entering_column(active, columns, phase_one)
+                                      : choose_entering_column(active, columns, phase_one);
     if (c < 0)
         return false;
 
@@ -190,7 +208,14 @@ bool t_simplex_tableau::iterate(double* active, double* other, int32_t columns, 
     }
     if (leaving < 0)
         return false;
+    degenerate = rhs.at(leaving, 0) <= 1e-9;
+    pivot(leaving, c, active, other, columns, m);
+    return true;
+}
 
+void t_simplex_tableau::pivot(int32_t leaving, int32_t c, double* active, double* other, int32_t columns,
+                              int32_t m)
+{
     basis.at(0, leaving) = c;
     const double* pivot = constraints.row(leaving);
     const double p = pivot[c];
@@ -219,6 +244,40 @@ bool t_simplex_tableau::iterate(double* active, double* other, int32_t columns, 
     for (int32_t j = 0; j < columns; j++)
         own[j] /= p;
     rhs.at(leaving, 0) /= p;
+}
+
+void t_simplex_tableau::run_phase(double* active, double* other, int32_t columns, bool phase_one, int32_t m,
+                                  int32_t cap)
+{
+    bool first_improving = false;
+    for (int32_t done = 0; done < cap; done++)
+    {
+        bool degenerate = false;
+        if (!iterate(active, other, columns, phase_one, m, first_improving, degenerate))
+            return;
+        first_improving = degenerate;
+    }
+}
+
+// Rows whose artificial column is still basic (at level 0, as phase one
+// ended feasible) take another column of their row instead: the surplus
+// columns make the rows independent, so there always is one.
+bool t_simplex_tableau::drive_out_artificials(double* phase, double* cost, int32_t n, int32_t m)
+{
+    const int32_t all_columns = n + 2 * m;
+    for (int32_t k = 0; k < m; k++)
+    {
+        if (basis.at(0, k) < n + m)
+            continue;
+        const double* row = constraints.row(k);
+        int32_t column = -1;
+        for (int32_t j = 0; j < n + m && column < 0; j++)
+            if (std::fabs(row[j]) >= 1e-6)
+                column = j;
+        if (column < 0)
+            return false;
+        pivot(k, column, phase, cost, all_columns, m);
+    }
     return true;
 }
 
@@ -229,23 +288,19 @@ bool t_simplex_tableau::solve_two_phase(int32_t n, int32_t m)
     double* cost = cost_row.data.empty() ? nullptr : cost_row.row(0);
     const int32_t all_columns = phase ? n + 2 * m : 0;
 
+    const int32_t cap = simplex_iteration_cap(n, m);
     cost_row_active = false;
-    for (int done = 0; done < simplex_iteration_limit && iterate(phase, cost, all_columns, true, m); done++)
-    {
-    }
+    run_phase(phase, cost, all_columns, true, m, cap);
     if (std::fabs(rhs.at(m + 1, 0)) > 1e-6)
         return false;
-    for (int32_t k = 0; k < m; k++)
-        if (basis.at(0, k) >= n + m)
-            return false;
+    if (phase && !drive_out_artificials(phase, cost, n, m))
+        return false;
 
     // The artificial columns are dropped by no longer looking at them.
     const int32_t columns = phase ? n + m : 0;
     rhs.at(m + 1, 0) = rhs.at(m, 0);
     cost_row_active = true;
-    for (int done = 0; done < simplex_iteration_limit && iterate(cost, phase, columns, false, m); done++)
-    {
-    }
+    run_phase(cost, phase, columns, false, m, cap);
     return true;
 }
 

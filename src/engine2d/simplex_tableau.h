@@ -18,8 +18,15 @@
 #include <list>
 #include <vector>
 
-// Caps on the successful iterations of each phase; cycling ends there.
+// The least cap on the successful iterations of each phase. Cycling cannot
+// reach a cap: after a pivot that leaves the objective where it was, the next
+// entering column is the first improving one (Bland's rule, with the ratio
+// test's ties going to the smallest basic column), until the objective moves.
 constexpr int simplex_iteration_limit = 201;
+// The cap for n structural columns and m rows, 50 (n + m) and at least the
+// least cap: a program needs at least one pivot per row whose demand is not
+// met at the start, and rarely more than a few times the number of columns.
+int32_t simplex_iteration_cap(int32_t n, int32_t m);
 
 // One state of the rounding search: which patterns are fixed and at what level.
 struct t_rounding_node
@@ -61,6 +68,8 @@ struct t_simplex_tableau
                              std::vector<int32_t>& column_map);
     // n structural columns as built. True when a feasible basis was reached and
     // phase two ended (at an optimum, an unbounded column or the iteration cap).
+    // An artificial column left basic at level 0 after phase one is pivoted
+    // out: a feasible program is never reported as failed for it.
     bool solve_two_phase(int32_t n, int32_t m);
 
     // After a successful solve: the cost of the basis, the dual price of every
@@ -70,7 +79,13 @@ struct t_simplex_tableau
 
   private:
     void finish_rows(int32_t n, int32_t m);
-    bool iterate(double* active, double* other, int32_t columns, bool phase_one, int32_t m);
+    // One pivot; degenerate tells whether the objective stayed where it was.
+    bool iterate(double* active, double* other, int32_t columns, bool phase_one, int32_t m,
+                 bool first_improving, bool& degenerate);
+    void pivot(int32_t row, int32_t column, double* active, double* other, int32_t columns, int32_t m);
+    // The pivots of one phase, up to the cap.
+    void run_phase(double* active, double* other, int32_t columns, bool phase_one, int32_t m, int32_t cap);
+    bool drive_out_artificials(double* phase, double* cost, int32_t n, int32_t m);
 
     bool cost_row_active = false;
 };
@@ -80,6 +95,9 @@ struct t_simplex_tableau
 // two within 1e-6. Phase two: the smallest entry of -1e-6 or less, a later one
 // only when smaller by at least 1e-6.
 int32_t choose_entering_column(const double* row, int32_t columns, bool phase_one);
+// Bland's rule: the first column that improves the objective by the same bounds
+// (1e-6 or more in phase one, -1e-6 or less in phase two), -1 when none.
+int32_t choose_first_entering_column(const double* row, int32_t columns, bool phase_one);
 // The last k of a row's `columns` entries (the dual prices) into out.
 void copy_last_entries(const double* row, int32_t columns, int32_t k, double* out);
 

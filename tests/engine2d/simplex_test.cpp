@@ -98,24 +98,34 @@ std::vector<lp_case> cases()
         klee_minty(3, "klee_minty_3"),
         klee_minty(7, "klee_minty_7_needs_127_pivots"),
         unit_rows(201, "phase_one_with_201_pivots", true),
-        unit_rows(202, "phase_one_capped_before_the_last_row", false),
+        // The cap grows with the program: a feasible program of many rows is
+        // solved, however many pivots its rows need.
+        unit_rows(202, "phase_one_beyond_the_least_cap", true),
+        unit_rows(600, "phase_one_with_600_pivots", true),
         cover_all_column(201, "feasible_basis_cleaned_within_the_cap", true),
-        cover_all_column(202, "artificial_at_level_zero_when_the_cap_hits", false),
+        // Artificial columns still basic at level 0 after phase one are
+        // pivoted out instead of refusing a feasible program.
+        cover_all_column(202, "artificial_at_level_zero_pivoted_out", true),
+        cover_all_column(500, "artificials_at_level_zero_of_many_rows", true),
+        // 255 pivots, beyond the least cap but within this program's.
+        klee_minty(8, "klee_minty_8_needs_255_pivots"),
+        // Beale's example cycles under the largest-coefficient rule; after a
+        // pivot that leaves the objective unchanged the first improving column
+        // enters, which cannot cycle.
+        {"beale_cycling_broken",
+         4,
+         {-0.75, 20, -0.5, 6},
+         {{-0.25, 8, 1, -9, 0}, {-0.5, 12, 0.5, -3, 0}, {0, 0, -1, 0, -1}},
+         true,
+         -1.25,
+         {},
+         true},
     };
-    // 255 pivots needed: phase two stops at the cap on a feasible, worse vertex.
-    lp_case capped = klee_minty(8, "klee_minty_8_capped_in_phase_two");
+    // 4095 pivots needed, beyond the cap of 50 (n + m) = 1200: phase two stops
+    // at the cap on a feasible, worse vertex.
+    lp_case capped = klee_minty(12, "klee_minty_12_capped_in_phase_two");
     capped.optimal = false;
     list.push_back(capped);
-    // Beale's example cycles under the largest-coefficient rule; the cap ends it
-    // at the degenerate start (the optimum would be -1.25).
-    list.push_back({"beale_cycling_ends_at_the_cap",
-                    4,
-                    {-0.75, 20, -0.5, 6},
-                    {{-0.25, 8, 1, -9, 0}, {-0.5, 12, 0.5, -3, 0}, {0, 0, -1, 0, -1}},
-                    true,
-                    -1.25,
-                    {},
-                    false});
     return list;
 }
 
