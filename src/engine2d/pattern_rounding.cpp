@@ -9,24 +9,30 @@
 
 namespace
 {
+bool is_whole(double value)
+{
+    return std::fabs(value - std::round(value)) <= 1e-6;
+}
+
 // The first basis row holding a free pattern at a fractional level of at least
-// 1e-6; -1 when every basic pattern value is whole. A value just below a whole
-// number counts as fractional.
+// 1e-6; -1 when every basic pattern value is whole within 1e-6.
 int32_t first_fractional_row(const std::vector<double>& values, const std::vector<int32_t>& columns,
                              int32_t free_columns)
 {
     for (size_t k = 0; k < values.size(); k++)
-    {
-        if (columns[k] >= free_columns || values[k] < 1e-6)
-            continue;
-        double whole = 0;
-        const double fraction = std::modf(values[k], &whole);
-        if (std::fabs(fraction) > 1e-6)
+        if (columns[k] < free_columns && values[k] >= 1e-6 && !is_whole(values[k]))
             return static_cast<int32_t>(k);
-    }
     return -1;
 }
 } // namespace
+
+int64_t whole_repetitions(double value)
+{
+    if (!(value > 0))
+        return 0;
+    const double whole = std::floor(value + 1e-6);
+    return whole >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(whole);
+}
 
 bool solve_patterns_with_rounding(t_simplex_tableau& tableau, const t_pattern_refs& patterns, int32_t m,
                                   const std::vector<double>& costs, const std::vector<double>& demand,
@@ -75,7 +81,8 @@ bool solve_patterns_with_rounding(t_simplex_tableau& tableau, const t_pattern_re
         if (row >= 0)
         {
             const int32_t pattern = column_map[columns[row]];
-            const int32_t level = static_cast<int32_t>(std::floor(values[row]));
+            const int32_t level =
+                static_cast<int32_t>(std::min<int64_t>(whole_repetitions(values[row]), INT32_MAX));
             node.fixed_count++;
             node.fixed_values[pattern] = level;
             node.fixed_cost += level * costs[pattern];
@@ -94,7 +101,7 @@ bool solve_patterns_with_rounding(t_simplex_tableau& tableau, const t_pattern_re
         {
             for (size_t k = 0; k < values.size(); k++)
                 if (columns[k] < free_columns && values[k] >= 1e-6)
-                    patterns[column_map[columns[k]]]->repetitions = values[k];
+                    patterns[column_map[columns[k]]]->repetitions = std::round(values[k]);
             for (int32_t i = 0; i < n; i++)
                 if (node.fixed_values[i] != -1)
                     patterns[i]->repetitions = node.fixed_values[i];

@@ -13,10 +13,16 @@
 // The objective reported when no program was solved.
 constexpr double pattern_objective_none = 1.7e307;
 
+// The whole repetitions of a solved value, rounded down: a value within 1e-6
+// below a whole number counts as that number (the simplex leaves 0.9999999
+// where it means 1).
+int64_t whole_repetitions(double value);
+
 // Solves the program over all n patterns, then repeatedly fixes the first
 // fractional basic pattern (in basis order) at its value rounded down and
-// solves again, until the basic values are whole or fixing_limit fixings were
-// made. Whole values: every basic and fixed pattern gets its repetitions, the
+// solves again, until the basic values are whole (within 1e-6) or
+// fixing_limit fixings were made. Whole values: every basic and fixed pattern
+// gets its repetitions (the nearest whole number), the
 // objective includes the fixed cost and duals holds the last solve's prices.
 // Limit reached or a later solve failing: the root program's values are
 // written (possibly fractional), the objective is the root's and duals holds

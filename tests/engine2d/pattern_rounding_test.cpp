@@ -91,23 +91,33 @@ INSTANTIATE_TEST_SUITE_P(
                       6,
                       {3, 2, 1},
                       {0, 0.5}},
-        // 2.9999999 counts as fractional and is fixed at 2; the next program
-        // fails to be whole within the limit, so the root values stay, with the
-        // prices of the last program that was solved (2, not the root's 1).
-        rounding_case{"just_below_whole_is_rounded_down",
+        // 2.9999999 is 3 within 1e-6: whole at the root, written as 3, with
+        // the root's prices (fixing it at 2 would make the second column pay).
+        rounding_case{"just_below_whole_counts_as_whole",
                       {{1}, {1}},
                       {1, 2},
                       {2.9999999},
                       2,
                       true,
                       2.9999999,
-                      {2.9999999, 0},
-                      {2}},
+                      {3, 0},
+                      {1}},
+        // 0.9999999 is taken once, not dropped.
+        rounding_case{"just_below_one_is_one", {{2}}, {1}, {1.9999998}, 1, true, 0.9999999, {1}, {0.5}},
         // Fixed at 1, the remaining demand has no free column: back to the root.
         rounding_case{"later_failure_falls_back_to_the_root", {{2}}, {1}, {3}, 3, true, 1.5, {1.5}, {0.5}},
         rounding_case{"failing_root", {{1, 0}}, {1}, {1, 1}, 3, false, pattern_objective_none, {0}, {-9}},
         rounding_case{"limit_below_one", {{1}}, {1}, {1}, 0, false, pattern_objective_none, {0}, {-9}}),
     [](const ::testing::TestParamInfo<rounding_case>& info) { return info.param.name; });
+
+TEST(whole_repetitions, rounds_down_with_a_tolerance_of_one_millionth)
+{
+    const std::vector<std::pair<double, int64_t>> cases = {{0.9999999, 1}, {0.999998, 0}, {2.9999995, 3},
+                                                           {2.5, 2},       {3, 3},        {1.0000001, 1},
+                                                           {0, 0},         {-0.5, 0},     {1e30, INT64_MAX}};
+    for (const auto& [value, whole] : cases)
+        EXPECT_EQ(whole_repetitions(value), whole) << value;
+}
 
 struct knapsack_case
 {
