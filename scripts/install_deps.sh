@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need, when missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config ccache libpugixml-dev libwxgtk3.2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth locales)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth locales fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,49 @@
+#pragma once
+// Draws a drawing onto any device context (the diagram panel, a memory bitmap,
+// a printer page) at a given scale, pan and margin, y upwards, either as it
+// lies or turned a quarter turn counter-clockwise; and measures texts with the
+// device context's font. The geometry behind it is device_mapping.h.
+
+#include "drawing/drawing.h"
+#include "drawing/text_measurer.h"
+
+#include <cstdint>
+
+class wxDC;
+
+// The text element's font with its point size multiplied by factor is
+// selected into the device context and stays selected.
+int get_text_height(wxDC& dc, const t_drawing_text& text, double factor);
+int get_text_width(wxDC& dc, const t_drawing_text& text, double factor);
+
+// Measures with the device context's fonts.
+class t_dc_text_measurer : public t_text_measurer
+{
+  public:
+    explicit t_dc_text_measurer(wxDC& dc) : dc(dc) {}
+    double text_width(const char* text, const t_font_record& font, double factor) override;
+    double text_height(const char* text, const t_font_record& font, double factor) override;
+
+  private:
+    wxDC& dc;
+};
+
+// Clears the width x height area at (clip_x, clip_y) to white and draws every
+// layer in order, each layer's rectangles, circles, lines, shapes, then texts.
+void render_drawing(const t_drawing& drawing, wxDC& dc, int32_t clip_x, int32_t clip_y, int32_t width,
+                    int32_t height, double scale, double text_scale, double origin_x, double origin_y,
+                    int32_t margin, int32_t offset_x, int32_t offset_y);
+void render_drawing_turned(const t_drawing& drawing, wxDC& dc, int32_t clip_x, int32_t clip_y, int32_t width,
+                           int32_t height, double scale, double text_scale, double origin_x, double origin_y,
+                           int32_t margin, int32_t offset_x, int32_t offset_y);
+
+// The entry point of the panel, the picture export and the printout: only
+// clears the device context while no sheet is shown; otherwise renders with
+// the origin moved by the drawing box's minimum corner.
+void paint_drawing(bool sheet_shown, const t_drawing& drawing, wxDC& dc, int32_t width, int32_t height,
+                   int32_t offset_x, int32_t offset_y, double scale, double text_scale, double origin_x,
+                   double origin_y, int32_t margin, bool turned);
+// The same for the sheet of ui_state.
+void paint_diagram(const t_drawing& drawing, wxDC& dc, int32_t width, int32_t height, int32_t offset_x,
+                   int32_t offset_y, double scale, double text_scale, double origin_x, double origin_y,
+                   int32_t margin, bool turned);

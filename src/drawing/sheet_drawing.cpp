@@ -1,0 +1,180 @@
+#include "drawing/sheet_drawing.h"
+
+#include "app/interface_settings.h"
+#include "core/c_locale.h"
+#include "drawing/device_mapping.h"
+#include "drawing/drawing.h"
+#include "drawing/piece_texts.h"
+#include "drawing/text_measurer.h"
+#include "model/result_sheet.h"
+#include "texts/ui_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+void build_sheet_drawing(const t_result_sheet& sheet, t_drawing& drawing,
+                         const t_interface_settings& settings)
+{
+    const int layer = drawing.add_layer("draw");
+    const bool coloured = settings.show_color_pieces_2d;
+    drawing.add_rectangle_with_pen(layer, 1, 0, no_colour, fill_none, 0, 0, sheet.board.length.to_double(),
+                                   sheet.board.width.to_double());
+    for (const t_cut_line& cut : sheet.cuts)
+        drawing.add_line_with_pen(layer, 1, cut_colour, cut.top_x.to_double(), cut.top_y.to_double(),
+                                  cut.bottom_x.to_double(), cut.bottom_y.to_double());
+    const auto add_box = [&](const auto& r, int32_t colour, int32_t fill)
+    {
+        // The sizes are taken exactly before they become reals.
+        const double w = t_fractional_number::difference(r.bottom_x, r.top_x).to_double();
+        const double h = t_fractional_number::difference(r.bottom_y, r.top_y).to_double();
+        drawing.add_rectangle_with_pen(layer, 1, 0, colour, fill, r.top_x.to_double(), r.top_y.to_double(), w,
+                                       h);
+    };
+    for (const t_placed_piece& piece : sheet.pieces)
+        add_box(piece, coloured ? piece.color : no_colour, fill_solid);
+    for (const t_waste_piece& waste : sheet.wastes)
+        add_box(waste, coloured ? shaded_waste_colour : 0, coloured ? fill_solid : fill_hatch);
+}
+
+double cut_percentage(double thousandths)
+{
+    if (std::isnan(thousandths))
+        return 0;
+    const double limit = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(thousandths, -limit, limit)) / 1000.0;
+}
+
+double covered_percentage(double area_covered, double length, double width)
+{
+    const double thousandth_of_percent = length * width / 100000;
+    if (!(thousandth_of_percent > 0))
+        return 0;
+    return cut_percentage(area_covered / thousandth_of_percent);
+}
+
+namespace
+{
+// The longest prefix of at most `bytes` bytes that ends on a UTF-8 character.
+std::string utf8_prefix(const std::string& text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+} // namespace
+
+std::string compose_sheet_title(int32_t quantity, const char* separator, double percentage, const char* label)
+{
+    char number[64];
+    {
+        const c_locale_scope c_numbers;
+        std::snprintf(number, sizeof number, "%.3f", percentage);
+    }
+    std::string title = std::string(txt_quantity) + "=" + std::to_string(quantity) + separator +
+                        txt_area_of_utilized_parts + "=" + number + "%";
+    if (label != nullptr && *label != '\0')
+        title += std::string("  ") + label;
+    return utf8_prefix(title, max_title_bytes);
+}
+
+namespace
+{
+// Measures in drawing units for one rebuild.
+struct t_unit_measurer
+{
+    t_text_measurer& measurer;
+    const t_font_record& font;
+    double font_factor;
+    double pixels_per_unit;
+
+    double width(const std::string& text) const
+    {
+        return measurer.text_width(text.c_str(), font, font_factor) / pixels_per_unit;
+    }
+    double height(const std::string& text) const
+    {
+        return measurer.text_height(text.c_str(), font, font_factor) / pixels_per_unit;
+    }
+};
+
+t_size_texts size_texts(const t_fractional_number& length, const t_fractional_number& width)
+{
+    return {length.to_text('.'), width.to_text('.')};
+}
+} // namespace
+
+void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t_drawing& drawing,
+                       const t_interface_settings& settings, const t_font_record& font, int32_t area_width,
+                       double zoom_ratio, double font_factor, int32_t area_height, int32_t margin)
+{
+    const t_text_target target{drawing, drawing.add_layer("text"), font};
+    drawing.compute_bounds();
+    double s = 1.0;
+    compute_fit_scale(area_width, area_height, margin, s, drawing);
+    const double ratio = zoom_ratio > 0 && std::isfinite(zoom_ratio) ? zoom_ratio : 1.0;
+    const t_unit_measurer units{measurer, font, font_factor, s * ratio};
+
+    const double L = sheet.board.length.to_double();
+    const double W = sheet.board.width.to_double();
+    const t_size_texts sheet_sizes = size_texts(sheet.board.length, sheet.board.width);
+    const double wL = units.width(sheet_sizes.length);
+    const double wW = units.width(sheet_sizes.width);
+    const double H = units.height("W");
+    const double M = units.width("W");
+    const double X = units.width("x");
+
+    const std::string title =
+        compose_sheet_title(sheet.quantity, " ", covered_percentage(sheet.area_covered.to_double(), L, W),
+                            sheet.board.label.c_str());
+    const double wT = units.width(title);
+    target.add(sheet_sizes.length, L / 2 - wL / 2, W + H, 0);
+    target.add(sheet_sizes.width, -H, W / 2 - wW / 2, 90);
+    if (t_fractional_number::greater(sheet.board.length, sheet.board.width))
+        target.add(title, L / 2 - wT / 2, 0, 0);
+    else
+        target.add(title, L, W / 2 - wT / 2, 90);
+
+    const bool sizes = settings.show_part_size_2d;
+    if (sizes || settings.show_part_label_2d || settings.show_customer_name)
+    {
+        for (const t_placed_piece& piece : sheet.pieces)
+        {
+            const t_size_texts texts = size_texts(piece.length, piece.width);
+            const double a = units.width(texts.length);
+            const double b = units.width(texts.width);
+            const double c = units.width(piece.label.c_str());
+            const double d = units.width(piece.customer.c_str());
+            const bool label = settings.show_part_label_2d && !piece.label.is_empty();
+            const bool customer = settings.show_customer_name && !piece.customer.is_empty();
+            if (sizes && label && customer)
+                place_piece_sizes_label_and_customer(target, piece, texts, a, b, c, d, M, H);
+            else if (sizes && label)
+                place_piece_sizes_and_label(target, piece, texts, a, b, c, M, H);
+            else if (sizes && customer)
+                place_piece_sizes_and_customer(target, piece, texts, a, b, d, M, H);
+            else if (sizes)
+                place_piece_sizes(target, piece, texts, a, b, M, H);
+            else if (label && customer)
+                place_piece_label_and_customer(target, piece, c, d, H);
+            else if (label)
+                place_piece_label(target, piece, c, H);
+            else if (customer)
+                place_piece_customer(target, piece, d, H);
+        }
+    }
+
+    if (settings.show_waste_size_2d)
+    {
+        for (const t_waste_piece& waste : sheet.wastes)
+        {
+            const t_size_texts texts = size_texts(waste.length, waste.width);
+            place_waste_sizes(target, waste, texts, units.width(texts.length), units.width(texts.width), M, H,
+                              X);
+        }
+    }
+}

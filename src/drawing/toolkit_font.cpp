@@ -1,0 +1,74 @@
+#include "drawing/toolkit_font.h"
+
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Far above any screen or printer use, far below the toolkit's limits.
+constexpr double max_point_size = 4000;
+
+std::string utf8_of(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return bytes.data() != nullptr ? std::string(bytes.data(), bytes.length()) : std::string();
+}
+
+void apply_record(wxFont& font, const t_font_record& record, int point_size)
+{
+    font.SetStyle(wxFONTSTYLE_NORMAL);
+    font.SetWeight(wxFONTWEIGHT_NORMAL);
+    font.SetPointSize(point_size);
+    font.SetUnderlined(false);
+    font.SetFaceName(wxString::FromUTF8(record.name.c_str()));
+    if (record.bold)
+        font.SetWeight(wxFONTWEIGHT_BOLD);
+    if (record.italic)
+        font.SetStyle(wxFONTSTYLE_ITALIC);
+}
+} // namespace
+
+int scaled_point_size(int32_t size, double factor)
+{
+    const double scaled = double(size) * factor;
+    if (std::isnan(scaled))
+        return 1;
+    return static_cast<int>(std::clamp(std::trunc(scaled), 1.0, max_point_size));
+}
+
+void store_font_in_record(const wxFont& font, t_font_record& record)
+{
+    record.size = font.GetPointSize();
+    record.name = utf8_of(font.GetFaceName());
+    record.bold = font.GetWeight() == wxFONTWEIGHT_BOLD;
+    record.italic = font.GetStyle() == wxFONTSTYLE_ITALIC;
+}
+
+void make_font_from_record(wxFont& font, const t_font_record& record)
+{
+    apply_record(font, record, scaled_point_size(record.size, 1.0));
+}
+
+void make_scaled_font_from_record(wxFont& font, const t_font_record& record, double factor)
+{
+    apply_record(font, record, scaled_point_size(record.size, factor));
+}
+
+void set_default_font_record(t_font_record& record)
+{
+    const wxFont gui_font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    if (record.name.empty())
+    {
+        record.name = utf8_of(gui_font.GetFaceName());
+        record.size = gui_font.GetPointSize();
+    }
+    wxFont test_font = gui_font;
+    make_font_from_record(test_font, record);
+    if (test_font.IsOk())
+        return;
+    const wxFont fallback(wxFontInfo(12).Family(wxFONTFAMILY_DEFAULT).FaceName("Times New Roman"));
+    record.name = utf8_of(fallback.GetFaceName());
+    record.size = fallback.GetPointSize();
+}
