@@ -1,0 +1,227 @@
+#include "app/interface_settings.h"
+#include "core/c_locale.h"
+#include "drawing/drawing.h"
+#include "drawing/sheet_drawing.h"
+#include "drawing_fixtures.h"
+#include "fixed_text_measurer.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+namespace
+{
+class SheetDrawing : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        fill_ui_texts_english();
+        settings.show_part_size_2d = false;
+        settings.show_part_label_2d = false;
+        settings.show_customer_name = false;
+        settings.show_waste_size_2d = false;
+    }
+
+    // The area fits the 1000 x 500 fixture at one pixel per unit, so with the
+    // fixed measurer a text's width in units is ten per byte and H is 20.
+    const t_drawing_layer& build(const t_result_sheet& sheet, double zoom_ratio = 1.0)
+    {
+        drawing.clear();
+        build_sheet_drawing(sheet, drawing, settings);
+        build_sheet_texts(measurer, sheet, drawing, settings, font, 1040, zoom_ratio, 1.0, 540, 20);
+        return drawing.layers.at(1);
+    }
+
+    t_interface_settings settings;
+    t_font_record font{"DejaVu Sans", 10, false, false};
+    t_fixed_text_measurer measurer;
+    t_drawing drawing;
+};
+
+std::vector<std::string> texts_of(const t_drawing_layer& layer, std::size_t from = 0)
+{
+    std::vector<std::string> texts;
+    for (std::size_t i = from; i < layer.texts.size(); ++i)
+        texts.push_back(layer.texts[i].text);
+    return texts;
+}
+
+TEST_F(SheetDrawing, SheetCutsPiecesAndWastesGoIntoTheDrawLayer)
+{
+    struct t_case
+    {
+        bool coloured;
+        int32_t piece_brush[3];
+        t_drawing_brush waste_brush;
+    };
+    const t_case cases[] = {
+        {true, {0x0000ff, 0xff0000, 0xffffff}, {0xe0e0e0, fill_solid}},
+        {false, {0xffffff, 0xffffff, 0xffffff}, {0, fill_hatch}},
+    };
+    t_result_sheet sheet = fixture_sheet();
+    sheet.pieces.push_back(fixture_piece(700, 0, 100, 100, 0xffffff)); // no colour: white either way
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.coloured);
+        settings.show_color_pieces_2d = c.coloured;
+        t_drawing built;
+        build_sheet_drawing(sheet, built, settings);
+        ASSERT_EQ(built.num_layers(), 1);
+        const t_drawing_layer& layer = built.layers[0];
+        EXPECT_EQ(layer.name.value_or(""), "draw");
+        ASSERT_EQ(layer.rectangles.size(), 5u);
+        const t_drawing_rectangle& outline = layer.rectangles[0];
+        EXPECT_EQ(outline.width, 1000);
+        EXPECT_EQ(outline.height, 500);
+        EXPECT_EQ(outline.brush.fill_style, fill_none);
+        for (int i = 0; i < 3; ++i)
+        {
+            const t_drawing_rectangle& piece = layer.rectangles[1 + i];
+            EXPECT_EQ(piece.brush.colour, c.piece_brush[i]) << i;
+            EXPECT_EQ(piece.brush.fill_style, fill_solid);
+            EXPECT_EQ(piece.pen.colour, 0);
+        }
+        EXPECT_EQ(layer.rectangles[2].y, 300);
+        EXPECT_EQ(layer.rectangles[2].height, 200);
+        const t_drawing_rectangle& waste = layer.rectangles[4];
+        EXPECT_EQ(waste.x, 600);
+        EXPECT_EQ(waste.width, 400);
+        EXPECT_EQ(waste.brush.colour, c.waste_brush.colour);
+        EXPECT_EQ(waste.brush.fill_style, c.waste_brush.fill_style);
+        ASSERT_EQ(layer.lines.size(), 2u);
+        EXPECT_EQ(layer.lines[0].pen.colour, 0x00ff00);
+        EXPECT_EQ(layer.lines[0].x1, 600);
+        EXPECT_EQ(layer.lines[0].y2, 500);
+        EXPECT_EQ(layer.lines[1].y1, 300);
+    }
+}
+
+TEST_F(SheetDrawing, SheetSizesAndTitleSurroundTheSheet)
+{
+    t_result_sheet sheet = fixture_sheet();
+    sheet.area_covered.from_double(438274.95);
+    const t_drawing_layer& layer = build(sheet);
+    EXPECT_EQ(layer.name.value_or(""), "text");
+    ASSERT_EQ(layer.texts.size(), 3u);
+    const std::string title = "Quantity=2 Area of utilized parts=87.654%  Oak 18"; // cut, not rounded
+    EXPECT_EQ(texts_of(layer), (std::vector<std::string>{"1000", "500", title}));
+    // Length centred above, width centred left and turned, title centred below.
+    EXPECT_DOUBLE_EQ(layer.texts[0].x, 480);
+    EXPECT_DOUBLE_EQ(layer.texts[0].y, 520);
+    EXPECT_DOUBLE_EQ(layer.texts[1].x, -20);
+    EXPECT_DOUBLE_EQ(layer.texts[1].y, 235);
+    EXPECT_DOUBLE_EQ(layer.texts[1].angle, 90);
+    EXPECT_DOUBLE_EQ(layer.texts[2].x, 500 - 5.0 * title.size());
+    EXPECT_DOUBLE_EQ(layer.texts[2].y, 0);
+    EXPECT_DOUBLE_EQ(layer.texts[2].angle, 0);
+}
+
+TEST_F(SheetDrawing, TitleVariants)
+{
+    struct t_case
+    {
+        const char* name;
+        double length, width, covered;
+        const char* label;
+        const char* title;
+        bool turned;
+    };
+    const t_case cases[] = {
+        {"full", 1000, 500, 500000, "", "Quantity=2 Area of utilized parts=100.000%", false},
+        {"square within 1e-6", 500, 500.0000001, 125000.1, "B",
+         "Quantity=2 Area of utilized parts=50.000%  B", true},
+        {"no area", 0, 0, 10, "", "Quantity=2 Area of utilized parts=0.000%", true},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t_result_sheet sheet = fixture_sheet();
+        sheet.pieces.clear();
+        sheet.wastes.clear();
+        sheet.cuts.clear();
+        sheet.board.length.from_double(c.length);
+        sheet.board.width.from_double(c.width);
+        sheet.board.label = c.label;
+        sheet.area_covered.from_double(c.covered);
+        const t_drawing_text& title = build(sheet).texts.at(2);
+        EXPECT_EQ(title.text, c.title);
+        EXPECT_DOUBLE_EQ(title.angle, c.turned ? 90 : 0);
+        if (c.turned)
+        {
+            EXPECT_DOUBLE_EQ(title.x, c.length);
+        }
+    }
+}
+
+TEST_F(SheetDrawing, TitleNumberIgnoresTheLocaleAndALongLabelIsCut)
+{
+    std::string label;
+    for (int i = 0; i < 600; ++i)
+        label += "\xc3\xa9"; // two bytes each
+    const std::string title = compose_sheet_title(3, " ", 12.5, label.c_str());
+    EXPECT_LE(title.size(), max_title_bytes);
+    EXPECT_EQ(title.rfind("Quantity=3 Area of utilized parts=12.500%  \xc3\xa9", 0), 0u);
+    // Cut between characters, never inside one.
+    EXPECT_EQ(title.substr(title.size() - 2), "\xc3\xa9");
+
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr)
+    {
+        EXPECT_EQ(compose_sheet_title(1, "; ", 87.654, ""), "Quantity=1; Area of utilized parts=87.654%");
+        std::setlocale(LC_NUMERIC, "C");
+    }
+}
+
+TEST_F(SheetDrawing, DisplayOptionsChooseThePieceTexts)
+{
+    struct t_case
+    {
+        const char* name;
+        bool sizes, label, customer, waste_sizes;
+        const char* piece_label;
+        std::vector<std::string> texts; // after the sheet's three
+    };
+    // The 600 x 300 piece takes every layout's first choice; the 400 x 500
+    // waste takes its sizes by the first layout.
+    const t_case cases[] = {
+        {"everything", true, true, true, false, "lab", {"600", "300", "lab", "cus"}},
+        {"sizes and label", true, true, false, false, "lab", {"600", "300", "lab"}},
+        {"sizes and customer", true, false, true, false, "lab", {"600", "300", "cus"}},
+        {"sizes", true, false, false, false, "lab", {"600", "300"}},
+        {"empty label counts as off", true, true, false, false, "", {"600", "300"}},
+        {"label and customer", false, true, true, false, "lab", {"lab", "cus"}},
+        {"label", false, true, false, false, "lab", {"lab"}},
+        {"customer", false, false, true, false, "lab", {"cus"}},
+        {"nothing", false, false, false, false, "lab", {}},
+        {"waste sizes alone", false, false, false, true, "lab", {"400", "500"}},
+    };
+    t_result_sheet sheet = fixture_sheet();
+    sheet.pieces.resize(1);
+    sheet.pieces[0].customer = "cus";
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        settings.show_part_size_2d = c.sizes;
+        settings.show_part_label_2d = c.label;
+        settings.show_customer_name = c.customer;
+        settings.show_waste_size_2d = c.waste_sizes;
+        sheet.pieces[0].label = c.piece_label;
+        EXPECT_EQ(texts_of(build(sheet), 3), c.texts);
+    }
+}
+
+TEST_F(SheetDrawing, MoreTextsFitAtAHigherZoom)
+{
+    settings.show_part_size_2d = true;
+    t_result_sheet sheet = fixture_sheet();
+    sheet.pieces = {fixture_piece(0, 0, 20, 15)};
+    EXPECT_EQ(texts_of(build(sheet, 1.0), 3), std::vector<std::string>{});
+    const t_drawing_layer& zoomed = build(sheet, 4.0);
+    EXPECT_EQ(texts_of(zoomed, 3), (std::vector<std::string>{"20", "15"}));
+    // In drawing units the texts shrink with the zoom: the length text sits at W + H, H = 20 / 4.
+    EXPECT_DOUBLE_EQ(zoomed.texts[0].y, 505);
+}
+} // namespace
