@@ -3,6 +3,7 @@
 
 #include "core/int_ranges.h"
 #include "editor/layout_editor.h"
+#include "editor/record_helpers.h"
 
 #include <algorithm>
 
@@ -110,7 +111,9 @@ void t_layout_editor::can_remove_cut(int32_t i, bool& removable)
     if (i < 0 || i >= layout->num_cuts)
         return;
     cut_marks.assign(layout->num_cuts, 0);
-    removable = is_cut_removable(layout->cuts[i]);
+    int32_t f, g;
+    t_layout_waste joined;
+    removable = is_cut_removable(layout->cuts[i]) && plan_merge(layout->cuts[i], f, g, joined);
     cut_marks.clear();
 }
 
@@ -121,94 +124,124 @@ void t_layout_editor::remove_cut(int32_t i)
     if (can_work() && i >= 0 && i < layout->num_cuts)
     {
         cut_marks.assign(layout->num_cuts, 0);
-        if (is_cut_removable(layout->cuts[i]))
-        {
-            const t_layout_cut removed = layout->cuts[i];
+        const t_layout_cut removed = layout->cuts[i];
+        if (is_cut_removable(removed) && merge_free_rectangles_across_cut(removed))
             remove_cut_record(i);
-            merge_free_rectangles_across_cut(removed);
-        }
         cut_marks.clear();
     }
     recompute_cuts();
     notify();
 }
 
-void t_layout_editor::merge_free_rectangles_across_cut(const t_layout_cut& c)
+bool t_layout_editor::plan_merge(const t_layout_cut& c, int32_t& f, int32_t& g, t_layout_waste& result) const
 {
-    int f = -1;
-    int g = -1;
+    f = g = -1;
     int side_f = 0;
     int side_g = 0;
-    for (int i = 0; i < layout->num_wastes && g < 0; i++)
+    int touching = 0;
+    bool after = false;
+    bool before = false;
+    for (int i = 0; i < layout->num_wastes; i++)
     {
         int side = 0;
         const t_layout_waste& r = layout->wastes[i];
-        if (!cut_touches_free_rectangle(c, r, side) || !rectangle_within_cut_span(c, r))
+        if (!cut_touches_free_rectangle(c, r, side))
+            continue;
+        touching++;
+        (lies_after(side) ? after : before) = true;
+        if (!rectangle_within_cut_span(c, r))
             continue;
         if (f < 0)
             f = i, side_f = side;
-        else
+        else if (g < 0)
             g = i, side_g = side;
     }
-    if (f < 0)
-        return;
-    t_layout_waste& a = layout->wastes[f];
     const bool horizontal = c.is_horizontal();
-    // Two rectangles are joined only when they face each other across the cut
-    // over the same extent: their union is then exactly the two and the kerf.
-    // Otherwise the union would reach over space that is not free, and only the
-    // kerf is given to the first one.
-    bool join = g >= 0 && lies_after(side_f) != lies_after(side_g);
-    if (join)
+    if (after && before)
     {
+        // Free space on both sides: it must be one rectangle on each side over
+        // the same extent, so that their union is exactly the two and the kerf.
+        // Anything else would leave two free rectangles side by side with no
+        // cut between them, where two pieces could later meet without a kerf.
+        if (touching != 2 || g < 0 || lies_after(side_f) == lies_after(side_g))
+            return false;
+        const t_layout_waste& a = layout->wastes[f];
         const t_layout_waste& b = layout->wastes[g];
-        join = horizontal ? a.top_x == b.top_x && a.bottom_x == b.bottom_x
-                          : a.top_y == b.top_y && a.bottom_y == b.bottom_y;
+        const bool same_extent = horizontal ? a.top_x == b.top_x && a.bottom_x == b.bottom_x
+                                            : a.top_y == b.top_y && a.bottom_y == b.bottom_y;
+        if (!same_extent)
+            return false;
+        result = a;
+        set_corners(result, std::min(a.top_x, b.top_x), std::min(a.top_y, b.top_y),
+                    std::max(a.bottom_x, b.bottom_x), std::max(a.bottom_y, b.bottom_y));
+        return !overlaps_layout(result, f, g);
     }
-    if (join)
+    g = -1;
+    if (f < 0)
+        return true;
+    // Free space on one side only: the first rectangle there takes the kerf.
+    result = layout->wastes[f];
+    const int32_t t = c.thickness;
+    switch (side_f)
     {
-        const t_layout_waste b = layout->wastes[g];
-        if (horizontal)
-        {
-            if (b.top_y < a.top_y)
-                a.top_y = b.top_y;
-            else
-                a.bottom_y = b.bottom_y;
-            a.H = a.bottom_y - a.top_y;
-        }
-        else
-        {
-            if (b.top_x < a.top_x)
-                a.top_x = b.top_x;
-            else
-                a.bottom_x = b.bottom_x;
-            a.W = a.bottom_x - a.top_x;
-        }
+    case 0:
+        result.top_y -= t;
+        break;
+    case 2:
+        result.bottom_y += t;
+        break;
+    case 3:
+        result.top_x -= t;
+        break;
+    default:
+        result.bottom_x += t;
+        break;
     }
-    else
-    {
-        const int32_t t = c.thickness;
-        switch (side_f)
-        {
-        case 0:
-            a.top_y -= t;
-            break;
-        case 2:
-            a.bottom_y += t;
-            break;
-        case 3:
-            a.top_x -= t;
-            break;
-        default:
-            a.bottom_x += t;
-            break;
-        }
-        a.W = a.bottom_x - a.top_x;
-        a.H = a.bottom_y - a.top_y;
-    }
-    layout->area_max1 = std::max(layout->area_max1, static_cast<double>(a.W) * a.H);
-    if (join)
+    // A kerf that reached past the edge of the sheet (the rest beside a piece
+    // was narrower than it) gives only what lies on the sheet.
+    set_corners(result, std::max(result.top_x, 0), std::max(result.top_y, 0),
+                std::min(result.bottom_x, layout->L), std::min(result.bottom_y, layout->W));
+    // A sheet whose records reach into the kerf keeps the cut rather than have
+    // free rectangles or a piece overlap.
+    return !overlaps_layout(result, f, -1);
+}
+
+bool t_layout_editor::merge_free_rectangles_across_cut(const t_layout_cut& c)
+{
+    int32_t f = -1;
+    int32_t g = -1;
+    t_layout_waste result;
+    if (!plan_merge(c, f, g, result))
+        return false;
+    if (f < 0)
+        return true;
+    layout->wastes[f] = result;
+    layout->area_max1 = std::max(layout->area_max1, static_cast<double>(result.W) * result.H);
+    if (g >= 0)
         remove_free_rectangle(g);
+    return true;
+}
+
+bool t_layout_editor::overlaps_layout(const t_layout_waste& r, int32_t skip_1, int32_t skip_2) const
+{
+    auto overlap = [&r](int32_t top_x, int32_t top_y, int32_t bottom_x, int32_t bottom_y)
+    {
+        return std::max(r.top_x, top_x) < std::min(r.bottom_x, bottom_x) &&
+               std::max(r.top_y, top_y) < std::min(r.bottom_y, bottom_y);
+    };
+    for (int i = 0; i < layout->num_wastes; i++)
+    {
+        const t_layout_waste& w = layout->wastes[i];
+        if (i != skip_1 && i != skip_2 && overlap(w.top_x, w.top_y, w.bottom_x, w.bottom_y))
+            return true;
+    }
+    for (int i = 0; i < layout->num_pieces; i++)
+    {
+        const t_layout_piece& p = layout->pieces[i];
+        if (overlap(p.top_x, p.top_y, p.bottom_x, p.bottom_y))
+            return true;
+    }
+    return false;
 }
 
 void t_layout_editor::remove_cut_record(int32_t i)
@@ -274,11 +307,8 @@ void t_layout_editor::prune_candidates(const std::vector<int32_t>& candidates)
     for (int32_t u : order)
     {
         const t_layout_cut c = layout->cuts[candidates[u]];
-        if (is_cut_removable(c))
-        {
+        if (is_cut_removable(c) && merge_free_rectangles_across_cut(c))
             cut_marks[candidates[u]] = 1;
-            merge_free_rectangles_across_cut(c);
-        }
     }
     int kept = 0;
     for (int i = 0; i < layout->num_cuts; i++)

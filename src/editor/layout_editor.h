@@ -119,7 +119,10 @@ struct t_layout_editor
     void remove_cut(int32_t i);
     // Takes out every cut that separates nothing, innermost first.
     void recompute_cuts();
-    void merge_free_rectangles_across_cut(const t_layout_cut& c);
+    // Joins the free space on the two sides of a cut taken out; false, changing
+    // nothing, when it cannot be joined into whole rectangles without overlap
+    // (the cut then has to stay).
+    bool merge_free_rectangles_across_cut(const t_layout_cut& c);
     void remove_cut_record(int32_t i);
     void remove_free_rectangle(int32_t i);
 
@@ -172,6 +175,11 @@ struct t_layout_editor
     void append_waste(const t_layout_waste& w);
     std::vector<int32_t> removal_order(const std::vector<int32_t>& candidates) const;
     void prune_candidates(const std::vector<int32_t>& candidates);
+    // The rectangle that the join across cut c makes of free rectangle f (and
+    // g, -1 when there is none to join); false when no clean join exists.
+    bool plan_merge(const t_layout_cut& c, int32_t& f, int32_t& g, t_layout_waste& result) const;
+    // Whether r overlaps a piece or a free rectangle other than the two named.
+    bool overlaps_layout(const t_layout_waste& r, int32_t skip_1, int32_t skip_2) const;
     bool plan_insertion(int32_t x1, int32_t y1, int32_t length, int32_t width, uint8_t direction, bool staged,
                         t_insertion_plan& plan) const;
     void insert(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated, uint8_t direction,

@@ -33,6 +33,12 @@ bool interiors_overlap(const t_box& a, const t_box& b)
            std::max(a.top_y, b.top_y) < std::min(a.bottom_y, b.bottom_y);
 }
 
+t_box kerf_of(const t_layout_cut& c)
+{
+    return c.is_horizontal() ? t_box{c.top_x, c.top_y, c.bottom_x, c.top_y + c.thickness}
+                             : t_box{c.top_x, c.top_y, c.top_x + c.thickness, c.bottom_y};
+}
+
 bool box_within(const t_box& inner, const t_box& outer)
 {
     return outer.top_x <= inner.top_x && inner.bottom_x <= outer.bottom_x && outer.top_y <= inner.top_y &&
@@ -359,10 +365,8 @@ bool t_layout_editor::plan_insertion(int32_t x1, int32_t y1, int32_t length, int
     for (const t_layout_cut& c : plan.cuts)
     {
         const t_box line{c.top_x, c.top_y, c.bottom_x, c.bottom_y};
-        const t_box kerf = c.is_horizontal() ? t_box{c.top_x, c.top_y, c.bottom_x, c.top_y + c.thickness}
-                                             : t_box{c.top_x, c.top_y, c.top_x + c.thickness, c.bottom_y};
         if (c.top_x > c.bottom_x || c.top_y > c.bottom_y || !box_within(line, whole) ||
-            interiors_overlap(kerf, p))
+            interiors_overlap(kerf_of(c), p))
             return false;
     }
     for (size_t i = 0; i < plan.wastes.size(); i++)
@@ -373,6 +377,21 @@ bool t_layout_editor::plan_insertion(int32_t x1, int32_t y1, int32_t length, int
         for (size_t j = 0; j < i; j++)
             if (interiors_overlap(w, box_of(plan.wastes[j])))
                 return false;
+    }
+    // A loaded sheet whose free rectangle reaches into a kerf or up to a piece
+    // must not get a piece there: it keeps off every kerf and a kerf away from
+    // the pieces it faces.
+    for (int i = 0; i < layout->num_cuts; i++)
+        if (interiors_overlap(kerf_of(layout->cuts[i]), p))
+            return false;
+    for (int i = 0; i < layout->num_pieces; i++)
+    {
+        const t_layout_piece& q = layout->pieces[i];
+        const t_box grown_x{p.top_x - k, p.top_y, p.bottom_x + k, p.bottom_y};
+        const t_box grown_y{p.top_x, p.top_y - k, p.bottom_x, p.bottom_y + k};
+        const t_box other{q.top_x, q.top_y, q.bottom_x, q.bottom_y};
+        if (interiors_overlap(grown_x, other) || interiors_overlap(grown_y, other))
+            return false;
     }
     return true;
 }

@@ -163,6 +163,8 @@ std::vector<std::string> layout_faults(const t_layout_editor& editor)
         if ((c.top_x != c.bottom_x && c.top_y != c.bottom_y) || c.top_x > c.bottom_x ||
             c.top_y > c.bottom_y || c.top_x < 0 || c.top_y < 0 || c.bottom_x > L || c.bottom_y > W)
             faults.push_back(text_of("cut out of shape or sheet", i, b));
+        s.cuts.push_back({static_cast<double>(c.top_x), static_cast<double>(c.top_y),
+                          static_cast<double>(c.bottom_x), static_cast<double>(c.bottom_y)});
         const int32_t kx2 = c.is_horizontal() ? c.bottom_x : c.top_x + c.thickness;
         const int32_t ky2 = c.is_horizontal() ? c.top_y + c.thickness : c.bottom_y;
         for (int j = 0; j < layout->num_pieces; j++)
@@ -183,6 +185,12 @@ std::vector<std::string> layout_faults(const t_layout_editor& editor)
 
     sheet_check::options opt;
     opt.kerf = kerf;
+    // The break sizes stay 0: the checker measures a strip from piece to piece
+    // across the cuts between them, while the editor keeps the breaks inside the
+    // free rectangle it fills, beside cuts made earlier.
+    int32_t limit = 0;
+    editor.get_maximal_cut_length(limit);
+    opt.maximal_cut_length = limit;
     const sheet_check::report report = sheet_check::check_plan(demand, {s}, opt);
     faults.insert(faults.end(), report.faults.begin(), report.faults.end());
     return faults;
