@@ -62,6 +62,15 @@ std::vector<cut_removal_case> cut_removal_cases()
         c.sheet.wastes = {{0, 204, 600, 500}};
         cases.push_back(c);
     }
+    {
+        // Free space on both sides that does not join into one rectangle:
+        // the cut stays, or the free rectangles would overlap.
+        cut_removal_case c{"sides_that_do_not_join_keep_the_cut", {}, 0, false, {{0, 200, 1000, 200, 4}}, {}};
+        c.sheet.cuts = {{0, 200, 1000, 200, 4}};
+        c.sheet.wastes = {{0, 0, 1000, 200}, {0, 204, 500, 500}, {500, 204, 1000, 500}};
+        c.wastes_after = c.sheet.wastes;
+        cases.push_back(c);
+    }
     return cases;
 }
 

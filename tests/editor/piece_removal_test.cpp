@@ -114,3 +114,18 @@ TEST(fit_test, corners_limit_and_modes)
     e.can_insert_piece(10, 10, 20, 20, 0, fits);
     EXPECT_FALSE(fits);
 }
+
+TEST(piece_removal, kerf_past_the_sheet_edge_is_not_freed)
+{
+    // The piece left less than a kerf to the right edge, so the kerf of its
+    // cut reaches past the sheet; its free place ends at the edge.
+    t_layout_editor e;
+    sheet_fixture s;
+    s.pieces = {{0, 0, 998, 500}};
+    s.cuts = {{998, 0, 998, 500, 4}};
+    load(e, s);
+    e.remove_piece(0);
+    EXPECT_EQ(wastes_of(e), (std::vector<box>{{0, 0, 1000, 500}}));
+    EXPECT_EQ(e.get_cut_count(), 0);
+    EXPECT_TRUE(layout_faults(e).empty()) << ::testing::PrintToString(layout_faults(e));
+}

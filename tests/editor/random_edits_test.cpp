@@ -28,6 +28,8 @@ struct problem
     int32_t break_width = 0;
     int32_t break_length = 0;
     std::vector<std::pair<int32_t, int32_t>> parts; // one entry per unit
+    bool staged = false;                            // strategy 2, edited in mode 2
+    uint8_t first_direction = 0;
 };
 
 problem random_problem(std::mt19937& rng)
@@ -44,6 +46,8 @@ problem random_problem(std::mt19937& rng)
         p.break_width = pick(0, 20);
         p.break_length = pick(0, 20);
     }
+    p.staged = pick(0, 2) == 0;
+    p.first_direction = static_cast<uint8_t>(pick(0, 1));
     const int kinds = pick(2, 6);
     for (int k = 0; k < kinds; k++)
     {
@@ -91,7 +95,13 @@ std::vector<t_sheet_layout> run_engine(const problem& p, int32_t seed)
     capture c;
     c.engine = &engine;
     engine.done_callback = {on_done, &c};
-    engine.run_strategy_0();
+    if (p.staged)
+    {
+        engine.set_first_direction_multi_stages(p.first_direction);
+        engine.run_strategy_2();
+    }
+    else
+        engine.run_strategy_0();
     return c.layouts;
 }
 
@@ -101,7 +111,8 @@ void load_layout(t_layout_editor& e, const problem& p, const t_sheet_layout& lay
     e.set_cutter_thickness(p.kerf);
     e.set_minimal_break_width(p.break_width);
     e.set_minimal_break_length(p.break_length);
-    e.set_mode(0);
+    e.set_mode(p.staged ? 2 : 0);
+    e.set_first_direction_multi_stages(p.first_direction);
     e.allocate_pieces(layout.num_pieces);
     for (int i = 0; i < layout.num_pieces; i++)
     {
