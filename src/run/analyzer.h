@@ -170,6 +170,15 @@ class t_analyzer
     // written only when one is found.
     void find_first_fraction_row(t_fractional_number& value);
 
+    // The door of a run: the first row in use or technical value that no plan
+    // can honour (status 11), or more units than max_run_units (status 12);
+    // status 0 when the run may go on. See run_summary.h for the fields.
+    t_run_summary check_run_input() const;
+    // The size a part is cut to: less its edge bands and plus its grinding
+    // where the settings say so.
+    static void rectangular_part_size(const t_part& part, const t_rectangular_technical_parameters& r,
+                                      t_fractional_number& length, t_fractional_number& width);
+
     // --- The rectangular flow.
     t_run_summary run_rectangular_flow(const t_progress_function& progress_function);
     void set_rectangular_parameters(const t_technical_parameters& technical, double scale);

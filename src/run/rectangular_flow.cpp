@@ -15,9 +15,9 @@ namespace
 
 typedef t_fractional_number fn;
 
-// floor(value x scale + 0.5), the engine integer of a length. The scale search
-// has kept every value within the cap; the clamp only keeps the conversion
-// defined for values it does not examine (a size less its edge bands).
+// floor(value x scale + 0.5), the engine integer of a length. The input check
+// and the scale search have kept every value positive and within the cap; the
+// clamp only keeps the conversion defined whatever happens.
 int32_t to_engine(double value, double scale)
 {
     const double scaled = std::floor(value * scale + 0.5);
@@ -95,26 +95,18 @@ void t_analyzer::run_rectangular_engine(const t_parts_list& material_parts, int 
     t_rectangular_engine& e = rectangular_engine;
 
     e.allocate_parts(part_count);
-    const bool by_grain = !material_parts.rows.empty() && material_parts.rows.front().allow_rotation == 255;
     int i = 0;
     for (const t_part& part : material_parts.rows)
     {
-        fn length = part.length;
-        fn width = part.width;
-        if (r.subtract_band_thickness_from_part_size)
-        {
-            length.subtract(part.edge_bands.left_thick).subtract(part.edge_bands.right_thick);
-            width.subtract(part.edge_bands.top_thick).subtract(part.edge_bands.bottom_thick);
-        }
-        if (r.add_grinding_thickness_to_part_size)
-        {
-            length.add(part.grinding.left).add(part.grinding.right);
-            width.add(part.grinding.top).add(part.grinding.bottom);
-        }
+        fn length, width;
+        rectangular_part_size(part, r, length, width);
         const int32_t engine_length = to_engine(length, s);
         const int32_t engine_width = to_engine(width, s);
         for (int unit = 0; unit < part.quantity && i < part_count; ++unit, ++i)
-            if (by_grain)
+            // Each row in its own mode, whatever the material's first row
+            // uses: a row without a rotation setting follows its grain, any
+            // other keeps its rotation permission.
+            if (part.allow_rotation == 255)
                 e.set_part_with_grain(i, engine_length, engine_width, part.grain, part.index, 0);
             else
                 e.set_part_with_rotation(i, engine_length, engine_width, part.allow_rotation, part.index, 0);

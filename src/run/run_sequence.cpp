@@ -124,6 +124,17 @@ t_run_summary t_analyzer::run(const t_progress_function& progress_function)
         return last_summary;
     }
 
+    // Rows that no plan can honour, and more units than memory holds, are
+    // refused before any engine sees them; like the notation check, a refused
+    // run keeps the statistics of the last one.
+    const t_run_summary input_summary = check_run_input();
+    if (input_summary.status != run_status_done)
+    {
+        last_summary = input_summary;
+        idle.store(1);
+        return last_summary;
+    }
+
     const std::clock_t sheet_start = std::clock();
     rectangular_summary = run_rectangular_flow(progress_function);
     sheet_run_time = processor_seconds_since(sheet_start);

@@ -16,6 +16,9 @@ constexpr int32_t notation_row_minimal_break_width = -3;
 constexpr int32_t notation_row_minimal_useful_size = -4;
 constexpr int32_t notation_row_size_tolerance = -5;
 constexpr int32_t notation_row_edge_band_tolerance = -6;
+// Never produced by the notation check, which does not examine it; the input
+// check reports a negative minimal break length by it.
+constexpr int32_t notation_row_minimal_break_length = -7;
 constexpr int32_t notation_row_linear_cutter_thickness = -11;
 constexpr int32_t notation_row_linear_minimal_useful_size = -12;
 constexpr int32_t notation_row_linear_waste_less_equal_to = -13;
@@ -31,8 +34,55 @@ enum t_run_status : int32_t
     run_status_parts_not_placed = 9,
     // Fractions and decimals are mixed: rows[0] the first decimal row with
     // reals[0] its value, rows[1] the first fraction row with values[0].
-    run_status_mixed_notation = 10
+    run_status_mixed_notation = 10,
+    // A row in use, or a technical value, that no plan can honour; nothing is
+    // planned. rows[0] the row, numbered as by the notation check (parts, then
+    // stock rows, then the negative codes of the technical parameters);
+    // rows[1] what is wrong with it (t_input_fault); values[0] the offending
+    // value: a size, a trim, a quantity, or the size left once edge bands or
+    // trims are taken off. Only the first fault is reported: the values of
+    // the parts, of the stock rows and the technical values in that order,
+    // then the parts no flow takes.
+    run_status_invalid_input = 11,
+    // The pieces and sheets the engine would be given exceed max_run_units;
+    // nothing is planned. rows[0] the row whose quantity carries the total
+    // past the bound (parts counted before stock rows), values[0] the total
+    // up to and including that row, reals[0] the bound.
+    run_status_too_many_units = 12
 };
+
+// Why a run refused a row (rows[1] after status 11).
+enum t_input_fault : int32_t
+{
+    // A length or width that is not a finite number.
+    input_fault_size_not_finite = 1,
+    input_fault_size_negative = 2,
+    // A length or width above 0 but below the rectangular precision: too small
+    // to cut, and not 0, which marks a bar piece.
+    input_fault_size_below_precision = 3,
+    input_fault_quantity_negative = 4,
+    // A trim that is negative or not a finite number.
+    input_fault_trim_invalid = 5,
+    // A part less its edge bands (plus its grinding, when those settings are
+    // on), or a sheet less its trims, keeps less than the precision.
+    input_fault_nothing_left = 6,
+    // A kerf, break or other length setting that is negative or not finite.
+    input_fault_technical_value = 7,
+    // A part that no flow of this edition plans: a bar piece (a size of
+    // exactly 0, or of the bar kind) or a true-shape part, or a rectangle of a
+    // material that has true-shape items. The linear and true-shape flows will
+    // take such rows; until then the run names them instead of dropping them.
+    input_fault_no_flow_takes_it = 8
+};
+
+// The most pieces and sheets one run hands to the engine, summed over all
+// materials. The engine holds one record per unit, and each search keeps a
+// population of up to 40 candidates (level 10 and above 10 000 pieces) with
+// about 21 bytes per piece plus about 450 bytes per piece that fits one sheet:
+// at this bound a search stays below about 100 MB for any ordinary
+// sheet, where the 20 000 000 units of a mistyped quantity asked for tens of
+// gigabytes and ended the program.
+constexpr int64_t max_run_units = 100000;
 
 class t_run_summary
 {

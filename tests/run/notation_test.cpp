@@ -131,13 +131,7 @@ TEST_P(notation_check, reports_the_first_rows_and_values)
 
 INSTANTIATE_TEST_SUITE_P(cases, notation_check, testing::ValuesIn(notation_cases),
                          [](const testing::TestParamInfo<t_notation_case>& info)
-                         {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         { return test_name_of(info.param.name); });
 
 TEST(notation_check, a_refused_run_keeps_the_statistics_of_the_last_run)
 {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -59,7 +60,6 @@ int placed_units(const t_analyzer& analyzer)
     return units;
 }
 
-
 namespace
 {
 template <class List> std::string list_text(const List& list)
@@ -87,6 +87,15 @@ std::string rows_text(const t_parts_list& parts)
 std::string rows_text(const t_stock_list& stock)
 {
     return list_text(stock);
+}
+
+std::string test_name_of(const char* description)
+{
+    std::string name = description;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }
 
 std::string text_of(const t_fractional_number& value)

@@ -37,5 +37,9 @@ int placed_units(const t_analyzer& analyzer);
 std::string rows_text(const t_parts_list& parts);
 std::string rows_text(const t_stock_list& stock);
 
+// A test name made of a case's description: every character that is not a
+// letter or a digit becomes "_".
+std::string test_name_of(const char* description);
+
 // Text of an exact number with "." as decimal character.
 std::string text_of(const t_fractional_number& value);

@@ -1,0 +1,211 @@
+// The input check of a run: rows in use and technical values that no plan can
+// honour, and more units than a run can hold, are refused before any engine
+// sees them. The engines trust their input (positive sizes in range); this is
+// the door where that is made true.
+
+#include "run/analyzer.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+typedef t_fractional_number fn;
+
+struct t_input_check
+{
+    double precision;
+    t_run_summary summary;
+
+    bool refused() const { return summary.status != run_status_done; }
+
+    void refuse(int32_t row, t_input_fault fault, const fn& value)
+    {
+        if (refused())
+            return;
+        summary.status = run_status_invalid_input;
+        summary.rows[0] = row;
+        summary.rows[1] = fault;
+        summary.values[0] = value;
+    }
+
+    // A length or width: finite, not negative, and either exactly 0 (a bar
+    // piece) or at least the precision.
+    void size(const fn& value, int32_t row)
+    {
+        const double v = value.to_double();
+        if (!std::isfinite(v))
+            refuse(row, input_fault_size_not_finite, value);
+        else if (v < 0)
+            refuse(row, input_fault_size_negative, value);
+        else if (v > 0 && v < precision)
+            refuse(row, input_fault_size_below_precision, value);
+    }
+
+    void quantity(int32_t quantity, int32_t row)
+    {
+        if (quantity < 0)
+            refuse(row, input_fault_quantity_negative, fn::from_int(quantity));
+    }
+
+    // What a part or sheet keeps once its bands or trims are taken off.
+    void left_over(const fn& value, int32_t row)
+    {
+        if (!(value.to_double() >= precision))
+            refuse(row, input_fault_nothing_left, value);
+    }
+
+    void non_negative(const fn& value, int32_t row, t_input_fault fault)
+    {
+        const double v = value.to_double();
+        if (!std::isfinite(v) || v < 0)
+            refuse(row, fault, value);
+    }
+};
+
+bool listed(const std::vector<const t_cstring*>& materials, const t_cstring& material)
+{
+    for (const t_cstring* m : materials)
+        if (m->equals(material))
+            return true;
+    return false;
+}
+
+void add_listed(std::vector<const t_cstring*>& materials, const t_cstring& material)
+{
+    if (!listed(materials, material))
+        materials.push_back(&material);
+}
+
+} // namespace
+
+void t_analyzer::rectangular_part_size(const t_part& part, const t_rectangular_technical_parameters& r,
+                                       t_fractional_number& length, t_fractional_number& width)
+{
+    length = part.length;
+    width = part.width;
+    if (r.subtract_band_thickness_from_part_size)
+    {
+        length.subtract(part.edge_bands.left_thick).subtract(part.edge_bands.right_thick);
+        width.subtract(part.edge_bands.top_thick).subtract(part.edge_bands.bottom_thick);
+    }
+    if (r.add_grinding_thickness_to_part_size)
+    {
+        length.add(part.grinding.left).add(part.grinding.right);
+        width.add(part.grinding.top).add(part.grinding.bottom);
+    }
+}
+
+t_run_summary t_analyzer::check_run_input() const
+{
+    const t_rectangular_technical_parameters& r = technical_parameters->rectangular;
+    t_input_check check{r.precision, t_run_summary()};
+    const int32_t part_rows = parts->count();
+
+    // First the values themselves: the kind of a row is only known once its
+    // sizes are numbers.
+    for (int32_t row = 0; row < part_rows && !check.refused(); ++row)
+    {
+        const t_part& part = parts->rows[static_cast<std::size_t>(row)];
+        if (!part.use_it)
+            continue;
+        check.size(part.length, row);
+        check.size(part.width, row);
+        check.quantity(part.quantity, row);
+        if (!check.refused() && part.is_rectangle())
+        {
+            fn length, width;
+            rectangular_part_size(part, r, length, width);
+            check.left_over(length, row);
+            check.left_over(width, row);
+        }
+    }
+    for (int32_t k = 0; k < stock->count() && !check.refused(); ++k)
+    {
+        const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
+        const int32_t row = part_rows + k;
+        if (!item.use_it)
+            continue;
+        check.size(item.length, row);
+        check.size(item.width, row);
+        check.quantity(item.quantity, row);
+        for (const fn* trim : {&item.trims.top, &item.trims.left, &item.trims.bottom, &item.trims.right})
+            check.non_negative(*trim, row, input_fault_trim_invalid);
+        if (!check.refused() && item.has_rectangular_outline())
+        {
+            check.left_over(fn::difference(item.length, item.trims.left).subtract(item.trims.right), row);
+            check.left_over(fn::difference(item.width, item.trims.top).subtract(item.trims.bottom), row);
+        }
+    }
+    const struct
+    {
+        const fn& value;
+        int32_t row;
+    } technical_values[] = {
+        {r.cutter_thickness, notation_row_cutter_thickness},
+        {r.maximal_cut_length, notation_row_maximal_cut_length},
+        {r.minimal_break_width, notation_row_minimal_break_width},
+        {r.minimal_useful_size, notation_row_minimal_useful_size},
+        {r.size_tolerance, notation_row_size_tolerance},
+        {r.edge_band_tollerance, notation_row_edge_band_tolerance},
+        {r.minimal_break_length_2d, notation_row_minimal_break_length},
+    };
+    for (const auto& t : technical_values)
+        check.non_negative(t.value, t.row, input_fault_technical_value);
+    if (check.refused())
+        return check.summary;
+
+    // Then the parts no flow plans. A material with any true-shape item
+    // belongs wholly to the true-shape flow.
+    std::vector<const t_cstring*> true_shape_materials;
+    for (const t_part& part : parts->rows)
+        if (part.use_it && part.is_true_shape())
+            add_listed(true_shape_materials, part.material);
+    for (const t_stock_item& item : stock->rows)
+        if (item.use_it && item.is_true_shape())
+            add_listed(true_shape_materials, item.material);
+    std::vector<const t_cstring*> planned_materials;
+    for (int32_t row = 0; row < part_rows; ++row)
+    {
+        const t_part& part = parts->rows[static_cast<std::size_t>(row)];
+        if (!part.use_it || part.quantity <= 0)
+            continue;
+        if (!part.is_rectangle() || listed(true_shape_materials, part.material))
+        {
+            check.refuse(row, input_fault_no_flow_takes_it, fn());
+            return check.summary;
+        }
+        add_listed(planned_materials, part.material);
+    }
+
+    // Last the units the engine would be given: the parts it plans and the
+    // sheets of their materials, summed in 64 bits.
+    int64_t units = 0;
+    const auto count_units = [&](int32_t quantity, int32_t row)
+    {
+        if (check.refused() || quantity <= 0)
+            return;
+        units += quantity;
+        if (units > max_run_units)
+        {
+            check.summary.status = run_status_too_many_units;
+            check.summary.rows[0] = row;
+            check.summary.values[0].from_double(static_cast<double>(units));
+            check.summary.reals[0] = static_cast<double>(max_run_units);
+        }
+    };
+    for (int32_t row = 0; row < part_rows; ++row)
+    {
+        const t_part& part = parts->rows[static_cast<std::size_t>(row)];
+        if (part.use_it)
+            count_units(part.quantity, row);
+    }
+    for (int32_t k = 0; k < stock->count(); ++k)
+    {
+        const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
+        if (item.use_it && item.has_rectangular_outline() && listed(planned_materials, item.material))
+            count_units(item.quantity, part_rows + k);
+    }
+    return check.summary;
+}
