@@ -161,3 +161,18 @@ TEST(cut_direction, nearest_junction_and_the_reach_of_the_cut)
     }
     EXPECT_TRUE(layout_faults(e).empty()) << ::testing::PrintToString(layout_faults(e));
 }
+
+TEST(cut_direction, flipping_ends_on_duplicated_records)
+{
+    // The junction's two cuts recorded twice: the walk over the parts of A
+    // still ends, with one swap made.
+    sheet_fixture s = crossing();
+    s.cuts.push_back(s.cuts[1]);
+    s.cuts.push_back(s.cuts[2]);
+    t_layout_editor e;
+    load(e, s);
+    bool done = false;
+    e.flip_all_junctions(0, done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(cuts_of(e)[1], (line{300, 0, 300, 1000, 4}));
+}
