@@ -13,10 +13,19 @@
 
 namespace
 {
+// A record whose face the desktop lacks still writes its text, in the
+// desktop font's face: a device context without a valid font draws nothing.
 wxFont scaled_font(const t_font_record& record, double factor)
 {
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    const wxFont desktop = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    wxFont font = desktop;
     make_scaled_font_from_record(font, record, factor);
+    if (font.IsOk())
+        return font;
+    t_font_record substitute = record;
+    substitute.name = desktop.GetFaceName().utf8_str().data();
+    font = desktop;
+    make_scaled_font_from_record(font, substitute, factor);
     return font;
 }
 

@@ -22,7 +22,10 @@ void apply_record(wxFont& font, const t_font_record& record, int point_size)
     font.SetWeight(wxFONTWEIGHT_NORMAL);
     font.SetPointSize(point_size);
     font.SetUnderlined(false);
-    font.SetFaceName(wxString::FromUTF8(record.name.c_str()));
+    // A face the desktop does not have leaves the font invalid, which is how
+    // set_default_font_record and the renderer learn of it.
+    if (!font.SetFaceName(wxString::FromUTF8(record.name.c_str())))
+        return;
     if (record.bold)
         font.SetWeight(wxFONTWEIGHT_BOLD);
     if (record.italic)
@@ -71,4 +74,10 @@ void set_default_font_record(t_font_record& record)
     const wxFont fallback(wxFontInfo(12).Family(wxFONTFAMILY_DEFAULT).FaceName("Times New Roman"));
     record.name = utf8_of(fallback.GetFaceName());
     record.size = fallback.GetPointSize();
+    test_font = gui_font;
+    make_font_from_record(test_font, record);
+    // Desktops without that face would be left with a record that draws no
+    // text: the desktop's own face always exists.
+    if (!test_font.IsOk())
+        record.name = utf8_of(gui_font.GetFaceName());
 }

@@ -1,0 +1,161 @@
+#include "app/interface_settings.h"
+#include "drawing/device_mapping.h"
+#include "drawing/renderer.h"
+#include "drawing/sheet_drawing.h"
+#include "drawing_fixtures.h"
+#include "gui_pixels.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+namespace
+{
+constexpr int picture_width = 1350;
+constexpr int picture_height = 1100;
+constexpr int margin = 20;
+
+struct t_probe
+{
+    const char* what;
+    double x, y; // sheet point
+    int radius;
+    t_pixel_test test;
+    int at_least; // pixels of the square that must pass; 0: all of them
+};
+
+// The fixture sheet built as the picture export builds it, rendered at its
+// fit scale into a 1350 x 1100 picture.
+wxImage render_fixture_sheet(const std::string& name, bool coloured)
+{
+    fill_ui_texts_english();
+    t_interface_settings settings;
+    settings.show_color_pieces_2d = coloured;
+    settings.show_part_size_2d = true;
+    settings.show_part_label_2d = true;
+    settings.show_waste_size_2d = true;
+    settings.font = t_font_record("DejaVu Sans", 10, false, false);
+    t_result_sheet sheet = fixture_sheet();
+    sheet.pieces[1].label = "Door";
+
+    t_drawing drawing;
+    wxBitmap measuring(8, 8, 24);
+    wxMemoryDC dc(measuring);
+    t_dc_text_measurer measurer(dc);
+    build_sheet_drawing(sheet, drawing, settings);
+    build_sheet_texts(measurer, sheet, drawing, settings, settings.font, picture_width, 1.0, 1.0,
+                      picture_height, margin);
+    drawing.compute_bounds();
+    double fit = 0;
+    compute_fit_scale(picture_width, picture_height, margin, fit, drawing);
+    EXPECT_DOUBLE_EQ(fit, 1.31);
+    return render_to_image(name, drawing, picture_width, picture_height, fit, margin);
+}
+
+void check_probes(const wxImage& image, const std::vector<t_probe>& probes)
+{
+    ASSERT_TRUE(image.IsOk());
+    for (const t_probe& p : probes)
+    {
+        SCOPED_TRACE(p.what);
+        // At 1.31 pixels per unit, margin 20, y upwards from the bottom margin.
+        const int x = static_cast<int>(20 + 1.31 * p.x);
+        const int y = static_cast<int>(1080 - 1.31 * p.y);
+        const int side = 2 * p.radius + 1;
+        EXPECT_GE(count_pixels(image, x, y, p.radius, p.test), p.at_least > 0 ? p.at_least : side * side)
+            << "at pixel " << x << ", " << y;
+    }
+}
+
+TEST(SheetRendering, ColouredPiecesGreyWasteGreenCutsYUpwards)
+{
+    const wxImage image = render_fixture_sheet("drawing_sheet_coloured", true);
+    check_probes(image, {
+                            {"sheet outline, top edge over the waste", 800, 500, 1, is_black, 1},
+                            {"sheet outline, right edge", 1000, 250, 1, is_black, 1},
+                            {"outside the sheet", 1010, 250, 3, is_white, 0},
+                            // Piece 0 (red) lies at the bottom, piece 1 (blue) above it.
+                            {"piece 0 near the sheet's lower edge", 450, 60, 4, is_red, 0},
+                            {"piece 1 near the sheet's upper edge", 450, 450, 4, is_blue, 0},
+                            {"cut along x = 600", 600, 150, 1, is_green, 1},
+                            {"cut along y = 300", 300, 300, 1, is_green, 1},
+                            {"waste in light grey", 800, 120, 4, is_light_grey, 0},
+                        });
+    // The title is written below the sheet, centred.
+    EXPECT_GT(count_pixels(image, 675, 1090, 9, is_black), 5);
+}
+
+TEST(SheetRendering, WithoutColoursPiecesAreWhiteAndTheWasteHatched)
+{
+    const wxImage image = render_fixture_sheet("drawing_sheet_hatched", false);
+    check_probes(image, {
+                            {"piece 0 white", 450, 60, 4, is_white, 0},
+                            {"hatch lines", 800, 150, 20, is_black, 80},
+                            {"between the hatch lines", 800, 150, 20, is_white, 400},
+                            {"cut along x = 600", 600, 150, 1, is_green, 1},
+                        });
+}
+
+TEST(SheetRendering, TurnedDrawingHasTheSheetLengthUpwards)
+{
+    t_interface_settings settings;
+    settings.show_color_pieces_2d = true;
+    t_drawing drawing;
+    build_sheet_drawing(fixture_sheet(), drawing, settings);
+    drawing.compute_bounds();
+    // Turned, a sheet point (x, y) lands at (20 + 500 - y, 680 - x).
+    const wxImage image = render_to_image("drawing_sheet_turned", drawing, 700, 700, 1.0, 20, true);
+    EXPECT_TRUE(all_pixels(image, 460, 230, 3, is_red));     // piece 0 at (450, 60)
+    EXPECT_TRUE(all_pixels(image, 70, 230, 3, is_blue));     // piece 1 at (450, 450)
+    EXPECT_GE(count_pixels(image, 370, 80, 1, is_green), 1); // the cut along x = 600
+}
+
+TEST(SheetRendering, WithoutASheetPaintingOnlyClears)
+{
+    t_drawing drawing;
+    build_sheet_drawing(fixture_sheet(), drawing, t_interface_settings());
+    drawing.compute_bounds();
+    wxBitmap bitmap(200, 100, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        paint_drawing(false, drawing, dc, 200, 100, 0, 0, 0.1, 1.0, 0, 0, 10, false);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    EXPECT_TRUE(all_pixels(image, 100, 50, 49, is_white));
+}
+
+TEST(SheetRendering, HugeZoomAndPanDrawWithoutOverflow)
+{
+    t_drawing drawing;
+    build_sheet_drawing(fixture_sheet(), drawing, t_interface_settings());
+    drawing.compute_bounds();
+    wxBitmap bitmap(100, 100, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        paint_drawing(true, drawing, dc, 100, 100, 2000000000, -2000000000, 1e12, 1.0, 0, 0, 10, false);
+    }
+    EXPECT_TRUE(bitmap.ConvertToImage().IsOk());
+}
+} // namespace
+
+namespace
+{
+TEST(SheetRendering, TextsInAFaceTheDesktopLacksAreStillWritten)
+{
+    t_drawing drawing;
+    drawing.add_layer("draw");
+    drawing.add_rectangle_with_pen(0, 1, 0, 0xffffff, fill_none, 0, 0, 100, 50);
+    drawing.add_text(0, "WWWW", "No Such Face 8271", 20, false, false, 10, 40, 0, 1, 0, 0, fill_solid);
+    drawing.compute_bounds();
+    wxBitmap measuring(8, 8, 24);
+    wxMemoryDC dc(measuring);
+    t_dc_text_measurer measurer(dc);
+    EXPECT_GT(measurer.text_width("WWWW", drawing.layers[0].texts[0].font, 1.0), 0);
+    // 2 pixels per unit, margin 10: the text's top left corner is at (30, 30).
+    const wxImage image = render_to_image("drawing_missing_face", drawing, 220, 120, 2.0, 10);
+    EXPECT_GT(count_pixels(image, 50, 42, 12, is_black), 10);
+}
+} // namespace
