@@ -117,12 +117,13 @@ bool t_interface_config::save(const std::string& path, bool with_1d, bool with_2
     return save_xml_file_atomically(path, document);
 }
 
-bool t_interface_config::load(const std::string& path)
+t_file_result t_interface_config::load(const std::string& path)
 {
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
-        return false;
-    return read_xml(document);
+    const t_file_result result = load_xml_file(path, document);
+    if (result && !read_xml(document))
+        return t_file_result::unreadable_file(path, "it holds no \"data\"");
+    return result;
 }
 
 void reset_interface_layout_grids(t_interface_config& config)

@@ -63,9 +63,10 @@ struct t_interface_config
     // Writes the file atomically; false, with any old file untouched, when it
     // cannot be written.
     bool save(const std::string& path, bool with_1d, bool with_2d, bool with_shapes) const;
-    // False, with nothing changed, when the file does not parse or has no
-    // top-level "data".
-    bool load(const std::string& path);
+    // Fails, with nothing changed, when the file is missing, does not parse
+    // or has no top-level "data"; start-up tells the first from the others so
+    // that it never writes over a file it could not read.
+    t_file_result load(const std::string& path);
     // The document that `save` writes and the parsed document that `load`
     // reads (false without a top-level "data", nothing changed).
     void write_xml(pugi::xml_document& document, bool with_1d, bool with_2d, bool with_shapes) const;

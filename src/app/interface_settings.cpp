@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/xml_values.h"
+#include "model/library_lists.h"
 
 t_interface_settings::t_interface_settings()
 {
@@ -202,13 +203,8 @@ bool t_interface_settings::save_file(const std::string& path) const
     return save_xml_file_atomically(path, document);
 }
 
-bool t_interface_settings::load_file(const std::string& path)
+t_file_result t_interface_settings::load_file(const std::string& path)
 {
-    pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
-        return false;
-    const pugi::xml_node element = document.child("data").child("interface_settings");
-    if (!element)
-        return false;
-    return read_xml(element);
+    return read_library_file(path, {"interface_settings"},
+                             [this](pugi::xml_node element) { read_xml(element); });
 }

@@ -7,6 +7,7 @@
 #include "app/my_company.h"
 #include "app/print_options.h"
 #include "core/cstring.h"
+#include "core/file_reading.h"
 
 #include <pugixml.hpp>
 
@@ -80,5 +81,6 @@ struct t_interface_settings
 
     // The record alone in a document "data" > "interface_settings".
     bool save_file(const std::string& path) const;
-    bool load_file(const std::string& path);
+    // Fails, telling a missing file from one that does not read.
+    t_file_result load_file(const std::string& path);
 };

@@ -1,33 +1,85 @@
 #include "model/delimited_text.h"
 
+#include "core/number_text.h"
 #include "core/text_helpers.h"
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
+#include <cctype>
+#include <limits>
 
 namespace
 {
 // The line buffer of the delimited formats: longer lines come in pieces.
 const std::size_t line_buffer = 10000;
+
+std::string without_blanks_around(const std::string& text)
+{
+    const std::string::size_type first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool is_blank(const std::string& text)
+{
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+// A caption line names its columns: its first field begins with a letter,
+// which no number does.
+bool is_caption_line(const std::vector<std::string>& fields)
+{
+    const std::string first = without_blanks_around(fields.front());
+    if (first.empty())
+        return false;
+    const unsigned char c = static_cast<unsigned char>(first[0]);
+    return std::isalpha(c) || c >= 0x80;
+}
+
+void drop_byte_order_marks(std::string& line)
+{
+    static const std::string mark = "\xEF\xBB\xBF";
+    while (line.compare(0, mark.size(), mark) == 0)
+        line.erase(0, mark.size());
+}
 } // namespace
 
-bool read_text_lines(const std::string& path, std::vector<std::string>& lines)
+t_file_result read_text_lines(const std::string& path, std::vector<std::string>& lines,
+                              std::vector<int>* line_numbers)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return false;
+    std::string bytes;
+    t_file_result result = read_file_bytes(path, bytes);
+    if (!result)
+        return result;
     lines.clear();
-    std::vector<char> buffer(line_buffer);
-    while (std::fgets(buffer.data(), static_cast<int>(line_buffer), file.get()))
+    if (line_numbers)
+        line_numbers->clear();
+    int number = 1;
+    for (std::size_t at = 0; at < bytes.size();)
     {
-        std::string line = buffer.data();
-        if (!line.empty() && line.back() == '\n')
+        // As a buffer of 10,000 bytes reads it: at most 9,999 characters,
+        // the line feed included.
+        const std::size_t feed = bytes.find('\n', at);
+        const std::size_t end =
+            std::min(feed == std::string::npos ? bytes.size() : feed + 1, at + line_buffer - 1);
+        std::string line = bytes.substr(at, end - at);
+        at = end;
+        const bool ended = !line.empty() && line.back() == '\n';
+        if (ended)
             line.pop_back();
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(std::move(line));
+        if (line_numbers)
+            line_numbers->push_back(number);
+        number += ended;
     }
-    return true;
+    return result;
 }
 
 bool is_row_line(const std::string& line)
@@ -50,6 +102,84 @@ std::vector<std::string> split_fields(const std::string& line, char separator)
         fields.emplace_back(field.data());
     }
     return fields;
+}
+
+std::string read_size_field(const std::string& field, const char* column, char decimal_character,
+                            t_fractional_number& value)
+{
+    if (is_blank(field))
+        return std::string("the ") + column + " is empty";
+    return read_fraction_field(field, column, decimal_character, value);
+}
+
+std::string read_fraction_field(const std::string& field, const char* column, char decimal_character,
+                                t_fractional_number& value)
+{
+    // With a decimal comma, a point is a thousands separator that the parser
+    // would take as the decimal point.
+    const std::string text = without_blanks_around(field);
+    if ((decimal_character == '.' || text.find('.') == std::string::npos) &&
+        value.parse(text.c_str(), decimal_character))
+        return std::string();
+    return std::string("the ") + column + " " + quoted(field) + " is not a number written with " +
+           quoted(std::string(1, decimal_character)) + " as decimal character";
+}
+
+std::string read_integer_field(const std::string& field, const char* column, int32_t& value)
+{
+    const std::string text = without_blanks_around(field);
+    int64_t read = 0;
+    if (text.empty())
+    {
+        value = 0;
+        return std::string();
+    }
+    if (!read_integer_text(text, read))
+        return std::string("the ") + column + " " + quoted(field) + " is not a whole number";
+    if (read < std::numeric_limits<int32_t>::min() || read > std::numeric_limits<int32_t>::max())
+        return std::string("the ") + column + " " + quoted(field) + " is too large";
+    value = static_cast<int32_t>(read);
+    return std::string();
+}
+
+t_file_result delimited_text_detail::row_lines(const std::string& path, char separator,
+                                               std::vector<std::vector<std::string>>& rows,
+                                               std::vector<int>& line_numbers)
+{
+    std::vector<std::string> lines;
+    std::vector<int> numbers;
+    t_file_result result = read_text_lines(path, lines, &numbers);
+    if (!result)
+        return result;
+    if (!lines.empty())
+        drop_byte_order_marks(lines.front());
+    rows.clear();
+    line_numbers.clear();
+    bool first = true;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        // The tail of a line too long for the buffer would read as a row of its own.
+        if (i > 0 && numbers[i] == numbers[i - 1])
+            return t_file_result::unreadable_file(path, "the line is longer than 9,998 characters",
+                                                  numbers[i]);
+        if (!is_row_line(lines[i]))
+            continue;
+        std::vector<std::string> fields = split_fields(lines[i], separator);
+        bool blank = true;
+        for (const std::string& field : fields)
+            blank = blank && is_blank(field);
+        if (blank)
+            continue;
+        const bool caption = first && is_caption_line(fields);
+        first = false;
+        if (caption)
+            continue;
+        rows.push_back(std::move(fields));
+        line_numbers.push_back(numbers[i]);
+    }
+    if (rows.empty())
+        return t_file_result::unreadable_file(path, "it holds no rows");
+    return result;
 }
 
 std::string integer_text(int value)

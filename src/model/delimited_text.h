@@ -4,8 +4,11 @@
 // come from the caller.
 
 #include "core/atomic_file.h"
-#include "core/xml_values.h"
+#include "core/file_reading.h"
+#include "core/fractional_number.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +21,11 @@ const char text_file_decimal_character = '.';
 
 // The lines of a file without their line ends (a carriage return before the
 // line feed is dropped, and a last line needs no line feed). A line longer
-// than 9,999 characters comes in pieces of at most that many. False when the
-// file cannot be opened.
-bool read_text_lines(const std::string& path, std::vector<std::string>& lines);
+// than 9,999 characters comes in pieces of at most that many; `line_numbers`,
+// when given, receives the file line of every piece, from 1. Fails, saying
+// why, when the file is missing or is not a readable regular file.
+t_file_result read_text_lines(const std::string& path, std::vector<std::string>& lines,
+                              std::vector<int>* line_numbers = nullptr);
 
 // Only lines of at least four characters hold a row; shorter ones are skipped.
 bool is_row_line(const std::string& line);
@@ -28,12 +33,37 @@ bool is_row_line(const std::string& line);
 // The fields of a line in order; every line has at least one.
 std::vector<std::string> split_fields(const std::string& line, char separator);
 
-// Three columns, length, width and quantity, into fresh records of type T
-// (which has `length`, `width` and `quantity`). A line of another shape ends
-// the import with false and `rows` left as they were. One separator after the
-// quantity is accepted, as the short CSV exports write it.
+// The readers of one field of a row. Each returns an empty text when the
+// field holds what its column needs, otherwise what was wrong, naming the
+// column. Blanks around a number are ignored.
+// A size must hold a number written with the decimal character.
+std::string read_size_field(const std::string& field, const char* column, char decimal_character,
+                            t_fractional_number& value);
+// An empty field reads as 0; any other must hold a number.
+std::string read_fraction_field(const std::string& field, const char* column, char decimal_character,
+                                t_fractional_number& value);
+// An empty field reads as 0; any other must hold a whole number of 32 bits.
+std::string read_integer_field(const std::string& field, const char* column, int32_t& value);
+
+// Reads a delimited file into fresh rows: `read_row` fills one record from
+// the fields of its line and returns what was wrong, or an empty text.
+// Lines too short to hold a row and lines of blank fields are skipped, and so
+// is a caption line at the start (its first field begins with a letter);
+// byte order marks before the first line are dropped. A line that does not
+// read, a line longer than 9,998 characters, or a file without any row
+// refuses the whole file: the result names the line and `rows` stay as they
+// were.
 template <class T>
-bool import_size_rows(const std::string& path, char separator, char decimal_character, std::vector<T>& rows);
+t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
+                          const std::function<std::string(T&, const std::vector<std::string>&)>& read_row);
+
+// Three columns, length, width and quantity, into fresh records of type T
+// (which has `length`, `width` and `quantity`). One separator after the
+// quantity is accepted, as the short CSV exports write it; a line of another
+// shape refuses the file as `import_rows` does.
+template <class T>
+t_file_result import_size_rows(const std::string& path, char separator, char decimal_character,
+                               std::vector<T>& rows);
 
 // One line per row: the fields `fields_of` gives, each followed by the
 // separator. The file is replaced atomically; false when it was not written.
@@ -50,29 +80,54 @@ bool write_size_rows(const std::string& path, const std::vector<T>& rows, char s
 std::string integer_text(int value);
 std::string signed_byte_text(unsigned char value);
 
-template <class T>
-bool import_size_rows(const std::string& path, char separator, char decimal_character, std::vector<T>& rows)
+namespace delimited_text_detail
 {
-    std::vector<std::string> lines;
-    if (!read_text_lines(path, lines))
-        return false;
-    std::vector<T> read;
-    for (const std::string& line : lines)
+// The row lines of the file with their file line numbers, or why the file
+// as a whole is refused.
+t_file_result row_lines(const std::string& path, char separator, std::vector<std::vector<std::string>>& rows,
+                        std::vector<int>& line_numbers);
+} // namespace delimited_text_detail
+
+template <class T>
+t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
+                          const std::function<std::string(T&, const std::vector<std::string>&)>& read_row)
+{
+    std::vector<std::vector<std::string>> lines;
+    std::vector<int> line_numbers;
+    t_file_result result = delimited_text_detail::row_lines(path, separator, lines, line_numbers);
+    if (!result)
+        return result;
+    std::vector<T> read(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        if (!is_row_line(line))
-            continue;
-        std::vector<std::string> fields = split_fields(line, separator);
-        if (fields.size() == 4 && fields[3].empty())
-            fields.pop_back();
-        if (fields.size() != 3)
-            return false;
-        read.emplace_back();
-        read.back().length.parse(fields[0].c_str(), decimal_character);
-        read.back().width.parse(fields[1].c_str(), decimal_character);
-        read.back().quantity = parse_xml_int(fields[2].c_str());
+        const std::string wrong = read_row(read[i], lines[i]);
+        if (!wrong.empty())
+            return t_file_result::unreadable_file(path, wrong, line_numbers[i]);
     }
     rows = std::move(read);
-    return true;
+    return result;
+}
+
+template <class T>
+t_file_result import_size_rows(const std::string& path, char separator, char decimal_character,
+                               std::vector<T>& rows)
+{
+    return import_rows<T>(path, separator, rows,
+                          [decimal_character](T& row, std::vector<std::string> fields) -> std::string
+                          {
+                              if (fields.size() == 4 && fields[3].empty())
+                                  fields.pop_back();
+                              if (fields.size() != 3)
+                                  return "3 fields expected (length, width, quantity), " +
+                                         std::to_string(fields.size()) + " found";
+                              std::string wrong =
+                                  read_size_field(fields[0], "length", decimal_character, row.length);
+                              if (wrong.empty())
+                                  wrong = read_size_field(fields[1], "width", decimal_character, row.width);
+                              if (wrong.empty())
+                                  wrong = read_integer_field(fields[2], "quantity", row.quantity);
+                              return wrong;
+                          });
 }
 
 template <class T, class Fields>

@@ -23,17 +23,29 @@ bool save_library_file(const std::string& file, const std::vector<const char*>& 
     return save_xml_file_atomically(file, document, "\t");
 }
 
+t_file_result read_library_file(const std::string& file, const std::vector<const char*>& path,
+                                const std::function<void(pugi::xml_node)>& read)
+{
+    pugi::xml_document document;
+    const t_file_result result = load_xml_file(file, document);
+    if (!result)
+        return result;
+    const pugi::xml_node section = follow(document.child("data"), path);
+    if (!section)
+    {
+        std::string chain = "data";
+        for (const char* name : path)
+            chain += std::string(" > ") + name;
+        return t_file_result::unreadable_file(file, "it holds no \"" + chain + "\"");
+    }
+    read(section);
+    return result;
+}
+
 bool load_library_file(const std::string& file, const std::vector<const char*>& path,
                        const std::function<void(pugi::xml_node)>& read)
 {
-    pugi::xml_document document;
-    if (!document.load_file(file.c_str()))
-        return false;
-    const pugi::xml_node section = follow(document.child("data"), path);
-    if (!section)
-        return false;
-    read(section);
-    return true;
+    return static_cast<bool>(read_library_file(file, path, read));
 }
 
 std::string csv_line(const std::vector<std::string>& fields, char separator)

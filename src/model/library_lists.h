@@ -6,6 +6,7 @@
 // with the doubled byte order mark and a caption line.
 
 #include "core/cstring.h"
+#include "core/file_reading.h"
 
 #include <pugixml.hpp>
 
@@ -77,8 +78,11 @@ bool merge_named_lists(std::vector<T>& records, const std::vector<T>& other,
 bool save_library_file(const std::string& file, const std::vector<const char*>& path,
                        const std::function<void(pugi::xml_node)>& fill);
 // Parses the file and hands the last element of "data" > `path` to `read`;
-// false, without calling it, when the file does not parse or an element of the
-// chain is missing.
+// fails, without calling it, telling a missing file from one that does not
+// parse or lacks an element of the chain.
+t_file_result read_library_file(const std::string& file, const std::vector<const char*>& path,
+                                const std::function<void(pugi::xml_node)>& read);
+// The same, true when the file was read.
 bool load_library_file(const std::string& file, const std::vector<const char*>& path,
                        const std::function<void(pugi::xml_node)>& read);
 

@@ -100,10 +100,10 @@ bool t_parts_list::save_file_linear(const std::string& path)
     return save_rows(path, "parts", &t_part::write_xml_linear);
 }
 
-bool t_parts_list::load_file(const std::string& path)
+t_file_result t_parts_list::load_file(const std::string& path)
 {
-    if (!load_rows(path, "parts"))
-        return false;
-    saved = 1;
-    return true;
+    t_file_result result = load_rows(path, "parts");
+    if (result)
+        saved = 1;
+    return result;
 }

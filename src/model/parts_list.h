@@ -1,6 +1,7 @@
 #pragma once
 // The demand: the part rows in order with the `saved` flag.
 
+#include "core/file_reading.h"
 #include "model/csv_captions.h"
 #include "model/part.h"
 #include "model/row_list.h"
@@ -38,14 +39,16 @@ class t_parts_list : public t_row_list<t_part>
     bool save_file(const std::string& path);
     bool save_file_true_shape(const std::string& path);
     bool save_file_linear(const std::string& path);
-    // False for a missing or unreadable file or one without "data" > "parts";
-    // the rows and `saved` then stay as they were. On success `saved` is 1.
-    bool load_file(const std::string& path);
+    // Fails, telling a missing file from one that does not read or lacks
+    // "data" > "parts"; the rows and `saved` then stay as they were. On
+    // success `saved` is 1.
+    t_file_result load_file(const std::string& path);
 
     // Delimited text (fields split at the separator, numbers with the given
-    // decimal character). The import replaces the rows; false, changing
-    // nothing, when the file cannot be opened.
-    bool import_text(const std::string& path, char separator, char decimal_character);
+    // decimal character). The import replaces the rows. A file that cannot be
+    // read, holds no rows or has a line whose numbers do not read is refused
+    // with that line, changing nothing (`import_rows`).
+    t_file_result import_text(const std::string& path, char separator, char decimal_character);
     // Length, width and quantity, each followed by the separator.
     bool write_csv(const std::string& path, char separator, char decimal_character) const;
     // Doubled byte order mark, a caption line, then every row.
@@ -53,9 +56,9 @@ class t_parts_list : public t_row_list<t_part>
                     const t_csv_captions& captions = t_csv_captions()) const;
     bool write_text_true_shape(const std::string& path, char separator, char decimal_character) const;
     bool write_text_linear(const std::string& path, char separator, char decimal_character) const;
-    // Exactly length, width and quantity per line; false at the first line
+    // Exactly length, width and quantity per line; refused at the first line
     // that is not, and the rows then stay as they were.
-    bool import_sizes(const std::string& path, char separator, char decimal_character);
+    t_file_result import_sizes(const std::string& path, char separator, char decimal_character);
 
     // Stable sorts by one column; `saved` becomes 0 only when a row moved.
     void sort_by_length_ascending();

@@ -10,27 +10,29 @@
 namespace
 {
 // The field that each position of an imported line fills; positions past the
-// table are ignored.
-void read_part_field(t_part& part, std::size_t position, const std::string& field, char decimal_character)
+// table are ignored. Returns what was wrong with the field, or an empty text.
+std::string read_part_field(t_part& part, std::size_t position, const std::string& field,
+                            char decimal_character)
 {
     const char* text = field.c_str();
     switch (position)
     {
     case 0:
-        part.length.parse(text, decimal_character);
-        break;
+        return read_size_field(field, "length", decimal_character, part.length);
     case 1:
-        part.width.parse(text, decimal_character);
-        break;
+        return read_size_field(field, "width", decimal_character, part.width);
     case 2:
-        part.quantity = parse_xml_int(text);
-        break;
+        return read_integer_field(field, "quantity", part.quantity);
     case 3:
         part.material.assign_text(text);
         break;
     case 4:
-        part.allow_rotation = parse_xml_int(text) > 0 ? 1 : 0;
-        break;
+    {
+        int32_t rotation = 0;
+        const std::string wrong = read_integer_field(field, "rotation permission", rotation);
+        part.allow_rotation = rotation > 0 ? 1 : 0;
+        return wrong;
+    }
     case 5:
         part.label.assign_text(text);
         break;
@@ -47,45 +49,42 @@ void read_part_field(t_part& part, std::size_t position, const std::string& fiel
         part.edge_bands.right_name.assign_text(text);
         break;
     case 10:
-        part.grinding.top.parse(text, decimal_character);
-        break;
+        return read_fraction_field(field, "top grinding", decimal_character, part.grinding.top);
     case 11:
-        part.grinding.left.parse(text, decimal_character);
-        break;
+        return read_fraction_field(field, "left grinding", decimal_character, part.grinding.left);
     case 12:
-        part.grinding.bottom.parse(text, decimal_character);
-        break;
+        return read_fraction_field(field, "bottom grinding", decimal_character, part.grinding.bottom);
     case 13:
-        part.grinding.right.parse(text, decimal_character);
-        break;
+        return read_fraction_field(field, "right grinding", decimal_character, part.grinding.right);
     case 14:
         part.customer.assign_text(text);
         break;
     default:
         break;
     }
+    return std::string();
 }
 } // namespace
 
-bool t_parts_list::import_text(const std::string& path, char separator, char decimal_character)
+t_file_result t_parts_list::import_text(const std::string& path, char separator, char decimal_character)
 {
-    std::vector<std::string> lines;
-    if (!read_text_lines(path, lines))
-        return false;
-    std::vector<t_part> read;
-    for (const std::string& line : lines)
-    {
-        if (!is_row_line(line))
-            continue;
-        // Every row line makes a part, even one without a readable field;
-        // imported parts are in rotation mode, their grain stays unset.
-        read.emplace_back();
-        const std::vector<std::string> fields = split_fields(line, separator);
-        for (std::size_t position = 0; position < fields.size(); ++position)
-            read_part_field(read.back(), position, fields[position], decimal_character);
-    }
-    rows = std::move(read);
-    return true;
+    // Imported parts are in rotation mode: their grain stays unset. A line
+    // needs its length and width; the other columns it lacks keep the
+    // values of a fresh part.
+    return import_rows<t_part>(path, separator, rows,
+                               [decimal_character](t_part& part, const std::vector<std::string>& fields)
+                               {
+                                   if (fields.size() < 2)
+                                       return std::string("the width is missing");
+                                   for (std::size_t position = 0; position < fields.size(); ++position)
+                                   {
+                                       const std::string wrong = read_part_field(
+                                           part, position, fields[position], decimal_character);
+                                       if (!wrong.empty())
+                                           return wrong;
+                                   }
+                                   return std::string();
+                               });
 }
 
 bool t_parts_list::write_csv(const std::string& path, char separator, char decimal_character) const
@@ -152,7 +151,7 @@ bool t_parts_list::write_text_linear(const std::string& path, char separator, ch
                                 });
 }
 
-bool t_parts_list::import_sizes(const std::string& path, char separator, char decimal_character)
+t_file_result t_parts_list::import_sizes(const std::string& path, char separator, char decimal_character)
 {
     return import_size_rows(path, separator, decimal_character, rows);
 }

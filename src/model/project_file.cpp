@@ -14,12 +14,15 @@ enum t_row_form
     linear_rows
 };
 
-bool parse_project(const std::string& path, pugi::xml_document& document, pugi::xml_node& data)
+t_file_result parse_project(const std::string& path, pugi::xml_document& document, pugi::xml_node& data)
 {
-    if (!document.load_file(path.c_str()))
-        return false;
+    const t_file_result result = load_xml_file(path, document);
+    if (!result)
+        return result;
     data = document.child("data");
-    return static_cast<bool>(data);
+    if (!data)
+        return t_file_result::unreadable_file(path, "it holds no \"data\"");
+    return result;
 }
 
 bool save_project(const std::string& path, const pugi::xml_document& document)
@@ -232,13 +235,14 @@ bool save_project_file(const std::string& path, const t_project_content& content
     return save_project(path, document);
 }
 
-bool load_project_file(const std::string& path, const t_project_content& content,
-                       const t_project_load_choice& choice)
+t_file_result load_project_file(const std::string& path, const t_project_content& content,
+                                const t_project_load_choice& choice)
 {
     pugi::xml_document document;
     pugi::xml_node data;
-    if (!parse_project(path, document, data))
-        return false;
+    const t_file_result parsed = parse_project(path, document, data);
+    if (!parsed)
+        return parsed;
     read_work_sections(data, content, choice);
     if (choice.materials)
     {
@@ -275,7 +279,7 @@ bool load_project_file(const std::string& path, const t_project_content& content
         read_results(data, "rectangular", "sheet", *content.result_sheets);
     if (content.cut_bars && choice.linear_results)
         read_results(data, "linear", "bar", *content.cut_bars);
-    return true;
+    return parsed;
 }
 
 bool probe_project_file(const std::string& path, t_project_probe& probe)
@@ -317,19 +321,21 @@ bool save_demand_file(const std::string& path, t_parts_list& parts, t_component_
     return true;
 }
 
-bool load_demand_file(const std::string& path, t_parts_list& parts, t_component_ref_list& demand_components)
+t_file_result load_demand_file(const std::string& path, t_parts_list& parts,
+                               t_component_ref_list& demand_components)
 {
     pugi::xml_document document;
     pugi::xml_node data;
-    if (!parse_project(path, document, data))
-        return false;
+    const t_file_result parsed = parse_project(path, document, data);
+    if (!parsed)
+        return parsed;
     t_project_content content;
     content.parts = &parts;
     content.demand_components = &demand_components;
     read_parts(data, content);
     parts.saved = 1;
     demand_components.saved = 1;
-    return true;
+    return parsed;
 }
 
 bool save_true_shape_project_file(const std::string& path, const t_project_content& content,
@@ -377,13 +383,14 @@ bool save_true_shape_project_file(const std::string& path, const t_project_conte
     return save_project(path, document);
 }
 
-bool load_true_shape_project_file(const std::string& path, const t_project_content& content,
-                                  const t_project_load_choice& choice)
+t_file_result load_true_shape_project_file(const std::string& path, const t_project_content& content,
+                                           const t_project_load_choice& choice)
 {
     pugi::xml_document document;
     pugi::xml_node data;
-    if (!parse_project(path, document, data))
-        return false;
+    const t_file_result parsed = parse_project(path, document, data);
+    if (!parsed)
+        return parsed;
     read_work_sections(data, content, choice);
     // Here the lists are not emptied first, and a section that does not read ends the load.
     const pugi::xml_node materials = data.child("materials");
@@ -392,7 +399,7 @@ bool load_true_shape_project_file(const std::string& path, const t_project_conte
         !read_chosen_section(content.extra_components, choice.extra_components,
                              materials.child("extra_components")) ||
         !read_chosen_section(content.products, choice.products, data.child("products")))
-        return false;
+        return t_file_result::unreadable_file(path, "a section of it does not read");
     empty_list(content.result_sheets);
     empty_list(content.cut_bars);
     empty_list(content.true_shape_sheets);
@@ -402,7 +409,7 @@ bool load_true_shape_project_file(const std::string& path, const t_project_conte
         read_results(data, "linear", "bar", *content.cut_bars);
     if (content.true_shape_sheets && choice.true_shape_results)
         read_results(data, "true_shape", "sheet_true_shape", *content.true_shape_sheets);
-    return true;
+    return parsed;
 }
 
 bool save_linear_project_file(const std::string& path, const t_project_content& content)
@@ -426,13 +433,14 @@ bool save_linear_project_file(const std::string& path, const t_project_content& 
     return save_project(path, document);
 }
 
-bool load_linear_project_file(const std::string& path, const t_project_content& content,
-                              const t_project_load_choice& choice)
+t_file_result load_linear_project_file(const std::string& path, const t_project_content& content,
+                                       const t_project_load_choice& choice)
 {
     pugi::xml_document document;
     pugi::xml_node data;
-    if (!parse_project(path, document, data))
-        return false;
+    const t_file_result parsed = parse_project(path, document, data);
+    if (!parsed)
+        return parsed;
     if (choice.parts && content.parts)
     {
         content.parts->clear();
@@ -451,5 +459,5 @@ bool load_linear_project_file(const std::string& path, const t_project_content& 
     empty_list(content.cut_bars);
     if (content.cut_bars && choice.linear_results)
         read_results(data, "linear", "bar", *content.cut_bars);
-    return true;
+    return parsed;
 }

@@ -8,6 +8,7 @@
 // "data" changes nothing on loading, and saving replaces the file atomically,
 // so a failed save leaves the old file as it was and reports failure.
 
+#include "core/file_reading.h"
 #include "model/edge_band.h"
 #include "model/extra_component.h"
 #include "model/parts_list.h"
@@ -113,25 +114,26 @@ struct t_project_probe_detailed
 // (rectangular section, linear only with cut bars), interface settings with
 // the label layouts, rectangular and linear results, file names.
 bool save_project_file(const std::string& path, const t_project_content& content);
-// False, changing nothing, when the file does not parse or has no "data". The
-// result lists given are always emptied.
-bool load_project_file(const std::string& path, const t_project_content& content,
-                       const t_project_load_choice& choice);
+// Fails, changing nothing, when the file is missing (told apart), does not
+// parse or has no "data". The result lists given are always emptied.
+t_file_result load_project_file(const std::string& path, const t_project_content& content,
+                                const t_project_load_choice& choice);
 bool probe_project_file(const std::string& path, t_project_probe& probe);
 bool probe_project_file_detailed(const std::string& path, t_project_probe_detailed& probe);
 
 // The demand alone: parts and their component references. Both lists count
 // as saved once the file was written or read.
 bool save_demand_file(const std::string& path, t_parts_list& parts, t_component_ref_list& demand_components);
-bool load_demand_file(const std::string& path, t_parts_list& parts, t_component_ref_list& demand_components);
+t_file_result load_demand_file(const std::string& path, t_parts_list& parts,
+                               t_component_ref_list& demand_components);
 
 // Rows in their true-shape form and true-shape results beside the others.
 bool save_true_shape_project_file(const std::string& path, const t_project_content& content,
                                   const t_project_save_choice& choice);
-bool load_true_shape_project_file(const std::string& path, const t_project_content& content,
-                                  const t_project_load_choice& choice);
+t_file_result load_true_shape_project_file(const std::string& path, const t_project_content& content,
+                                           const t_project_load_choice& choice);
 
 // Rows in their bar form, bar materials and cut bars.
 bool save_linear_project_file(const std::string& path, const t_project_content& content);
-bool load_linear_project_file(const std::string& path, const t_project_content& content,
-                              const t_project_load_choice& choice);
+t_file_result load_linear_project_file(const std::string& path, const t_project_content& content,
+                                       const t_project_load_choice& choice);

@@ -115,10 +115,10 @@ template <class T> class t_row_list
             save_library_file(path, {list}, [&](pugi::xml_node element) { write_rows(element, write_row); });
         return saved != 0;
     }
-    // False, changing nothing, when the file is missing, does not parse or
+    // Fails, changing nothing, when the file is missing, does not parse or
     // lacks "data" > `list`.
-    bool load_rows(const std::string& path, const char* list)
+    t_file_result load_rows(const std::string& path, const char* list)
     {
-        return load_library_file(path, {list}, [this](pugi::xml_node element) { read_xml(element); });
+        return read_library_file(path, {list}, [this](pugi::xml_node element) { read_xml(element); });
     }
 };

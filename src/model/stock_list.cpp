@@ -92,7 +92,7 @@ bool t_stock_list::save_file_linear(const std::string& path)
     return save_rows(path, "stock", &t_stock_item::write_xml_linear);
 }
 
-bool t_stock_list::load_file(const std::string& path)
+t_file_result t_stock_list::load_file(const std::string& path)
 {
     return load_rows(path, "stock");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The inventory: the stock rows in order with the `saved` flag.
 
+#include "core/file_reading.h"
 #include "model/csv_captions.h"
 #include "model/row_list.h"
 #include "model/stock_item.h"
@@ -37,18 +38,20 @@ class t_stock_list : public t_row_list<t_stock_item>
     bool save_file(const std::string& path);
     bool save_file_true_shape(const std::string& path);
     bool save_file_linear(const std::string& path);
-    // False for a missing or unreadable file or one without "data" > "stock";
-    // the rows then stay as they were. `saved` is not touched.
-    bool load_file(const std::string& path);
+    // Fails, telling a missing file from one that does not read or lacks
+    // "data" > "stock", so that start-up can keep an unreadable stock file
+    // instead of writing over it; the rows then stay as they were. `saved`
+    // is not touched.
+    t_file_result load_file(const std::string& path);
 
     bool write_csv(const std::string& path, char separator, char decimal_character) const;
     bool write_text(const std::string& path, char separator, char decimal_character,
                     const t_csv_captions& captions = t_csv_captions()) const;
     bool write_text_true_shape(const std::string& path, char separator, char decimal_character) const;
     bool write_text_linear(const std::string& path, char separator, char decimal_character) const;
-    // Exactly length, width and quantity per line; false at the first line
+    // Exactly length, width and quantity per line; refused at the first line
     // that is not, and the rows then stay as they were.
-    bool import_sizes(const std::string& path, char separator, char decimal_character);
+    t_file_result import_sizes(const std::string& path, char separator, char decimal_character);
 
     // Stable sorts by one column; `saved` becomes 0 only when a row moved.
     void sort_by_length_ascending();

@@ -58,7 +58,7 @@ bool t_stock_list::write_text_linear(const std::string& path, char separator, ch
                                 });
 }
 
-bool t_stock_list::import_sizes(const std::string& path, char separator, char decimal_character)
+t_file_result t_stock_list::import_sizes(const std::string& path, char separator, char decimal_character)
 {
     return import_size_rows(path, separator, decimal_character, rows);
 }

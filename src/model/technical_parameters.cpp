@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/xml_values.h"
 #include "model/grid_rounding.h"
+#include "model/library_lists.h"
 #include "model/xml_fields.h"
 
 namespace
@@ -215,15 +216,10 @@ bool t_technical_parameters::save_file(const std::string& path, bool write_linea
     return save_xml_file_atomically(path, document, "\t");
 }
 
-bool t_technical_parameters::load_file(const std::string& path)
+t_file_result t_technical_parameters::load_file(const std::string& path)
 {
-    pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
-        return false;
-    const pugi::xml_node element = document.child("data").child("technical_parameters");
-    if (!element)
-        return false;
-    return read_xml(element);
+    return read_library_file(path, {"technical_parameters"},
+                             [this](pugi::xml_node element) { read_xml(element); });
 }
 
 bool t_technical_parameters::round_to_grid()

@@ -8,6 +8,7 @@
 // XML reader gives a missing element; they differ field by field (a fresh
 // record has optimization_level 100, a file without the element reads 1).
 
+#include "core/file_reading.h"
 #include "core/fractional_number.h"
 #include "model/true_shape_technical_parameters.h"
 
@@ -117,9 +118,9 @@ class t_technical_parameters
     // replaced.
     bool save_file(const std::string& path, bool write_linear, bool write_rectangular,
                    bool write_true_shape_and_dxf) const;
-    // False for a missing or unreadable file or one without "data" >
-    // "technical_parameters"; the record then keeps its values.
-    bool load_file(const std::string& path);
+    // Fails, telling a missing file from one that does not read or lacks
+    // "data" > "technical_parameters"; the record then keeps its values.
+    t_file_result load_file(const std::string& path);
 
     bool round_to_grid();
 };

@@ -498,11 +498,12 @@ TEST(InterfaceConfig, UnreadableFilesChangeNothing)
         write_bytes(path, content);
         started_config started;
         const std::string before = started.saved_xml();
-        EXPECT_FALSE(started.config.load(path)) << name;
+        // Start-up keeps such a file instead of writing over it.
+        EXPECT_EQ(started.config.load(path).status, t_file_status::unreadable) << name;
         EXPECT_EQ(started.saved_xml(), before) << name;
     }
     started_config started;
-    EXPECT_FALSE(started.config.load(folder.file("missing.xml")));
+    EXPECT_EQ(started.config.load(folder.file("missing.xml")).status, t_file_status::missing);
     EXPECT_TRUE(started.config.first_start);
 }
 

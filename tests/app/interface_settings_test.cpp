@@ -248,5 +248,7 @@ TEST(InterfaceSettings, SaveAndLoadFileKeepTheRecordAlone)
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(path.c_str()));
     EXPECT_TRUE(document.child("data").child("interface_settings"));
-    EXPECT_FALSE(copy.load_file(path + ".missing"));
+    EXPECT_EQ(copy.load_file(path + ".missing").status, t_file_status::missing);
+    EXPECT_EQ(copy.load_file(testing::TempDir()).status, t_file_status::unreadable);
+    EXPECT_STREQ(copy.language.c_str(), "German");
 }

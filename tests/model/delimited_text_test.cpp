@@ -41,10 +41,36 @@ t_parts_list imported(const model_temp_folder& folder, const std::string& bytes,
     t_parts_list list;
     list.rows.resize(2);
     list.saved = 1;
-    EXPECT_TRUE(list.import_text(path, ';', decimal_character));
+    const t_file_result result = list.import_text(path, ';', decimal_character);
+    EXPECT_TRUE(result) << result.message;
     EXPECT_EQ(list.saved, 1);
     return list;
 }
+
+// Lists of two rows and their flags, to see that a refused import leaves them.
+struct untouched_lists
+{
+    t_parts_list parts;
+    t_stock_list stock;
+    untouched_lists()
+    {
+        parts.rows.resize(2);
+        parts.rows[0].label.assign_text("kept");
+        parts.saved = 1;
+        stock.rows.resize(2);
+        stock.rows[0].label.assign_text("kept");
+        stock.saved = 1;
+    }
+    void expect_untouched() const
+    {
+        ASSERT_EQ(parts.count(), 2);
+        EXPECT_EQ(parts.rows[0].label.str(), "kept");
+        EXPECT_EQ(parts.saved, 1);
+        ASSERT_EQ(stock.count(), 2);
+        EXPECT_EQ(stock.rows[0].label.str(), "kept");
+        EXPECT_EQ(stock.saved, 1);
+    }
+};
 } // namespace
 
 TEST(DelimitedText, PartsImport)
@@ -53,16 +79,24 @@ TEST(DelimitedText, PartsImport)
         {"example line", "1200;600;2;Oak;1;Door\n", '.', {"1200|600|2|Oak|1|Door|,,,|0,0,0,0||255"}},
         {"decimal comma", "3 1/2;2,5;1\n", ',', {"3 1/2|2.5|1||255||,,,|0,0,0,0||255"}},
         {"decimal point", "3 1/2;2.5;1\n", '.', {"3 1/2|2.5|1||255||,,,|0,0,0,0||255"}},
-        {"short lines", "ab\nabcd\n\n", '.', {"0|0|1||255||,,,|0,0,0,0||255"}},
+        {"short and blank lines", "ab\n;;;;;\n10;5\n \t; ;\n\n", '.', {"10|5|1||255||,,,|0,0,0,0||255"}},
         {"all columns and one too many",
          "10;5;3;Oak;0;Door;T;L;B;R;1/8;0.5;0;1;Smith;extra\n",
          '.',
          {"10|5|3|Oak|0|Door|T,L,B,R|0 1/8,0.5,0,1|Smith|255"}},
         {"empty quantity, rotation above 1", "10;5;;Oak;7\n", '.', {"10|5|0|Oak|1||,,,|0,0,0,0||255"}},
-        {"header line is a row",
-         "Length;Width;Quantity\n1;2;3\n",
+        {"blanks around numbers", " 10 ; 5 1/2 ; 3 ;Oak; 1 \n", '.', {"10|5 1/2|3|Oak|1||,,,|0,0,0,0||255"}},
+        // A caption line names the columns; it is not a part.
+        {"caption line", "Length;Width;Quantity\n1;2;3\n", '.', {"1|2|3||255||,,,|0,0,0,0||255"}},
+        {"the full export's marks and captions",
+         "\xEF\xBB\xBF\xEF\xBB\xBFLength;Width;Quantity;Material;Texture\n600,5;300 1/4;2;Oak;-1\n",
+         ',',
+         {"600.5|300 1/4|2|Oak|0||,,,|0,0,0,0||255"}},
+        {"marked first row",
+         "\xEF\xBB\xBF"
+         "1;2;3\n",
          '.',
-         {"0|0|0||255||,,,|0,0,0,0||255", "1|2|3||255||,,,|0,0,0,0||255"}},
+         {"1|2|3||255||,,,|0,0,0,0||255"}},
         // The last line keeps its last field without a final line feed...
         {"no final line feed", "100;50;3", '.', {"100|50|3||255||,,,|0,0,0,0||255"}},
         // ...and a line of CR LF keeps no carriage return in its last field.
@@ -74,7 +108,6 @@ TEST(DelimitedText, PartsImport)
          "100;50;3;Oak;1;Door\r\n7;7;7;;0;Lid",
          '.',
          {"100|50|3|Oak|1|Door|,,,|0,0,0,0||255", "7|7|7||0|Lid|,,,|0,0,0,0||255"}},
-        {"empty file", "", '.', {}},
     };
     model_temp_folder folder;
     for (const import_case& c : cases)
@@ -86,13 +119,78 @@ TEST(DelimitedText, PartsImport)
             rows.push_back(describe(p));
         EXPECT_EQ(rows, c.rows);
     }
+}
 
-    t_parts_list untouched;
-    untouched.rows.resize(1);
-    untouched.saved = 1;
-    EXPECT_FALSE(untouched.import_text(folder.file("missing.csv"), ';', '.'));
-    EXPECT_EQ(untouched.count(), 1);
-    EXPECT_EQ(untouched.saved, 1);
+// A file the imports cannot take changes nothing and says which line failed
+// (0 for the file as a whole).
+TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
+{
+    model_temp_folder folder;
+    ASSERT_EQ(mkdir(folder.file("folder.csv").c_str(), 0700), 0);
+    const std::string long_line = "100;50;2;" + std::string(9990, 'x') + "\n";
+    const struct
+    {
+        const char* what;
+        const char* name;
+        std::string bytes; // written unless nothing or a folder stands at the name
+        char decimal_character;
+        t_file_status status;
+        int line;
+    } cases[] = {
+        {"missing file", "missing.csv", "", '.', t_file_status::missing, 0},
+        {"folder", "folder.csv", "", '.', t_file_status::unreadable, 0},
+        {"empty file", "empty.csv", "", '.', t_file_status::unreadable, 0},
+        {"only short and blank lines", "blank.csv", "ab\n;;;;\n\n", '.', t_file_status::unreadable, 0},
+        {"only a caption", "caption.csv", "Length;Width;Quantity\n", '.', t_file_status::unreadable, 0},
+        {"decimal comma read with a point", "comma.csv", "100;50;3\n12,5;600;2\n", '.',
+         t_file_status::unreadable, 2},
+        {"decimal point read with a comma", "point.csv", "100;50,5;3\n\n12;1.200;2\n", ',',
+         t_file_status::unreadable, 3},
+        {"no width", "nowidth.csv", "100;50;3\n1200\n", '.', t_file_status::unreadable, 2},
+        {"empty length", "nolength.csv", "100;50;3\n;50;3\n", '.', t_file_status::unreadable, 2},
+        {"a text where a number stands", "text.csv", "100;50;3\n100;fifty;3\n", '.',
+         t_file_status::unreadable, 2},
+        {"a caption below the first row", "late.csv", "100;50;3\nLength;Width;Quantity\n", '.',
+         t_file_status::unreadable, 2},
+        {"fractional quantity", "quantity.csv", "100;50;2.5\n", '.', t_file_status::unreadable, 1},
+        {"quantity beyond 32 bits", "huge.csv", "100;50;99999999999\n", '.', t_file_status::unreadable, 1},
+        {"infinite length", "inf.csv", "1e999;50;3\n", '.', t_file_status::unreadable, 1},
+        {"a line too long for the buffer", "long.csv", "1;2;3\n" + long_line, '.', t_file_status::unreadable,
+         2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.file(c.name);
+        if (c.status != t_file_status::missing && std::string(c.name) != "folder.csv")
+            write_whole_file(path, c.bytes);
+        untouched_lists lists;
+        const t_file_result parts = lists.parts.import_text(path, ';', c.decimal_character);
+        EXPECT_EQ(parts.status, c.status);
+        EXPECT_EQ(parts.line, c.line) << parts.message;
+        EXPECT_NE(parts.message.find(path), std::string::npos) << parts.message;
+        const t_file_result stock = lists.stock.import_sizes(path, ';', c.decimal_character);
+        EXPECT_EQ(stock.status, c.status);
+        EXPECT_EQ(stock.line, c.line) << stock.message;
+        EXPECT_EQ(lists.parts.import_sizes(path, ';', c.decimal_character).line, c.line);
+        lists.expect_untouched();
+    }
+
+    // The columns only the parts import reads.
+    for (const char* bytes : {"100;50;3;Oak;yes\n", "100;50;3;Oak;1;;;;;;0,5\n"})
+    {
+        SCOPED_TRACE(bytes);
+        write_whole_file(folder.file("columns.csv"), bytes);
+        untouched_lists lists;
+        EXPECT_EQ(lists.parts.import_text(folder.file("columns.csv"), ';', '.').line, 1);
+        lists.expect_untouched();
+    }
+
+    // What the user is told names the line and the field.
+    untouched_lists lists;
+    EXPECT_EQ(lists.parts.import_text(folder.file("comma.csv"), ';', '.').message,
+              "\"" + folder.file("comma.csv") +
+                  "\", line 2: the length \"12,5\" is not a number written with \".\" as decimal character");
 }
 
 TEST(DelimitedText, ShortCsvExportBytesAndItsRoundTrip)
@@ -248,11 +346,11 @@ TEST(DelimitedText, ThreeColumnImportsRefuseOtherShapesAndKeepTheList)
         t_stock_list stock;
         stock.rows.resize(3);
         stock.saved = 1;
-        EXPECT_EQ(stock.import_sizes(path, ';', ','), c.accepted);
+        EXPECT_EQ(static_cast<bool>(stock.import_sizes(path, ';', ',')), c.accepted);
         EXPECT_EQ(stock.saved, 1);
         t_parts_list parts;
         parts.rows.resize(3);
-        EXPECT_EQ(parts.import_sizes(path, ';', ','), c.accepted);
+        EXPECT_EQ(static_cast<bool>(parts.import_sizes(path, ';', ',')), c.accepted);
         if (!c.accepted)
         {
             EXPECT_EQ(stock.count(), 3);
@@ -283,7 +381,12 @@ TEST(DelimitedText, OverlongLinesComeInPieces)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], first);
     EXPECT_EQ(lines[1], "abcdef;7");
+    // The tail of the line would be a row of its own: the import refuses the line.
     t_parts_list list;
+    EXPECT_EQ(list.import_text(path, ';', '.').line, 1);
+    EXPECT_EQ(list.count(), 0);
+    // One character less and the line is read whole.
+    write_whole_file(path, "10;50;2;" + std::string(9990, 'x') + "\n7;7;1\n");
     ASSERT_TRUE(list.import_text(path, ';', '.'));
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.rows[0].material.length(), 9990);
