@@ -4,6 +4,7 @@
 // come from the caller.
 
 #include "core/atomic_file.h"
+#include "core/cstring.h"
 #include "core/file_reading.h"
 #include "core/fractional_number.h"
 
@@ -57,6 +58,14 @@ template <class T>
 t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
                           const std::function<std::string(T&, const std::vector<std::string>&)>& read_row);
 
+// The columns after the length and width of a parts line, by position from 0:
+// quantity, material, rotation permission (1 when above 0), label, the four
+// edge band names (top, left, bottom, right), the four grindings in the same
+// order and the customer. Columns past these are ignored; columns a line
+// lacks keep their values. Returns what was wrong, or an empty text.
+template <class T>
+std::string read_part_columns(T& part, const std::vector<std::string>& fields, char decimal_character);
+
 // Three columns, length, width and quantity, into fresh records of type T
 // (which has `length`, `width` and `quantity`). One separator after the
 // quantity is accepted, as the short CSV exports write it; a line of another
@@ -106,6 +115,51 @@ t_file_result import_rows(const std::string& path, char separator, std::vector<T
     }
     rows = std::move(read);
     return result;
+}
+
+template <class T>
+std::string read_part_columns(T& part, const std::vector<std::string>& fields, char decimal_character)
+{
+    t_fractional_number* const grinding[4] = {&part.grinding.top, &part.grinding.left, &part.grinding.bottom,
+                                              &part.grinding.right};
+    static const char* const grinding_names[4] = {"top grinding", "left grinding", "bottom grinding",
+                                                  "right grinding"};
+    t_cstring* const texts[15] = {nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  &part.material,
+                                  nullptr,
+                                  &part.label,
+                                  &part.edge_bands.top_name,
+                                  &part.edge_bands.left_name,
+                                  &part.edge_bands.bottom_name,
+                                  &part.edge_bands.right_name,
+                                  nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  &part.customer};
+    for (std::size_t position = 2; position < fields.size() && position < 15; ++position)
+    {
+        const std::string& field = fields[position];
+        std::string wrong;
+        if (texts[position])
+            texts[position]->assign_text(field.c_str());
+        else if (position == 2)
+            wrong = read_integer_field(field, "quantity", part.quantity);
+        else if (position == 4)
+        {
+            int32_t rotation = 0;
+            wrong = read_integer_field(field, "rotation permission", rotation);
+            part.allow_rotation = rotation > 0 ? 1 : 0;
+        }
+        else
+            wrong = read_fraction_field(field, grinding_names[position - 10], decimal_character,
+                                        *grinding[position - 10]);
+        if (!wrong.empty())
+            return wrong;
+    }
+    return std::string();
 }
 
 template <class T>

@@ -277,40 +277,15 @@ bool t_part_row_list::write_csv_true_shape(const std::string& path, char separat
         });
 }
 
-bool t_part_row_list::import_text(const std::string& path, char separator, char decimal_character)
+t_file_result t_part_row_list::import_text(const std::string& path, char separator, char decimal_character)
 {
-    std::vector<std::string> lines;
-    if (!read_text_lines(path, lines))
-        return false;
-    std::vector<t_part_row> read;
-    for (const std::string& line : lines)
-    {
-        if (!is_row_line(line))
-            continue;
-        read.emplace_back();
-        t_part_row& row = read.back();
-        t_part_edge_bands& b = row.edge_bands;
-        // Columns by position: texts, numbers, and the quantity and rotation permission.
-        t_cstring* const texts[15] = {&row.length_text, &row.width_text, nullptr,      &row.material,
-                                      nullptr,          &row.label,      &b.top_name,  &b.left_name,
-                                      &b.bottom_name,   &b.right_name,   nullptr,      nullptr,
-                                      nullptr,          nullptr,         &row.customer};
-        t_fractional_number* const grinding[4] = {&row.grinding.top, &row.grinding.left, &row.grinding.bottom,
-                                                  &row.grinding.right};
-        const std::vector<std::string> fields = split_fields(line, separator);
-        for (std::size_t position = 0; position < fields.size() && position < 15; ++position)
-        {
-            const char* text = fields[position].c_str();
-            if (texts[position])
-                texts[position]->assign_text(text);
-            else if (position == 2)
-                row.quantity = parse_xml_int(text);
-            else if (position == 4)
-                row.allow_rotation = parse_xml_int(text) > 0 ? 1 : 0;
-            else
-                grinding[position - 10]->parse(text, decimal_character);
-        }
-    }
-    rows = std::move(read);
-    return true;
+    // The sizes stay the texts the file holds.
+    return import_rows<t_part_row>(path, separator, rows,
+                                   [decimal_character](t_part_row& row, const std::vector<std::string>& fields)
+                                   {
+                                       row.length_text.assign_text(fields[0].c_str());
+                                       if (fields.size() > 1)
+                                           row.width_text.assign_text(fields[1].c_str());
+                                       return read_part_columns(row, fields, decimal_character);
+                                   });
 }

@@ -4,6 +4,7 @@
 // own parts files, CSV exports and delimited-text import.
 
 #include "core/cstring.h"
+#include "core/file_reading.h"
 #include "core/grinding.h"
 #include "core/shape_with_holes.h"
 #include "model/part_edge_bands.h"
@@ -102,7 +103,8 @@ class t_part_row_list
     // rotation permission.
     bool write_csv(const std::string& path, char separator, char decimal_character, bool grain) const;
     bool write_csv_true_shape(const std::string& path, char separator) const;
-    // The fifteen columns of write_csv without grain; replaces the rows. False,
-    // changing nothing, when the file cannot be read.
-    bool import_text(const std::string& path, char separator, char decimal_character);
+    // The fifteen columns of write_csv without grain; replaces the rows. A file
+    // that cannot be read, holds no rows or has a line whose numbers do not
+    // read is refused with that line, changing nothing (`import_rows`).
+    t_file_result import_text(const std::string& path, char separator, char decimal_character);
 };

@@ -7,84 +7,20 @@
 
 #include <cstddef>
 
-namespace
-{
-// The field that each position of an imported line fills; positions past the
-// table are ignored. Returns what was wrong with the field, or an empty text.
-std::string read_part_field(t_part& part, std::size_t position, const std::string& field,
-                            char decimal_character)
-{
-    const char* text = field.c_str();
-    switch (position)
-    {
-    case 0:
-        return read_size_field(field, "length", decimal_character, part.length);
-    case 1:
-        return read_size_field(field, "width", decimal_character, part.width);
-    case 2:
-        return read_integer_field(field, "quantity", part.quantity);
-    case 3:
-        part.material.assign_text(text);
-        break;
-    case 4:
-    {
-        int32_t rotation = 0;
-        const std::string wrong = read_integer_field(field, "rotation permission", rotation);
-        part.allow_rotation = rotation > 0 ? 1 : 0;
-        return wrong;
-    }
-    case 5:
-        part.label.assign_text(text);
-        break;
-    case 6:
-        part.edge_bands.top_name.assign_text(text);
-        break;
-    case 7:
-        part.edge_bands.left_name.assign_text(text);
-        break;
-    case 8:
-        part.edge_bands.bottom_name.assign_text(text);
-        break;
-    case 9:
-        part.edge_bands.right_name.assign_text(text);
-        break;
-    case 10:
-        return read_fraction_field(field, "top grinding", decimal_character, part.grinding.top);
-    case 11:
-        return read_fraction_field(field, "left grinding", decimal_character, part.grinding.left);
-    case 12:
-        return read_fraction_field(field, "bottom grinding", decimal_character, part.grinding.bottom);
-    case 13:
-        return read_fraction_field(field, "right grinding", decimal_character, part.grinding.right);
-    case 14:
-        part.customer.assign_text(text);
-        break;
-    default:
-        break;
-    }
-    return std::string();
-}
-} // namespace
-
 t_file_result t_parts_list::import_text(const std::string& path, char separator, char decimal_character)
 {
-    // Imported parts are in rotation mode: their grain stays unset. A line
-    // needs its length and width; the other columns it lacks keep the
-    // values of a fresh part.
-    return import_rows<t_part>(path, separator, rows,
-                               [decimal_character](t_part& part, const std::vector<std::string>& fields)
-                               {
-                                   if (fields.size() < 2)
-                                       return std::string("the width is missing");
-                                   for (std::size_t position = 0; position < fields.size(); ++position)
-                                   {
-                                       const std::string wrong = read_part_field(
-                                           part, position, fields[position], decimal_character);
-                                       if (!wrong.empty())
-                                           return wrong;
-                                   }
-                                   return std::string();
-                               });
+    // Imported parts are in rotation mode: their grain stays unset.
+    return import_rows<t_part>(
+        path, separator, rows,
+        [decimal_character](t_part& part, const std::vector<std::string>& fields)
+        {
+            if (fields.size() < 2)
+                return std::string("the width is missing");
+            std::string wrong = read_size_field(fields[0], "length", decimal_character, part.length);
+            if (wrong.empty())
+                wrong = read_size_field(fields[1], "width", decimal_character, part.width);
+            return wrong.empty() ? read_part_columns(part, fields, decimal_character) : wrong;
+        });
 }
 
 bool t_parts_list::write_csv(const std::string& path, char separator, char decimal_character) const

@@ -263,6 +263,15 @@ TEST(DelimitedText, FullExportsWithCaptions)
                                          "600,5;300 1/4;2;Oak;-1;Door;ABS;;PVC;;0;0,5;0;0;Smith\n"
                                          "0;0;1;;1;;;;;;0;0;0;0;\n");
 
+    // The import reads the full export back past its marks and captions; the
+    // fifth column, the grain there, reads as the rotation permission.
+    ASSERT_TRUE(parts.write_text(path, ';', '.'));
+    t_parts_list back;
+    ASSERT_TRUE(back.import_text(path, ';', '.'));
+    ASSERT_EQ(back.count(), 2);
+    EXPECT_EQ(describe(back.rows[0]), "600.5|300 1/4|2|Oak|0|Door|ABS,,PVC,|0,0.5,0,0|Smith|255");
+    EXPECT_EQ(describe(back.rows[1]), "0|0|1||1||,,,|0,0,0,0||255");
+
     t_stock_list stock;
     t_stock_item s;
     s.length = frac("2800");

@@ -182,4 +182,12 @@ TEST(PartRowList, FilesAndDelimitedText)
     EXPECT_EQ(imported.rows[2].grain, 255);
     EXPECT_FALSE(imported.import_text(folder.file("missing.csv"), ';', ','));
     EXPECT_EQ(imported.count(), 3);
+    // A quantity or grinding that does not read refuses the file with its line.
+    for (const char* bytes : {"7;8;3\n7;8;three\n", "7;8;3\n7;8;3;;1;;;;;;1.5\n", ""})
+    {
+        SCOPED_TRACE(bytes);
+        write_whole_file(folder.file("refused.csv"), bytes);
+        EXPECT_EQ(imported.import_text(folder.file("refused.csv"), ';', ',').line, *bytes ? 2 : 0);
+        EXPECT_EQ(imported.count(), 3);
+    }
 }
