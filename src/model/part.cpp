@@ -174,8 +174,10 @@ bool t_part::read_xml(pugi::xml_node row)
 
     // A part saved in rotation mode has "grain" -1: it takes its rotation
     // permission from its own element, as a row without "grain" does.
-    grain = read_xml_byte(row, "grain", 255, 255);
-    allow_rotation = grain == 255 ? read_xml_byte(row, "allow_rotation", 1, 1) : 255;
+    // Codes outside a field's range (grain "Z", allow_rotation "A") read as
+    // if the element were missing.
+    grain = read_xml_byte(row, "grain", 255, 255, 2);
+    allow_rotation = grain == 255 ? read_xml_byte(row, "allow_rotation", 1, 1, 1) : 255;
 
     label = read_xml_text(row, "label", label);
     material = read_xml_text(row, "material", material);
@@ -184,7 +186,7 @@ bool t_part::read_xml(pugi::xml_node row)
         edge_bands.read_xml(bands);
     if (const pugi::xml_node sides = row.child("grinding"))
         grinding.read_xml(sides);
-    allow_mirror = read_xml_byte(row, "allow_mirror", 0, 0);
+    allow_mirror = read_xml_digit(row, "allow_mirror", 0, 0, 1);
 
     // Written with "%lf", so read as a real: a step of 22.5 stays 22.5.
     rotation_step = read_xml_real(row, "rotation_step", 0.0);
@@ -197,7 +199,7 @@ bool t_part::read_xml(pugi::xml_node row)
     angle_2 = read_xml_real(row, "angle_2", 90.0);
     color = read_xml_int(row, "color", 0xFFFFFF);
     id = read_xml_int(row, "id", -1);
-    use_it = read_xml_byte(row, row.child("use_it") ? "use_it" : "useit", 1, 1);
-    utilized_in_optimization = read_xml_byte(row, "utilized_in_optimization", 0, 0);
+    use_it = read_xml_digit(row, row.child("use_it") ? "use_it" : "useit", 1, 1, 1);
+    utilized_in_optimization = read_xml_digit(row, "utilized_in_optimization", 0, 0, 1);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "model/delimited_text.h"
 #include "model/library_lists.h"
 #include "model/part.h"
+#include "model/row_list.h"
 #include "model/xml_fields.h"
 
 #include <cmath>
@@ -166,29 +167,12 @@ void t_part_row_list::reserve(int n)
 
 void t_part_row_list::add_or_merge(const t_part_row& row, int32_t quantity)
 {
-    for (t_part_row& existing : rows)
-        if (existing.equals(row))
-        {
-            existing.quantity += quantity;
-            return;
-        }
-    rows.push_back(row);
-    rows.back().quantity = quantity;
+    add_or_merge_row(rows, row, quantity);
 }
 
 bool t_part_row_list::merge_duplicates()
 {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size();)
-        {
-            if (rows[j].equals(rows[i]))
-            {
-                rows[i].quantity += rows[j].quantity;
-                rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(j));
-            }
-            else
-                ++j;
-        }
+    merge_duplicate_rows(rows);
     return true;
 }
 

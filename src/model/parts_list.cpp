@@ -3,28 +3,12 @@
 int t_parts_list::add_or_merge(const t_part& part, int32_t q)
 {
     saved = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].equals(part))
-        {
-            rows[i].quantity += q;
-            return static_cast<int>(i);
-        }
-    rows.push_back(part);
-    rows.back().quantity = q;
-    return count() - 1;
+    return static_cast<int>(add_or_merge_row(rows, part, q));
 }
 
 bool t_parts_list::merge_duplicates()
 {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size();)
-            if (rows[j].equals(rows[i]))
-            {
-                rows[i].quantity += rows[j].quantity;
-                rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(j));
-            }
-            else
-                ++j;
+    merge_duplicate_rows(rows);
     saved = 0;
     return true;
 }

@@ -13,6 +13,42 @@
 #include <utility>
 #include <vector>
 
+// Merging rows adds their quantities; a sum beyond the 32-bit range is never
+// formed. A quantity that does not fit stays in a row of its own instead, so
+// that no unit is lost and no count wraps around to a negative one.
+inline bool add_to_quantity(int32_t& quantity, int32_t q)
+{
+    int32_t sum = 0;
+    if (__builtin_add_overflow(quantity, q, &sum))
+        return false;
+    quantity = sum;
+    return true;
+}
+
+// Adds q to the first row equal to `row` that can take it, or appends a copy
+// of `row` holding q; returns the position of the row that took it.
+template <class T> std::size_t add_or_merge_row(std::vector<T>& rows, const T& row, int32_t q)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].equals(row) && add_to_quantity(rows[i].quantity, q))
+            return i;
+    rows.push_back(row);
+    rows.back().quantity = q;
+    return rows.size() - 1;
+}
+
+// Every later row equal to an earlier one gives it its quantity and goes; the
+// order of the rows that stay is kept.
+template <class T> void merge_duplicate_rows(std::vector<T>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = i + 1; j < rows.size();)
+            if (rows[j].equals(rows[i]) && add_to_quantity(rows[i].quantity, rows[j].quantity))
+                rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(j));
+            else
+                ++j;
+}
+
 template <class T> class t_row_list
 {
   public:

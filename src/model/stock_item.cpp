@@ -87,7 +87,7 @@ bool t_stock_item::read_xml(pugi::xml_node row)
     if (!read_xml_outline(row, shape, length, width))
         read_xml_sizes(row, length, width);
     quantity = read_xml_int(row, "quantity", 1);
-    grain = read_xml_byte(row, "grain", 255, 255);
+    grain = read_xml_byte(row, "grain", 255, 255, 2);
     label = read_xml_text(row, "label", label);
     material = read_xml_text(row, "material", material);
     price = read_xml_real(row, "price", 0.0);

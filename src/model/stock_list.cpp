@@ -3,15 +3,8 @@
 void t_stock_list::add_or_merge(const t_stock_item& item, int32_t q)
 {
     saved = 0;
-    for (t_stock_item& row : rows)
-        if (row.equals(item))
-        {
-            row.quantity += q;
-            return;
-        }
     // Grows the rows itself, so a caller that reserved too little loses nothing.
-    rows.push_back(item);
-    rows.back().quantity = q;
+    add_or_merge_row(rows, item, q);
 }
 
 void t_stock_list::append_list(const t_stock_list& other)

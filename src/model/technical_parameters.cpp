@@ -119,9 +119,9 @@ bool t_rectangular_technical_parameters::read_xml(pugi::xml_node element)
         read_xml_fraction(element, "maximal_cut_length", t_fractional_number::from_int(7000));
     minimal_useful_size =
         read_xml_fraction(child_or_legacy(element, "minimal_useful_size", "minimal_useful_size_2d"), zero);
+    // Read as written: 0 and the negative values leave the number of stages
+    // to the engine, which is not what 1 would ask for.
     number_of_stages = read_xml_int(element, "number_of_stages", 3);
-    if (number_of_stages < 1)
-        number_of_stages = 1;
     only_pieces_of_the_same_size_in_a_strip =
         read_xml_flag(element, "only_pieces_of_the_same_size_in_a_strip", false);
     single_piece_strips = read_xml_flag(element, "single_piece_strips", false);

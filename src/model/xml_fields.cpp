@@ -49,7 +49,7 @@ void write_xml_signed_byte(pugi::xml_node parent, const char* name, unsigned cha
 }
 
 unsigned char read_xml_digit(pugi::xml_node parent, const char* name, unsigned char missing,
-                             unsigned char empty)
+                             unsigned char empty, unsigned char highest)
 {
     const pugi::xml_node child = parent.child(name);
     if (!child)
@@ -57,11 +57,13 @@ unsigned char read_xml_digit(pugi::xml_node parent, const char* name, unsigned c
     const char* text = child.text().get();
     if (text[0] == '\0')
         return empty;
+    if (text[0] < '0' || text[0] > '9' || text[0] - '0' > highest)
+        return missing;
     return static_cast<unsigned char>(text[0] - '0');
 }
 
 unsigned char read_xml_byte(pugi::xml_node parent, const char* name, unsigned char missing,
-                            unsigned char empty)
+                            unsigned char empty, unsigned char highest)
 {
     const pugi::xml_node child = parent.child(name);
     if (child)
@@ -70,5 +72,5 @@ unsigned char read_xml_byte(pugi::xml_node parent, const char* name, unsigned ch
         if (value == -1 || value == 255)
             return 255;
     }
-    return read_xml_digit(parent, name, missing, empty);
+    return read_xml_digit(parent, name, missing, empty, highest);
 }

@@ -25,13 +25,15 @@ void read_xml_sizes(pugi::xml_node row, t_fractional_number& length, t_fractiona
 // Bytes are written as signed values, so 255 (not set) is written "-1".
 void write_xml_signed_byte(pugi::xml_node parent, const char* name, unsigned char value);
 
-// A one-digit setting: the first character's distance from "0" ("12" gives 1).
-// `missing` when there is no child, `empty` when its text is empty.
+// A one-digit code: the first character's distance from "0" ("12" gives 1).
+// `missing` when there is no child, `empty` when its text is empty. A text
+// that does not start with a digit, or a digit above `highest`, is no code
+// of the field and gives `missing` too, so that "A" never becomes 17.
 unsigned char read_xml_digit(pugi::xml_node parent, const char* name, unsigned char missing,
-                             unsigned char empty);
+                             unsigned char empty, unsigned char highest = 9);
 
-// A byte written by write_xml_signed_byte: a one-digit setting, except that
-// "-1" and "255" read back as 255 (not set) instead of the distance of "-"
-// from "0".
+// A byte written by write_xml_signed_byte: a one-digit code as above, except
+// that "-1" and "255" read back as 255 (not set) instead of the distance of
+// "-" from "0".
 unsigned char read_xml_byte(pugi::xml_node parent, const char* name, unsigned char missing,
-                            unsigned char empty);
+                            unsigned char empty, unsigned char highest = 9);

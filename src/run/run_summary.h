@@ -78,10 +78,11 @@ enum t_input_fault : int32_t
 // The most pieces and sheets one run hands to the engine, summed over all
 // materials. The engine holds one record per unit, and each search keeps a
 // population of up to 40 candidates (level 10 and above 10 000 pieces) with
-// about 21 bytes per piece plus about 450 bytes per piece that fits one sheet:
-// at this bound a search stays below about 100 MB for any ordinary
-// sheet, where the 20 000 000 units of a mistyped quantity asked for tens of
-// gigabytes and ended the program.
+// about 21 bytes per piece plus about 450 bytes per piece that fits one sheet.
+// Measured at this bound: 95 000 parts of 300 x 200 on 5 000 sheets of
+// 2800 x 2070 peak at 184 MB; 99 000 pieces of 10 x 10, all on one such
+// sheet (the worst shape), pass 500 MB. A mistyped quantity of 20 000 000
+// would ask for tens of gigabytes and end the program.
 constexpr int64_t max_run_units = 100000;
 
 class t_run_summary

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 t_fractional_number frac(const char* text)
@@ -130,6 +132,91 @@ TEST(PartsList, MergeDuplicatesKeepsOrderAndSumsQuantities)
     t_parts_list nothing_to_merge = list_of({part("1", "1", 1, "x")});
     nothing_to_merge.merge_duplicates();
     EXPECT_EQ(nothing_to_merge.saved, 0);
+}
+
+TEST(PartsList, MergingNeverCarriesACountPastTheIntegerRange)
+{
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    t_parts_list list = list_of({part("400", "50", most - 1, "Door"), part("200", "50", 1, "b")});
+    // The first row cannot take 5 more: an equal row of its own holds them.
+    EXPECT_EQ(list.add_or_merge(part("400", "50", 1, "door"), 5), 2);
+    EXPECT_EQ(labels(list), "Door:2147483646 b:1 door:5 ");
+    // Later merges fill the first row that can take them.
+    EXPECT_EQ(list.add_or_merge(part("400", "50", 1, "Door"), 1), 0);
+    EXPECT_EQ(list.add_or_merge(part("400", "50", 1, "Door"), 1), 2);
+    EXPECT_EQ(labels(list), "Door:2147483647 b:1 door:6 ");
+
+    t_parts_list duplicates = list_of({part("1", "1", 2000000000, "a"), part("1", "1", 2000000000, "a"),
+                                       part("1", "1", 147483647, "a"), part("1", "1", -5, "a")});
+    EXPECT_TRUE(duplicates.merge_duplicates());
+    // Every unit is kept; no count wrapped round to a negative one.
+    EXPECT_EQ(labels(duplicates), "a:2147483642 a:2000000000 ");
+}
+
+// Each code a part row can hold reads back as written; a code outside its
+// field's range reads as if the element were missing.
+TEST(PartsList, ByteCodesReadBackAsWrittenAndOutOfRangeCodesAreRefused)
+{
+    struct t_codes
+    {
+        unsigned char grain, allow_rotation, use_it, utilized_in_optimization;
+    };
+    const t_codes written[] = {
+        {0, 255, 1, 0}, {1, 255, 0, 1}, {2, 255, 1, 1}, {255, 0, 1, 0}, {255, 1, 0, 0}};
+    for (const t_codes& c : written)
+    {
+        t_part p = part("300", "200", 1, "codes");
+        p.grain = c.grain;
+        p.allow_rotation = c.allow_rotation;
+        p.use_it = c.use_it;
+        p.utilized_in_optimization = c.utilized_in_optimization;
+        for (const unsigned char mirror : {0, 1})
+        {
+            p.allow_mirror = mirror;
+            pugi::xml_document doc;
+            p.write_xml_rectangular(doc.append_child("row"));
+            // The mirror flag travels in the true-shape form only.
+            pugi::xml_node shape_row = doc.append_child("row");
+            p.write_xml_true_shape(shape_row);
+            t_part back, shape_back;
+            back.read_xml(doc.first_child());
+            shape_back.read_xml(shape_row);
+            SCOPED_TRACE(stored_fields(list_of({p})));
+            EXPECT_EQ(back.grain, c.grain);
+            EXPECT_EQ(back.allow_rotation, c.allow_rotation);
+            EXPECT_EQ(back.use_it, c.use_it);
+            EXPECT_EQ(back.utilized_in_optimization, c.utilized_in_optimization);
+            EXPECT_EQ(shape_back.allow_mirror, mirror);
+        }
+    }
+
+    const struct
+    {
+        const char* children;
+        const char* codes; // grain, allow_rotation, use_it, utilized, allow_mirror
+    } refused[] = {
+        {"<allow_rotation>A</allow_rotation>", "255 1 1 0 0"},
+        {"<grain>Z</grain><allow_rotation>0</allow_rotation>", "255 0 1 0 0"},
+        {"<grain>7</grain>", "255 1 1 0 0"},
+        {"<grain>3</grain><allow_rotation>2</allow_rotation>", "255 1 1 0 0"},
+        {"<use_it>7</use_it><utilized_in_optimization>x</utilized_in_optimization>", "255 1 1 0 0"},
+        {"<use_it>-1</use_it><allow_mirror>-1</allow_mirror>", "255 1 1 0 0"},
+        {"<allow_mirror>5</allow_mirror><useit>*</useit>", "255 1 1 0 0"},
+        {"<grain>1</grain><use_it>0</use_it><allow_mirror>1</allow_mirror>", "1 255 0 0 1"},
+    };
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.children);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string((std::string("<row>") + c.children + "</row>").c_str()));
+        t_part p;
+        p.read_xml(doc.child("row"));
+        const std::string codes = std::to_string(p.grain) + " " + std::to_string(p.allow_rotation) + " " +
+                                  std::to_string(p.use_it) + " " +
+                                  std::to_string(p.utilized_in_optimization) + " " +
+                                  std::to_string(p.allow_mirror);
+        EXPECT_EQ(codes, c.codes);
+    }
 }
 
 TEST(PartsList, RoundingTouchesTheFirstRowThatNeedsIt)

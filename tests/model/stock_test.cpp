@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 
 namespace
@@ -267,6 +268,37 @@ TEST(StockList, OperationsAndAddOrMerge)
     copy.saved = 1;
     copy.clear();
     EXPECT_EQ(copy.saved, 0);
+}
+
+TEST(StockList, MergingNeverCarriesACountPastTheIntegerRange)
+{
+    t_stock_list list;
+    list.rows = {sheet("2800", "2070", std::numeric_limits<int32_t>::max(), "Board")};
+    list.add_or_merge(sheet("2800", "2070", 1, "board"), 3);
+    list.add_or_merge(sheet("2800", "2070", 1, "Board"), -3);
+    EXPECT_EQ(labels(list), "Board:2147483644 board:3 ");
+}
+
+// Each grain code reads back as written; one outside 0, 1, 2 and "not set"
+// reads as a missing grain.
+TEST(StockItem, GrainCodesReadBackAsWrittenAndOthersAreRefused)
+{
+    for (const unsigned char grain : {0, 1, 2, 255})
+    {
+        t_stock_item s = full_item();
+        s.grain = grain;
+        pugi::xml_document doc;
+        s.write_xml_rectangular(doc.append_child("row"));
+        t_stock_item back;
+        back.read_xml(doc.child("row"));
+        EXPECT_EQ(back.grain, grain);
+        EXPECT_TRUE(back.equals(s));
+    }
+    for (const char* stored : {"Z", "3", "9", "-2", "+"})
+    {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(read_row((std::string("<grain>") + stored + "</grain>").c_str()).grain, 255);
+    }
 }
 
 TEST(StockList, FileRoundTripAndLegacyRows)

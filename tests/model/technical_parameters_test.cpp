@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace
@@ -241,6 +242,99 @@ TEST(TechnicalParameters, FileRoundTripKeepsEveryFieldAndSectionOrder)
     EXPECT_NE(bytes.find("<linking_distance>0.250000</linking_distance>"), std::string::npos);
 }
 
+// Every value a field can hold, its edges included, reads back from the file
+// exactly as it was written.
+TEST(TechnicalParameters, EveryValueReadsBackAsWritten)
+{
+    using t_change = std::function<void(t_technical_parameters&)>;
+    const auto fraction = [](const char* text)
+    {
+        t_fractional_number f;
+        f.parse(text, '.');
+        return f;
+    };
+    const int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    std::vector<std::pair<std::string, t_change>> changes;
+    for (const int32_t n : {0, 1, 2, 3, -1, most})
+        changes.push_back({"stages " + std::to_string(n),
+                           [n](t_technical_parameters& p) { p.rectangular.number_of_stages = n; }});
+    for (const int32_t n : {0, 1, -5, least, most})
+        changes.push_back({"integers " + std::to_string(n), [n](t_technical_parameters& p)
+                           {
+                               p.rectangular.optimization_level = p.linear.optimization_level = n;
+                               p.true_shape.optimization_level = n;
+                               p.rectangular.random_seed = p.linear.random_seed = p.true_shape.random_seed =
+                                   n;
+                               p.rectangular.max_digits_after_comma =
+                                   p.rectangular.which_optimization_engine = n;
+                               p.linear.max_pieces_per_bar = p.linear.optimization_type = n;
+                               p.price_per_what = n;
+                           }});
+    for (const int32_t index : {0, 1, 2, 3, 4})
+        changes.push_back({"fraction index " + std::to_string(index),
+                           [index](t_technical_parameters& p) { p.round_to_fractional_index = index; }});
+    for (const unsigned char code : {0, 1, 2})
+        changes.push_back({"codes " + std::to_string(code), [code](t_technical_parameters& p)
+                           {
+                               p.rectangular.first_direction_multi_stages = code;
+                               p.rectangular.waste_type = static_cast<unsigned char>(code % 2);
+                               p.true_shape.rotation_center = static_cast<unsigned char>(code % 2);
+                               p.true_shape.starting_corner = code;
+                               p.true_shape.starting_direction = static_cast<unsigned char>(code % 2);
+                               p.true_shape.cutter_type = static_cast<unsigned char>(code % 2);
+                               p.true_shape.allow_part_in_part = code % 2;
+                           }});
+    for (const bool on : {false, true})
+        changes.push_back({on ? "flags on" : "flags off", [on](t_technical_parameters& p)
+                           {
+                               auto& r = p.rectangular;
+                               r.cut_all_strips_first = r.only_pieces_of_the_same_size_in_a_strip = on;
+                               r.single_piece_strips = r.force_waste_to_fractional = on;
+                               r.subtract_band_thickness_from_part_size = on;
+                               r.add_grinding_thickness_to_part_size = r.trim_everything_from_beginning = on;
+                               auto& l = p.linear;
+                               l.subtract_band_thickness_from_part_size =
+                                   l.add_grinding_thickness_to_part_size = on;
+                               l.force_waste_to_fractional = l.use_global_rotation_for_all_materials = on;
+                               l.ox_rotation_allowed = l.oy_rotation_allowed = l.oz_rotation_allowed = on;
+                               p.dxf.allow_mix_layers = on;
+                           }});
+    for (const char* text : {"0", "1/64", "2 15/16", "0.125", "4.75", "12345678", "7000"})
+        changes.push_back({std::string("lengths ") + text, [text, fraction](t_technical_parameters& p)
+                           {
+                               auto& r = p.rectangular;
+                               r.cutter_thickness = r.minimal_break_width = r.minimal_break_length_2d =
+                                   fraction(text);
+                               r.size_tolerance = r.maximal_cut_length = r.minimal_useful_size =
+                                   fraction(text);
+                               r.edge_band_tollerance = fraction(text);
+                               auto& l = p.linear;
+                               l.cutter_thickness = l.minimal_useful_size = fraction(text);
+                               l.waste_less_equal_to = l.waste_greater_equal_to = fraction(text);
+                           }});
+    for (const double x : {1e-6, 0.001, 0.5, 0.0, 250.125})
+        changes.push_back({"reals " + text(x), [x](t_technical_parameters& p)
+                           {
+                               p.rectangular.precision = p.linear.precision = p.true_shape.precision = x;
+                               p.true_shape.resolution = p.true_shape.cutter_diameter = x;
+                               p.dxf.linking_distance = x;
+                           }});
+
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE(change.first);
+        t_technical_parameters written;
+        change.second(written);
+        pugi::xml_document doc;
+        written.write_xml(doc.append_child("technical_parameters"), true, true, true);
+        // Read over a record that differs everywhere, so every value is read.
+        t_technical_parameters read = all_changed();
+        read.true_shape.offset_tolerance = written.true_shape.offset_tolerance; // never stored
+        ASSERT_TRUE(read.read_xml(doc.child("technical_parameters")));
+        EXPECT_EQ(describe(read), describe(written));
+    }
+}
+
 TEST(TechnicalParameters, SectionsLeftOutOfTheFileKeepTheirValuesOrFallBack)
 {
     model_temp_folder folder;
@@ -313,12 +407,17 @@ TEST(TechnicalParameters, ReaderRulesOfSingleFields)
     auto flag = [](const t_technical_parameters& p) { return text(p.rectangular.cut_all_strips_first); };
     const case_row cases[] = {
         {"", stages, "3"},
-        {"<number_of_stages>0</number_of_stages>", stages, "1"},
-        {"<number_of_stages>-4</number_of_stages>", stages, "1"},
+        // Read as written: 0 leaves the stages to the engine, as it did when saved.
+        {"<number_of_stages>0</number_of_stages>", stages, "0"},
+        {"<number_of_stages>-4</number_of_stages>", stages, "-4"},
         {"<number_of_stages>5</number_of_stages>", stages, "5"},
         {"<waste_type>2</waste_type>", waste, "2"},
         {"<waste_type>12</waste_type>", waste, "1"},
         {"<waste_type></waste_type>", waste, "2"}, // empty: kept as it was
+        // No digit: the reader's default, never the letter's distance from "0".
+        {"<waste_type>Z</waste_type>", waste, "0"},
+        {"<first_direction_multi_stages>A</first_direction_multi_stages>", direction, "0"},
+        {"<first_direction_multi_stages>-1</first_direction_multi_stages>", direction, "0"},
         {"<first_direction_multi_stages>1</first_direction_multi_stages>", direction, "1"},
         {"<first_direction_multi_stages/>", direction, "1"},
         {"<optimization_level>abc</optimization_level>", level, "0"},
@@ -381,7 +480,8 @@ TEST(TechnicalParameters, TrueShapeSectionReader)
         {"<starting_corner>3</starting_corner>", corner, "3"},
         {"<starting_corner>7</starting_corner>", corner, "7"},
         {"", corner, "0"},
-        {"<rotation_center>-1</rotation_center>", centre, "253"},
+        {"<rotation_center>-1</rotation_center>", centre, "1"},
+        {"<starting_corner>C</starting_corner>", corner, "0"},
         {"", centre, "1"},
         {"<allow_part_in_part>0</allow_part_in_part>", hole, "0"},
         {"<allow_part_in_part>-2</allow_part_in_part>", hole, "0"},
