@@ -150,10 +150,10 @@ sheet_check::options rules(double kerf, double break_length, double break_width,
 
 TEST(sheet_checker, strips_beside_pieces_cut_length_and_stages)
 {
-    const std::vector<part> demand = {
-        {40, 60, false, -1, 9}, {40, 30, false, -1, 9}, {100, 30, false, -1, 9},
-        {95, 60, false, -1, 9}, {98, 60, false, -1, 9}, {88, 60, false, -1, 9},
-        {90, 60, false, -1, 9}, {60, 60, false, -1, 9}, {100, 20, false, -1, 9}};
+    const std::vector<part> demand = {{40, 60, false, -1, 9}, {40, 30, false, -1, 9}, {100, 30, false, -1, 9},
+                                      {95, 60, false, -1, 9}, {98, 60, false, -1, 9}, {88, 60, false, -1, 9},
+                                      {90, 60, false, -1, 9}, {60, 60, false, -1, 9}, {100, 20, false, -1, 9},
+                                      {6, 30, false, -1, 9}};
     const rule_case cases[] = {
         // Kerf 2, break 10 along the length: between two pieces up to a kerf
         // each, or a strip of at least the break after a kerf.
@@ -168,6 +168,24 @@ TEST(sheet_checker, strips_beside_pieces_cut_length_and_stages)
         {"the break across is its own", {{5, 0, 0, 88, 60}}, rules(2, 0, 30), true},
         {"a strip across the width", {{8, 0, 0, 100, 20}, {8, 0, 27, 100, 20}}, rules(2, 0, 10), false},
         {"a wide strip across the width", {{8, 0, 0, 100, 20}, {8, 0, 38, 100, 20}}, rules(2, 0, 10), true},
+        // A reported cut ends the strip: the piece's edge is cut, then the cut
+        // beyond takes the rest.
+        {"a strip of 2 to the edge", {{0, 58, 0, 40, 60}}, rules(1, 2, 0), false},
+        {"the same with a cut 1 beyond", {{0, 58, 0, 40, 60}}, rules(1, 2, 0), true, {{99, 0, 99, 60}}},
+        // A cut on the piece's edge: beyond it the rest is judged, unless the
+        // cut bounds a region of other pieces, which have strips of their own.
+        {"a narrow rest beyond its own cut", {{6, 0, 0, 90, 60}}, rules(2, 10, 0), false, {{90, 0, 90, 60}}},
+        {"a wide rest beyond its own cut", {{5, 0, 0, 88, 60}}, rules(2, 10, 0), true, {{88, 0, 88, 60}}},
+        {"a narrow region of others beyond",
+         {{1, 0, 0, 40, 30}, {9, 42, 30, 6, 30}},
+         rules(2, 10, 0),
+         true,
+         {{40, 0, 40, 60}, {48, 0, 48, 60}}},
+        {"the same region empty",
+         {{1, 0, 0, 40, 30}},
+         rules(2, 10, 0),
+         false,
+         {{40, 0, 40, 60}, {48, 0, 48, 60}}},
         // Trim 5 on the right: the strip may go off with the trim.
         {"5 to the trim, 10 to the edge", {{6, 0, 0, 90, 60}}, rules(2, 10, 0), false, {}, 5},
         {"7 to the trim, 12 to the edge", {{5, 0, 0, 88, 60}}, rules(2, 10, 0), true, {}, 5},

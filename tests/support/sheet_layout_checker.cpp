@@ -30,7 +30,9 @@ double overlap(double a0, double a1, double b0, double b1)
 // The orientations the rules allow: normal and/or turned.
 void allowed_orientations(const part& p, const sheet& s, bool& normal, bool& turned)
 {
-    if (s.grain < 0)
+    // A part without a grain code says itself whether it may turn, on every
+    // sheet; grain codes rule only parts that have one.
+    if (s.grain < 0 || p.grain < 0)
     {
         normal = true;
         turned = p.rotation_allowed;
@@ -44,7 +46,6 @@ void allowed_orientations(const part& p, const sheet& s, bool& normal, bool& tur
     }
     else
     {
-        // A part without a grain code on a sheet with one counts as crossing it.
         normal = false;
         turned = true;
     }
@@ -195,16 +196,65 @@ struct stage_walker
     }
 };
 
-// Whether the strip beside a piece is either taken by the saw or wide enough
-// after the kerf. `gap` reaches the next piece (`to_piece`: each of the two
-// pieces' own cuts may take up to a kerf of it) or the sheet's usable edge,
-// with `trim` beyond it up to the sheet's edge.
-bool leaves_a_sound_strip(double gap, bool to_piece, double trim, double kerf, double minimal_break,
-                          double eps)
+// What ends the strip beside a piece: the sheet's usable edge (with its trim
+// beyond) or another piece.
+struct strip
 {
-    if (gap <= kerf + eps || (to_piece && gap <= 2 * kerf + eps))
+    double gap;
+    double trim = 0;
+    bool to_piece = false;
+
+    void end_at_piece(double other_gap)
+    {
+        if (other_gap < gap)
+            *this = {other_gap, 0, true};
+    }
+};
+
+// Whether the strip is either taken by the saw (each of the two pieces' own
+// cuts may take up to a kerf of a strip between them) or wide enough after
+// the kerf.
+bool leaves_a_sound_strip(const strip& st, double kerf, double minimal_break, double eps)
+{
+    if (st.gap <= kerf + eps || (st.to_piece && st.gap <= 2 * kerf + eps))
         return true;
-    return gap + trim - kerf >= minimal_break - eps;
+    return st.gap + st.trim - kerf >= minimal_break - eps;
+}
+
+// A reported cut line across a strip: its distance from the piece's edge (to
+// the far side of its kerf, seen from the piece) and its extent along the edge.
+struct line_across
+{
+    double distance;
+    double from;
+    double to;
+};
+
+// The same where reported cut lines cross the strip, which then ends at the
+// first line beyond the piece's edge. A line on the edge is either the piece's
+// own cut, beyond which the rest is judged, or the edge of a region of other
+// pieces, which then lie beyond it along the line and have their own strips.
+// `holds_pieces` tells whether pieces lie at distances between two given ones
+// across an extent along the edge.
+template <class Holds>
+bool leaves_sound_strips(std::vector<line_across> lines, const strip& st, double kerf, double minimal_break,
+                         double eps, Holds holds_pieces)
+{
+    std::sort(lines.begin(), lines.end(),
+              [](const line_across& a, const line_across& b) { return a.distance < b.distance; });
+    if (lines.front().distance > eps)
+        return leaves_a_sound_strip({lines.front().distance}, kerf, minimal_break, eps);
+    strip rest = st;
+    rest.gap = st.gap - kerf;
+    for (const line_across& l : lines)
+        if (l.distance > eps)
+        {
+            rest = {l.distance - kerf};
+            break;
+        }
+    if (rest.gap > kerf + eps && holds_pieces(kerf, kerf + rest.gap, lines.front().from, lines.front().to))
+        return true;
+    return rest.gap <= kerf + eps || rest.gap + rest.trim >= minimal_break - eps;
 }
 
 // Whether a piece p long fits alone along a sheet side of `size` between trims
@@ -221,8 +271,8 @@ bool fits_alone_along(double p, double size, double near, double far, double ker
         const double before = x - near;
         const double after = size - far - (x + p);
         if (before >= -eps && after >= -eps &&
-            leaves_a_sound_strip(before, false, near, kerf, minimal_break, eps) &&
-            leaves_a_sound_strip(after, false, far, kerf, minimal_break, eps))
+            leaves_a_sound_strip({before, near}, kerf, minimal_break, eps) &&
+            leaves_a_sound_strip({after, far}, kerf, minimal_break, eps))
             return true;
     }
     return false;
@@ -264,43 +314,73 @@ void check_strips(const sheet& s, size_t n_sheet, const options& opt, std::vecto
             auto across_lo = [&](const placed_piece& p) { return axis == 0 ? p.y : p.x; };
             auto across_hi = [&](const placed_piece& p)
             { return axis == 0 ? p.y + p.width : p.x + p.length; };
-            const double near_trim = axis == 0 ? s.trim_left : s.trim_top;
-            const double far_trim = axis == 0 ? s.trim_right : s.trim_bottom;
             const double size = axis == 0 ? s.length : s.width;
-            double before = lo(a) - near_trim;
-            double after = size - far_trim - hi(a);
-            bool before_piece = false;
-            bool after_piece = false;
+            strip before{lo(a) - (axis == 0 ? s.trim_left : s.trim_top),
+                         axis == 0 ? s.trim_left : s.trim_top};
+            strip after{size - (axis == 0 ? s.trim_right : s.trim_bottom) - hi(a),
+                        axis == 0 ? s.trim_right : s.trim_bottom};
             for (size_t j = 0; j < s.pieces.size(); j++)
             {
                 const placed_piece& b = s.pieces[j];
                 if (j == i || overlap(across_lo(a), across_hi(a), across_lo(b), across_hi(b)) <= eps)
                     continue;
-                if (lo(b) >= hi(a) - eps && lo(b) - hi(a) <= after)
-                {
-                    after = lo(b) - hi(a);
-                    after_piece = true;
-                }
-                if (hi(b) <= lo(a) + eps && lo(a) - hi(b) <= before)
-                {
-                    before = lo(a) - hi(b);
-                    before_piece = true;
-                }
+                if (lo(b) >= hi(a) - eps)
+                    after.end_at_piece(lo(b) - hi(a));
+                if (hi(b) <= lo(a) + eps)
+                    before.end_at_piece(lo(a) - hi(b));
             }
+            std::vector<line_across> lines_before;
+            std::vector<line_across> lines_after;
+            for (const cut& c : s.cuts)
+            {
+                const bool across = axis == 0 ? same(c.x0, c.x1, eps) : same(c.y0, c.y1, eps);
+                const double at = axis == 0 ? c.x0 : c.y0;
+                const double from = axis == 0 ? std::min(c.y0, c.y1) : std::min(c.x0, c.x1);
+                const double to = axis == 0 ? std::max(c.y0, c.y1) : std::max(c.x0, c.x1);
+                if (!across || overlap(across_lo(a), across_hi(a), from, to) <= eps)
+                    continue;
+                if (at >= hi(a) - eps && at < hi(a) + after.gap - eps)
+                    lines_after.push_back({at - hi(a), from, to});
+                // The line before a piece lies a kerf before the strip's end.
+                if (at + opt.kerf <= lo(a) + eps && at + opt.kerf > lo(a) - before.gap + eps)
+                    lines_before.push_back({lo(a) - at - opt.kerf, from, to});
+            }
+            // Whether other pieces lie between the given distances from the
+            // piece's edge (before it for a negative direction) within an extent.
+            auto holds_pieces = [&](double direction)
+            {
+                return [&, direction](double near, double far, double from, double to)
+                {
+                    const double edge = direction > 0 ? hi(a) : lo(a);
+                    const double x0 = std::min(edge + direction * near, edge + direction * far);
+                    const double x1 = std::max(edge + direction * near, edge + direction * far);
+                    for (size_t j = 0; j < s.pieces.size(); j++)
+                        if (j != i && overlap(lo(s.pieces[j]), hi(s.pieces[j]), x0, x1) > eps &&
+                            overlap(across_lo(s.pieces[j]), across_hi(s.pieces[j]), from, to) > eps)
+                            return true;
+                    return false;
+                };
+            };
+            const bool before_sound = lines_before.empty()
+                                          ? leaves_a_sound_strip(before, opt.kerf, minimal_break, eps)
+                                          : leaves_sound_strips(lines_before, before, opt.kerf, minimal_break,
+                                                                eps, holds_pieces(-1));
+            const bool after_sound =
+                lines_after.empty()
+                    ? leaves_a_sound_strip(after, opt.kerf, minimal_break, eps)
+                    : leaves_sound_strips(lines_after, after, opt.kerf, minimal_break, eps, holds_pieces(1));
             const char* const sides[2][2] = {{"left", "right"}, {"top", "bottom"}};
             auto strip_fault = [&](double strip, int far)
             {
                 return format("sheet %.0f piece %.0f: a strip of %g", n, static_cast<double>(i), strip) +
                        " on its " + sides[axis][far] +
-                       format(" side, wider than the kerf %g and narrower than the kerf plus the break %g",
+                       format(" side, wider than the kerf %g and narrower than it plus the break %g",
                               opt.kerf, minimal_break);
             };
-            if (!leaves_a_sound_strip(before, before_piece, before_piece ? 0 : near_trim, opt.kerf,
-                                      minimal_break, eps))
-                faults.push_back(strip_fault(before, 0));
-            if (!leaves_a_sound_strip(after, after_piece, after_piece ? 0 : far_trim, opt.kerf, minimal_break,
-                                      eps))
-                faults.push_back(strip_fault(after, 1));
+            if (!before_sound)
+                faults.push_back(strip_fault(before.gap, 0));
+            if (!after_sound)
+                faults.push_back(strip_fault(after.gap, 1));
         }
     }
 }
