@@ -1,9 +1,13 @@
-// Whole runs of strategy 0 on small problems, each plan checked by the
-// independent sheet checker.
+// Whole runs of strategy 0 on small problems, and of every strategy on problems
+// that test the user's rules, each plan checked by the independent sheet
+// checker.
 
 #include "test_problems.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -91,5 +95,57 @@ TEST(end_to_end_stop, stop_from_progress_delivers_a_valid_partial_plan)
         // Calls after the stop request only finish the search in hand.
         EXPECT_LE(plan.progress_calls, stop_at + 1);
     }
+}
+
+// What the user set holds in every strategy's plan; each problem is built so
+// that the plan made without its rule breaks it. The checker judges the rule.
+struct user_rule_case
+{
+    const char* what;
+    test_problem problem;
+    std::vector<int> strategies;
+    int sheets_at_least;
+};
+
+std::vector<user_rule_case> user_rule_cases()
+{
+    std::vector<user_rule_case> cases;
+    // Cuts of at most 1200 on a 2000 x 1000 sheet: across the width first.
+    // (The staged strategy starts along the length and could place nothing.)
+    test_problem longest;
+    longest.parts = {{950, 480, 8, 0, 0}};
+    longest.stock = {{2000, 1000, 4}};
+    longest.maximal_cut_length = 1200;
+    cases.push_back({"maximal cut length", longest, {0, 1}, 2});
+    // Two pieces side by side would leave strips of 36 and 16 beside them,
+    // wider than the kerf 4 and narrower than the breaks of 50.
+    test_problem breaks;
+    breaks.parts = {{480, 240, 4, 0, 0}};
+    breaks.stock = {{1000, 500, 4}};
+    breaks.kerf = 4;
+    breaks.break_length = 50;
+    breaks.break_width = 50;
+    cases.push_back({"minimal breaks", breaks, {0, 2}, 4});
+    // The large part needs the large sheet of priority 1; the small parts go on
+    // the small sheets of priority 0.
+    test_problem sizes;
+    sizes.parts = {{1500, 800, 1, 1, 0}, {400, 400, 6, 1, 0}};
+    sizes.stock = {{2000, 1000, 1, 0, 0, 0, 0, -1, 1}, {900, 450, 8, 0, 0, 0, 0, -1, 0}};
+    cases.push_back({"choice between stock sizes", sizes, {0, 1, 2}, 4});
+    return cases;
+}
+
+TEST(end_to_end_user_rules, every_strategy_keeps_what_the_user_set)
+{
+    for (const user_rule_case& c : user_rule_cases())
+        for (int strategy : c.strategies)
+        {
+            SCOPED_TRACE(std::string(c.what) + ", strategy " + std::to_string(strategy));
+            captured_plan plan;
+            const sheet_check::report report = run_and_check(c.problem, plan, strategy);
+            EXPECT_TRUE(report.ok()) << report.text();
+            EXPECT_EQ(report.total_shortfall, 0);
+            EXPECT_GE(static_cast<int>(plan.sheets.size()), c.sheets_at_least);
+        }
 }
 } // namespace
