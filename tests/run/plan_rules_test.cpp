@@ -21,6 +21,7 @@ struct rule_case
     std::function<void(t_analyzer&)> fill;
     std::vector<int> strategies;
     int sheets_at_least = 0; // sheets the rule forces, multiplicities counted
+    int unplaced = 0;        // units the rule keeps off every sheet
 };
 
 int sheets_used(const t_analyzer& a)
@@ -90,6 +91,18 @@ const rule_case cases[] = {
      },
      {0, 1, 2},
      4},
+    // The first row of the material follows its grain; the second may not
+    // turn, and goes on the sheet only turned, so it stays unplaced.
+    {"rotation ban of a row after a grain row",
+     [](t_analyzer& a)
+     {
+         a.parts->rows = {make_part("300", "200", 1, "wood", "", 255, 0),
+                          make_part("900", "300", 1, "wood", "", 0)};
+         a.stock->rows = {make_stock("400", "1000", 2)};
+     },
+     {0, 1, 2},
+     0,
+     1},
 };
 
 TEST(plan_rules, every_strategy_keeps_what_the_user_set)
@@ -105,8 +118,8 @@ TEST(plan_rules, every_strategy_keeps_what_the_user_set)
             int demanded = 0;
             for (const t_part& p : a.parts->rows)
                 demanded += p.quantity;
-            EXPECT_EQ(run_now(a).status, run_status_done);
-            EXPECT_EQ(placed_units(a), demanded);
+            EXPECT_EQ(run_now(a).status, c.unplaced ? run_status_parts_not_placed : run_status_done);
+            EXPECT_EQ(placed_units(a), demanded - c.unplaced);
             EXPECT_GE(sheets_used(a), c.sheets_at_least);
             EXPECT_PLAN_VALID(a);
         }
