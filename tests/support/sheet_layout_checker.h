@@ -113,10 +113,12 @@ struct report
 // sheet and over no piece, since a workshop books offcuts as material.
 //
 // On sheets held to guillotine cuts, what the user set for the saw: beside
-// every piece, towards the next piece, reported cut line or the sheet's edge,
-// either at most a kerf is left (the saw takes it) or after the kerf at least
-// the minimal break (a narrower strip breaks off under the saw), where a strip
-// towards a trimmed edge may go off with the trim; every reported cut straight, within the
+// every piece, up to the next piece, the sheet's edge or the first reported
+// cut line past the piece's own, either at most a kerf is left (the saw takes
+// it) or after the kerf at least the minimal break (a narrower strip breaks off
+// under the saw); a strip towards a trimmed edge may go off with the trim, and
+// past a cut on the piece's edge that bounds a region of other pieces those
+// pieces' strips are judged instead. Every reported cut straight, within the
 // maximal cut length and across no piece; the pieces separable by cuts none
 // longer than it; and no more stages of cuts than allowed (a layout of S
 // stages needs cut levels 0 to S, the last level freeing the pieces of a line).
