@@ -3,13 +3,14 @@
 // the best known result, the utilisation, the time and whether the plan passes
 // the independent sheet-plan checker.
 //
-//   plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] PATH...
+//   plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] [--pattern-step] PATH...
 //
 // A PATH is a project file or a folder searched recursively for "*.xml". A
 // "reference.csv" (columns file, ..., area_lower_bound, best_known_3stage) in
 // the file's folder or a folder above it gives the best known sheet count.
 
 #include "../tests/support/run_check/result_sheet_check.h"
+#include "engine2d/sheet_pattern_program.h"
 #include "model/project_file.h"
 #include "run/analyzer.h"
 
@@ -38,6 +39,7 @@ struct options
     long long seed = -1;
     std::string csv_folder;
     bool growth = false;
+    bool pattern_step = false;
     std::vector<std::string> paths;
 };
 
@@ -85,6 +87,74 @@ struct totals
         }
     }
 };
+
+// --pattern-step: what the cutting-pattern step of each run did. The rounded
+// pass is complete when its sheets hold the whole demand; with the leftover run
+// after it, the step's own plan is complete when both together do. That plan
+// beats the heuristic one with all pieces on fewer sheets.
+std::vector<t_pattern_step_outcome> pattern_steps;
+
+void record_pattern_step(const t_pattern_step_outcome& outcome)
+{
+    pattern_steps.push_back(outcome);
+}
+
+struct pattern_step_totals
+{
+    int runs = 0, nothing = 0, partial = 0, complete = 0, leftover_runs = 0, step_complete = 0;
+    int beats = 0, equals = 0, worse = 0, heuristic_kept = 0, step_sheets = 0, heuristic_sheets = 0;
+
+    void add(const t_pattern_step_outcome& o)
+    {
+        ++runs;
+        if (o.pattern_pieces == 0)
+            ++nothing;
+        else if (o.pattern_pieces < o.demand)
+            ++partial;
+        else
+            ++complete;
+        leftover_runs += o.leftover_run ? 1 : 0;
+        const int pieces = o.pattern_pieces + o.leftover_pieces;
+        const int sheets = o.pattern_sheets + o.leftover_sheets;
+        step_complete += pieces == o.demand ? 1 : 0;
+        step_sheets += sheets;
+        heuristic_sheets += o.heuristic_sheets;
+        heuristic_kept += o.heuristic_kept ? 1 : 0;
+        if (pieces > o.heuristic_pieces || (pieces == o.heuristic_pieces && sheets < o.heuristic_sheets))
+            ++beats;
+        else if (pieces == o.heuristic_pieces && sheets == o.heuristic_sheets)
+            ++equals;
+        else
+            ++worse;
+    }
+
+    void print() const
+    {
+        std::printf(
+            "# pattern step: runs %d; rounded pass places nothing %d, part %d, all %d; leftover runs %d; "
+            "step plan complete %d; against the heuristic: better %d, equal %d, worse %d; heuristic "
+            "kept %d; sheets of the step plans %d, of the heuristic plans %d\n",
+            runs, nothing, partial, complete, leftover_runs, step_complete, beats, equals, worse,
+            heuristic_kept, step_sheets, heuristic_sheets);
+    }
+};
+
+pattern_step_totals all_pattern_steps;
+
+void print_pattern_steps(const std::string& file)
+{
+    for (const t_pattern_step_outcome& o : pattern_steps)
+    {
+        std::printf(
+            "# pattern step\t%s\tdemand %d\trounded %d sheets %d pieces\tleftover run %s %d sheets %d "
+            "pieces\theuristic %d sheets %d pieces%s\n",
+            file.c_str(), o.demand, o.pattern_sheets, o.pattern_pieces, o.leftover_run ? "yes" : "no",
+            o.leftover_sheets, o.leftover_pieces, o.heuristic_sheets, o.heuristic_pieces,
+            o.heuristic_kept ? "\tkept" : "");
+        all_pattern_steps.add(o);
+    }
+    pattern_steps.clear();
+}
 
 bool is_folder(const std::string& path)
 {
@@ -264,26 +334,28 @@ std::string optional_int(int v)
 
 void print_header()
 {
-    std::printf("file\tstatus\tunits\tplaced\tsheets\tlower_bound\tbest_known\tutilisation\tseconds\tvalid\n");
+    std::printf(
+        "file\tstatus\tunits\tplaced\tsheets\tlower_bound\tbest_known\tutilisation\tseconds\tvalid\n");
 }
 
 void print_row(const instance_result& r)
 {
     std::printf("%s\t%d\t%d\t%d\t%d\t%s\t%s\t%.2f\t%.3f\t%s\n", r.file.c_str(), r.status, r.units, r.placed,
-                r.sheets, optional_int(r.lower_bound).c_str(), optional_int(r.best_known).c_str(), r.utilisation,
-                r.seconds, r.valid ? "yes" : "no");
+                r.sheets, optional_int(r.lower_bound).c_str(), optional_int(r.best_known).c_str(),
+                r.utilisation, r.seconds, r.valid ? "yes" : "no");
     std::fflush(stdout);
 }
 
 void print_totals(const std::string& folder, const totals& t)
 {
-    std::printf("# total %s: instances %d, units %d, placed %d, sheets %d", folder.c_str(), t.instances, t.units,
-                t.placed, t.sheets);
+    std::printf("# total %s: instances %d, units %d, placed %d, sheets %d", folder.c_str(), t.instances,
+                t.units, t.placed, t.sheets);
     if (t.lower_bound_count)
         std::printf(", lower bound %d (sheets over it: %d)", t.lower_bound,
                     t.sheets_with_lower_bound - t.lower_bound);
     if (t.best_known_count)
-        std::printf(", best known %d (sheets over it: %d)", t.best_known, t.sheets_with_best_known - t.best_known);
+        std::printf(", best known %d (sheets over it: %d)", t.best_known,
+                    t.sheets_with_best_known - t.best_known);
     std::printf(", mean utilisation %.2f%%, seconds %.2f (%.3f per instance), invalid %d\n",
                 t.instances ? t.utilisation / t.instances : 0.0, t.seconds,
                 t.instances ? t.seconds / t.instances : 0.0, t.invalid);
@@ -315,6 +387,8 @@ int run_files(const options& opt)
         }
         const instance_result r = measure(analyzer, file, opt);
         print_row(r);
+        if (opt.pattern_step)
+            print_pattern_steps(file);
         per_folder[folder_of(file)].add(r);
         all.add(r);
         failures += r.valid ? 0 : 1;
@@ -323,6 +397,8 @@ int run_files(const options& opt)
         print_totals(folder, t);
     if (per_folder.size() > 1)
         print_totals("all", all);
+    if (opt.pattern_step)
+        all_pattern_steps.print();
     return failures == 0 ? 0 : 1;
 }
 
@@ -330,7 +406,8 @@ int run_files(const options& opt)
 // show how time and sheets grow with the demand.
 int run_growth(const options& opt)
 {
-    std::printf("# growth: one stock size 2440 x 1220, kerf 4, random parts 100..1200 x 100..600, rotation allowed\n");
+    std::printf("# growth: one stock size 2440 x 1220, kerf 4, random parts 100..1200 x 100..600, rotation "
+                "allowed\n");
     std::printf("# machine: %u hardware threads\n", std::thread::hardware_concurrency());
     std::printf("units\tsheets\tlower_bound\tutilisation\tseconds\tvalid\n");
     int failures = 0;
@@ -400,10 +477,16 @@ int main(int argc, char** argv)
             opt.csv_folder = argv[++i];
         else if (a == "--growth")
             opt.growth = true;
+        else if (a == "--pattern-step")
+        {
+            opt.pattern_step = true;
+            set_pattern_step_observer(record_pattern_step);
+        }
         else if (a == "--help" || a == "-h" || (!a.empty() && a[0] == '-'))
         {
-            std::fprintf(stderr, "usage: plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] "
-                                 "PATH...\n");
+            std::fprintf(stderr,
+                         "usage: plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] "
+                         "[--pattern-step] PATH...\n");
             return a == "--help" || a == "-h" ? 0 : 2;
         }
         else

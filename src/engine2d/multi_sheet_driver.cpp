@@ -249,15 +249,11 @@ void t_rectangular_engine::fill_sheets(t_cutting_solution& solution, int level, 
                         sheet_engine->run_strategy_2(restart_index, progress_hook, done_hook);
                     if (strategy_0 || strategy_1 || strategy_2)
                         ran = true;
+                    // Every sheet of the pass's new choice: repeated copies of
+                    // one arrangement may hold other parts than the last one.
                     if (solution.number_of_sheets() > sheets_before)
-                    {
-                        const t_sheet_layout& added = solution.sheets.back();
-                        const bool known =
-                            std::any_of(layout_pool.begin(), layout_pool.end(),
-                                        [&](const t_sheet_layout& l) { return l.equals(added); });
-                        if (!known)
-                            layout_pool.push_back(added);
-                    }
+                        for (int i = sheets_at_pass_start; i < solution.number_of_sheets(); i++)
+                            add_to_layout_pool(layout_pool, solution.sheets[i], parts);
                 }
                 else if (!some_remaining)
                     break;

@@ -1,14 +1,20 @@
 #include "engine2d/sheet_pattern_program.h"
 
+#include "engine2d/pattern_rounding.h"
 #include "engine2d/simplex_tableau.h"
 #include "engine2d/strip_layout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 namespace
 {
+std::atomic<t_pattern_step_observer> pattern_step_observer{nullptr};
+
 // Equal records (by the record's own equality) brought together, types in the
 // order of their first record, records of a type in their sorted order.
 template <typename R> std::vector<R> group_equal_records(const std::vector<R>& sorted)
@@ -33,6 +39,55 @@ template <typename R> std::vector<R> group_equal_records(const std::vector<R>& s
         for (size_t i : m)
             grouped.push_back(sorted[i]);
     return grouped;
+}
+
+int32_t pieces_of(const t_cutting_solution& solution)
+{
+    int32_t pieces = 0;
+    for (const t_sheet_layout& s : solution.sheets)
+        pieces += s.num_pieces;
+    return pieces;
+}
+
+// Whether a copy of the pattern would hold a piece of some type with demand left.
+bool yields_demanded_piece(const t_sheet_pattern& pattern, const std::vector<t_part_type>& part_types)
+{
+    for (size_t i = 0; i < part_types.size(); i++)
+        if (pattern.parts_quantity[i] > 0 && part_types[i].quantity > 0)
+            return true;
+    return false;
+}
+
+// A piece whose demand is met stays out of the sheet: its place becomes waste.
+void leave_out_piece(t_sheet_layout& sheet, int32_t i, int32_t priority)
+{
+    const t_layout_piece piece = sheet.pieces[i];
+    sheet.pieces.erase(sheet.pieces.begin() + i);
+    sheet.num_pieces--;
+    const t_layout_waste waste{piece.top_x,
+                               piece.top_y,
+                               piece.bottom_x,
+                               piece.bottom_y,
+                               piece.bottom_x - piece.top_x,
+                               piece.bottom_y - piece.top_y};
+    sheet.wastes.resize(sheet.num_wastes);
+    sheet.wastes.push_back(waste);
+    sheet.num_wastes++;
+
+    const double area = static_cast<double>(waste.W) * waste.H;
+    sheet.covered_area_by_parts_full -= area;
+    sheet.waste_surface += area;
+    const double sheet_area = static_cast<double>(sheet.L) * sheet.W;
+    sheet.covered_area_percent = sheet_area > 0 ? 100 * sheet.covered_area_by_parts_full / sheet_area : 0;
+    double largest[4] = {sheet.area_max1, sheet.area_max2, sheet.area_max3, area};
+    std::sort(std::begin(largest), std::end(largest), std::greater<double>());
+    sheet.area_max1 = largest[0];
+    sheet.area_max2 = largest[1];
+    sheet.area_max3 = largest[2];
+    for (size_t p = 0; p < sheet.distinct_priorities.size() && p < sheet.surface_covered_by_priorities.size();
+         p++)
+        if (sheet.distinct_priorities[p] == priority)
+            sheet.surface_covered_by_priorities[p] -= area;
 }
 
 bool valid_index(const std::vector<int32_t>& map, int32_t i)
@@ -223,53 +278,59 @@ void solve_sheet_patterns_lp(t_cutting_solution& solution,
     solve_sheet_patterns_relaxation(part_types, stock_types, patterns, pool, part_map, stock_map, kerf,
                                     break_length, break_width, maximal_cut_length);
 
-    // Application pass: whole repetitions, as far as stock and demand allow.
-    const int32_t sheets_before = solution.number_of_sheets();
+    std::vector<int32_t> type_priority;
+    for (const t_part_type& t : part_types)
+        type_priority.push_back(parts[t.first_position].priority);
+
+    // Application pass: whole repetitions, as far as stock and demand allow. A
+    // copy places the pieces whose type still has demand; the others stay out
+    // of the sheet as waste, and a copy that would place nothing is not cut.
     for (t_sheet_pattern& pattern : patterns)
     {
-        if (pattern.repetitions < 1 || pattern.stock_index < 0 ||
-            pattern.stock_index >= static_cast<int32_t>(stock_types.size()))
+        if (pattern.stock_index < 0 || pattern.stock_index >= static_cast<int32_t>(stock_types.size()))
             continue;
         t_stock_type& sheet_type = stock_types[pattern.stock_index];
-        int64_t k =
-            std::min<int64_t>(static_cast<int64_t>(std::floor(pattern.repetitions)), sheet_type.quantity);
-        for (size_t i = 0; i < part_types.size(); i++)
+        const int64_t k = std::min<int64_t>(whole_repetitions(pattern.repetitions), sheet_type.quantity);
+        int64_t cut = 0;
+        for (; cut < k && yields_demanded_piece(pattern, part_types); cut++)
         {
-            const int32_t q = pattern.parts_quantity[i];
-            if (q > 0 && q * k > part_types[i].quantity)
-                k = part_types[i].quantity / q;
-        }
-        if (k <= 0)
-            continue;
-        for (int64_t j = 0; j < k; j++)
-        {
-            const t_rectangular_stock& record = stock[sheet_type.first_position + j];
+            const t_rectangular_stock& record = stock[sheet_type.first_position];
             t_sheet_layout sheet;
             sheet.copy_construct(*pattern.layout);
             sheet.index_repository = record.index;
+            std::vector<int32_t> surplus;
             for (int32_t i = 0; i < sheet.num_pieces; i++)
             {
                 t_layout_piece& piece = sheet.pieces[i];
                 t_part_type& type = part_types[part_map[piece.demand_index]];
+                if (type.quantity <= 0)
+                {
+                    surplus.push_back(i);
+                    continue;
+                }
                 const t_rectangular_part& part = parts[type.first_position++];
+                type.quantity--;
                 piece.demand_index = part.index;
                 piece.id = part.id;
                 solution.repository_index_where_a_demand_piece_is_placed[part.index] = record.index;
             }
+            for (auto i = surplus.rbegin(); i != surplus.rend(); ++i)
+                leave_out_piece(sheet, *i, type_priority[part_map[sheet.pieces[*i].demand_index]]);
             solution.num_wastes += sheet.num_wastes;
             solution.covered_area += sheet.covered_area_by_parts_full;
             solution.waste += sheet.waste_surface;
             solution.sheet_index_of_a_repository_piece[record.index] = solution.number_of_sheets();
             solution.sheets.push_back(std::move(sheet));
+            sheet_type.quantity--;
+            sheet_type.first_position++;
         }
-        for (size_t i = 0; i < part_types.size(); i++)
-            part_types[i].quantity -= static_cast<int32_t>(pattern.parts_quantity[i] * k);
-        pattern.repetitions -= static_cast<double>(k);
-        sheet_type.quantity -= static_cast<int32_t>(k);
-        sheet_type.first_position += static_cast<int32_t>(k);
+        pattern.repetitions -= static_cast<double>(cut);
     }
 
-    if (solution.number_of_sheets() == sheets_before || patterns.empty())
+    // Whatever demand the pass left goes to the leftover run.
+    const bool demand_left = std::any_of(part_types.begin(), part_types.end(),
+                                         [](const t_part_type& t) { return t.quantity > 0; });
+    if (demand_left)
     {
         for (const t_part_type& t : part_types)
             for (int32_t i = 0; i < t.quantity; i++)
@@ -279,6 +340,43 @@ void solve_sheet_patterns_lp(t_cutting_solution& solution,
                 leftover_stock.push_back(stock[t.first_position + i]);
     }
     free_sheet_patterns(patterns);
+}
+
+bool same_pooled_layout(const t_sheet_layout& a, const t_sheet_layout& b,
+                        const std::vector<t_rectangular_part>& parts)
+{
+    if (!a.equals(b))
+        return false;
+    auto record = [&](int32_t i) -> const t_rectangular_part*
+    {
+        const bool known = i >= 0 && i < static_cast<int32_t>(parts.size()) && parts[i].index == i;
+        return known ? &parts[i] : nullptr;
+    };
+    for (int32_t i = 0; i < a.num_pieces; i++)
+    {
+        const int32_t x = a.pieces[i].demand_index;
+        const int32_t y = b.pieces[i].demand_index;
+        const t_rectangular_part* px = record(x);
+        const t_rectangular_part* py = record(y);
+        if (px && py ? !px->equals(*py) : x != y)
+            return false;
+    }
+    return true;
+}
+
+void add_to_layout_pool(std::vector<t_sheet_layout>& pool, const t_sheet_layout& layout,
+                        const std::vector<t_rectangular_part>& parts)
+{
+    const bool known =
+        std::any_of(pool.begin(), pool.end(),
+                    [&](const t_sheet_layout& l) { return same_pooled_layout(l, layout, parts); });
+    if (!known)
+        pool.push_back(layout);
+}
+
+void set_pattern_step_observer(t_pattern_step_observer observer)
+{
+    pattern_step_observer.store(observer);
 }
 
 void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cutting_solution& best,
@@ -305,8 +403,19 @@ void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cut
                             settings.break_length, settings.break_width, settings.maximal_cut_length,
                             leftover_parts, leftover_stock, pool);
     from_patterns.compute_totals(settings.minimal_useful_size);
+    t_pattern_step_outcome outcome;
+    outcome.demand = num_parts;
+    outcome.pattern_sheets = from_patterns.number_of_sheets();
+    outcome.pattern_pieces = pieces_of(from_patterns);
+    outcome.heuristic_sheets = best.number_of_sheets();
+    outcome.heuristic_pieces = pieces_of(best);
     if (!leftover_parts.empty() && !leftover_stock.empty() && leftover_run)
+    {
         leftover_run(final_solution, leftover_stock, leftover_parts);
+        outcome.leftover_run = true;
+        outcome.leftover_sheets = final_solution.number_of_sheets();
+        outcome.leftover_pieces = pieces_of(final_solution);
+    }
     std::vector<t_sheet_layout>().swap(pool);
     // Appending takes the largest wastes and the last-sheet extents from the
     // appended part: an empty pattern plan would wipe those of the leftover run.
@@ -314,5 +423,10 @@ void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cut
         final_solution.append(from_patterns);
     if (best.is_better_than(final_solution, settings.strategy_0, settings.strategy_1, settings.waste_type,
                             settings.first_direction_multi_stages))
+    {
         final_solution.copy_from(best);
+        outcome.heuristic_kept = true;
+    }
+    if (const t_pattern_step_observer observer = pattern_step_observer.load())
+        observer(outcome);
 }

@@ -3,7 +3,8 @@
 // layouts they produced become the columns of a covering program over the part
 // types. Its relaxation is solved with the dense simplex, the repetitions are
 // rounded down in one application pass, and the chosen sheets are written into
-// a cutting solution. Lengths are engine integers.
+// a cutting solution; a heuristic run on what remains completes it. Lengths
+// are engine integers.
 //
 // Part and stock types come from the sorted copies with equal records brought
 // together first, so that each type is one run of the merged array even where
@@ -21,10 +22,12 @@
 #include <vector>
 
 // Appends the chosen sheets to the solution (reset by the caller; placement
-// maps shorter than the record indexes grow). When the pass places no sheet,
-// every part and sheet that remain go to the two leftover lists (empty on
-// entry) instead. The pool's layouts move into the program; nothing happens
-// when there is no part, no stock or no pooled layout.
+// maps shorter than the record indexes grow). A copy of a pattern leaves out,
+// as waste, the pieces of types whose demand is already met; a copy that would
+// place nothing is not cut. When demand remains, every part and sheet that
+// remain go to the two leftover lists (empty on entry). The pool's layouts
+// move into the program; nothing happens when there is no part, no stock or
+// no pooled layout.
 void solve_sheet_patterns_lp(t_cutting_solution& solution,
                              const std::vector<t_rectangular_part>& sorted_parts,
                              const std::vector<t_rectangular_stock>& sorted_stock, int32_t cutter_thickness,
@@ -59,6 +62,17 @@ void homogeneous_patterns(const std::vector<t_part_type>& part_types,
                           int32_t break_length, int32_t break_width, int32_t maximal_cut_length,
                           std::vector<t_sheet_pattern>& patterns);
 
+// The layout pool's equality: equal layouts (t_layout_base::equals) whose
+// pieces, one by one, are cut from equal part records, so that an a x b part
+// turned and a b x a part in the same place make two columns. parts[i] is the
+// record of part index i; a piece of an index not found there matches only
+// the same index.
+bool same_pooled_layout(const t_sheet_layout& a, const t_sheet_layout& b,
+                        const std::vector<t_rectangular_part>& parts);
+// Appends a copy of the layout to the pool unless the pool holds one the same.
+void add_to_layout_pool(std::vector<t_sheet_layout>& pool, const t_sheet_layout& layout,
+                        const std::vector<t_rectangular_part>& parts);
+
 // Settings of the pattern step of a run.
 struct t_pattern_step_settings
 {
@@ -74,13 +88,33 @@ struct t_pattern_step_settings
 };
 
 // The heuristic sheet-by-sheet run on what the pattern pass left over: fills
-// `into` from the leftover stock, taken as one priority group.
+// `into` from the leftover stock.
 using t_leftover_run =
     std::function<void(t_cutting_solution& into, const std::vector<t_rectangular_stock>& stock,
                        const std::vector<t_rectangular_part>& parts)>;
 
+// What one pattern step did, for measurements: part records demanded, the
+// rounded pass's sheets and pieces, whether a leftover run followed and what
+// it added, and the heuristic plan against the combined one.
+struct t_pattern_step_outcome
+{
+    int32_t demand = 0;
+    int32_t pattern_sheets = 0;
+    int32_t pattern_pieces = 0;
+    bool leftover_run = false;
+    int32_t leftover_sheets = 0;
+    int32_t leftover_pieces = 0;
+    int32_t heuristic_sheets = 0;
+    int32_t heuristic_pieces = 0;
+    bool heuristic_kept = false;
+};
+
+// Called after every pattern step when set (benchmarks); set it before runs start.
+using t_pattern_step_observer = void (*)(const t_pattern_step_outcome&);
+void set_pattern_step_observer(t_pattern_step_observer observer);
+
 // The pattern step of a run: final_solution becomes the leftover run's sheets
-// (when the pattern pass placed none) followed by the pattern sheets, unless
+// (when the pattern pass left demand) followed by the pattern sheets, unless
 // the heuristic best is better by the solution order, in which case it becomes
 // a copy of best. The pool is emptied.
 void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cutting_solution& best,

@@ -334,13 +334,12 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
     sheet_scale = 1.0;
     sheets_grouped = 0;
     std::vector<const t_cstring*> handled;
+    bool planned_any = false;
 
     for (const t_part& first : parts->rows)
     {
         if (progress)
             progress();
-        if (is_stop_requested())
-            break;
         sheet_placed_count = 0;
         const t_cstring& material = first.material;
         if (std::any_of(handled.begin(), handled.end(),
@@ -366,6 +365,18 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
             }
         if (material_parts.rows.empty())
             continue;
+        // A stop before the first material skips the flow; after it, the
+        // materials not reached stay unplanned and the run is not done.
+        if (is_stop_requested())
+        {
+            if (!planned_any)
+                break;
+            if (expected == 0)
+                continue;
+            if (summary.status == run_status_done)
+                summary.status = run_status_parts_not_placed;
+            break;
+        }
 
         t_stock_list material_stock;
         int32_t sheets = 0;
@@ -399,6 +410,7 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
 
         set_rectangular_parameters(*technical_parameters, sheet_scale);
         const std::size_t sheets_before = result_sheets.size();
+        planned_any = true;
         run_rectangular_engine(material_parts, expected, material_stock, sheets);
         for (std::size_t k = sheets_before; k < result_sheets.size(); ++k)
         {

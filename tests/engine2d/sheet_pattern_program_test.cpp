@@ -176,22 +176,25 @@ t_sheet_layout row_of_squares(const t_rectangular_stock& s, int first_part, int 
 
 TEST(sheet_pattern_program, repetitions_beyond_the_stock_left_are_not_applied)
 {
-    // 27 parts, ten to a sheet: 2.7 sheets in the relaxation, one sheet in stock.
+    // 27 parts, ten to a sheet: 2.7 sheets in the relaxation, one sheet in
+    // stock. The 17 parts left go to the leftover run, with no sheet.
     const std::vector<t_rectangular_part> parts = small_squares(27);
     const std::vector<t_rectangular_stock> stock = {make_stock(0, 100, 10)};
     const program_run r = run_program(parts, stock, {row_of_squares(stock[0], 0, 10)});
     ASSERT_EQ(r.plan.number_of_sheets(), 1);
     EXPECT_EQ(r.plan.sheets[0].num_pieces, 10);
-    EXPECT_TRUE(r.leftover_parts.empty());
+    ASSERT_EQ(r.leftover_parts.size(), 17u);
+    EXPECT_EQ(r.leftover_parts[0].index, 10);
     EXPECT_TRUE(r.leftover_stock.empty());
     expect_valid_plan(r.plan, parts, stock);
 }
 
-TEST(sheet_pattern_program, a_pattern_is_applied_no_more_often_than_the_demand_allows)
+TEST(sheet_pattern_program, surplus_pieces_of_an_over_producing_pattern_stay_out_as_waste)
 {
     // Three X and one Y per sheet; Y drives the relaxation to 10 repetitions,
-    // five sheets are in stock, but four X allow the pattern once. The pass
-    // placed a sheet: no leftovers although demand remains.
+    // five sheets are in stock, four X are demanded. The second sheet leaves
+    // two X out, the last three cut Y only; the five Y left and no sheet go
+    // to the leftover run.
     std::vector<t_rectangular_part> parts;
     for (int i = 0; i < 4; i++)
         parts.push_back(make_part(i, 10, 10));
@@ -200,12 +203,25 @@ TEST(sheet_pattern_program, a_pattern_is_applied_no_more_often_than_the_demand_a
     std::vector<t_rectangular_stock> stock;
     for (int i = 0; i < 5; i++)
         stock.push_back(make_stock(i, 40, 20));
-    const t_sheet_layout layout = make_layout(
+    t_sheet_layout layout = make_layout(
         stock[2], {{0, 0, 0, 10, 10}, {1, 10, 0, 10, 10}, {2, 20, 0, 10, 10}, {4, 30, 0, 10, 20}});
+    layout.wastes.push_back({0, 10, 30, 20, 30, 10});
+    layout.num_wastes = 1;
     const program_run r = run_program(parts, stock, {layout});
-    ASSERT_EQ(r.plan.number_of_sheets(), 1);
+    ASSERT_EQ(r.plan.number_of_sheets(), 5);
     EXPECT_EQ(parts_of_sheet(r.plan.sheets[0]), (std::vector<int32_t>{0, 1, 2, 4}));
-    EXPECT_TRUE(r.leftover_parts.empty());
+    EXPECT_EQ(parts_of_sheet(r.plan.sheets[1]), (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(parts_of_sheet(r.plan.sheets[4]), (std::vector<int32_t>{8}));
+    const t_sheet_layout& second = r.plan.sheets[1];
+    ASSERT_EQ(second.num_wastes, 3);
+    EXPECT_EQ(second.wastes[1].top_x, 20);
+    EXPECT_EQ(second.wastes[2].top_x, 10);
+    EXPECT_DOUBLE_EQ(second.covered_area_by_parts_full, 300);
+    EXPECT_DOUBLE_EQ(second.waste_surface, 500);
+    EXPECT_DOUBLE_EQ(second.area_max1, 300);
+    EXPECT_DOUBLE_EQ(r.plan.covered_area, 500 + 300 + 3 * 200);
+    ASSERT_EQ(r.leftover_parts.size(), 5u);
+    EXPECT_EQ(r.leftover_parts[0].index, 9);
     EXPECT_TRUE(r.leftover_stock.empty());
     expect_valid_plan(r.plan, parts, stock);
 }
@@ -432,7 +448,8 @@ TEST(sheet_pattern_step, an_equal_plan_on_cheaper_sheets_is_taken)
 TEST(sheet_pattern_step, a_better_heuristic_plan_is_kept)
 {
     // Three X: the relaxation takes the two-X layout one and a half times;
-    // rounded down it places two X only, so the heuristic's complete plan stays.
+    // rounded down it places two X only. The leftover run, asked for the third
+    // X, cuts nothing here, so the heuristic's complete plan stays.
     step_case c = two_x_two_y();
     c.parts.resize(3);
     c.parts[2] = make_part(2, 50, 100);
@@ -441,11 +458,56 @@ TEST(sheet_pattern_step, a_better_heuristic_plan_is_kept)
     c.pool = c.heuristic;
     int leftover_runs = 0;
     const t_cutting_solution plan = run_step(c, leftover_runs);
-    EXPECT_EQ(leftover_runs, 0);
+    EXPECT_EQ(leftover_runs, 1);
     ASSERT_EQ(plan.number_of_sheets(), 2);
     EXPECT_EQ(plan.num_pieces, 3);
     EXPECT_EQ(stock_of_sheets(plan), (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(parts_of_sheet(plan.sheets[1]), std::vector<int32_t>{2});
+    expect_valid_plan(plan, c.parts, c.stock);
+}
+
+TEST(sheet_pattern_step, the_leftover_run_completes_a_partial_pattern_pass)
+{
+    // Three X and two Y: the relaxation takes X beside Y twice and two X half
+    // a time. The pass cuts X beside Y twice; the leftover run gets the third
+    // X and the sheets left, and the three sheets beat the heuristic's four.
+    step_case c;
+    c.parts = {make_part(0, 50, 100), make_part(1, 50, 100), make_part(2, 50, 100), make_part(3, 50, 60),
+               make_part(4, 50, 60)};
+    for (int i = 0; i < 5; i++)
+        c.stock.push_back(make_stock(i, 100, 100));
+    const t_sheet_layout xx = make_layout(c.stock[0], {{0, 0, 0, 50, 100}, {1, 50, 0, 50, 100}});
+    c.heuristic = {xx, make_layout(c.stock[1], {{2, 0, 0, 50, 100}}),
+                   make_layout(c.stock[2], {{3, 0, 0, 50, 60}}),
+                   make_layout(c.stock[3], {{4, 0, 0, 50, 60}})};
+    c.pool = {xx, make_layout(c.stock[4], {{0, 0, 0, 50, 100}, {3, 50, 0, 50, 60}})};
+    const t_cutting_solution best = make_solution(5, 5, c.heuristic);
+    t_cutting_solution plan;
+    t_pattern_step_settings settings;
+    settings.strategy_0 = true;
+    std::vector<int32_t> leftover_parts;
+    std::vector<int32_t> leftover_stock;
+    combine_with_sheet_patterns(plan, best, c.parts, c.stock, c.pool, settings,
+                                [&](t_cutting_solution& into, const std::vector<t_rectangular_stock>& stock,
+                                    const std::vector<t_rectangular_part>& parts)
+                                {
+                                    for (const t_rectangular_part& p : parts)
+                                        leftover_parts.push_back(p.index);
+                                    for (const t_rectangular_stock& s : stock)
+                                        leftover_stock.push_back(s.index);
+                                    const t_rectangular_part& x = parts[0];
+                                    into.sheet_index_of_a_repository_piece[stock[0].index] = 0;
+                                    into.repository_index_where_a_demand_piece_is_placed[x.index] =
+                                        stock[0].index;
+                                    into.sheets.push_back(make_layout(stock[0], {{x.index, 0, 0, 50, 100}}));
+                                    into.compute_totals(0);
+                                });
+    EXPECT_EQ(leftover_parts, std::vector<int32_t>{2});
+    EXPECT_EQ(leftover_stock, (std::vector<int32_t>{2, 3, 4}));
+    ASSERT_EQ(plan.number_of_sheets(), 3);
+    EXPECT_EQ(stock_of_sheets(plan), (std::vector<int32_t>{2, 0, 1}));
+    EXPECT_EQ(parts_of_sheet(plan.sheets[1]), (std::vector<int32_t>{0, 3}));
+    EXPECT_EQ(parts_of_sheet(plan.sheets[2]), (std::vector<int32_t>{1, 4}));
     expect_valid_plan(plan, c.parts, c.stock);
 }
 
@@ -486,5 +548,58 @@ TEST(sheet_pattern_step, a_pass_that_places_nothing_hands_everything_to_the_left
     ASSERT_EQ(plan.number_of_sheets(), 1);
     EXPECT_EQ(stock_of_sheets(plan), std::vector<int32_t>{3});
     expect_valid_plan(plan, c.parts, c.stock);
+}
+TEST(sheet_pattern_pool, layouts_equal_in_geometry_but_cut_from_other_parts_stay_apart)
+{
+    // A is 10 x 5 and B 5 x 10 turned into the same place; C is another A.
+    std::vector<t_rectangular_part> parts = {make_part(0, 10, 5), make_part(1, 5, 10), make_part(2, 10, 5)};
+    for (t_rectangular_part& p : parts)
+        p.allow_rotation = 1;
+    const t_rectangular_stock s = make_stock(0, 20, 5);
+    const t_sheet_layout a = make_layout(s, {{0, 0, 0, 10, 5}});
+    const t_sheet_layout b = make_layout(s, {{1, 0, 0, 10, 5}});
+    const t_sheet_layout c = make_layout(s, {{2, 0, 0, 10, 5}});
+    const t_sheet_layout moved = make_layout(s, {{0, 10, 0, 10, 5}});
+    const t_sheet_layout unknown = make_layout(s, {{7, 0, 0, 10, 5}});
+    EXPECT_TRUE(same_pooled_layout(a, a, parts));
+    EXPECT_FALSE(same_pooled_layout(a, b, parts));
+    EXPECT_TRUE(same_pooled_layout(a, c, parts));
+    EXPECT_FALSE(same_pooled_layout(a, moved, parts));
+    EXPECT_FALSE(same_pooled_layout(a, unknown, parts));
+    EXPECT_TRUE(same_pooled_layout(unknown, unknown, parts));
+}
+
+t_pattern_step_outcome last_pattern_step;
+int pattern_steps = 0;
+
+void record_pattern_step(const t_pattern_step_outcome& outcome)
+{
+    last_pattern_step = outcome;
+    pattern_steps++;
+}
+
+TEST(sheet_pattern_pool, a_run_pools_a_turned_part_and_its_transposed_twin_as_two_columns)
+{
+    // Each sheet holds one piece: the 10 x 5 part or the 5 x 10 part turned,
+    // in the same place; with several of each, one search fills a sheet and
+    // repeats it for all of them. With both layouts pooled the rounded pass
+    // cuts everything.
+    for (int quantity : {1, 2, 3})
+    {
+        test_problem problem;
+        problem.parts = {{10, 5, quantity, 1, 0}, {5, 10, quantity, 1, 0}};
+        problem.stock = {{10, 5, 2 * quantity}};
+        set_pattern_step_observer(record_pattern_step);
+        pattern_steps = 0;
+        captured_plan plan;
+        const sheet_check::report report = run_and_check(problem, plan, 0);
+        set_pattern_step_observer(nullptr);
+        EXPECT_TRUE(report.ok()) << report.text();
+        ASSERT_EQ(pattern_steps, 1);
+        EXPECT_EQ(last_pattern_step.demand, 2 * quantity);
+        EXPECT_EQ(last_pattern_step.pattern_sheets, 2 * quantity) << quantity;
+        EXPECT_EQ(last_pattern_step.pattern_pieces, 2 * quantity) << quantity;
+        EXPECT_FALSE(last_pattern_step.leftover_run) << quantity;
+    }
 }
 } // namespace
