@@ -1,6 +1,8 @@
 #include "drawing/renderer.h"
 
 #include "drawing/device_mapping.h"
+#include "drawing/shape_drawings.h"
+#include "drawing/sheet_drawing.h"
 #include "drawing/toolkit_font.h"
 #include "drawing/ui_state.h"
 
@@ -206,4 +208,23 @@ void paint_diagram(const t_drawing& drawing, wxDC& dc, int32_t width, int32_t he
 {
     paint_drawing(ui_state.current_sheet != nullptr, drawing, dc, width, height, offset_x, offset_y, scale,
                   text_scale, origin_x, origin_y, margin, turned);
+}
+
+void build_sheet_texts(wxDC& dc, const t_result_sheet& sheet, t_drawing& drawing,
+                       const t_interface_settings& settings, const t_font_record& font, int32_t area_width,
+                       double zoom_ratio, double font_factor, int32_t area_height, int32_t margin)
+{
+    t_dc_text_measurer measurer(dc);
+    build_sheet_texts(measurer, sheet, drawing, settings, font, area_width, zoom_ratio, font_factor,
+                      area_height, margin);
+}
+
+void build_true_shape_sheet_drawing(wxDC& dc, const t_result_true_shape_sheet& sheet, t_drawing& drawing,
+                                    const t_interface_settings& settings, const t_font_record& font,
+                                    int32_t area_width, double font_factor, int32_t area_height,
+                                    int32_t margin)
+{
+    t_dc_text_measurer measurer(dc);
+    build_true_shape_sheet_drawing(measurer, sheet, drawing, settings, font, area_width, font_factor,
+                                   area_height, margin);
 }

@@ -9,7 +9,10 @@
 
 #include <cstdint>
 
+class t_result_sheet;
+class t_result_true_shape_sheet;
 class wxDC;
+struct t_interface_settings;
 
 // The text element's font with its point size multiplied by factor is
 // selected into the device context and stays selected.
@@ -47,3 +50,12 @@ void paint_drawing(bool sheet_shown, const t_drawing& drawing, wxDC& dc, int32_t
 void paint_diagram(const t_drawing& drawing, wxDC& dc, int32_t width, int32_t height, int32_t offset_x,
                    int32_t offset_y, double scale, double text_scale, double origin_x, double origin_y,
                    int32_t margin, bool turned);
+
+// The builders measuring their texts on the device context they will be drawn on.
+void build_sheet_texts(wxDC& dc, const t_result_sheet& sheet, t_drawing& drawing,
+                       const t_interface_settings& settings, const t_font_record& font, int32_t area_width,
+                       double zoom_ratio, double font_factor, int32_t area_height, int32_t margin);
+void build_true_shape_sheet_drawing(wxDC& dc, const t_result_true_shape_sheet& sheet, t_drawing& drawing,
+                                    const t_interface_settings& settings, const t_font_record& font,
+                                    int32_t area_width, double font_factor, int32_t area_height,
+                                    int32_t margin);

@@ -5,6 +5,8 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -63,4 +65,19 @@ int count_pixels(const wxImage& image, int x, int y, int radius, const t_pixel_t
 bool all_pixels(const wxImage& image, int x, int y, int radius, const t_pixel_test& test)
 {
     return count_pixels(image, x, y, radius, test) == (2 * radius + 1) * (2 * radius + 1);
+}
+
+void check_probes(const wxImage& image, const t_drawing& drawing, double scale, int margin,
+                  const std::vector<t_probe>& probes)
+{
+    ASSERT_TRUE(image.IsOk());
+    for (const t_probe& p : probes)
+    {
+        SCOPED_TRACE(p.what);
+        const int x = static_cast<int>(margin + scale * (p.x - drawing.box.min_x));
+        const int y = static_cast<int>(image.GetHeight() - margin - scale * (p.y - drawing.box.min_y));
+        const int side = 2 * p.radius + 1;
+        EXPECT_GE(count_pixels(image, x, y, p.radius, p.test), p.at_least > 0 ? p.at_least : side * side)
+            << "at pixel " << x << ", " << y;
+    }
 }

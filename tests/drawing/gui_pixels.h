@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // paint_drawing into a white-initialised width x height bitmap, saved as
 // build/screenshots/<name>.png for people to look at.
@@ -26,3 +27,17 @@ bool is_light_grey(unsigned char r, unsigned char g, unsigned char b);
 int count_pixels(const wxImage& image, int x, int y, int radius, const t_pixel_test& test);
 // Every pixel of the square passes.
 bool all_pixels(const wxImage& image, int x, int y, int radius, const t_pixel_test& test);
+
+struct t_probe
+{
+    const char* what;
+    double x, y; // a drawing point
+    int radius;
+    t_pixel_test test;
+    int at_least; // pixels of the square that must pass; 0: every one
+};
+
+// Each probe at its drawing point as painted at `scale` pixels per unit with
+// the margin, from the drawing box's minimum corner, y upwards.
+void check_probes(const wxImage& image, const t_drawing& drawing, double scale, int margin,
+                  const std::vector<t_probe>& probes);

@@ -16,15 +16,6 @@ constexpr int picture_width = 1350;
 constexpr int picture_height = 1100;
 constexpr int margin = 20;
 
-struct t_probe
-{
-    const char* what;
-    double x, y; // sheet point
-    int radius;
-    t_pixel_test test;
-    int at_least; // pixels of the square that must pass; 0: all of them
-};
-
 // The fixture sheet built as the picture export builds it, rendered at its
 // fit scale into a 1350 x 1100 picture.
 wxImage render_fixture_sheet(const std::string& name, bool coloured)
@@ -42,10 +33,9 @@ wxImage render_fixture_sheet(const std::string& name, bool coloured)
     t_drawing drawing;
     wxBitmap measuring(8, 8, 24);
     wxMemoryDC dc(measuring);
-    t_dc_text_measurer measurer(dc);
     build_sheet_drawing(sheet, drawing, settings);
-    build_sheet_texts(measurer, sheet, drawing, settings, settings.font, picture_width, 1.0, 1.0,
-                      picture_height, margin);
+    build_sheet_texts(dc, sheet, drawing, settings, settings.font, picture_width, 1.0, 1.0, picture_height,
+                      margin);
     drawing.compute_bounds();
     double fit = 0;
     compute_fit_scale(picture_width, picture_height, margin, fit, drawing);
@@ -53,35 +43,28 @@ wxImage render_fixture_sheet(const std::string& name, bool coloured)
     return render_to_image(name, drawing, picture_width, picture_height, fit, margin);
 }
 
-void check_probes(const wxImage& image, const std::vector<t_probe>& probes)
+// At 1.31 pixels per unit from the sheet's corner, margin 20.
+void check_sheet_probes(const wxImage& image, const std::vector<t_probe>& probes)
 {
-    ASSERT_TRUE(image.IsOk());
-    for (const t_probe& p : probes)
-    {
-        SCOPED_TRACE(p.what);
-        // At 1.31 pixels per unit, margin 20, y upwards from the bottom margin.
-        const int x = static_cast<int>(20 + 1.31 * p.x);
-        const int y = static_cast<int>(1080 - 1.31 * p.y);
-        const int side = 2 * p.radius + 1;
-        EXPECT_GE(count_pixels(image, x, y, p.radius, p.test), p.at_least > 0 ? p.at_least : side * side)
-            << "at pixel " << x << ", " << y;
-    }
+    t_drawing sheet_box;
+    sheet_box.box.min_x = sheet_box.box.min_y = 0;
+    check_probes(image, sheet_box, 1.31, margin, probes);
 }
 
 TEST(SheetRendering, ColouredPiecesGreyWasteGreenCutsYUpwards)
 {
     const wxImage image = render_fixture_sheet("drawing_sheet_coloured", true);
-    check_probes(image, {
-                            {"sheet outline, top edge over the waste", 800, 500, 1, is_black, 1},
-                            {"sheet outline, right edge", 1000, 250, 1, is_black, 1},
-                            {"outside the sheet", 1010, 250, 3, is_white, 0},
-                            // Piece 0 (red) lies at the bottom, piece 1 (blue) above it.
-                            {"piece 0 near the sheet's lower edge", 450, 60, 4, is_red, 0},
-                            {"piece 1 near the sheet's upper edge", 450, 450, 4, is_blue, 0},
-                            {"cut along x = 600", 600, 150, 1, is_green, 1},
-                            {"cut along y = 300", 300, 300, 1, is_green, 1},
-                            {"waste in light grey", 800, 120, 4, is_light_grey, 0},
-                        });
+    check_sheet_probes(image, {
+                                  {"sheet outline, top edge over the waste", 800, 500, 1, is_black, 1},
+                                  {"sheet outline, right edge", 1000, 250, 1, is_black, 1},
+                                  {"outside the sheet", 1010, 250, 3, is_white, 0},
+                                  // Piece 0 (red) lies at the bottom, piece 1 (blue) above it.
+                                  {"piece 0 near the sheet's lower edge", 450, 60, 4, is_red, 0},
+                                  {"piece 1 near the sheet's upper edge", 450, 450, 4, is_blue, 0},
+                                  {"cut along x = 600", 600, 150, 1, is_green, 1},
+                                  {"cut along y = 300", 300, 300, 1, is_green, 1},
+                                  {"waste in light grey", 800, 120, 4, is_light_grey, 0},
+                              });
     // The title is written below the sheet, centred.
     EXPECT_GT(count_pixels(image, 675, 1090, 9, is_black), 5);
 }
@@ -89,12 +72,12 @@ TEST(SheetRendering, ColouredPiecesGreyWasteGreenCutsYUpwards)
 TEST(SheetRendering, WithoutColoursPiecesAreWhiteAndTheWasteHatched)
 {
     const wxImage image = render_fixture_sheet("drawing_sheet_hatched", false);
-    check_probes(image, {
-                            {"piece 0 white", 450, 60, 4, is_white, 0},
-                            {"hatch lines", 800, 150, 20, is_black, 80},
-                            {"between the hatch lines", 800, 150, 20, is_white, 400},
-                            {"cut along x = 600", 600, 150, 1, is_green, 1},
-                        });
+    check_sheet_probes(image, {
+                                  {"piece 0 white", 450, 60, 4, is_white, 0},
+                                  {"hatch lines", 800, 150, 20, is_black, 80},
+                                  {"between the hatch lines", 800, 150, 20, is_white, 400},
+                                  {"cut along x = 600", 600, 150, 1, is_green, 1},
+                              });
 }
 
 TEST(SheetRendering, TurnedDrawingHasTheSheetLengthUpwards)
