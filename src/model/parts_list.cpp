@@ -38,20 +38,12 @@ bool t_parts_list::has_true_shape_part() const
 
 int32_t t_parts_list::used_rectangle_quantity() const
 {
-    int32_t sum = 0;
-    for (const t_part& part : rows)
-        if (part.use_it != 0 && part.is_rectangle())
-            sum += part.use_it * part.quantity;
-    return sum;
+    return used_quantity_sum(rows, [](const t_part& part) { return part.is_rectangle(); });
 }
 
 int32_t t_parts_list::used_linear_quantity() const
 {
-    int32_t sum = 0;
-    for (const t_part& part : rows)
-        if (part.use_it != 0 && part.is_linear())
-            sum += part.use_it * part.quantity;
-    return sum;
+    return used_quantity_sum(rows, [](const t_part& part) { return part.is_linear(); });
 }
 
 bool t_parts_list::write_xml_rectangular(pugi::xml_node element) const

@@ -8,7 +8,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,21 @@ template <class T> void merge_duplicate_rows(std::vector<T>& rows)
                 rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(j));
             else
                 ++j;
+}
+
+// The sum over the rows in use that `counts` selects of their quantity (times
+// their use_it value when `times_use_it`), formed in 64 bits and held within
+// the 32-bit range: a total past it is reported as the largest (or smallest)
+// count instead of wrapping round.
+template <class T, class Counts>
+int32_t used_quantity_sum(const std::vector<T>& rows, Counts counts, bool times_use_it = true)
+{
+    int64_t sum = 0;
+    for (const T& row : rows)
+        if (row.use_it != 0 && counts(row))
+            sum += static_cast<int64_t>(times_use_it ? row.use_it : 1) * row.quantity;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 template <class T> class t_row_list

@@ -30,29 +30,18 @@ bool t_stock_list::has_true_shape_stock() const
 
 int32_t t_stock_list::used_quantity() const
 {
-    int32_t sum = 0;
-    for (const t_stock_item& item : rows)
-        if (item.use_it != 0)
-            sum += item.quantity;
-    return sum;
+    return used_quantity_sum(
+        rows, [](const t_stock_item&) { return true; }, false);
 }
 
 int32_t t_stock_list::used_linear_quantity() const
 {
-    int32_t sum = 0;
-    for (const t_stock_item& item : rows)
-        if (item.use_it != 0 && item.is_linear())
-            sum += item.use_it * item.quantity;
-    return sum;
+    return used_quantity_sum(rows, [](const t_stock_item& item) { return item.is_linear(); });
 }
 
 int32_t t_stock_list::used_rectangular_quantity() const
 {
-    int32_t sum = 0;
-    for (const t_stock_item& item : rows)
-        if (item.use_it != 0 && item.has_rectangular_outline())
-            sum += item.use_it * item.quantity;
-    return sum;
+    return used_quantity_sum(rows, [](const t_stock_item& item) { return item.has_rectangular_outline(); });
 }
 
 bool t_stock_list::write_xml_rectangular(pugi::xml_node element) const

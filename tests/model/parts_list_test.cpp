@@ -151,6 +151,13 @@ TEST(PartsList, MergingNeverCarriesACountPastTheIntegerRange)
     EXPECT_TRUE(duplicates.merge_duplicates());
     // Every unit is kept; no count wrapped round to a negative one.
     EXPECT_EQ(labels(duplicates), "a:2147483642 a:2000000000 ");
+
+    // Totals of such rows stay at the largest count instead of wrapping round.
+    EXPECT_EQ(duplicates.used_rectangle_quantity(), most);
+    t_parts_list bars = list_of({part("1", "0", most, "a"), part("2", "0", most, "b")});
+    EXPECT_EQ(bars.used_linear_quantity(), most);
+    bars.rows[0].quantity = bars.rows[1].quantity = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(bars.used_linear_quantity(), std::numeric_limits<int32_t>::min());
 }
 
 // Each code a part row can hold reads back as written; a code outside its

@@ -277,6 +277,13 @@ TEST(StockList, MergingNeverCarriesACountPastTheIntegerRange)
     list.add_or_merge(sheet("2800", "2070", 1, "board"), 3);
     list.add_or_merge(sheet("2800", "2070", 1, "Board"), -3);
     EXPECT_EQ(labels(list), "Board:2147483644 board:3 ");
+
+    // Totals of such rows stay at the largest count instead of wrapping round.
+    list.rows[1].quantity = 1000;
+    EXPECT_EQ(list.used_quantity(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(list.used_rectangular_quantity(), std::numeric_limits<int32_t>::max());
+    list.rows[0].width = list.rows[1].width = frac("0");
+    EXPECT_EQ(list.used_linear_quantity(), std::numeric_limits<int32_t>::max());
 }
 
 // Each grain code reads back as written; one outside 0, 1, 2 and "not set"
