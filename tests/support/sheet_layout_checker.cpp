@@ -257,24 +257,29 @@ bool leaves_sound_strips(std::vector<line_across> lines, const strip& st, double
     return rest.gap <= kerf + eps || rest.gap + rest.trim >= minimal_break - eps;
 }
 
-// Whether a piece p long fits alone along a sheet side of `size` between trims
-// `near` and `far`, by the rules of the strips beside it.
+// Whether a piece p long surely fits alone along a sheet side of `size`
+// between trims `near` and `far`: towards an edge without trim the strip is
+// taken by the saw or wide enough after the kerf, towards a trimmed edge it
+// leaves with the trim a kerf and the break (the stricter reading, so that a
+// row is said to serve only where no rule of placement refuses the piece).
 bool fits_alone_along(double p, double size, double near, double far, double kerf, double minimal_break,
                       double eps)
 {
+    auto sound = [&](double gap, double trim)
+    {
+        if (gap < -eps)
+            return false;
+        if (trim > eps)
+            return gap + trim - kerf >= minimal_break - eps;
+        return gap <= kerf + eps || gap - kerf >= minimal_break - eps;
+    };
     // The intervals of allowed positions begin at these points.
     const double starts[] = {near, std::max(near, kerf + minimal_break),
                              std::max(near, size - p - far - kerf),
                              std::max({near, kerf + minimal_break, size - p - far - kerf})};
     for (double x : starts)
-    {
-        const double before = x - near;
-        const double after = size - far - (x + p);
-        if (before >= -eps && after >= -eps &&
-            leaves_a_sound_strip({before, near}, kerf, minimal_break, eps) &&
-            leaves_a_sound_strip({after, far}, kerf, minimal_break, eps))
+        if (sound(x - near, near) && sound(size - far - (x + p), far))
             return true;
-    }
     return false;
 }
 
