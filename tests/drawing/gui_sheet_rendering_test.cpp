@@ -94,23 +94,34 @@ TEST(SheetRendering, TurnedDrawingHasTheSheetLengthUpwards)
     EXPECT_GE(count_pixels(image, 370, 80, 1, is_green), 1); // the cut along x = 600
 }
 
-TEST(SheetRendering, WithoutASheetPaintingOnlyClears)
+TEST(SheetRendering, WithoutASheetOrAnythingToDrawPaintingOnlyClears)
 {
-    t_drawing drawing;
-    build_sheet_drawing(fixture_sheet(), drawing, t_interface_settings());
-    drawing.compute_bounds();
-    wxBitmap bitmap(200, 100, 24);
+    t_drawing sheet_drawing;
+    build_sheet_drawing(fixture_sheet(), sheet_drawing, t_interface_settings());
+    sheet_drawing.compute_bounds();
+    const t_drawing empty;
+    struct t_case
     {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxBLACK_BRUSH);
-        dc.Clear();
-        paint_drawing(false, drawing, dc, 200, 100, 0, 0, 0.1, 1.0, 0, 0, 10, false);
+        const char* name;
+        bool sheet_shown;
+        const t_drawing& drawing;
+    };
+    for (const t_case& c :
+         {t_case{"no sheet shown", false, sheet_drawing}, t_case{"empty drawing", true, empty}})
+    {
+        SCOPED_TRACE(c.name);
+        wxBitmap bitmap(200, 100, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            paint_drawing(c.sheet_shown, c.drawing, dc, 200, 100, 0, 0, 0.1, 1.0, 0, 0, 10, false);
+        }
+        EXPECT_TRUE(all_pixels(bitmap.ConvertToImage(), 100, 50, 49, is_white));
     }
-    const wxImage image = bitmap.ConvertToImage();
-    EXPECT_TRUE(all_pixels(image, 100, 50, 49, is_white));
 }
 
-TEST(SheetRendering, HugeZoomAndPanDrawWithoutOverflow)
+TEST(SheetRendering, HugeZoomPanOrNoRoomDrawWithoutOverflow)
 {
     t_drawing drawing;
     build_sheet_drawing(fixture_sheet(), drawing, t_interface_settings());
@@ -119,6 +130,8 @@ TEST(SheetRendering, HugeZoomAndPanDrawWithoutOverflow)
     {
         wxMemoryDC dc(bitmap);
         paint_drawing(true, drawing, dc, 100, 100, 2000000000, -2000000000, 1e12, 1.0, 0, 0, 10, false);
+        // A panel shrunk to nothing.
+        paint_drawing(true, drawing, dc, 0, -5, 0, 0, 1.0, 1.0, 0, 0, 10, true);
     }
     EXPECT_TRUE(bitmap.ConvertToImage().IsOk());
 }
