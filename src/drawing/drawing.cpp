@@ -155,7 +155,7 @@ int t_drawing::add_text(int layer, const char* text, const char* face_name, int3
                         bool bold, double x, double y, double angle, int32_t pen_width, int32_t pen_colour,
                         int32_t brush_colour, int32_t fill_style)
 {
-    const t_font_record font(face_name != nullptr ? face_name : "", point_size, italic, bold);
+    const t_font_record font(face_name, point_size, italic, bold);
     return add_text_with_font_record(layer, text, font, {pen_width, pen_colour}, {brush_colour, fill_style},
                                      x, y, angle);
 }

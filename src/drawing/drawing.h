@@ -143,6 +143,7 @@ class t_drawing
     int add_text_with_font_record(int layer, const char* text, const t_font_record& font,
                                   const t_drawing_pen& pen, const t_drawing_brush& brush, double x, double y,
                                   double angle);
+    // A null face name is the font record's default face.
     int add_text(int layer, const char* text, const char* face_name, int32_t point_size, bool italic,
                  bool bold, double x, double y, double angle, int32_t pen_width, int32_t pen_colour,
                  int32_t brush_colour, int32_t fill_style);

@@ -125,5 +125,10 @@ TEST(DrawingModel, MeasuringTextsStartAtTheOrigin)
     EXPECT_EQ(text.angle, 0);
     EXPECT_TRUE(text.font.bold);
     EXPECT_EQ(t_drawing_text::init_with_font_record(nullptr, font).text, "");
+
+    t_drawing drawing;
+    drawing.add_layer("text");
+    drawing.add_text(0, "x", nullptr, 10, false, false, 0, 0, 0, 1, 0, 0, fill_solid);
+    EXPECT_EQ(drawing.layers[0].texts.at(0).font.name, t_font_record().name);
 }
 } // namespace
