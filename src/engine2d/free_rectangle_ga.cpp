@@ -458,6 +458,7 @@ void t_free_rectangle_ga::init()
 {
     best_index = 0;
     stop = 0;
+    cancelled = 0;
     improved = 0;
     parameters.init();
     mutation_rate = 0.1;
@@ -488,6 +489,14 @@ void t_free_rectangle_ga::allocate_population(int n, int count, int32_t L, int32
         c.distinct_priorities.reserve(n);
         c.surface_covered_by_priorities.reserve(n);
         population[i] = &c;
+        // A large population takes seconds and much memory to set up: a stop
+        // keeps the first pair, which is all a stopped search decodes.
+        pulse.add(n);
+        if (cancelled && i >= 1)
+        {
+            population.resize(i + 1);
+            break;
+        }
     }
 }
 
@@ -555,6 +564,10 @@ void t_free_rectangle_ga::initial_population(int n, const t_rectangular_part* p,
         std::copy(c.same_run.begin(), c.same_run.end(), twin.same_run.begin());
         std::copy(c.turn_run.begin(), c.turn_run.end(), twin.turn_run.begin());
         twin.variant = 1;
+        // After a stop only the pairs made so far are decoded.
+        pulse.add(2 * n);
+        if (cancelled)
+            break;
     }
 }
 
@@ -580,6 +593,7 @@ void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, i
     elite.surface_covered_by_priorities.reserve(n);
 
     stop = 0;
+    pulse.pending = 0;
     srand(static_cast<unsigned>(parameters.random_seed));
     initial_population(n, p, v, restart_index);
     auto evaluate = [&](t_piece_order_chromosome& c)
@@ -587,24 +601,29 @@ void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, i
         c.decode_free_rectangles(*this, p, n, sheet, table);
         c.remove_empty_wastes();
         c.compute_priority_areas(p);
+        pulse.add(n);
     };
-    for (int i = 0; i < 2 * v; i++)
-        evaluate(*population[i]);
-    hook.call();
+    // A stop while the population is built keeps what is decoded, at least
+    // the first candidate.
+    int decoded = 0;
+    while (decoded < 2 * v && (decoded == 0 || !cancelled))
+        evaluate(*population[decoded++]);
+    if (!cancelled)
+        hook.call();
     improved = 1;
     best_index = 0;
-    for (int i = 1; i < 2 * v; i++)
+    for (int i = 1; i < decoded; i++)
         if (population[i]->is_better_than(*population[best_index]))
             best_index = i;
     elite.assign(*population[best_index]);
 
     const int f = std::min(2 * v, 5);
-    while (compare_eps(elite.waste_area, 0, 1e-4) > 0)
+    while (!cancelled && compare_eps(elite.waste_area, 0, 1e-4) > 0)
     {
         hook.call();
         if (stop)
             break;
-        for (int i = 0; i < 2 * v; i++)
+        for (int i = 0; i < 2 * v && !cancelled; i++)
         {
             t_piece_order_chromosome& child = *population[4 * v - 1 - i];
             child.assign(*population[i]);
@@ -613,6 +632,10 @@ void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, i
             if (i < f && child.is_better_than(*population[i]))
                 population[i]->assign(child);
         }
+        // A generation cut short by a stop is not ranked: its children are
+        // partly those of the generation before.
+        if (cancelled)
+            break;
         sort_population(4 * v, f);
         best_index = 0;
         for (int i = 1; i < f; i++)

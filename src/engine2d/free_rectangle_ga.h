@@ -129,11 +129,13 @@ struct t_free_rectangle_ga
 {
     int32_t best_index = 0;
     uint8_t stop = 0;
+    uint8_t cancelled = 0; // cleared by the single-sheet engine before each search
     std::vector<t_piece_order_chromosome*> population;
     t_rectangular_parameters parameters;
     int32_t improved = 0;
     t_priority_groups groups;
     double mutation_rate = 0.1;
+    t_work_pulse pulse;
 
     void init();
     void allocate_population(int n, int count, int32_t L, int32_t W, int m);
@@ -146,6 +148,9 @@ struct t_free_rectangle_ga
     void run(t_sheet_plan& plan, const t_rectangular_part* pieces, int n, const t_rectangular_stock& sheet,
              int restart_index, int m, t_engine_callback hook);
     void stop_request() { stop = 1; }
+    // The caller's stop (not the stagnation limit): also ends the building of
+    // a population and a generation under way.
+    void cancel_request() { stop = cancelled = 1; }
 
     bool consider_block_by_leftovers(const t_layout_waste& rect, int32_t bx, int32_t by, int r,
                                      t_block_choice& choice, int32_t a, int32_t b) const;

@@ -4,6 +4,7 @@
 // the caller.
 
 #include "engine2d/layout_helpers.h"
+#include "engine2d/priority_groups.h"
 #include "engine2d/rectangular_engine.h"
 #include "engine2d/sheet_pattern_program.h"
 
@@ -56,12 +57,7 @@ void t_rectangular_engine::sort_copies()
 
 void t_rectangular_engine::group_stock()
 {
-    stock_group_ends.clear();
-    for (size_t i = 1; i < sorted_stock.size(); i++)
-        if (sorted_stock[i].priority != sorted_stock[i - 1].priority)
-            stock_group_ends.push_back(static_cast<int32_t>(i) - 1);
-    if (!sorted_stock.empty())
-        stock_group_ends.push_back(static_cast<int32_t>(sorted_stock.size()) - 1);
+    stock_group_ends = ::stock_group_ends(sorted_stock);
 }
 
 void t_rectangular_engine::optimize(t_engine_callback progress, t_engine_callback done)
@@ -162,8 +158,56 @@ void t_rectangular_engine::optimize(t_engine_callback progress, t_engine_callbac
     parameters.minimal_break_length_2d = saved_break_length;
 }
 
+namespace
+{
+// Whether the solution cuts a sheet of some priority while a sheet of a
+// higher priority (a lower value) stays unused.
+bool skips_a_priority(const t_cutting_solution& solution, const std::vector<t_rectangular_stock>& stock)
+{
+    std::vector<uint8_t> used(stock.size(), 0);
+    std::vector<int32_t> position_of_index;
+    for (size_t position = 0; position < stock.size(); position++)
+    {
+        const int32_t index = stock[position].index;
+        if (index < 0)
+            continue;
+        if (static_cast<size_t>(index) >= position_of_index.size())
+            position_of_index.resize(static_cast<size_t>(index) + 1, -1);
+        position_of_index[static_cast<size_t>(index)] = static_cast<int32_t>(position);
+    }
+    for (const t_sheet_layout& sheet : solution.sheets)
+    {
+        const int32_t index = sheet.index_repository;
+        if (index >= 0 && static_cast<size_t>(index) < position_of_index.size() &&
+            position_of_index[static_cast<size_t>(index)] >= 0)
+            used[static_cast<size_t>(position_of_index[static_cast<size_t>(index)])] = 1;
+    }
+    bool any_used = false;
+    bool any_unused = false;
+    int32_t last_used = 0;
+    int32_t first_unused = 0;
+    for (size_t position = 0; position < stock.size(); position++)
+    {
+        const int32_t priority = stock[position].priority;
+        if (used[position])
+        {
+            last_used = any_used ? std::max(last_used, priority) : priority;
+            any_used = true;
+        }
+        else
+        {
+            first_unused = any_unused ? std::min(first_unused, priority) : priority;
+            any_unused = true;
+        }
+    }
+    return any_used && any_unused && first_unused < last_used;
+}
+} // namespace
+
 // The cutting-pattern program over the pooled layouts; the heuristic best
-// stays when it is better.
+// stays when it is better, and also when the pattern plan passes over a stock
+// priority that the heuristic plan keeps: the program prices sheets by area,
+// not by the order the user gave the stock.
 void t_rectangular_engine::improve_with_sheet_patterns()
 {
     t_pattern_step_settings settings;
@@ -181,9 +225,17 @@ void t_rectangular_engine::improve_with_sheet_patterns()
         [this](t_cutting_solution& into, const std::vector<t_rectangular_stock>& leftover_stock,
                const std::vector<t_rectangular_part>& leftover_parts)
         {
-            const std::vector<int32_t> one_group{static_cast<int32_t>(leftover_stock.size()) - 1};
-            fill_sheets(into, 1, 0, leftover_stock, leftover_parts, one_group);
+            // The leftover fill keeps the priority groups, so a lower priority
+            // is only tried when no sheet of a higher one takes a piece. The
+            // sort is stable: equal sheets stay together for repeated layouts.
+            std::vector<t_rectangular_stock> by_priority = leftover_stock;
+            std::stable_sort(by_priority.begin(), by_priority.end(),
+                             [](const t_rectangular_stock& a, const t_rectangular_stock& b)
+                             { return a.priority < b.priority; });
+            fill_sheets(into, 1, 0, by_priority, leftover_parts, ::stock_group_ends(by_priority));
         });
+    if (skips_a_priority(final_solution, sorted_stock) && !skips_a_priority(best_solution, sorted_stock))
+        final_solution.copy_from(best_solution);
 }
 
 void t_rectangular_engine::fill_sheets(t_cutting_solution& solution, int level, int restart_index,
@@ -287,6 +339,7 @@ void t_rectangular_engine::fill_sheets(t_cutting_solution& solution, int level, 
 void t_rectangular_engine::configure_sheet_engine(const t_rectangular_stock& s, int level)
 {
     sheet_engine->set_callbacks(on_sheet_engine_progress, on_sheet_engine_done, this);
+    sheet_engine->set_pulse({on_sheet_engine_pulse, this});
     sheet_engine->copy_parameters(parameters);
     sheet_engine->set_optimization_level(level <= 0 ? 1 : level);
     int32_t bw = parameters.minimal_break_width;
@@ -331,7 +384,9 @@ int t_rectangular_engine::load_fitting_pieces(const t_rectangular_stock& s,
         int32_t width = p.width;
         uint8_t allow_rotation = p.allow_rotation;
         uint8_t rotated = 0;
-        if (s.grain == engine_byte_unset)
+        // A part given with its own rotation permission keeps it on every
+        // sheet; only parts given by their grain follow the sheet's grain.
+        if (s.grain == engine_byte_unset || p.allow_rotation != engine_byte_unset)
             load = fits_normal || (p.allow_rotation != 0 && fits_turned);
         else if (p.grain == 0 || s.grain == 0)
         {
@@ -368,11 +423,27 @@ void t_rectangular_engine::on_sheet_engine_progress(void* engine)
     e.run_progress.call();
     e.hook_counter++;
     const int limit = e.sheet_engine->get_piece_count() == 1 ? 2 : e.stagnation_limit;
-    if (e.hook_counter >= limit || e.idle)
+    if (e.idle)
+    {
+        e.sheet_engine->cancel();
+        e.hook_counter = 0;
+    }
+    else if (e.hook_counter >= limit)
     {
         e.sheet_engine->stop();
         e.hook_counter = 0;
     }
+}
+
+// Between two progress hooks: the caller hears from the run and may stop it;
+// the stagnation count is not touched, so plans do not depend on the pulses.
+void t_rectangular_engine::on_sheet_engine_pulse(void* engine)
+{
+    t_rectangular_engine& e = *static_cast<t_rectangular_engine*>(engine);
+    if (!e.idle)
+        e.run_progress.call();
+    if (e.idle)
+        e.sheet_engine->cancel();
 }
 
 void t_rectangular_engine::on_sheet_engine_done(void* engine)

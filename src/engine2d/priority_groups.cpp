@@ -1,5 +1,7 @@
 #include "engine2d/priority_groups.h"
 
+#include <cstddef>
+
 void group_pieces_by_priority(const t_rectangular_part* pieces, int count, t_priority_groups& groups)
 {
     groups.group_ends.clear();
@@ -34,4 +36,15 @@ void group_pieces_by_priority(const t_rectangular_part* pieces, int count, t_pri
 void release_priority_groups(t_priority_groups& groups)
 {
     groups = t_priority_groups();
+}
+
+std::vector<int32_t> stock_group_ends(const std::vector<t_rectangular_stock>& stock)
+{
+    std::vector<int32_t> ends;
+    for (std::size_t i = 1; i < stock.size(); i++)
+        if (stock[i].priority != stock[i - 1].priority)
+            ends.push_back(static_cast<int32_t>(i) - 1);
+    if (!stock.empty())
+        ends.push_back(static_cast<int32_t>(stock.size()) - 1);
+    return ends;
 }

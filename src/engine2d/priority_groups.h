@@ -1,6 +1,6 @@
 #pragma once
-// Priority groups of a filtered piece list: consecutive records of equal
-// priority form a group.
+// Priority groups of a filtered piece list or of a stock list sorted by
+// priority: consecutive records of equal priority form a group.
 
 #include "engine2d/engine_records.h"
 
@@ -17,3 +17,7 @@ struct t_priority_groups
 
 void group_pieces_by_priority(const t_rectangular_part* pieces, int count, t_priority_groups& groups);
 void release_priority_groups(t_priority_groups& groups);
+
+// The position of each group's last sheet in a stock list ordered by
+// priority; none for an empty list.
+std::vector<int32_t> stock_group_ends(const std::vector<t_rectangular_stock>& stock);

@@ -172,6 +172,7 @@ class t_rectangular_engine
     void sort_copies();
     void improve_with_sheet_patterns();
     static void on_sheet_engine_progress(void* engine);
+    static void on_sheet_engine_pulse(void* engine);
     static void on_sheet_engine_done(void* engine);
     void sheet_done();
     void assemble_sheet_layout(t_sheet_layout& layout, int copy);

@@ -142,6 +142,13 @@ void t_two_decoder_ga::allocate_population(int n, int count, int32_t L, int32_t 
     {
         prepare_candidate(storage_b[i], n, L, W, m);
         population[i] = &storage_b[i];
+        // As in strategy 0: a stop keeps the first pair.
+        pulse.add(n);
+        if (cancelled && i >= 1)
+        {
+            population.resize(i + 1);
+            break;
+        }
     }
 }
 
@@ -259,6 +266,7 @@ void t_two_decoder_ga::evaluate(t_piece_order_chromosome_b& c, const t_rectangul
         c.decode_staged_blocks(*this, pieces, n, sheet, table_b);
     c.remove_empty_wastes();
     c.compute_priority_areas(pieces);
+    pulse.add(n);
 }
 
 void t_two_decoder_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n,
@@ -273,14 +281,19 @@ void t_two_decoder_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int 
     prepare_candidate(elite_b, n, sheet.length, sheet.width, m);
 
     stop = 0;
+    pulse.pending = 0;
     srand(static_cast<unsigned>(parameters.random_seed));
     initial_population(n, p, v, restart_index);
-    for (int i = 0; i < 2 * v; i++)
-        evaluate(candidate(i), p, n, sheet);
-    hook.call();
+    // A stop while the population is built keeps what is decoded, at least
+    // the first candidate.
+    int decoded = 0;
+    while (decoded < 2 * v && (decoded == 0 || !cancelled))
+        evaluate(candidate(decoded++), p, n, sheet);
+    if (!cancelled)
+        hook.call();
     improved = 1;
     best_index = 0;
-    for (int i = 1; i < 2 * v; i++)
+    for (int i = 1; i < decoded; i++)
         if (candidate(i).is_better_than(candidate(best_index)))
             best_index = i;
     elite_b.assign(candidate(best_index));
@@ -288,12 +301,12 @@ void t_two_decoder_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int 
     // Unlike strategy 0 a covered sheet does not end the search: another
     // layout may still leave the larger offcut.
     const int f = std::min(2 * v, 5);
-    for (;;)
+    while (!cancelled)
     {
         hook.call();
         if (stop)
             break;
-        for (int i = 0; i < 2 * v; i++)
+        for (int i = 0; i < 2 * v && !cancelled; i++)
         {
             t_piece_order_chromosome_b& child = candidate(4 * v - 1 - i);
             child.assign(candidate(i));
@@ -302,6 +315,9 @@ void t_two_decoder_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int 
             if (i < f && child.is_better_than(candidate(i)))
                 candidate(i).assign(child);
         }
+        // A generation cut short by a stop is not ranked.
+        if (cancelled)
+            break;
         sort_population(4 * v, f);
         best_index = 0;
         for (int i = 1; i < f; i++)

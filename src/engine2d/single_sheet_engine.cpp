@@ -219,6 +219,14 @@ void t_single_sheet_engine::stop()
     strategy_1_search.stop_request();
 }
 
+void t_single_sheet_engine::cancel()
+{
+    idle = 1;
+    strategy_0_search.cancel_request();
+    strategy_2_search.cancel_request();
+    strategy_1_search.cancel_request();
+}
+
 void t_single_sheet_engine::prepare_filled_sheet()
 {
     filled_sheet.destroy();
@@ -310,6 +318,8 @@ void t_single_sheet_engine::fill_by_sequence_search(Search& search, int restart_
     }
     search.parameters = parameters;
     search.mutation_rate = mutation_rate;
+    search.pulse.callback = pulse_hook;
+    search.cancelled = 0;
     prepare_work_plan();
     search.run(spare_plan, chosen.data(), num_chosen, search_sheet, restart_index, estimate, progress);
     filled_sheet.assign(spare_plan);
@@ -359,6 +369,8 @@ void t_single_sheet_engine::run_strategy_1(int restart_index, t_engine_callback 
         apply_default_cut_limit();
         strategy_1_search.parameters = parameters;
         strategy_1_search.mutation_rate = mutation_rate;
+        strategy_1_search.set_pulse(pulse_hook);
+        strategy_1_search.clear_cancel();
         prepare_work_plan();
         strategy_1_search.run(spare_plan, chosen.data(), num_chosen, whole_sheet(), sheet, restart_index,
                               estimate, progress);

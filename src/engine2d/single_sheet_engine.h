@@ -23,6 +23,9 @@ class t_single_sheet_engine
 
     void set_callbacks(t_engine_callback::function_type progress, t_engine_callback::function_type done,
                        void* user_data);
+    // Called by the searches between their progress calls while they build or
+    // breed a large population (t_work_pulse).
+    void set_pulse(t_engine_callback pulse) { pulse_hook = pulse; }
     void copy_parameters(const t_rectangular_parameters& p);
     void set_sheet_length(int32_t v);
     void set_sheet_width(int32_t v);
@@ -58,6 +61,9 @@ class t_single_sheet_engine
     void run_strategy_1(int restart_index, t_engine_callback progress, t_engine_callback done);
     void run_strategy_2(int restart_index, t_engine_callback progress, t_engine_callback done);
     void stop();
+    // The caller's stop: the search in hand ends at once with what it has
+    // decoded, even inside the building of a population.
+    void cancel();
 
     int32_t get_piece_count() const { return piece_count; }
     int32_t get_number_of_pieces() const { return idle ? filled_sheet.num_pieces : 0; }
@@ -132,6 +138,7 @@ class t_single_sheet_engine
     int32_t stagnation_limit = 1;
     t_engine_callback progress_hook;
     t_engine_callback done_hook;
+    t_engine_callback pulse_hook;
     int32_t setting_1 = 0;
     int32_t setting_2 = 0;
     int32_t setting_3 = 0;

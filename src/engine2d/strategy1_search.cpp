@@ -194,6 +194,13 @@ void t_strip_ga::allocate_population(population_set& set, int n, int count, int3
     {
         prepare_candidate(set.storage[i], n, L, W, m);
         set.members[i] = &set.storage[i];
+        // A stop keeps the first pair, which is all a stopped search decodes.
+        pulse.add(n);
+        if (cancelled && i >= 1)
+        {
+            set.members.resize(i + 1);
+            break;
+        }
     }
     prepare_candidate(set.elite, n, L, W, m);
 }
@@ -236,19 +243,26 @@ void t_strip_ga::initial_population(population_set& set, int n, const t_rectangu
                 c.rotation[k] = p[k].allow_rotation == 1 ? static_cast<uint8_t>(rand() % 2) : 0;
             shuffle_equal_size_blocks(p, c.order.data(), n, groups.group_ends.data(), groups.group_count);
         }
+        pulse.add(n);
+        if (cancelled)
+            break;
     }
 }
 
-void t_strip_ga::start_population(population_set& set, int n, const t_rectangular_part* p,
-                                  const t_rectangular_stock& work_sheet, int restart_index)
+int t_strip_ga::start_population(population_set& set, int n, const t_rectangular_part* p,
+                                 const t_rectangular_stock& work_sheet, int restart_index)
 {
     const int v = static_cast<int>(set.members.size()) / 2;
     initial_population(set, n, p, restart_index);
-    for (int i = 0; i < v; i++)
+    int decoded = 0;
+    while (decoded < v && (decoded == 0 || !cancelled))
     {
-        set.members[i]->decode(p, n, work_sheet, parameters.cutter_thickness);
-        set.members[i]->compute_priority_areas(p);
+        t_strip_chromosome& c = *set.members[decoded++];
+        c.decode(p, n, work_sheet, parameters.cutter_thickness);
+        c.compute_priority_areas(p);
+        pulse.add(n);
     }
+    return decoded;
 }
 
 bool t_strip_ga::breed(population_set& set, int n, const t_rectangular_part* p,
@@ -256,16 +270,20 @@ bool t_strip_ga::breed(population_set& set, int n, const t_rectangular_part* p,
 {
     const int v = static_cast<int>(set.members.size()) / 2;
     const int f = std::min(v, 5);
-    for (int i = 0; i < v; i++)
+    for (int i = 0; i < v && !cancelled; i++)
     {
         t_strip_chromosome& child = *set.members[2 * v - 1 - i];
         child.assign(*set.members[i]);
         child.mutate(p, groups.group_ends.data(), groups.group_same_size.data(), i, mutation_rate);
         child.decode(p, n, work_sheet, parameters.cutter_thickness);
         child.compute_priority_areas(p);
+        pulse.add(n);
         if (i < f && child.is_better_than(*set.members[i]))
             set.members[i]->assign(child);
     }
+    // A generation cut short by a stop is not ranked.
+    if (cancelled)
+        return false;
     sort_population(set, 2 * v);
     int best = 0;
     for (int i = 1; i < f; i++)
@@ -284,7 +302,7 @@ bool t_strip_ga::breed_embedded(int n, const t_rectangular_part* p, const t_rect
     std::vector<t_piece_order_chromosome*>& pop = embedded.population;
     const int v = static_cast<int>(pop.size()) / 4;
     const int g = std::min(2 * v, 5);
-    for (int i = 0; i < 2 * v; i++)
+    for (int i = 0; i < 2 * v && !cancelled; i++)
     {
         t_piece_order_chromosome& child = *pop[4 * v - 1 - i];
         child.assign(*pop[i]);
@@ -293,9 +311,12 @@ bool t_strip_ga::breed_embedded(int n, const t_rectangular_part* p, const t_rect
         child.decode_free_rectangles(embedded, p, n, work_sheet, table);
         child.remove_empty_wastes();
         child.compute_priority_areas(p);
+        pulse.add(n);
         if (i < g && child.is_better_than(*pop[i]))
             pop[i]->assign(child);
     }
+    if (cancelled)
+        return false;
     embedded.sort_population(4 * v, g);
     int best = 0;
     for (int i = 1; i < g; i++)
@@ -397,40 +418,45 @@ void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, con
     prepare_candidate(compacted, n, work_sheet.length, work_sheet.width, n);
 
     stop = 0;
+    pulse.pending = 0;
     srand(static_cast<unsigned>(parameters.random_seed));
-    auto take_best_of_start = [&](population_set& set)
+    auto take_best_of_start = [&](population_set& set, int decoded)
     {
         best_index = 0;
-        for (int i = 1; i < v; i++)
+        for (int i = 1; i < decoded; i++)
             if (set.members[i]->is_better_than(*set.members[best_index]))
                 best_index = i;
         set.elite.assign(*set.members[best_index]);
     };
-    start_population(upright, n, p, work_sheet, restart_index);
-    hook.call();
-    take_best_of_start(upright);
+    // After a stop every population still decodes its first candidate, so
+    // that each elite below is a layout.
+    const int upright_decoded = start_population(upright, n, p, work_sheet, restart_index);
+    if (!cancelled)
+        hook.call();
+    take_best_of_start(upright, upright_decoded);
     if (!square)
-    {
-        start_population(turned, n, turned_pieces.data(), turned_sheet, restart_index);
-        take_best_of_start(turned);
-    }
+        take_best_of_start(turned,
+                           start_population(turned, n, turned_pieces.data(), turned_sheet, restart_index));
     embedded.initial_population(n, p, v, restart_index);
-    for (int i = 0; i < 2 * v; i++)
+    int embedded_decoded = 0;
+    while (embedded_decoded < 2 * v && (embedded_decoded == 0 || !cancelled))
     {
-        t_piece_order_chromosome& c = *embedded.population[i];
+        t_piece_order_chromosome& c = *embedded.population[embedded_decoded++];
         c.decode_free_rectangles(embedded, p, n, work_sheet, table);
         c.remove_empty_wastes();
         c.compute_priority_areas(p);
+        pulse.add(n);
     }
-    hook.call();
+    if (!cancelled)
+        hook.call();
     int embedded_best = 0;
-    for (int i = 1; i < 2 * v; i++)
+    for (int i = 1; i < embedded_decoded; i++)
         if (embedded.population[i]->is_better_than(*embedded.population[embedded_best]))
             embedded_best = i;
     embedded_elite.assign(*embedded.population[embedded_best]);
     improved = 1;
 
-    for (;;)
+    while (!cancelled)
     {
         hook.call();
         if (stop)
@@ -495,7 +521,7 @@ bool t_strip_ga::refill_wastes(t_sheet_plan& plan, const t_rectangular_part* pie
     bool changed = false;
     std::vector<t_rectangular_part> candidates;
     t_sheet_plan part_plan;
-    for (int wi = 0; wi < plan.num_wastes; wi++)
+    for (int wi = 0; wi < plan.num_wastes && !cancelled; wi++)
     {
         const t_layout_waste w = plan.wastes[wi];
         const double room = static_cast<double>(w.W) * w.H;

@@ -90,9 +90,11 @@ struct t_strip_ga
     int32_t best_index = 0;
     t_rectangular_parameters parameters;
     uint8_t stop = 0;
+    uint8_t cancelled = 0; // cleared by the single-sheet engine before each search
     int32_t improved = 0;
     t_priority_groups groups;
     double mutation_rate = 0.1;
+    t_work_pulse pulse;
 
     void init();
     // The whole search of the work rectangle (the sheet, or a waste of it).
@@ -103,6 +105,19 @@ struct t_strip_ga
     bool refill_wastes(t_sheet_plan& plan, const t_rectangular_part* pieces, int n, int restart_index,
                        const t_rectangular_stock& sheet, t_engine_callback hook);
     void stop_request() { stop = 1; }
+    // The caller's stop (not the stagnation limit): also ends the building of
+    // the populations, a generation under way and the refill of wastes.
+    void cancel_request()
+    {
+        stop = cancelled = 1;
+        embedded.cancel_request();
+    }
+    void clear_cancel() { cancelled = embedded.cancelled = 0; }
+    void set_pulse(t_engine_callback callback)
+    {
+        pulse.callback = callback;
+        embedded.pulse.callback = callback;
+    }
 
     // Replaces the candidate's wastes by the free space around its pieces,
     // split on a grid of the pieces' grown edges.
@@ -124,9 +139,10 @@ struct t_strip_ga
     void sort_population(population_set& set, int total);
     void initial_population(population_set& set, int n, const t_rectangular_part* pieces, int restart_index);
     void prepare_candidate(t_strip_chromosome& c, int n, int32_t L, int32_t W, int m) const;
-    // Decodes and ranks the first parents; the elite takes the best of them.
-    void start_population(population_set& set, int n, const t_rectangular_part* pieces,
-                          const t_rectangular_stock& work_sheet, int restart_index);
+    // Decodes the first parents; the number decoded, all of them unless a
+    // stop came first (at least one).
+    int start_population(population_set& set, int n, const t_rectangular_part* pieces,
+                         const t_rectangular_stock& work_sheet, int restart_index);
     // One generation; true when the elite improved.
     bool breed(population_set& set, int n, const t_rectangular_part* pieces,
                const t_rectangular_stock& work_sheet);

@@ -234,6 +234,32 @@ TEST(rectangular_flow, grain_and_rotation_rules_reach_the_engine)
     EXPECT_PLAN_VALID(a);
 }
 
+TEST(rectangular_flow, each_row_keeps_its_own_rotation_rule_in_a_material_of_both_modes)
+{
+    // The first row follows its grain; the second may not turn, though turned
+    // its pieces would fill the sheets better.
+    for (uint8_t sheet_grain : {uint8_t{255}, uint8_t{0}, uint8_t{1}})
+    {
+        t_analyzer a;
+        use_fast_settings(a);
+        a.parts->rows = {make_part("300", "200", 2, "wood", "by grain", 255, 1),
+                         make_part("480", "90", 4, "wood", "not turned", 0, 255)};
+        a.stock->rows = {make_stock("500", "1000", 3)};
+        a.stock->rows[0].grain = sheet_grain;
+
+        EXPECT_EQ(run_now(a).status, run_status_done);
+        for (const t_result_sheet& sheet : a.result_sheets)
+            for (const t_placed_piece& piece : sheet.pieces)
+                if (piece.demand_index == 1)
+                {
+                    EXPECT_EQ(piece.rotated, 0) << "sheet grain " << int{sheet_grain};
+                    EXPECT_EQ(text_of(piece.length), "480");
+                }
+        EXPECT_EQ(placed_units(a), 6);
+        EXPECT_PLAN_VALID(a);
+    }
+}
+
 TEST(rectangular_flow, parts_out_of_use_and_of_no_quantity_take_no_place)
 {
     t_analyzer a;
