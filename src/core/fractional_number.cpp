@@ -13,30 +13,62 @@ namespace
 {
 const double fraction_eps = 1e-6;
 
-// Stores n/d (d > 0) beside the given whole, reduced with whole units carried
-// into the whole; when the reduced parts do not fit 64 bits the result is the
-// nearest real, which is all a double could hold of it anyway.
-void store_fraction(t_fractional_number& f, int128_t n, int128_t d, double whole)
-{
-    int128_t carried = 0;
-    if (reduce_fraction_128(n, d, carried))
-    {
-        f.numerator = static_cast<int64_t>(n);
-        f.denominator = static_cast<int64_t>(d);
-        f.whole = whole + static_cast<double>(carried);
-        return;
-    }
-    const double fraction = static_cast<double>(carried) + static_cast<double>(n) / static_cast<double>(d);
-    f.numerator = 0;
-    f.denominator = 1;
-    f.whole = whole + sign_eps(whole) * fraction;
-}
-
 t_fractional_number real_value(double x)
 {
     t_fractional_number f;
     f.whole = x;
     return f;
+}
+
+t_fractional_number with_fraction(int128_t numerator, int128_t denominator, double whole)
+{
+    t_fractional_number f;
+    f.numerator = static_cast<int64_t>(numerator);
+    f.denominator = static_cast<int64_t>(denominator);
+    f.whole = whole;
+    return f;
+}
+
+rational_128 fraction_of(const t_fractional_number& f)
+{
+    return signed_fraction(sign_eps(f.whole) < 0, f.numerator, f.denominator);
+}
+
+// Wholes that convert to 128 bits exactly; larger reals only take part in
+// real arithmetic.
+bool integral_whole(double whole)
+{
+    return std::fabs(whole) < 1e30 && whole == std::trunc(whole);
+}
+
+// The exact value of f; false when its whole is a real with decimals.
+bool exact_value(const t_fractional_number& f, rational_128& value)
+{
+    return integral_whole(f.whole) &&
+           mixed_to_rational(static_cast<int128_t>(f.whole), fraction_of(f), value);
+}
+
+// whole + fraction with an integral whole and a reduced fraction beside it;
+// beside a real whole with decimals the fraction stays while the whole's sign
+// agrees with it. Where that form cannot hold the value (parts past 64 bits,
+// a real whole below 0) the result is the nearest real.
+t_fractional_number mixed_value(double whole, const rational_128& fraction)
+{
+    mixed_128 m;
+    if (integral_whole(whole) && rational_to_mixed(static_cast<int128_t>(whole), fraction, m))
+    {
+        if (fits_int64(m.denominator))
+            return with_fraction(m.numerator, m.denominator, static_cast<double>(m.whole));
+        const rational_128 rest{m.numerator, m.denominator};
+        return real_value(static_cast<double>(static_cast<long double>(m.whole) + approximate(rest)));
+    }
+    int128_t units = 0, remainder = 0;
+    split_floor(fraction, units, remainder);
+    const double w = whole + static_cast<double>(units);
+    const rational_128 rest{remainder, fraction.denominator};
+    if (remainder != 0 && sign_eps(w) > 0 && fits_int64(fraction.denominator))
+        return with_fraction(remainder, fraction.denominator, w);
+    return real_value(static_cast<double>(w + approximate(rest)));
 }
 
 bool in_int64_range(double x)
@@ -101,7 +133,7 @@ void t_fractional_number::normalize()
 {
     if (denominator <= 0)
         return;
-    store_fraction(*this, numerator, denominator, whole);
+    *this = mixed_value(whole, fraction_of(*this));
 }
 
 t_fractional_number t_fractional_number::plus_double(const t_fractional_number& a, double d)
@@ -123,62 +155,47 @@ t_fractional_number t_fractional_number::plus_int(const t_fractional_number& a, 
 {
     t_fractional_number r = a;
     r.whole += n;
-    return r;
+    // The fraction is counted away from 0: it stays as it is only while the
+    // whole keeps its side.
+    if (a.numerator == 0 || (a.numerator > 0 && a.denominator > 0 && sign_eps(r.whole) == sign_eps(a.whole)))
+        return r;
+    return mixed_value(r.whole, fraction_of(a));
 }
 
 t_fractional_number t_fractional_number::sum(const t_fractional_number& a, const t_fractional_number& b)
 {
-    const int128_t n = static_cast<int128_t>(a.numerator) * sign_eps(a.whole) * b.denominator +
-                       static_cast<int128_t>(b.numerator) * sign_eps(b.whole) * a.denominator;
-    const int128_t d = static_cast<int128_t>(a.denominator) * b.denominator;
-    t_fractional_number r;
-    if (d <= 0)
+    rational_128 fraction;
+    if (!add_rationals(fraction_of(a), fraction_of(b), fraction))
         return real_value(a.to_double() + b.to_double());
-    store_fraction(r, n, d, a.whole + b.whole);
-    return r;
+    return mixed_value(a.whole + b.whole, fraction);
 }
 
-t_fractional_number t_fractional_number::difference(const t_fractional_number& a, const t_fractional_number& b)
+t_fractional_number t_fractional_number::difference(const t_fractional_number& a,
+                                                    const t_fractional_number& b)
 {
-    int128_t n = static_cast<int128_t>(a.numerator) * sign_eps(a.whole) * b.denominator -
-                 static_cast<int128_t>(b.numerator) * sign_eps(b.whole) * a.denominator;
-    const int128_t d = static_cast<int128_t>(a.denominator) * b.denominator;
-    if (d <= 0)
+    rational_128 fraction;
+    if (!add_rationals(fraction_of(a), negated(fraction_of(b)), fraction))
         return real_value(a.to_double() - b.to_double());
-    double w = a.whole - b.whole;
-    if (n < 0)
-    {
-        n += d;
-        w -= 1;
-    }
-    t_fractional_number r;
-    store_fraction(r, n, d, w);
-    return r;
+    return mixed_value(a.whole - b.whole, fraction);
 }
 
 t_fractional_number t_fractional_number::product(const t_fractional_number& a, const t_fractional_number& b)
 {
-    if (a.numerator <= 0 && b.numerator <= 0)
-        return real_value(a.whole * b.whole);
-    const double u = static_cast<double>(a.denominator) * a.whole + static_cast<double>(a.numerator);
-    const double v = static_cast<double>(b.denominator) * b.whole + static_cast<double>(b.numerator);
-    const double uv = u * v;
-    const int128_t d = static_cast<int128_t>(a.denominator) * b.denominator;
-    if (!in_int64_range(uv) || d <= 0)
-        return real_value(a.to_double() * b.to_double());
-    t_fractional_number r;
-    store_fraction(r, static_cast<int64_t>(uv), d, 0.0);
-    return r;
+    // Exact when both wholes are integral; a real whole with decimals makes
+    // the product a real, as it does in the sum of two reals.
+    rational_128 x, y, p;
+    if (exact_value(a, x) && exact_value(b, y) && multiply_rationals(x, y, p))
+        return mixed_value(0.0, p);
+    return real_value(a.to_double() * b.to_double());
 }
 
 t_fractional_number t_fractional_number::times_int(const t_fractional_number& a, int n)
 {
-    t_fractional_number r;
+    rational_128 fraction;
     const double w = static_cast<double>(n) * a.whole;
-    if (a.denominator <= 0)
-        return real_value(w);
-    store_fraction(r, static_cast<int128_t>(n) * a.numerator, a.denominator, w);
-    return r;
+    if (!multiply_rationals(fraction_of(a), {n, 1}, fraction))
+        return real_value(a.to_double() * n);
+    return mixed_value(w, fraction);
 }
 
 t_fractional_number& t_fractional_number::add(const t_fractional_number& b)
@@ -219,13 +236,13 @@ t_fractional_number& t_fractional_number::multiply_double(double d)
 
 t_fractional_number& t_fractional_number::increment()
 {
-    whole += 1;
+    *this = plus_int(*this, 1);
     return *this;
 }
 
 t_fractional_number& t_fractional_number::decrement()
 {
-    whole -= 1;
+    *this = plus_int(*this, -1);
     return *this;
 }
 
@@ -255,7 +272,8 @@ bool t_fractional_number::differs(const t_fractional_number& a, const t_fraction
     return !equals(a, b);
 }
 
-bool t_fractional_number::equals_within(const t_fractional_number& a, const t_fractional_number& b, double tolerance)
+bool t_fractional_number::equals_within(const t_fractional_number& a, const t_fractional_number& b,
+                                        double tolerance)
 {
     return equal_eps(a.to_double(), b.to_double(), tolerance);
 }
@@ -388,8 +406,9 @@ void t_fractional_number::parse_cell(const wchar_t* text, wchar_t decimal_charac
         *notation = 0;
     else
     {
-        const double rounded = in_int32_range(whole + 0.5) ? static_cast<double>(static_cast<int32_t>(whole + 0.5))
-                                                           : std::trunc(whole + 0.5);
+        const double rounded = in_int32_range(whole + 0.5)
+                                   ? static_cast<double>(static_cast<int32_t>(whole + 0.5))
+                                   : std::trunc(whole + 0.5);
         *notation = equal_eps(whole, rounded, 1e-6) ? 2 : 1;
     }
 }

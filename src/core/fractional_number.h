@@ -3,11 +3,15 @@
 // it (3 3/8), or a plain real held in the whole alone (3.375).
 //
 // value = whole + s * numerator / denominator, s = sign_eps(whole), so
-// "-3 1/2" is -3.5 and a whole within 1e-6 of 0 counts as positive.
-// Fraction arithmetic is exact for non-negative operands. Products of
-// numerators and denominators are formed in 128 bits; a result that does not
-// fit 64 bits even after reduction becomes the nearest real instead of
-// wrapping around.
+// "-3 1/2" is -3.5 and a whole within 1e-6 of 0 counts as positive; between
+// -1 and 0 the whole is 0 and the numerator carries the sign ("-1/2").
+// Sums, differences, products and multiples of values with integral wholes
+// are exact on either side of 0 and come out in that form, the fraction
+// reduced and proper. Parts are formed in 128 bits; a result that does not fit
+// 64 bits even after reduction becomes the nearest real instead of wrapping
+// around. A real whole with decimals makes a product a real; beside a fraction
+// it stays in a sum while the whole keeps the fraction's side of 0, else the
+// result is the real.
 
 #include "core/cstring.h"
 

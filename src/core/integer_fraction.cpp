@@ -25,22 +25,75 @@ int128_t clamp_to_int64(int128_t x)
     return x;
 }
 
-// Stores n/d (d > 0) beside whole, reduced, whole units carried into the whole.
-void store(t_integer_fraction& f, int128_t n, int128_t d, int128_t whole)
+t_integer_fraction whole_only(int128_t whole)
 {
-    int128_t carried = 0;
-    const bool fits = reduce_fraction_128(n, d, carried);
-    whole += carried;
-    if (!fits || !fits_int64(whole))
+    t_integer_fraction f;
+    f.whole = static_cast<int64_t>(clamp_to_int64(whole));
+    return f;
+}
+
+// The whole nearest to x within the 64-bit range: what is left of a result
+// whose exact parts do not fit.
+t_integer_fraction nearest_whole(long double x)
+{
+    if (!(x > -9.2e18L))
+        return whole_only(std::numeric_limits<int64_t>::min());
+    if (!(x < 9.2e18L))
+        return whole_only(std::numeric_limits<int64_t>::max());
+    return whole_only(std::llround(x));
+}
+
+rational_128 fraction_of(const t_integer_fraction& f)
+{
+    return signed_fraction(f.whole < 0, f.numerator, f.denominator);
+}
+
+long double approximate(const t_integer_fraction& f)
+{
+    return static_cast<long double>(f.whole) + approximate(fraction_of(f));
+}
+
+rational_128 exact_value(const t_integer_fraction& f)
+{
+    // A 64-bit whole beside a fraction of 64-bit parts always fits.
+    rational_128 value;
+    mixed_to_rational(f.whole, fraction_of(f), value);
+    return value;
+}
+
+// whole + fraction, exact where the parts fit 64 bits, else the nearest whole.
+t_integer_fraction mixed_value(int128_t whole, const rational_128& fraction)
+{
+    mixed_128 m;
+    if (!rational_to_mixed(whole, fraction, m))
+        return nearest_whole(static_cast<long double>(whole) + approximate(fraction));
+    if (!fits_int64(m.whole) || !fits_int64(m.denominator))
     {
-        f.whole = static_cast<int64_t>(clamp_to_int64(whole));
-        f.numerator = 0;
-        f.denominator = 1;
-        return;
+        int128_t units = 0, remainder = 0;
+        split_floor(fraction, units, remainder);
+        const bool round_up = remainder >= fraction.denominator - remainder;
+        int128_t w = 0;
+        if (__builtin_add_overflow(whole, units, &w) || __builtin_add_overflow(w, round_up ? 1 : 0, &w))
+            return nearest_whole(static_cast<long double>(whole) + approximate(fraction));
+        return whole_only(w);
     }
-    f.whole = static_cast<int64_t>(whole);
-    f.numerator = static_cast<int64_t>(n);
-    f.denominator = static_cast<int64_t>(d);
+    t_integer_fraction f;
+    f.whole = static_cast<int64_t>(m.whole);
+    f.numerator = static_cast<int64_t>(m.numerator);
+    f.denominator = static_cast<int64_t>(m.denominator);
+    return f;
+}
+
+// a + n. The fraction is counted away from 0: it stays as it is only while the
+// whole keeps its side of 0.
+t_integer_fraction shifted(const t_integer_fraction& a, int128_t n)
+{
+    const int128_t whole = static_cast<int128_t>(a.whole) + n;
+    if (a.numerator != 0 && (a.numerator < 0 || a.denominator <= 0 || (whole < 0) != (a.whole < 0)))
+        return mixed_value(whole, fraction_of(a));
+    t_integer_fraction r = a;
+    r.whole = static_cast<int64_t>(clamp_to_int64(whole));
+    return r;
 }
 
 // The value as a floor whole plus a fraction r/d in [0, 1), for exact comparison.
@@ -116,90 +169,60 @@ void t_integer_fraction::normalize()
 {
     if (denominator <= 0)
         return;
-    store(*this, numerator, denominator, whole);
+    *this = mixed_value(whole, fraction_of(*this));
 }
 
 t_integer_fraction t_integer_fraction::sum(const t_integer_fraction& a, const t_integer_fraction& b)
 {
-    t_integer_fraction r;
-    const int128_t n = static_cast<int128_t>(a.numerator) * sign_of(a.whole) * b.denominator +
-                       static_cast<int128_t>(b.numerator) * sign_of(b.whole) * a.denominator;
-    store(r, n, static_cast<int128_t>(a.denominator) * b.denominator, static_cast<int128_t>(a.whole) + b.whole);
-    return r;
+    rational_128 fraction;
+    if (!add_rationals(fraction_of(a), fraction_of(b), fraction))
+        return nearest_whole(approximate(a) + approximate(b));
+    return mixed_value(static_cast<int128_t>(a.whole) + b.whole, fraction);
 }
 
 t_integer_fraction t_integer_fraction::difference(const t_integer_fraction& a, const t_integer_fraction& b)
 {
-    t_integer_fraction r;
-    int128_t n = static_cast<int128_t>(a.numerator) * sign_of(a.whole) * b.denominator -
-                 static_cast<int128_t>(b.numerator) * sign_of(b.whole) * a.denominator;
-    const int128_t d = static_cast<int128_t>(a.denominator) * b.denominator;
-    int128_t w = static_cast<int128_t>(a.whole) - b.whole;
-    if (n < 0)
-    {
-        n += d;
-        w -= 1;
-    }
-    store(r, n, d, w);
-    return r;
+    rational_128 fraction;
+    if (!add_rationals(fraction_of(a), negated(fraction_of(b)), fraction))
+        return nearest_whole(approximate(a) - approximate(b));
+    return mixed_value(static_cast<int128_t>(a.whole) - b.whole, fraction);
 }
 
 t_integer_fraction t_integer_fraction::product(const t_integer_fraction& a, const t_integer_fraction& b)
 {
-    t_integer_fraction r;
-    const int128_t u = static_cast<int128_t>(a.denominator) * a.whole + a.numerator;
-    const int128_t v = static_cast<int128_t>(b.denominator) * b.whole + b.numerator;
-    const int128_t d = static_cast<int128_t>(a.denominator) * b.denominator;
-    // u and v may each need 127 bits: reduce across before multiplying.
-    const int128_t g1 = gcd_128(u, b.denominator), g2 = gcd_128(v, a.denominator);
-    const int128_t uu = g1 ? u / g1 : u, vv = g2 ? v / g2 : v;
-    const int128_t dd = d / ((g1 ? g1 : 1) * (g2 ? g2 : 1));
-    const long double estimate = static_cast<long double>(uu) * static_cast<long double>(vv);
-    if (std::fabs(estimate) > 1.0e37L)
-    {
-        const int128_t saturated = estimate > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-        store(r, 0, 1, saturated);
-        return r;
-    }
-    store(r, uu * vv, dd, 0);
-    return r;
+    rational_128 p;
+    if (!multiply_rationals(exact_value(a), exact_value(b), p))
+        return nearest_whole(approximate(a) * approximate(b));
+    return mixed_value(0, p);
 }
 
 t_integer_fraction t_integer_fraction::times_int(const t_integer_fraction& a, int n)
 {
-    t_integer_fraction r;
-    store(r, static_cast<int128_t>(a.numerator) * n, a.denominator, static_cast<int128_t>(a.whole) * n);
-    return r;
+    rational_128 p;
+    if (!multiply_rationals(exact_value(a), {n, 1}, p))
+        return nearest_whole(approximate(a) * n);
+    return mixed_value(0, p);
 }
 
 t_integer_fraction t_integer_fraction::divide_int(const t_integer_fraction& a, int n)
 {
-    t_integer_fraction r;
+    rational_128 p, reciprocal;
     if (n == 0)
         return a;
-    int128_t u = static_cast<int128_t>(a.denominator) * a.whole + a.numerator;
-    int128_t d = static_cast<int128_t>(a.denominator) * n;
-    if (d < 0)
-    {
-        u = -u;
-        d = -d;
-    }
-    store(r, u, d, 0);
-    return r;
+    make_rational(1, n, reciprocal);
+    if (!multiply_rationals(exact_value(a), reciprocal, p))
+        return nearest_whole(approximate(a) / n);
+    return mixed_value(0, p);
 }
 
 t_integer_fraction t_integer_fraction::plus_int(const t_integer_fraction& a, int n)
 {
-    t_integer_fraction r = a;
-    r.whole = static_cast<int64_t>(clamp_to_int64(static_cast<int128_t>(a.whole) + n));
-    return r;
+    return shifted(a, n);
 }
 
 t_integer_fraction t_integer_fraction::minus_int(const t_integer_fraction& a, int n)
 {
-    t_integer_fraction r = a;
-    r.whole = static_cast<int64_t>(clamp_to_int64(static_cast<int128_t>(a.whole) - n));
-    return r;
+    return shifted(a, -static_cast<int128_t>(n));
 }
 
 t_integer_fraction& t_integer_fraction::add(const t_integer_fraction& other)
@@ -265,7 +288,12 @@ t_integer_fraction& t_integer_fraction::multiply_parts(const t_integer_fraction&
         whole = static_cast<int64_t>(w);
     }
     else
-        store(*this, n, d, w);
+    {
+        rational_128 fraction;
+        if (d == 0 || !make_rational(w < 0 ? -n : n, d, fraction))
+            fraction = rational_128();
+        *this = mixed_value(w, fraction);
+    }
     return *this;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The exact twin of t_fractional_number with an integer whole: no reals
 // inside, exact comparisons. value = whole + s * numerator / denominator with
-// s = -1 when whole < 0, else +1. Intermediate products are formed in 128 bits
-// and comparisons are exact; a result whose reduced parts do not fit 64 bits
-// saturates to the nearest whole of the 64-bit range instead of wrapping.
+// s = -1 when whole < 0, else +1; between -1 and 0 the whole is 0 and the
+// numerator carries the sign. Arithmetic is exact on either side of 0 with
+// intermediates in 128 bits, and comparisons are exact; a result whose reduced
+// parts do not fit 64 bits becomes the nearest whole within the 64-bit range
+// instead of wrapping. A denominator of 0 counts as no fraction and a negative
+// one passes its sign to the numerator.
 
 #include <cstdint>
 #include <string>

@@ -98,9 +98,15 @@ TEST(FractionalNumber, DecimalCharacterInTextAndParsing)
     t_fractional_number sum_point3;
     sum_point3.from_double(0.1 + 0.2);
     const text_case cases[] = {
-        {real_125, ',', "1,25"},     {real_125, '.', "1.25"},          {mixed(3, 1, 4), ',', "3 1/4"},
-        {mixed(3, 1, 4), '.', "3 1/4"}, {sum_point3, '.', "0.3"},       {t_fractional_number::from_int(2), '.', "2"},
-        {mixed(3.5, 1, 2), '.', "3.5 1/2"}, {mixed(0, 3, 8), '.', "0 3/8"}, {parsed("5/4"), '.', "0 5/4"},
+        {real_125, ',', "1,25"},
+        {real_125, '.', "1.25"},
+        {mixed(3, 1, 4), ',', "3 1/4"},
+        {mixed(3, 1, 4), '.', "3 1/4"},
+        {sum_point3, '.', "0.3"},
+        {t_fractional_number::from_int(2), '.', "2"},
+        {mixed(3.5, 1, 2), '.', "3.5 1/2"},
+        {mixed(0, 3, 8), '.', "0 3/8"},
+        {parsed("5/4"), '.', "0 5/4"},
     };
     for (const auto& c : cases)
     {
@@ -109,7 +115,8 @@ TEST(FractionalNumber, DecimalCharacterInTextAndParsing)
         c.value.format(c.decimal, buffer);
         EXPECT_STREQ(buffer, c.expected);
         const std::string narrow = c.expected;
-        EXPECT_EQ(c.value.to_wide_text(static_cast<wchar_t>(c.decimal)), std::wstring(narrow.begin(), narrow.end()));
+        EXPECT_EQ(c.value.to_wide_text(static_cast<wchar_t>(c.decimal)),
+                  std::wstring(narrow.begin(), narrow.end()));
         EXPECT_STREQ(c.value.to_cstring(c.decimal).c_str(), c.expected);
     }
     t_fractional_number f;
@@ -143,7 +150,7 @@ TEST(FractionalNumber, ArithmeticKeepsExactFractions)
     };
     const binary_case cases[] = {
         {"3 1/4", "1 1/2", "4 3/4", "1 3/4", "4 7/8"},
-        {"1 3/4", "2 1/2", "4 1/4", "-1 3/4", "4 3/8"},
+        {"1 3/4", "2 1/2", "4 1/4", "0 -3/4", "4 3/8"},
         {"2", "1 1/2", "3 1/2", "0 1/2", "3"},
         {"1 1/2", "1 1/2", "3", "0", "2 1/4"},
         {"2.5", "4", "6.5", "-1.5", "10"},
@@ -153,10 +160,7 @@ TEST(FractionalNumber, ArithmeticKeepsExactFractions)
     {
         const t_fractional_number a = parsed(c.a), b = parsed(c.b);
         EXPECT_EQ(text(t_fractional_number::sum(a, b)), c.sum) << c.a << " + " << c.b;
-        if (c.difference[0] != '-')
-        {
-            EXPECT_EQ(text(t_fractional_number::difference(a, b)), c.difference) << c.a << " - " << c.b;
-        }
+        EXPECT_EQ(text(t_fractional_number::difference(a, b)), c.difference) << c.a << " - " << c.b;
         EXPECT_EQ(text(t_fractional_number::product(a, b)), c.product) << c.a << " * " << c.b;
         t_fractional_number x = a;
         x.add(b);
@@ -169,6 +173,59 @@ TEST(FractionalNumber, ArithmeticKeepsExactFractions)
     EXPECT_EQ(text(t_fractional_number::plus_double(parsed("1 1/2"), 0.25)), "1.75");
     EXPECT_EQ(text(t_fractional_number::minus_double(parsed("1 1/2"), 0.25)), "1.25");
     EXPECT_EQ(text(t_fractional_number::times_double(parsed("1 1/2"), 2)), "3");
+}
+
+// A value below zero keeps its sign in the whole ("-3 1/2" is -3.5); between
+// -1 and 0 the whole is 0 and the numerator carries it ("-1/2"). Results
+// mixing a real whole with a fraction that this form cannot hold are reals.
+TEST(FractionalNumber, ResultsBelowZeroAndMixedNotationsKeepTheirValue)
+{
+    struct signed_case
+    {
+        const char *a, *b;
+        char operation;
+        const char* result;
+        double value;
+    };
+    const signed_case cases[] = {
+        {"1/4", "3/4", '-', "0 -1/2", -0.5},
+        {"7/8", "0.4", '-', "0.475", 0.475},
+        {"1 1/4", "300", '-', "-298 3/4", -298.75},
+        {"1/4", "2 1/2", '-', "-2 1/4", -2.25},
+        {"-3 1/2", "1/4", '-', "-3 3/4", -3.75},
+        {"-1/2", "-1/2", '-', "0", 0},
+        {"0.4", "1/8", '-', "0.275", 0.275},
+        {"-3", "1/2", '+', "-2 1/2", -2.5},
+        {"-3 1/2", "3 3/4", '+', "0 1/4", 0.25},
+        {"-1/4", "-1 1/2", '+', "-1 3/4", -1.75},
+        {"0.5", "1/2", '*', "0.25", 0.25},
+        {"2.5", "1 1/2", '*', "3.75", 3.75},
+        {"-1/2", "2", '*', "-1", -1},
+        {"-1 1/2", "1 1/2", '*', "-2 1/4", -2.25},
+        {"-1/2", "-1/2", '*', "0 1/4", 0.25},
+        {"1/3", "3/4", '*', "0 1/4", 0.25},
+        {"-1/3", "3/4", '*', "0 -1/4", -0.25},
+        {"0.1", "0 1/3", '*', "0.033333", 0.1 / 3},
+    };
+    for (const auto& c : cases)
+    {
+        const t_fractional_number a = parsed(c.a), b = parsed(c.b);
+        const t_fractional_number r = c.operation == '+'   ? t_fractional_number::sum(a, b)
+                                      : c.operation == '-' ? t_fractional_number::difference(a, b)
+                                                           : t_fractional_number::product(a, b);
+        EXPECT_EQ(text(r), c.result) << c.a << ' ' << c.operation << ' ' << c.b;
+        EXPECT_NEAR(r.to_double(), c.value, 1e-12) << c.a << ' ' << c.operation << ' ' << c.b;
+    }
+    EXPECT_EQ(text(t_fractional_number::times_int(parsed("1 1/2"), -2)), "-3");
+    EXPECT_EQ(text(t_fractional_number::times_int(parsed("-1 1/4"), 3)), "-3 3/4");
+    EXPECT_EQ(text(t_fractional_number::plus_int(parsed("1/2"), -3)), "-2 1/2");
+    EXPECT_EQ(text(t_fractional_number::plus_int(parsed("-2 1/2"), 3)), "0 1/2");
+    t_fractional_number x = parsed("1/2");
+    EXPECT_EQ(text(x.decrement()), "0 -1/2");
+    EXPECT_EQ(text(x.decrement()), "-1 1/2");
+    EXPECT_EQ(text(x.increment().increment()), "0 1/2");
+    EXPECT_EQ(text(mixed(-3, 5, 4)), "-4 1/4");
+    EXPECT_EQ(text(mixed(0, -5, 4)), "-1 1/4");
 }
 
 TEST(FractionalNumber, InPlaceArithmeticOnItself)
@@ -245,9 +302,9 @@ TEST(FractionalNumber, RoundingToTheGrid)
         bool reworked;
     };
     const grid_case cases[] = {
-        {"3 1/16", 8, "3 1/8", "3", true},       {"3 15/16", 8, "4", "3 7/8", true},
-        {"3 1/8", 8, "3 1/8", "3 1/8", false},   {"3", 8, "3", "3", false},
-        {"3 1/2", 4, "3 1/2", "3 1/2", true},    {"0 1/3", 16, "0 3/8", "0 5/16", true},
+        {"3 1/16", 8, "3 1/8", "3", true},      {"3 15/16", 8, "4", "3 7/8", true},
+        {"3 1/8", 8, "3 1/8", "3 1/8", false},  {"3", 8, "3", "3", false},
+        {"3 1/2", 4, "3 1/2", "3 1/2", true},   {"0 1/3", 16, "0 3/8", "0 5/16", true},
         {"2 2/16", 8, "2 1/8", "2 1/8", false},
     };
     for (const auto& c : cases)
@@ -281,8 +338,8 @@ TEST(FractionalNumber, RealsBackToFractions)
         bool fits;
     };
     const real_case cases[] = {
-        {3.0625, 10000, "3 1/16", 16, true}, {12.5, 1000, "12 1/2", 2, true},   {12.9996, 1000, "13", 16, true},
-        {3.0625, 10000, "3 1/16", 8, false},  {7, 10, "7", 16, true},           {0.3, 10, "0 3/10", 16, false},
+        {3.0625, 10000, "3 1/16", 16, true}, {12.5, 1000, "12 1/2", 2, true}, {12.9996, 1000, "13", 16, true},
+        {3.0625, 10000, "3 1/16", 8, false}, {7, 10, "7", 16, true},          {0.3, 10, "0 3/10", 16, false},
         {-2.5, 10, "-2 1/2", 2, true},
     };
     for (const auto& c : cases)
@@ -313,8 +370,8 @@ TEST(FractionalNumber, NotationOfGridCells)
         double value;
     };
     const cell_case cases[] = {
-        {L"", 0, 0}, {nullptr, 0, 0}, {L"3 1/2", 0, 3.5}, {L"3.5", 1, 3.5}, {L"3,25", 1, 3.25}, {L"12", 2, 12},
-        {L"7/8", 0, 0.875},
+        {L"", 0, 0},        {nullptr, 0, 0}, {L"3 1/2", 0, 3.5}, {L"3.5", 1, 3.5},
+        {L"3,25", 1, 3.25}, {L"12", 2, 12},  {L"7/8", 0, 0.875},
     };
     for (const auto& c : cases)
     {
@@ -328,7 +385,8 @@ TEST(FractionalNumber, NotationOfGridCells)
 
 TEST(IntegerFraction, ExactArithmeticAndComparison)
 {
-    auto make = [](int whole, int64_t n, int64_t d) {
+    auto make = [](int whole, int64_t n, int64_t d)
+    {
         t_integer_fraction f;
         f.init_parts(whole, n, d);
         return f;
@@ -365,6 +423,56 @@ TEST(IntegerFraction, ExactArithmeticAndComparison)
     EXPECT_EQ(huge.whole, std::numeric_limits<int64_t>::max());
 }
 
+TEST(IntegerFraction, ResultsBelowZeroAndFieldsAtTheirLimits)
+{
+    auto make = [](int64_t whole, int64_t n, int64_t d)
+    {
+        t_integer_fraction f;
+        f.whole = whole;
+        f.numerator = n;
+        f.denominator = d;
+        return f;
+    };
+    EXPECT_EQ(t_integer_fraction::difference(make(0, 1, 4), make(0, 3, 4)).to_text(), "0 -1/2");
+    EXPECT_EQ(t_integer_fraction::difference(make(1, 1, 4), make(300, 0, 1)).to_text(), "-298 3/4");
+    EXPECT_EQ(t_integer_fraction::sum(make(-3, 0, 1), make(0, 1, 2)).to_text(), "-2 1/2");
+    EXPECT_EQ(t_integer_fraction::product(make(-3, 1, 2), make(2, 0, 1)).to_text(), "-7");
+    EXPECT_EQ(t_integer_fraction::product(make(0, -1, 2), make(0, -1, 2)).to_text(), "0 1/4");
+    EXPECT_EQ(t_integer_fraction::times_int(make(1, 1, 2), -3).to_text(), "-4 1/2");
+    EXPECT_EQ(t_integer_fraction::divide_int(make(-3, 1, 2), 2).to_text(), "-1 3/4");
+    EXPECT_EQ(t_integer_fraction::divide_int(make(3, 1, 2), -2).to_text(), "-1 3/4");
+    EXPECT_EQ(t_integer_fraction::plus_int(make(0, 1, 2), -1).to_text(), "0 -1/2");
+    t_integer_fraction x = make(0, 1, 4);
+    x.decrement();
+    EXPECT_EQ(x.to_text(), "0 -3/4");
+    EXPECT_TRUE(t_integer_fraction::less(x, make(0, 0, 1)));
+
+    // Fields a file or a hand-made value may hold: a zero denominator counts as
+    // no fraction, a negative one moves its sign to the numerator. None of them
+    // may trap (a division by zero kills the program) or overflow.
+    const int64_t max = std::numeric_limits<int64_t>::max(), min = std::numeric_limits<int64_t>::min();
+    const int64_t fields[] = {
+        0, 1, -1, 2, 3, max, min, max - 1, min + 1, int64_t{1} << 62, (int64_t{1} << 62) - 57};
+    for (int64_t n : fields)
+        for (int64_t d : fields)
+            for (int64_t w : fields)
+                for (int64_t other : fields)
+                {
+                    const t_integer_fraction a = make(w, n, d), b = make(other, d, n);
+                    for (const t_integer_fraction& r :
+                         {t_integer_fraction::sum(a, b), t_integer_fraction::difference(a, b),
+                          t_integer_fraction::product(a, b), t_integer_fraction::times_int(a, -7),
+                          t_integer_fraction::divide_int(a, 3)})
+                    {
+                        ASSERT_GE(r.denominator, 1);
+                        ASSERT_LT(r.numerator < 0 ? -r.numerator : r.numerator, r.denominator);
+                        ASSERT_TRUE(r.numerator >= 0 || r.whole == 0);
+                    }
+                }
+    EXPECT_EQ(t_integer_fraction::product(make(1, 0, 0), make(3, min, min)).to_text(), "4");
+    EXPECT_EQ(t_integer_fraction::difference(make(0, min, min), make(0, max, min)).to_text(), "2");
+}
+
 TEST(IntegerFraction, ParsingAndConversions)
 {
     struct parse_case
@@ -374,7 +482,7 @@ TEST(IntegerFraction, ParsingAndConversions)
         const char* result;
     };
     const parse_case cases[] = {
-        {L"3 1/2", true, "3 1/2"}, {L" 3/4", true, "0 3/4"}, {L"12", true, "12"}, {L"", true, "0"},
+        {L"3 1/2", true, "3 1/2"}, {L" 3/4", true, "0 3/4"}, {L"12", true, "12"},    {L"", true, "0"},
         {L"3.5", false, ""},       {L"1/0", false, ""},      {L"3 1/2x", false, ""},
     };
     for (const auto& c : cases)
