@@ -208,6 +208,20 @@ TEST_F(booking_fixture, components_and_edge_bands_are_booked_when_attached)
     EXPECT_EQ(text_of(bands.bands[0].quantity), "5000");
 }
 
+TEST_F(booking_fixture, an_edge_band_used_beyond_its_stock_is_booked_below_zero)
+{
+    t_edge_band_list bands;
+    bands.append_named("PVC", number("1 1/4"));
+    a.attach_edge_bands(&bands);
+    a.edge_band_totals.append_named("pvc", number("300"));
+
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    ASSERT_EQ(bands.count(), 1);
+    EXPECT_EQ(text_of(bands.bands[0].quantity), "-298 3/4");
+    a.undo_apply_solution();
+    EXPECT_EQ(text_of(bands.bands[0].quantity), "1 1/4");
+}
+
 TEST(booking, a_run_plan_is_booked_and_undone_and_a_new_run_ends_the_undo)
 {
     t_analyzer a;
