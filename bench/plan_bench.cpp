@@ -4,6 +4,7 @@
 // the independent sheet-plan checker.
 //
 //   plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] [--pattern-step] PATH...
+//   plan_bench --stop-latency [--strategy N] [--seed N] PATH...
 //
 // A PATH is a project file or a folder searched recursively for "*.xml". A
 // "reference.csv" (columns file, ..., area_lower_bound, best_known_3stage) in
@@ -15,6 +16,7 @@
 #include "run/analyzer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -257,6 +259,21 @@ int best_known_for(const std::string& file)
     return -1;
 }
 
+// The parts, stock and technical parameters of a project file.
+bool load_instance(t_analyzer& analyzer, const std::string& file)
+{
+    t_project_content content;
+    content.parts = analyzer.parts.get();
+    content.stock = analyzer.stock.get();
+    content.technical = analyzer.technical_parameters.get();
+    t_project_load_choice choice;
+    choice.parts = choice.stock = choice.technical = true;
+    if (load_project_file(file, content, choice))
+        return true;
+    std::fprintf(stderr, "%s: not a project file\n", file.c_str());
+    return false;
+}
+
 void apply_overrides(t_analyzer& analyzer, const options& opt)
 {
     t_rectangular_technical_parameters& r = analyzer.technical_parameters->rectangular;
@@ -373,15 +390,8 @@ int run_files(const options& opt)
     for (const std::string& file : files)
     {
         t_analyzer analyzer;
-        t_project_content content;
-        content.parts = analyzer.parts.get();
-        content.stock = analyzer.stock.get();
-        content.technical = analyzer.technical_parameters.get();
-        t_project_load_choice choice;
-        choice.parts = choice.stock = choice.technical = true;
-        if (!load_project_file(file, content, choice))
+        if (!load_instance(analyzer, file))
         {
-            std::fprintf(stderr, "%s: not a project file\n", file.c_str());
             ++failures;
             continue;
         }
@@ -452,14 +462,91 @@ bool read_number(int& i, int argc, char** argv, long long& value)
 
 } // namespace
 
+// --stop-latency: how long a Cancel takes. Each file runs on a worker thread
+// as the program runs it, at levels 100, 1000 and 10000; the main thread asks
+// for a stop through the run controller after a delay and measures the time
+// until the run returns (done callback and result conversion included). Stops
+// asked for after the run has ended are not counted.
+int run_stop_latency(const options& opt)
+{
+    std::vector<std::string> files;
+    for (const std::string& p : opt.paths)
+        collect_files(p, files);
+    const double delays[] = {0.05, 0.2, 0.5, 1.0, 2.0};
+    std::printf("# stop latency: %zu files, stops after %s seconds\n", files.size(),
+                "0.05, 0.2, 0.5, 1 and 2");
+    std::printf("# machine: %u hardware threads\n", std::thread::hardware_concurrency());
+    std::printf("level\tstops\tmedian_ms\tmax_ms\tinvalid\n");
+    int failures = 0;
+    for (int level : {100, 1000, 10000})
+    {
+        std::vector<double> latencies;
+        int invalid = 0;
+        for (const std::string& file : files)
+            for (double delay : delays)
+            {
+                t_analyzer analyzer;
+                if (!load_instance(analyzer, file))
+                {
+                    ++failures;
+                    break;
+                }
+                options at_level = opt;
+                at_level.level = level;
+                apply_overrides(analyzer, at_level);
+                analyzer.prepare_run();
+                std::atomic<bool> finished{false};
+                std::chrono::steady_clock::time_point finished_at;
+                const auto start = std::chrono::steady_clock::now();
+                std::thread worker(
+                    [&]
+                    {
+                        analyzer.run(nullptr);
+                        finished_at = std::chrono::steady_clock::now();
+                        finished.store(true);
+                    });
+                const auto request_at =
+                    start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(delay));
+                while (!finished.load() && std::chrono::steady_clock::now() < request_at)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const auto requested = std::chrono::steady_clock::now();
+                const bool stopped = !finished.load();
+                if (stopped)
+                    analyzer.request_stop();
+                worker.join();
+                if (!stopped)
+                    continue;
+                latencies.push_back(std::chrono::duration<double>(finished_at - requested).count() * 1000);
+                const sheet_check::report report = check_result_sheets(analyzer);
+                if (!report.ok())
+                {
+                    ++invalid;
+                    std::fprintf(stderr, "%s (level %d, stop after %.2f s): %s\n", file.c_str(), level, delay,
+                                 report.text().c_str());
+                }
+            }
+        std::sort(latencies.begin(), latencies.end());
+        const double median = latencies.empty() ? 0 : latencies[latencies.size() / 2];
+        const double most = latencies.empty() ? 0 : latencies.back();
+        std::printf("%d\t%zu\t%.1f\t%.1f\t%d\n", level, latencies.size(), median, most, invalid);
+        std::fflush(stdout);
+        failures += invalid;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     options opt;
+    bool stop_latency = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string a = argv[i];
         long long v = 0;
-        if (a == "--strategy" || a == "--level" || a == "--seed")
+        if (a == "--stop-latency")
+            stop_latency = true;
+        else if (a == "--strategy" || a == "--level" || a == "--seed")
         {
             if (!read_number(i, argc, argv, v) || v < 0)
             {
@@ -495,6 +582,8 @@ int main(int argc, char** argv)
     if (!opt.csv_folder.empty())
         mkdir(opt.csv_folder.c_str(), 0777);
     int result = 0;
+    if (stop_latency)
+        return run_stop_latency(opt);
     if (!opt.paths.empty())
         result |= run_files(opt);
     if (opt.growth)
