@@ -132,6 +132,13 @@ std::vector<user_rule_case> user_rule_cases()
     sizes.parts = {{1500, 800, 1, 1, 0}, {400, 400, 6, 1, 0}};
     sizes.stock = {{2000, 1000, 1, 0, 0, 0, 0, -1, 1}, {900, 450, 8, 0, 0, 0, 0, -1, 0}};
     cases.push_back({"choice between stock sizes", sizes, {0, 1, 2}, 4});
+    // The smaller sheets of priority 1 would be filled better; the larger ones
+    // of priority 0 come first all the same, also for what the cutting-pattern
+    // step leaves.
+    test_problem priorities;
+    priorities.parts = {{310, 190, 9, 1, 0}, {170, 120, 11, 1, 0}};
+    priorities.stock = {{700, 400, 20, 0, 0, 0, 0, -1, 1}, {1200, 600, 20, 0, 0, 0, 0, -1, 0}};
+    cases.push_back({"stock priorities", priorities, {0, 1, 2}, 1});
     return cases;
 }
 

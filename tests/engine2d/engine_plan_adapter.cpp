@@ -194,6 +194,15 @@ sheet_check::report run_and_check(const test_problem& problem, captured_plan& pl
     opt.break_width = problem.break_width;
     // The engine's own default: two stages, the first along the length.
     opt.stages = strategy == 2 ? 2 : 0;
+    std::vector<sheet_check::stock_row> stock;
+    for (const test_stock& s : problem.stock)
+    {
+        sheet_check::stock_row row;
+        take_outline(row, s);
+        row.priority = s.priority;
+        row.quantity = s.quantity;
+        stock.push_back(row);
+    }
     plan.engine = nullptr;
-    return sheet_check::check_plan(demand, plan.sheets, opt);
+    return sheet_check::check_plan(demand, stock, plan.sheets, opt);
 }

@@ -81,6 +81,18 @@ const rule_case cases[] = {
      },
      {2},
      0},
+    // The smaller sheets of the lower priority would be filled better; the
+    // larger ones of priority 0 come first all the same, also for what is left
+    // after the cutting-pattern step.
+    {"stock priorities",
+     [](t_analyzer& a)
+     {
+         a.parts->rows = {make_part("310", "190", 9), make_part("170", "120", 11)};
+         a.stock->rows = {stock_with_priority("700", "400", 20, 1),
+                          stock_with_priority("1200", "600", 20, 0)};
+     },
+     {0, 1, 2},
+     0},
     // The large part takes the large sheet, which comes later by priority;
     // the small parts belong on the small sheets of priority 0.
     {"choice between stock sizes",
