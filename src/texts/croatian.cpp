@@ -1,4 +1,136 @@
 #include "texts/ui_texts.h"
 
-// No Croatian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_croatian() {}
+void fill_ui_texts_croatian()
+{
+    set_ui_text(txt_2_panels, "2 ploče");
+    set_ui_text(txt_about, "Oko");
+    set_ui_text(txt_accept, "Prihvatiti");
+    set_ui_text(txt_adhesive_labels, "Naljepnice");
+    set_ui_text(txt_all_discarded_scrap, "Sve odbacuju otpad");
+    set_ui_text(txt_all_reused_scrap, "Sve reciklirani otpad");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Optimiranje parametara je pravi broj.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimiranje parametara je djelomični broj.");
+    set_ui_text(txt_area_of_utilized_parts, "Površina korištenih dijelova");
+    set_ui_text(txt_area_of_utilized_sheets, "Površina korištenih listova");
+    set_ui_text(txt_as_it_is, "Kako je");
+    set_ui_text(txt_ascending, "Uzlazni");
+    set_ui_text(txt_automatic, "Automatski");
+    set_ui_text(txt_bottom, "Dno");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Povezivanje s Internetom nije moguće! Posjetite našu web stranicu putem preglednika.");
+    set_ui_text(txt_change_cut_direction, "Promijenite smjer");
+    set_ui_text(txt_clear, "Vedro");
+    set_ui_text(txt_color, "Boja");
+    set_ui_text(txt_columns, "Kolumne");
+    set_ui_text(txt_current_date, "Trenutni datum");
+    set_ui_text(txt_current_version, "Trenutna verzija");
+    set_ui_text(txt_custom_message, "Prilagođena poruka");
+    set_ui_text(txt_customer, "Kupac");
+    set_ui_text(txt_customer_name, "Naziv klijenta");
+    set_ui_text(txt_cut_thickness, "Debljina rezanja");
+    set_ui_text(txt_cuts, "Rezovi");
+    set_ui_text(txt_delete, "Izbrisati");
+    set_ui_text(txt_delete_piece, "Brisanje komad");
+    set_ui_text(txt_delete_row, "Izbriši redak");
+    set_ui_text(txt_descending, "Silazni");
+    set_ui_text(txt_direction, "Smjer");
+    set_ui_text(txt_disposed_scrap, "Odlagati otpad");
+    set_ui_text(txt_do_you_want_to_delete, "Želite li izbrisati podatke?");
+    set_ui_text(txt_do_you_want_to_save, "Želite li spremiti dijelove?");
+    set_ui_text(txt_download, "preuzimanje datoteka");
+    set_ui_text(txt_drawing, "Crteži");
+    set_ui_text(txt_edge_bands, "Bendovi za rubove");
+    set_ui_text(txt_export, "Izvoz");
+    set_ui_text(txt_export_all_diagrams, "Izvezite sve dijagrame");
+    set_ui_text(txt_export_all_to_a_single, "Izvezite sve u jednu datoteku");
+    set_ui_text(txt_export_options, "Mogućnosti izvoza.");
+    set_ui_text(txt_grinding, "brušenje debljina");
+    set_ui_text(txt_group_identical_sheets, "Grupiranje istih listova");
+    set_ui_text(txt_insert_piece, "Stavite komad");
+    set_ui_text(txt_interface, "Sučelje");
+    set_ui_text(txt_interface_settings, "Sučelje postavke");
+    set_ui_text(txt_invalid_number, "Pogrešan broj");
+    set_ui_text(txt_label, "Oznaka");
+    set_ui_text(txt_labels, "Oznake");
+    set_ui_text(txt_layer_s_name, "Naziv sloja");
+    set_ui_text(txt_left, "Lijevo");
+    set_ui_text(txt_length, "Dužina");
+    set_ui_text(txt_load_and_append, "Load i dodavanje");
+    set_ui_text(txt_margins_for_paper, "Margine za papir");
+    set_ui_text(txt_margins_of_the_label, "Razlike u oznaci");
+    set_ui_text(txt_material, "Materijal");
+    set_ui_text(txt_maximal_cut_length, "Maksimalna duljina reza");
+    set_ui_text(txt_measurement_unit, "Mjerenje jedinica");
+    set_ui_text(txt_minimal_break_size, "Minimalna veličina rupture");
+    set_ui_text(txt_minimal_useful_size, "Minimalna korisna površina");
+    set_ui_text(txt_move_piece, "Premjestiti komad.");
+    set_ui_text(txt_name, "Ime");
+    set_ui_text(txt_new_version, "Nova verzija");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Nisu svi dijelovi su optimizirane. Mogući uzroci: Nema dovoljno komada u skladištu; Piece "
+                "nisu iskorišteni u optimizaciji; Materijali od potražnje i inventara ne podudaraju; Ostali "
+                "parametri su pogrešno postavljen.");
+    set_ui_text(txt_number_of_pieces, "Broj komada");
+    set_ui_text(txt_number_of_utilized_parts, "Broj iskorištenih komada.");
+    set_ui_text(txt_open, "Otvoreno");
+    set_ui_text(txt_options, "Opcije");
+    set_ui_text(txt_other_statistics, "Razni");
+    set_ui_text(txt_pieces, "Komadi");
+    set_ui_text(txt_pieces_title, "DIJELOVI");
+    set_ui_text(txt_preview, "Pregled");
+    set_ui_text(txt_price, "Cijena");
+    set_ui_text(txt_print, "Tiskati");
+    set_ui_text(txt_printing, "tiskanje");
+    set_ui_text(txt_priority, "Prioritet");
+    set_ui_text(txt_project, "projekt");
+    set_ui_text(txt_quantity, "Količina");
+    set_ui_text(txt_results, "Rezultati");
+    set_ui_text(txt_reused_waste, "Ponovno upotrijebiti otpad");
+    set_ui_text(txt_right, "Desno");
+    set_ui_text(txt_rotated, "Rotirano");
+    set_ui_text(txt_rotation, "Rotacija");
+    set_ui_text(txt_row, "red");
+    set_ui_text(txt_rows, "Redovi");
+    set_ui_text(txt_running_time, "trčanje vrijeme");
+    set_ui_text(txt_save, "Spasiti");
+    set_ui_text(txt_save_as, "Spremi kao");
+    set_ui_text(txt_save_everything, "Spremi sve");
+    set_ui_text(txt_scrap, "Gubljenje");
+    set_ui_text(txt_scrap_s_size, "Pokazuju veličinu otpada");
+    set_ui_text(txt_settings, "Postavke");
+    set_ui_text(txt_sheet, "List");
+    set_ui_text(txt_sizes, "Veličine");
+    set_ui_text(txt_sort, "Vrsta");
+    set_ui_text(txt_statistics, "Statistika");
+    set_ui_text(txt_stock_title, "Inventar");
+    set_ui_text(txt_tables, "Stolovi ");
+    set_ui_text(txt_technical, "Tehnički");
+    set_ui_text(txt_texture, "Tekstura");
+    set_ui_text(txt_texture_direction, "Smjer vlakana");
+    set_ui_text(txt_the_data_are_empty, "Podaci su prazna!");
+    set_ui_text(txt_the_fractional_values_must_be, "U djelomični vrijednosti moraju biti zaokružena na:");
+    set_ui_text(txt_the_length_of_the_cut, "Duljina reza");
+    set_ui_text(txt_the_number_is_too_big,
+                "Broj je prevelik ili ima previše decimalnih znakova nakon razdvajanja!");
+    set_ui_text(txt_the_parts_have_been_changed, "Potražnja je promijenjen. Želite li spasiti?");
+    set_ui_text(txt_the_range_for_scrap, "Rokovi za otpad");
+    set_ui_text(txt_thickness, "Debljina");
+    set_ui_text(txt_title, "Naslov");
+    set_ui_text(txt_tolerance_for_edge_bands, "Tolerancija za Kantovanje");
+    set_ui_text(txt_tolerance_for_height, "Tolerancija za visinu");
+    set_ui_text(txt_top, "Vrh");
+    set_ui_text(txt_total_used_area, "Ukupna površina koristi");
+    set_ui_text(txt_trim, "Podrezati");
+    set_ui_text(txt_undo_accept, "Poništi Prihvati");
+    set_ui_text(txt_updates, "Nadopune");
+    set_ui_text(txt_use_it, "Koristite ga");
+    set_ui_text(txt_utilized_parts, "Iskorišteni dijelovi");
+    set_ui_text(txt_utilized_sheets, "Iskorišteni listova");
+    set_ui_text(txt_value, "Vrijednost");
+    set_ui_text(txt_value_must_be_greater_than, "Vrijednost mora biti veća od nule");
+    set_ui_text(txt_what_should_i_print, "Što bih trebao ispisati");
+    set_ui_text(txt_width, "Širina");
+    set_ui_text(txt_you_already_have_the_latest, "Već imate instaliranu najnoviju verziju!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Vi ne možete miješati decimalnih vrijednosti sa stvarnim vrijednostima!");
+}

@@ -1,4 +1,136 @@
 #include "texts/ui_texts.h"
 
-// No Estonian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_estonian() {}
+// The printing caption keeps the text of the language shown before.
+
+void fill_ui_texts_estonian()
+{
+    set_ui_text(txt_2_panels, "2 paneeli");
+    set_ui_text(txt_about, "Umbes");
+    set_ui_text(txt_accept, "Vastu võtma");
+    set_ui_text(txt_adhesive_labels, "Isekleepuvaid etikette");
+    set_ui_text(txt_all_discarded_scrap, "Kõik visata jäätmeid");
+    set_ui_text(txt_all_reused_scrap, "Kõik ringlussevõetud jäätmeid");
+    set_ui_text(txt_an_optimization_parameter_is_a, "optimeerimine parameeter on reaalne number.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "optimeerimine parameeter on murdarv.");
+    set_ui_text(txt_area_of_utilized_parts, "Ala kasutatud osad");
+    set_ui_text(txt_area_of_utilized_sheets, "Ala, mida kasutatakse lehed");
+    set_ui_text(txt_as_it_is, "Nagu praegu");
+    set_ui_text(txt_ascending, "Tõusev");
+    set_ui_text(txt_automatic, "Automaatne");
+    set_ui_text(txt_bottom, "Põhi");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Interneti-ühendust ei saa luua! Külastage brauseri kaudu meie veebisaiti.");
+    set_ui_text(txt_change_cut_direction, "Muuda suunda");
+    set_ui_text(txt_clear, "Kustuta");
+    set_ui_text(txt_color, "Värv");
+    set_ui_text(txt_columns, "Veerud");
+    set_ui_text(txt_current_date, "Praegune kuupäev");
+    set_ui_text(txt_current_version, "Praegune versioon");
+    set_ui_text(txt_custom_message, "Kohandatud sõnum");
+    set_ui_text(txt_customer, "Klient");
+    set_ui_text(txt_customer_name, "Kliendi nimi");
+    set_ui_text(txt_cut_thickness, "Lõikamine paksus");
+    set_ui_text(txt_cuts, "Jaotustükid");
+    set_ui_text(txt_delete, "Kustutama");
+    set_ui_text(txt_delete_piece, "Kustuta tükk");
+    set_ui_text(txt_delete_row, "rea kustutamine");
+    set_ui_text(txt_descending, "Laskudes");
+    set_ui_text(txt_direction, "Suund");
+    set_ui_text(txt_disposed_scrap, "Kõrvaldada jäätmed");
+    set_ui_text(txt_do_you_want_to_delete, "Soovite kustutada andmed?");
+    set_ui_text(txt_do_you_want_to_save, "Kas soovite salvestada osad?");
+    set_ui_text(txt_download, "Lae alla");
+    set_ui_text(txt_drawing, "joonised");
+    set_ui_text(txt_edge_bands, "Lint servi");
+    set_ui_text(txt_export, "Eksport");
+    set_ui_text(txt_export_all_diagrams, "Ekspordi kõik diagrammid");
+    set_ui_text(txt_export_all_to_a_single, "Ekspordi kõik ühte faili");
+    set_ui_text(txt_export_options, "Ekspordi võimalusi.");
+    set_ui_text(txt_grinding, "lihvimise paksus");
+    set_ui_text(txt_group_identical_sheets, "Rühmitamine identsed lehed");
+    set_ui_text(txt_insert_piece, "Sisestage tükk");
+    set_ui_text(txt_interface, "Interface");
+    set_ui_text(txt_interface_settings, "Interface seaded");
+    set_ui_text(txt_invalid_number, "Vale number");
+    set_ui_text(txt_label, "Etikett");
+    set_ui_text(txt_labels, "Labels");
+    set_ui_text(txt_layer_s_name, "Kihi nimi");
+    set_ui_text(txt_left, "Vasak");
+    set_ui_text(txt_length, "Pikkus");
+    set_ui_text(txt_load_and_append, "Load ja lisab");
+    set_ui_text(txt_margins_for_paper, "Marginaalid paber");
+    set_ui_text(txt_margins_of_the_label, "Veerised märgistuse");
+    set_ui_text(txt_material, "Materjal");
+    set_ui_text(txt_maximal_cut_length, "Maximal lõigatud pikkus");
+    set_ui_text(txt_measurement_unit, "Mõõtühik");
+    set_ui_text(txt_minimal_break_size, "Minimaalne rebeneda suurus");
+    set_ui_text(txt_minimal_useful_size, "Minimaalne vajalik maht");
+    set_ui_text(txt_move_piece, "Liiguta tükk.");
+    set_ui_text(txt_name, "Nimi");
+    set_ui_text(txt_new_version, "Uus versioon");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Mitte kõik tükid on optimeeritud. Võimalikud põhjused: ei ole piisavalt tükki laos; Tükk ei "
+                "ole kasutatud optimeerimine; Materjalid nõudluse ja laoseisu ei ole vastavuses; Muud "
+                "näitajad on valesti seatud.");
+    set_ui_text(txt_number_of_pieces, "Arv tükkides");
+    set_ui_text(txt_number_of_utilized_parts, "Number kasutatavat tükki.");
+    set_ui_text(txt_open, "Avatud");
+    set_ui_text(txt_options, "Valikud");
+    set_ui_text(txt_other_statistics, "Muu");
+    set_ui_text(txt_pieces, "Tükke");
+    set_ui_text(txt_pieces_title, "PARTS");
+    set_ui_text(txt_preview, "Eelvaade");
+    set_ui_text(txt_price, "Hind");
+    set_ui_text(txt_print, "Prindi");
+    set_ui_text(txt_priority, "Prioriteet");
+    set_ui_text(txt_project, "projekt");
+    set_ui_text(txt_quantity, "Kogus");
+    set_ui_text(txt_results, "Tulemused");
+    set_ui_text(txt_reused_waste, "Taaskasutada jäätmeid");
+    set_ui_text(txt_right, "Parem");
+    set_ui_text(txt_rotated, "Pööratud");
+    set_ui_text(txt_rotation, "Pööramine");
+    set_ui_text(txt_row, "rida");
+    set_ui_text(txt_rows, "Rida");
+    set_ui_text(txt_running_time, "Etenduse kestus");
+    set_ui_text(txt_save, "Välja arvatud");
+    set_ui_text(txt_save_as, "Salvesta");
+    set_ui_text(txt_save_everything, "Salvesta kõik");
+    set_ui_text(txt_scrap, "Jäätmed");
+    set_ui_text(txt_scrap_s_size, "Näita suurus jäätmed");
+    set_ui_text(txt_settings, "Seaded");
+    set_ui_text(txt_sheet, "Leht");
+    set_ui_text(txt_sizes, "Suurused");
+    set_ui_text(txt_sort, "Sorteeri");
+    set_ui_text(txt_statistics, "Statistika");
+    set_ui_text(txt_stock_title, "LADU");
+    set_ui_text(txt_tables, "Tabelid ");
+    set_ui_text(txt_technical, "Tehniline");
+    set_ui_text(txt_texture, "Tekstuur");
+    set_ui_text(txt_texture_direction, "Kiudude suund");
+    set_ui_text(txt_the_data_are_empty, "Andmed on tühi!");
+    set_ui_text(txt_the_fractional_values_must_be, "Osaline väärtused tuleb ümardada:");
+    set_ui_text(txt_the_length_of_the_cut, "Pikkus lõigatud");
+    set_ui_text(txt_the_number_is_too_big,
+                "Number on liiga suur või on pärast koma eraldajat liiga palju numbreid!");
+    set_ui_text(txt_the_parts_have_been_changed, "Nõudlus on muutunud. Kas soovite salvestada?");
+    set_ui_text(txt_the_range_for_scrap, "piirangud jäätmete");
+    set_ui_text(txt_thickness, "Paksus");
+    set_ui_text(txt_title, "Pealkiri");
+    set_ui_text(txt_tolerance_for_edge_bands, "Sallivus serv banding");
+    set_ui_text(txt_tolerance_for_height, "Tolerance kõrguse");
+    set_ui_text(txt_top, "Ülemine");
+    set_ui_text(txt_total_used_area, "Kokku kasutatud ala");
+    set_ui_text(txt_trim, "Kärpima");
+    set_ui_text(txt_undo_accept, "Võta Nõustu");
+    set_ui_text(txt_updates, "Uuendused");
+    set_ui_text(txt_use_it, "Kasutage seda");
+    set_ui_text(txt_utilized_parts, "Kasutatud osad");
+    set_ui_text(txt_utilized_sheets, "Kasutatud lehed");
+    set_ui_text(txt_value, "Väärtus");
+    set_ui_text(txt_value_must_be_greater_than, "Väärtus peab olema suurem kui null");
+    set_ui_text(txt_what_should_i_print, "Mida ma peaksin printida");
+    set_ui_text(txt_width, "Laius");
+    set_ui_text(txt_you_already_have_the_latest, "Teil on juba uusim versioon installitud!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "Sa ei saa segada osaline väärtuste tegelik väärtus!");
+}

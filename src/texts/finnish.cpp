@@ -1,4 +1,136 @@
 #include "texts/ui_texts.h"
 
-// No Finnish texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_finnish() {}
+// The printing caption keeps the text of the language shown before.
+
+void fill_ui_texts_finnish()
+{
+    set_ui_text(txt_2_panels, "2 paneelit");
+    set_ui_text(txt_about, "Noin");
+    set_ui_text(txt_accept, "Hyväksyä");
+    set_ui_text(txt_adhesive_labels, "Liima tarrat");
+    set_ui_text(txt_all_discarded_scrap, "Kaikki romuksi");
+    set_ui_text(txt_all_reused_scrap, "Kaikki kierrätysjätteiden");
+    set_ui_text(txt_an_optimization_parameter_is_a, "optimointi parametri on todellinen numero.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "optimointi parametri on murtoluku.");
+    set_ui_text(txt_area_of_utilized_parts, "Alue hyödynnetään osia");
+    set_ui_text(txt_area_of_utilized_sheets, "Alue käytettyjen levyjen");
+    set_ui_text(txt_as_it_is, "Niin kuin se on");
+    set_ui_text(txt_ascending, "nouseva");
+    set_ui_text(txt_automatic, "Automaattinen");
+    set_ui_text(txt_bottom, "Pohja");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Internet-yhteys ei onnistu! Käy verkkosivustollamme selaimesta.");
+    set_ui_text(txt_change_cut_direction, "Vaihda suuntaa");
+    set_ui_text(txt_clear, "Tyhjennä");
+    set_ui_text(txt_color, "Väri");
+    set_ui_text(txt_columns, "Sarakkeet");
+    set_ui_text(txt_current_date, "nykyinen päivämäärä");
+    set_ui_text(txt_current_version, "Nykyinen versio");
+    set_ui_text(txt_custom_message, "Mukautettu viesti");
+    set_ui_text(txt_customer, "Asiakas");
+    set_ui_text(txt_customer_name, "Asiakkaan nimi");
+    set_ui_text(txt_cut_thickness, "Leikkauspaksuus");
+    set_ui_text(txt_cuts, "Cuts");
+    set_ui_text(txt_delete, "Poistaa");
+    set_ui_text(txt_delete_piece, "Poista pala");
+    set_ui_text(txt_delete_row, "Poista rivi");
+    set_ui_text(txt_descending, "Laskeva");
+    set_ui_text(txt_direction, "Suuntaan");
+    set_ui_text(txt_disposed_scrap, "Myydyt jätteet");
+    set_ui_text(txt_do_you_want_to_delete, "Haluat poistaa tiedot?");
+    set_ui_text(txt_do_you_want_to_save, "Haluatko säästää osiin?");
+    set_ui_text(txt_download, "ladata");
+    set_ui_text(txt_drawing, "piirustukset");
+    set_ui_text(txt_edge_bands, "Bändit ja reunat");
+    set_ui_text(txt_export, "Vienti");
+    set_ui_text(txt_export_all_diagrams, "Vie kaikki kaaviot");
+    set_ui_text(txt_export_all_to_a_single, "Vie kaikki yhteen tiedostoon");
+    set_ui_text(txt_export_options, "Vie vaihtoehtoja.");
+    set_ui_text(txt_grinding, "hionta paksuus");
+    set_ui_text(txt_group_identical_sheets, "Ryhmittely sama arkkia");
+    set_ui_text(txt_insert_piece, "Aseta pala");
+    set_ui_text(txt_interface, "Liitäntä");
+    set_ui_text(txt_interface_settings, "Liitäntäasetukset");
+    set_ui_text(txt_invalid_number, "Virheellinen numero");
+    set_ui_text(txt_label, "Etiketti");
+    set_ui_text(txt_labels, "Tarrat");
+    set_ui_text(txt_layer_s_name, "Kerroksen nimi");
+    set_ui_text(txt_left, "Vasen");
+    set_ui_text(txt_length, "Pituus");
+    set_ui_text(txt_load_and_append, "Lataa ja Liitä");
+    set_ui_text(txt_margins_for_paper, "Marginaalit paperin");
+    set_ui_text(txt_margins_of_the_label, "Marginaalit Merkinnän");
+    set_ui_text(txt_material, "Materiaali");
+    set_ui_text(txt_maximal_cut_length, "Maksimaalinen lastuamispituus");
+    set_ui_text(txt_measurement_unit, "Mittayksikkö");
+    set_ui_text(txt_minimal_break_size, "Minimal repeämä koko");
+    set_ui_text(txt_minimal_useful_size, "Minimal hyödyllinen koko");
+    set_ui_text(txt_move_piece, "Siirrä pala.");
+    set_ui_text(txt_name, "Nimi");
+    set_ui_text(txt_new_version, "Uusi versio");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Ei kaikki palaset on optimoitu. Mahdolliset syyt: Ei ole tarpeeksi kappaletta varastossa, "
+                "Piece ei hyödynnetty optimointi; Materiaalit kysynnästä ja Inventory eivät vastaa; Muut "
+                "parametrit on väärin asetettu.");
+    set_ui_text(txt_number_of_pieces, "Kappalemäärä");
+    set_ui_text(txt_number_of_utilized_parts, "Määrä hyödynnetään kappaletta.");
+    set_ui_text(txt_open, "Avoinna");
+    set_ui_text(txt_options, "vaihtoehdot");
+    set_ui_text(txt_other_statistics, "Muut");
+    set_ui_text(txt_pieces, "Pieces");
+    set_ui_text(txt_pieces_title, "OSAT");
+    set_ui_text(txt_preview, "Esikatselu");
+    set_ui_text(txt_price, "Hinta");
+    set_ui_text(txt_print, "Tulosta");
+    set_ui_text(txt_priority, "Prioriteetti");
+    set_ui_text(txt_project, "hanke");
+    set_ui_text(txt_quantity, "Määrä");
+    set_ui_text(txt_results, "Tulokset");
+    set_ui_text(txt_reused_waste, "Uudelleen jätteet");
+    set_ui_text(txt_right, "Oikein");
+    set_ui_text(txt_rotated, "Käännetty");
+    set_ui_text(txt_rotation, "Kierto");
+    set_ui_text(txt_row, "rivi");
+    set_ui_text(txt_rows, "Rivit");
+    set_ui_text(txt_running_time, "käyntiaika");
+    set_ui_text(txt_save, "Säästää");
+    set_ui_text(txt_save_as, "Tallenna");
+    set_ui_text(txt_save_everything, "Tallenna kaiken");
+    set_ui_text(txt_scrap, "Jätteet");
+    set_ui_text(txt_scrap_s_size, "Osoittavat koko jätteiden");
+    set_ui_text(txt_settings, "Asetukset");
+    set_ui_text(txt_sheet, "Arkki");
+    set_ui_text(txt_sizes, "Koot");
+    set_ui_text(txt_sort, "Järjestellä");
+    set_ui_text(txt_statistics, "Tilasto");
+    set_ui_text(txt_stock_title, "VARASTO");
+    set_ui_text(txt_tables, "taulukot ");
+    set_ui_text(txt_technical, "Tekninen");
+    set_ui_text(txt_texture, "Rakenne");
+    set_ui_text(txt_texture_direction, "Kuitosuunta");
+    set_ui_text(txt_the_data_are_empty, "Tiedot ovat tyhjiä!");
+    set_ui_text(txt_the_fractional_values_must_be, "Murtolukuarvot on pyöristettävä:");
+    set_ui_text(txt_the_length_of_the_cut, "Pituus on leikattu");
+    set_ui_text(txt_the_number_is_too_big,
+                "Numero on liian iso tai siinä on liian monta numeroa desimaalierottimen jälkeen!");
+    set_ui_text(txt_the_parts_have_been_changed, "Kysyntä on muutettu. Haluatko säästää?");
+    set_ui_text(txt_the_range_for_scrap, "raja jätteiden");
+    set_ui_text(txt_thickness, "Paksuus");
+    set_ui_text(txt_title, "Otsikko");
+    set_ui_text(txt_tolerance_for_edge_bands, "Suvaitsevaisuus ja reuna juovia");
+    set_ui_text(txt_tolerance_for_height, "Suvaitsevaisuus ja korkeus");
+    set_ui_text(txt_top, "Top");
+    set_ui_text(txt_total_used_area, "Yhteensä käytetty ala");
+    set_ui_text(txt_trim, "Trimmata");
+    set_ui_text(txt_undo_accept, "Kumoa Hyväksy");
+    set_ui_text(txt_updates, "Päivitykset");
+    set_ui_text(txt_use_it, "Käytä sitä");
+    set_ui_text(txt_utilized_parts, "Käytetyt osat");
+    set_ui_text(txt_utilized_sheets, "Käytetyt levyt");
+    set_ui_text(txt_value, "Arvo");
+    set_ui_text(txt_value_must_be_greater_than, "Arvon on oltava suurempi kuin nolla");
+    set_ui_text(txt_what_should_i_print, "Mitä pitäisi tulostaa");
+    set_ui_text(txt_width, "Leveys");
+    set_ui_text(txt_you_already_have_the_latest, "Sinulla on jo uusin versio asennettuna!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "Et voi sekoittaa Murtolukuarvot todellisia arvoja!");
+}

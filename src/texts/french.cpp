@@ -1,4 +1,138 @@
 #include "texts/ui_texts.h"
 
-// No French texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_french() {}
+void fill_ui_texts_french()
+{
+    set_ui_text(txt_2_panels, "2 panneaux");
+    set_ui_text(txt_about, "A propos de...");
+    set_ui_text(txt_accept, "Accepter");
+    set_ui_text(txt_adhesive_labels, "Etiquettes adhésives");
+    set_ui_text(txt_all_discarded_scrap, "Tous les rebuts jetés");
+    set_ui_text(txt_all_reused_scrap, "Tous les déchets recyclés");
+    set_ui_text(txt_an_optimization_parameter_is_a, "L'un des paramètres d'optimisation est un nombre réel");
+    set_ui_text(txt_an_optimization_parameter_is_fractional,
+                "L'un des paramètres d'optimisation est un nombre fractionnaire");
+    set_ui_text(txt_area_of_utilized_parts, "Superficie des pièces utilisées");
+    set_ui_text(txt_area_of_utilized_sheets, "Superficie des feuilles utilisées");
+    set_ui_text(txt_as_it_is, "Tel quel");
+    set_ui_text(txt_ascending, "Ascendante");
+    set_ui_text(txt_automatic, "Automatique");
+    set_ui_text(txt_bottom, "Fond");
+    set_ui_text(
+        txt_cannot_connect_to_the_internet,
+        "Impossible de se connecter à Internet! Veuillez visiter notre site Web à partir d'un navigateur.");
+    set_ui_text(txt_change_cut_direction, "Changez la direction");
+    set_ui_text(txt_clear, "Effacer");
+    set_ui_text(txt_color, "Couleur");
+    set_ui_text(txt_columns, "Colonnes");
+    set_ui_text(txt_current_date, "Date courante");
+    set_ui_text(txt_current_version, "Version actuelle");
+    set_ui_text(txt_custom_message, "Message personnalisé");
+    set_ui_text(txt_customer, "Client");
+    set_ui_text(txt_customer_name, "Nom du client");
+    set_ui_text(txt_cut_thickness, "Epaisseurs de coupe");
+    set_ui_text(txt_cuts, "Coupes");
+    set_ui_text(txt_delete, "Supprimer");
+    set_ui_text(txt_delete_piece, "Supprimer pièce");
+    set_ui_text(txt_delete_row, "supprimer ligne");
+    set_ui_text(txt_descending, "Descendante");
+    set_ui_text(txt_direction, "Direction");
+    set_ui_text(txt_disposed_scrap, "Déchets éliminés");
+    set_ui_text(txt_do_you_want_to_delete, "Souhaitez-vous supprimer les données ?");
+    set_ui_text(txt_do_you_want_to_save, "Voulez-vous enregistrer les pièces ?");
+    set_ui_text(txt_download, "Télécharger");
+    set_ui_text(txt_drawing, "dessins");
+    set_ui_text(txt_edge_bands, "Types de bords de chant");
+    set_ui_text(txt_export, "Exporter");
+    set_ui_text(txt_export_all_diagrams, "Exporter tous les diagrammes");
+    set_ui_text(txt_export_all_to_a_single, "Tout exporter dans un seul fichier");
+    set_ui_text(txt_export_options, "Options d'exportation");
+    set_ui_text(txt_grinding, "Epaisseur de broyage");
+    set_ui_text(txt_group_identical_sheets, "Regroupement des feuilles identiques");
+    set_ui_text(txt_insert_piece, "Insérer une pièce");
+    set_ui_text(txt_interface, "Interface");
+    set_ui_text(txt_interface_settings, "Réglages de l'interface");
+    set_ui_text(txt_invalid_number, "Nombre invalide");
+    set_ui_text(txt_label, "Étiquette");
+    set_ui_text(txt_labels, "Étiquettes");
+    set_ui_text(txt_layer_s_name, "Nom du calque");
+    set_ui_text(txt_left, "Gauche");
+    set_ui_text(txt_length, "Longueur");
+    set_ui_text(txt_load_and_append, "Charger et ajouter");
+    set_ui_text(txt_margins_for_paper, "Marges pour le papier");
+    set_ui_text(txt_margins_of_the_label, "Marges de l'étiquette");
+    set_ui_text(txt_material, "Matière");
+    set_ui_text(txt_maximal_cut_length, "Longueur de coupe maximale");
+    set_ui_text(txt_measurement_unit, "Unité de mesure");
+    set_ui_text(txt_minimal_break_size, "Taille minimale de rupture");
+    set_ui_text(txt_minimal_useful_size, "Taille minimale utile");
+    set_ui_text(txt_move_piece, "Déplacez pièce.");
+    set_ui_text(txt_name, "Nom");
+    set_ui_text(txt_new_version, "Nouvelle version");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Toutes les pièces n'ont pas été optimisées. Causes possibles: il n'y a pas assez de pièces "
+                "dans le stock; Les pièces ne sont pas activées; Le matériau des pièces et le stock sont "
+                "différents; D'autres paramètres ont été mal réglés.");
+    set_ui_text(txt_number_of_pieces, "Nombre de pièces");
+    set_ui_text(txt_number_of_utilized_parts, "Nombre de pièces utilisées");
+    set_ui_text(txt_open, "Ouvrir");
+    set_ui_text(txt_options, "Les options");
+    set_ui_text(txt_other_statistics, "Autres statistiques");
+    set_ui_text(txt_pieces, "Pièces");
+    set_ui_text(txt_pieces_title, "PIÈCES");
+    set_ui_text(txt_preview, "Aperçu");
+    set_ui_text(txt_price, "Prix");
+    set_ui_text(txt_print, "Imprimer");
+    set_ui_text(txt_printing, "Impression");
+    set_ui_text(txt_priority, "Priorité");
+    set_ui_text(txt_project, "projet");
+    set_ui_text(txt_quantity, "Quantité");
+    set_ui_text(txt_results, "Résultats");
+    set_ui_text(txt_reused_waste, "Déchets réutilisés");
+    set_ui_text(txt_right, "Droite");
+    set_ui_text(txt_rotated, "Rotation");
+    set_ui_text(txt_rotation, "Rotation");
+    set_ui_text(txt_row, "Ligne");
+    set_ui_text(txt_rows, "Rangées");
+    set_ui_text(txt_running_time, "Durée écoulée");
+    set_ui_text(txt_save, "Enregistrer");
+    set_ui_text(txt_save_as, "Enregistrer sous");
+    set_ui_text(txt_save_everything, "Tout Enregistrer");
+    set_ui_text(txt_scrap, "Déchet");
+    set_ui_text(txt_scrap_s_size, "Taille de la ferraille");
+    set_ui_text(txt_settings, "Paramètres");
+    set_ui_text(txt_sheet, "Feuille");
+    set_ui_text(txt_sizes, "Tailles");
+    set_ui_text(txt_sort, "Trier");
+    set_ui_text(txt_statistics, "Statistiques");
+    set_ui_text(txt_stock_title, "Stock");
+    set_ui_text(txt_tables, "tableaux ");
+    set_ui_text(txt_technical, "Technique");
+    set_ui_text(txt_texture, "Texture");
+    set_ui_text(txt_texture_direction, "Direction des fibres");
+    set_ui_text(txt_the_data_are_empty, "Les données sont vides !");
+    set_ui_text(txt_the_fractional_values_must_be, "Arrondi pour les valeurs fractionnaires:");
+    set_ui_text(txt_the_length_of_the_cut, "Longueur de la coupe");
+    set_ui_text(txt_the_number_is_too_big,
+                "Le nombre est trop grand ou il a trop de chiffres après le séparateur décimal!");
+    set_ui_text(txt_the_parts_have_been_changed, "Les pièces ont été changées. Voulez-vous enregistrer?");
+    set_ui_text(txt_the_range_for_scrap, "Contraintes pour les déchets");
+    set_ui_text(txt_thickness, "Épaisseur");
+    set_ui_text(txt_title, "Titre");
+    set_ui_text(txt_tolerance_for_edge_bands, "Tolérance pour les bandes de chant");
+    set_ui_text(txt_tolerance_for_height, "Tolérance pour la hauteur");
+    set_ui_text(txt_top, "Haut");
+    set_ui_text(txt_total_used_area, "Superficie totale utilisée");
+    set_ui_text(txt_trim, "Tailler");
+    set_ui_text(txt_undo_accept, "Annuler Accepter");
+    set_ui_text(txt_updates, "Mises à jour");
+    set_ui_text(txt_use_it, "Utiliser");
+    set_ui_text(txt_utilized_parts, "Pièces utilisées");
+    set_ui_text(txt_utilized_sheets, "Feuilles utilisées");
+    set_ui_text(txt_value, "Valeur");
+    set_ui_text(txt_value_must_be_greater_than, "La valeur doit être supérieure à zéro");
+    set_ui_text(txt_what_should_i_print, "Que dois-je imprimer");
+    set_ui_text(txt_width, "Largeur");
+    set_ui_text(txt_you_already_have_the_latest, "Vous avez déjà installé la dernière version!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Vous ne pouvez pas mélanger des valeurs fractionnaires et des nombres réels !");
+}
