@@ -1,3 +1,4 @@
+#include "../texts/ui_text_slots.h"
 #include "app/ui_language.h"
 #include "texts/ui_texts.h"
 
@@ -10,16 +11,8 @@
 namespace
 {
 
-struct slot
-{
-    const char* name;
-    char* buffer;
-    std::size_t bytes;
-};
-
-#define QUIL_LIST_UI_TEXT(name, bytes) {#name, name, bytes},
-const std::vector<slot> all_slots = {QUIL_UI_TEXT_SLOTS(QUIL_LIST_UI_TEXT)};
-#undef QUIL_LIST_UI_TEXT
+using slot = ui_text_slot;
+const std::vector<slot>& all_slots = all_ui_text_slots;
 
 void scribble_all_slots()
 {

@@ -1,0 +1,274 @@
+#include "app/ui_language.h"
+#include "texts/ui_texts.h"
+#include "ui_text_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using slot = ui_text_slot;
+const std::vector<slot>& all_slots = all_ui_text_slots;
+
+struct language
+{
+    const char* name;
+    t_ui_texts_fill fill;
+    // Buffers the language leaves as the language before it left them.
+    std::vector<const char*> kept;
+};
+
+const std::vector<language> languages = {
+    {"Afrikaans", fill_ui_texts_afrikaans, {}},
+    {"Albanian", fill_ui_texts_albanian, {}},
+    {"Arabic", fill_ui_texts_arabic, {}},
+    {"Bulgarian", fill_ui_texts_bulgarian, {}},
+    {"Chinese", fill_ui_texts_chinese, {}},
+    {"Croatian", fill_ui_texts_croatian, {}},
+    {"Czech", fill_ui_texts_czech, {}},
+    {"Danish", fill_ui_texts_danish, {"txt_printing"}},
+    {"Estonian", fill_ui_texts_estonian, {"txt_printing"}},
+    {"Finnish", fill_ui_texts_finnish, {"txt_printing"}},
+    {"French", fill_ui_texts_french, {}},
+    {"German", fill_ui_texts_german, {}},
+    {"Korean", fill_ui_texts_korean, {}},
+};
+
+bool is_kept(const language& l, const slot& s)
+{
+    for (const char* name : l.kept)
+        if (std::strcmp(name, s.name) == 0)
+            return true;
+    return false;
+}
+
+std::vector<std::string> current_texts()
+{
+    std::vector<std::string> texts;
+    for (const slot& s : all_slots)
+        texts.emplace_back(s.buffer);
+    return texts;
+}
+
+const char unwritten[] = "\x01unwritten";
+
+// English first, then every buffer marked, then the language: what the
+// language writes, with the marks left where it writes nothing.
+std::vector<std::string> own_texts(const language& l)
+{
+    fill_ui_texts_english();
+    for (const slot& s : all_slots)
+        std::strcpy(s.buffer, unwritten);
+    select_ui_language(l.name);
+    return current_texts();
+}
+
+// The code points of a strict UTF-8 text (no overlong forms, no surrogates,
+// nothing above U+10FFFF); empty with `valid` false when the bytes do not decode.
+std::vector<char32_t> decode_utf8(const std::string& text, bool& valid)
+{
+    std::vector<char32_t> code_points;
+    valid = false;
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t c = lead;
+        char32_t least = 0;
+        if (lead < 0x80)
+            extra = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            extra = 1, c = lead & 0x1F, least = 0x80;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            extra = 2, c = lead & 0x0F, least = 0x800;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            extra = 3, c = lead & 0x07, least = 0x10000;
+        else
+            return {};
+        if (i + extra >= text.size())
+            return {};
+        for (int k = 1; k <= extra; ++k)
+        {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return {};
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return {};
+        code_points.push_back(c);
+        i += extra + 1;
+    }
+    valid = true;
+    return code_points;
+}
+
+// Characters that must not reach a caption: C0 and C1 controls, direction
+// marks, embeddings, overrides and isolates, and the byte order mark.
+bool is_forbidden(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || c == 0x061C ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+// Combining accents and conjoining Hangul letters only appear in texts that
+// are not composed (NFC keeps é, ř or 한 as one code point); the Arabic vowel
+// signs have no precomposed form and are allowed.
+bool is_decomposed(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1100 && c <= 0x11FF);
+}
+
+} // namespace
+
+TEST(LanguageTexts, EachNameSelectsItsTextsOnlyWhenWrittenExactly)
+{
+    for (const language& l : languages)
+    {
+        const std::string name = l.name;
+        EXPECT_EQ(find_ui_texts_fill(l.name), l.fill) << name;
+        std::string lower = name, upper = name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& other :
+             {lower, upper, name.substr(0, name.size() - 1), name + " ", " " + name, name + "\n"})
+            EXPECT_EQ(find_ui_texts_fill(other.c_str()), fill_ui_texts_english) << '"' << other << '"';
+    }
+}
+
+TEST(LanguageTexts, EveryTextIsWholeUtf8ComposedAndFreeOfControls)
+{
+    for (const language& l : languages)
+    {
+        const std::vector<std::string> texts = own_texts(l);
+        for (std::size_t i = 0; i < all_slots.size(); ++i)
+        {
+            const slot& s = all_slots[i];
+            const std::string where = std::string(l.name) + " " + s.name;
+            if (is_kept(l, s))
+            {
+                EXPECT_EQ(texts[i], unwritten) << where;
+                continue;
+            }
+            ASSERT_NE(texts[i], unwritten) << where;
+            EXPECT_FALSE(texts[i].empty()) << where;
+            EXPECT_LT(texts[i].size(), s.bytes) << where;
+            bool valid = false;
+            const std::vector<char32_t> code_points = decode_utf8(texts[i], valid);
+            EXPECT_TRUE(valid) << where;
+            for (char32_t c : code_points)
+            {
+                EXPECT_FALSE(is_forbidden(c)) << where << " U+" << std::hex << static_cast<unsigned long>(c);
+                EXPECT_FALSE(is_decomposed(c)) << where << " U+" << std::hex << static_cast<unsigned long>(c);
+            }
+        }
+    }
+}
+
+TEST(LanguageTexts, SwitchingLeavesOnlyTheNewLanguageShown)
+{
+    std::vector<std::vector<std::string>> own;
+    for (const language& l : languages)
+        own.push_back(own_texts(l));
+    for (std::size_t to = 0; to < languages.size(); ++to)
+        for (std::size_t from = 0; from <= languages.size(); ++from)
+        {
+            // `from` past the list stands for English, as after start-up.
+            fill_ui_texts_english();
+            if (from < languages.size())
+                select_ui_language(languages[from].name);
+            const std::vector<std::string> before = current_texts();
+            select_ui_language(languages[to].name);
+            const std::vector<std::string> after = current_texts();
+            for (std::size_t i = 0; i < all_slots.size(); ++i)
+            {
+                const std::string where =
+                    std::string(from < languages.size() ? languages[from].name : "English") + " to " +
+                    languages[to].name + " " + all_slots[i].name;
+                if (is_kept(languages[to], all_slots[i]))
+                    EXPECT_EQ(after[i], before[i]) << where;
+                else
+                    EXPECT_EQ(after[i], own[to][i]) << where;
+            }
+        }
+}
+
+TEST(LanguageTexts, TextsAsWrittenByteForByte)
+{
+    struct spot
+    {
+        const char* language;
+        const char* slot;
+        const char* text;
+        std::size_t bytes_with_zero;
+    };
+    const spot spots[] = {
+        // clang-format off
+        {"Afrikaans", "txt_not_all_pieces_have_been", "Nie al die stukke is geoptimaliseer. Moontlike oorsake: Daar is nie genoeg stukke in die voorraad; Stuk word nie gebruik in die optimalisering; Materiaal van Demand and Inventory nie ooreenstem; Ander parameters het verkeerd is ingestel.", 238},
+        {"Afrikaans", "txt_an_optimization_parameter_is_a", "'n optimalisering parameter is 'n reële getal is.", 51},
+        {"Afrikaans", "txt_stock_title", "STOCK", 6},
+        {"Afrikaans", "txt_export_options", "Uitvoer opsies.", 16},
+        {"Afrikaans", "txt_invalid_number", "Ongeldige aanta", 16},
+        {"Albanian", "txt_not_all_pieces_have_been", "Jo të gjitha pjesët janë optimizuar. Shkaqet e mundshme: Nuk ka pjesë të mjaftueshme në Stok; Pjesët nuk janë të aktivizuara; Materiali i pjesëve dhe Stoku është i ndryshëm; Parametrat e tjerë janë vendosur gabimisht.", 233},
+        {"Albanian", "txt_invalid_number", "Numër i pavlefshëm", 21},
+        {"Albanian", "txt_as_it_is", "Ashtu sic eshte", 16},
+        {"Albanian", "txt_what_should_i_print", "Shouldfarë duhet të printoj", 30},
+        {"Arabic", "txt_not_all_pieces_have_been", "لم يتم احتساب جميع القطع.الأسباب المحتملة : لا يوجد قطع كافية في المخزون, القطع غير ممكّنة, طبيعة مواد القطع والمخزون مختلفة, تم تعيين العوامل الأخرى بشكل غير صحيح.", 296},
+        {"Arabic", "txt_invalid_number", "رقم غير صالح", 23},
+        {"Arabic", "txt_the_number_is_too_big", "الرقم كبير جدًا أو يحتوي على عدد كبير جدًا من الأرقام بعد الفاصل العشري!", 131},
+        {"Arabic", "txt_do_you_want_to_save", "هل تريد حفظ القطع؟", 34},
+        {"Arabic", "txt_2_panels", "واجهة واحدة", 22},
+        {"Bulgarian", "txt_not_all_pieces_have_been", "Не всички части са оптимизирани. Възможни причини: Няма достатъчно парчета в списъка); не се използват части при оптимизацията); Видове парчетата от търсенето и инвентаризация не са съчетани); Други параметри са некоректно зададени. Ако не можете да откриете причината може да ни изпраща отчет, чрез достъп до менюто помощ | Сервиз | Запиши всичко. Моля, изпратете ни, по електронна поща, генерирания файл.", 736},
+        {"Bulgarian", "txt_invalid_number", "Невалиден номер", 30},
+        {"Bulgarian", "txt_tables", "Маси ", 10},
+        {"Bulgarian", "txt_top", "Най-горната част(връх)", 41},
+        {"Czech", "txt_not_all_pieces_have_been", "Ne všechny kusy byly optimalizovány. Možné příčiny: není dostatek kusů na skladě, Piece nejsou využity v optimalizaci; Materiály z Poptávka a inventura nejsou uzavřeno, další parametry byly nesprávně nastaven.", 228},
+        {"Czech", "txt_invalid_number", "Neplatné číslo", 18},
+        {"Czech", "txt_tables", "tabulky ", 9},
+        {"Czech", "txt_delete", "Vymazat", 8},
+        {"Czech", "txt_clear", "Vymazat", 8},
+        {"Chinese", "txt_not_all_pieces_have_been", "并非所有部件都已优化。可能的原因：库存件数不足；件未启用；物料和库存的材料不同；其他参数设置不正确。", 151},
+        {"Chinese", "txt_invalid_number", "无效号码", 13},
+        {"Chinese", "txt_the_number_is_too_big", "数字太大或在小数点分隔符后位数太多！", 55},
+        {"Chinese", "txt_2_panels", "2个面板", 11},
+        {"Korean", "txt_not_all_pieces_have_been", "모든 부분이 최적화 된 것은 아닙니다. 가능한 원인 : 재고에 조각이 충분하지 않습니다. 조각이 활성화되지 않았습니다. 조각의 자재와 재고가 다릅니다. 다른 매개 변수가 잘못 설정되었습니다.", 259},
+        {"Korean", "txt_columns", "열", 4},
+        {"Korean", "txt_automatic", "자동적 인", 14},
+        {"Croatian", "txt_not_all_pieces_have_been", "Nisu svi dijelovi su optimizirane. Mogući uzroci: Nema dovoljno komada u skladištu; Piece nisu iskorišteni u optimizaciji; Materijali od potražnje i inventara ne podudaraju; Ostali parametri su pogrešno postavljen.", 220},
+        {"Croatian", "txt_width", "Širina", 8},
+        {"Croatian", "txt_tables", "Stolovi ", 9},
+        {"Danish", "txt_not_all_pieces_have_been", "Ikke alle stykker er optimeret. Mulige årsager: Der er ikke nok stykker på lageret; Stykker er ikke aktiveret; Stoffets og lagerets materiale er forskellige; Andre parametre er forkert indstillet.", 199},
+        {"Danish", "txt_open", "Åben", 6},
+        {"Estonian", "txt_not_all_pieces_have_been", "Mitte kõik tükid on optimeeritud. Võimalikud põhjused: ei ole piisavalt tükki laos; Tükk ei ole kasutatud optimeerimine; Materjalid nõudluse ja laoseisu ei ole vastavuses; Muud näitajad on valesti seatud.", 213},
+        {"Estonian", "txt_bottom", "Põhi", 6},
+        {"Finnish", "txt_not_all_pieces_have_been", "Ei kaikki palaset on optimoitu. Mahdolliset syyt: Ei ole tarpeeksi kappaletta varastossa, Piece ei hyödynnetty optimointi; Materiaalit kysynnästä ja Inventory eivät vastaa; Muut parametrit on väärin asetettu.", 215},
+        {"Finnish", "txt_ascending", "nouseva", 8},
+        {"Finnish", "txt_tables", "taulukot ", 10},
+        {"French", "txt_not_all_pieces_have_been", "Toutes les pièces n'ont pas été optimisées. Causes possibles: il n'y a pas assez de pièces dans le stock; Les pièces ne sont pas activées; Le matériau des pièces et le stock sont différents; D'autres paramètres ont été mal réglés.", 246},
+        {"French", "txt_tables", "tableaux ", 10},
+        {"German", "txt_not_all_pieces_have_been", "Nicht alle Stücke wurden optimiert. Mögliche Ursachen: Es gibt nicht genügend Stück im Lager; Typen der Stücke der Nachfrage und Vorrat stiimmen nicht überein; Andere Parameter wurden falsch eingestellt.", 210},
+        {"German", "txt_current_version", "Aktuelle Version", 17},
+        {"German", "txt_tables", "Tabellen ", 10},
+        // clang-format on
+    };
+    for (const spot& s : spots)
+    {
+        fill_ui_texts_english();
+        select_ui_language(s.language);
+        const slot* found = nullptr;
+        for (const slot& candidate : all_slots)
+            if (std::strcmp(candidate.name, s.slot) == 0)
+                found = &candidate;
+        ASSERT_NE(found, nullptr) << s.slot;
+        EXPECT_STREQ(found->buffer, s.text) << s.language << " " << s.slot;
+        EXPECT_EQ(std::strlen(found->buffer) + 1, s.bytes_with_zero) << s.language << " " << s.slot;
+    }
+}
