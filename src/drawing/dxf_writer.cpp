@@ -287,6 +287,11 @@ std::string dxf_text_value(const std::string& text)
             out += "^ ";
             ++i;
         }
+        else if (c == '\\' && (text.compare(i + 1, 2, "U+") == 0 || text.compare(i + 1, 2, "M+") == 0))
+        {
+            append_escaped_code_point(out, '\\');
+            ++i;
+        }
         else if (c < 0x7F)
         {
             out += static_cast<char>(c);

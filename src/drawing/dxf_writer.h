@@ -7,7 +7,8 @@
 // The file is pure ASCII so that every reader shows the same characters:
 // control characters of texts and names are written in the DXF caret form
 // ("^J"), a literal caret as "^ ", and every character from U+007F on as
-// "\U+XXXX", the form AC1015 readers decode whatever the code page. A byte
+// "\U+XXXX", the form AC1015 readers decode whatever the code page (so is a
+// backslash that would otherwise start such a form, "\U+" or "\M+"). A byte
 // sequence that is not UTF-8, and a character beyond U+FFFF, which that form
 // cannot name, are written as U+FFFD.
 

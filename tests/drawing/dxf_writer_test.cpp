@@ -256,6 +256,8 @@ TEST(dxf_writer, layer_names_and_texts_never_break_the_group_structure)
         {"x<y>:z", "caret ^ here", "x_y__z", "caret ^  here"},
         {"Küche", "Größe ø 5 €", "K\\U+00FCche", "Gr\\U+00F6\\U+00DFe \\U+00F8 5 \\U+20AC"},
         {"bad\xff", "emoji \xF0\x9F\x98\x80 del\x7f", "bad\\U+FFFD", "emoji \\U+FFFD del\\U+007F"},
+        // A backslash that would start an escape stands for itself.
+        {"a\\b", "C:\\U+0041 \\M+1 \\n", "a_b", "C:\\U+005CU+0041 \\U+005CM+1 \\n"},
     };
     for (const t_case& c : cases)
     {

@@ -15,7 +15,7 @@ import sys
 
 try:
     import ezdxf
-    from ezdxf.lldxf.encoding import decode_dxf_unicode
+    from ezdxf import recover
 except ImportError:
     print("ezdxf is not installed (Debian: python3-ezdxf)")
     sys.exit(77)
@@ -79,9 +79,11 @@ def main():
             extra = found - rectangles[name]
             failures.append(f"{name}: {sum(missing.values())} rectangles missing (e.g. {list(missing)[:3]}), "
                             f"{sum(extra.values())} unexpected (e.g. {list(extra)[:3]})")
+        # The recovering loader decodes "\\U+XXXX" as AutoCAD does for AC1015 files.
+        decoded, _ = recover.readfile(os.path.join(folder, name))
         texts = collections.Counter()
-        for text in msp.query("TEXT"):
-            texts[(decode_dxf_unicode(text.dxf.text), rounded(text.dxf.insert.x))] += 1
+        for text in decoded.modelspace().query("TEXT"):
+            texts[(text.dxf.text, rounded(text.dxf.insert.x))] += 1
         if labels[name] - texts:
             failures.append(f"{name}: labels not found: {list(labels[name] - texts)[:3]}")
         # Handles as the file holds them: ezdxf adds objects of its own on loading.
