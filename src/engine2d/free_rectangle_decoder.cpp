@@ -264,14 +264,17 @@ void t_piece_order_chromosome::decode_free_rectangles(const t_free_rectangle_ga&
             int64_t rows = count_of(SY, py + k);
             int64_t cols_t = count_of(SX, py + k);
             int64_t rows_t = count_of(SY, px + k);
+            // Without a far trim the last column or row needs no kerf after
+            // it: one piece still fits when it fits the usable extent on the
+            // same axis.
             if (cols == 0 && tr == 0)
-                cols = py <= UH ? 1 : 0;
+                cols = px <= UW ? 1 : 0;
             if (rows == 0 && tb == 0)
-                rows = px <= UW ? 1 : 0;
+                rows = py <= UH ? 1 : 0;
             if (cols_t == 0 && tr == 0)
-                cols_t = px <= UH ? 1 : 0;
+                cols_t = py <= UW ? 1 : 0;
             if (rows_t == 0 && tb == 0)
-                rows_t = py <= UW ? 1 : 0;
+                rows_t = px <= UH ? 1 : 0;
             const int64_t Z = std::min<int64_t>(std::max(cols * rows, cols_t * rows_t), same_run[p]);
             if (Z < 1)
                 continue;
@@ -279,8 +282,7 @@ void t_piece_order_chromosome::decode_free_rectangles(const t_free_rectangle_ga&
             auto block_fits = [&](int64_t bx, int64_t by)
             {
                 return bx <= M && by <= M && (H <= M || W <= M) &&
-                       piece_fits_free_rectangle(static_cast<int32_t>(bx), static_cast<int32_t>(by), R, 0,
-                                                 sheet, prm);
+                       block_fits_inside_near_margins(bx, by, R, lm, tm, sheet, prm);
             };
             auto consider = [&](int64_t bx, int64_t by, int32_t a, int32_t b)
             {

@@ -4,6 +4,7 @@
 #include "engine2d/quicksort.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -47,6 +48,21 @@ bool piece_fits_free_rectangle(int32_t length, int32_t width, const t_layout_was
     if (t_top > 0)
         return q == H || q + bw <= H;
     return H - q <= k || q + k + bw <= H;
+}
+
+bool block_fits_inside_near_margins(int64_t block_x, int64_t block_y, const t_layout_waste& rect,
+                                    int64_t left_margin, int64_t top_margin, const t_rectangular_stock& sheet,
+                                    const t_rectangular_parameters& parameters)
+{
+    if (block_x > INT32_MAX || block_y > INT32_MAX || left_margin > rect.W || top_margin > rect.H)
+        return false;
+    t_layout_waste room = rect;
+    room.top_x = static_cast<int32_t>(rect.top_x + left_margin);
+    room.top_y = static_cast<int32_t>(rect.top_y + top_margin);
+    room.W = static_cast<int32_t>(rect.W - left_margin);
+    room.H = static_cast<int32_t>(rect.H - top_margin);
+    return piece_fits_free_rectangle(static_cast<int32_t>(block_x), static_cast<int32_t>(block_y), room, 0,
+                                     sheet, parameters);
 }
 
 bool piece_fits_with_border_margins(int32_t length, int32_t width, int32_t sheet_length, int32_t sheet_width,

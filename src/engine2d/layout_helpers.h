@@ -17,6 +17,14 @@ bool piece_fits_free_rectangle(const t_rectangular_part& piece, const t_layout_w
 bool piece_fits_free_rectangle(int32_t length, int32_t width, const t_layout_waste& rect, int orientation,
                                const t_rectangular_stock& sheet, const t_rectangular_parameters& parameters);
 
+// The same question for a block of pieces laid in the rectangle after the
+// margins kept at its trimmed near borders (left_margin at x = 0, top_margin at
+// y = 0): the fit and the break rules are judged in the room the block really
+// has, not across the trim band.
+bool block_fits_inside_near_margins(int64_t block_x, int64_t block_y, const t_layout_waste& rect,
+                                    int64_t left_margin, int64_t top_margin, const t_rectangular_stock& sheet,
+                                    const t_rectangular_parameters& parameters);
+
 // The same question with margins reserved at the trimmed borders of the sheet.
 bool piece_fits_with_border_margins(int32_t length, int32_t width, int32_t sheet_length, int32_t sheet_width,
                                     int32_t top, int32_t left, int32_t bottom, int32_t right,

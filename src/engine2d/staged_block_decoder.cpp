@@ -170,7 +170,7 @@ void t_piece_order_chromosome_b::decode_staged_blocks(const t_two_decoder_ga& co
             {
                 if (last && (even ? frame.same_size_rejects(H, ys) : frame.same_size_rejects(W, xs)))
                     return false;
-                if (!frame.inside_usable(bx, by, R) || !frame.fits(bx, by, R, 0))
+                if (!frame.inside_usable(bx, by, R) || !frame.block_fits(bx, by, R))
                     return false;
                 return even ? W <= M && (by <= M || bx == W) : H <= M && (bx <= M || by == H);
             };

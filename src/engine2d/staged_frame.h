@@ -63,6 +63,11 @@ struct t_staged_frame
         return piece_fits_free_rectangle(static_cast<int32_t>(x_size), static_cast<int32_t>(y_size), r,
                                          orientation, sheet, parameters);
     }
+    // A block as laid, judged in the room after the near margins.
+    bool block_fits(int64_t bx, int64_t by, const t_layout_waste& r) const
+    {
+        return block_fits_inside_near_margins(bx, by, r, left_margin(r), top_margin(r), sheet, parameters);
+    }
     // Whether a block lies inside the rectangle once the near margins and the
     // far trims are kept free. The fit test alone does not see the margins, and
     // the last stages take single lines without counting the room across them.

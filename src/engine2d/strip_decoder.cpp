@@ -90,7 +90,7 @@ void t_piece_order_chromosome_b::decode_single_piece_strips(const t_two_decoder_
                 const int64_t by = even ? ys : c * ys + (c - 1) * k;
                 if (last && (even ? frame.same_size_rejects(H, ys) : frame.same_size_rejects(W, xs)))
                     return false;
-                if (!frame.inside_usable(bx, by, R) || !frame.fits(bx, by, R, 0) || (even ? W : H) > M)
+                if (!frame.inside_usable(bx, by, R) || !frame.block_fits(bx, by, R) || (even ? W : H) > M)
                     return false;
                 return context.consider_block(R, static_cast<int32_t>(bx), static_cast<int32_t>(by), r,
                                               choice, static_cast<int32_t>(even ? c : 1),

@@ -1,7 +1,10 @@
 // Many small random problems, each plan checked by the independent checker:
 // the decoder's joins, trims, grain and repetition paths meet in ways that a
-// handful of hand-made cases do not reach; and problems of whole sizes 1 to 10,
-// where pieces one unit across meet on a unit grid, through every strategy.
+// handful of hand-made cases do not reach; problems of whole sizes 1 to 10,
+// where pieces one unit across meet on a unit grid, through every strategy;
+// and problems on sheets trimmed on most sides with every part free to turn,
+// where a piece often fits the room between the trims one way only, through
+// every strategy.
 
 #include "test_problems.h"
 
@@ -25,16 +28,12 @@ TEST(random_instances, every_plan_passes_the_checker)
     }
 }
 
-class random_unit_instances : public ::testing::TestWithParam<int>
+// Seeds 1 to count of the generator, each plan through the checker.
+void expect_sound_plans(test_problem (*generate)(unsigned), unsigned count, int strategy)
 {
-};
-
-TEST_P(random_unit_instances, every_plan_passes_the_checker)
-{
-    const int strategy = GetParam();
-    for (unsigned seed = 1; seed <= 100; seed++)
+    for (unsigned seed = 1; seed <= count; seed++)
     {
-        const test_problem problem = random_unit_problem(seed);
+        const test_problem problem = generate(seed);
         captured_plan plan;
         const sheet_check::report report = run_and_check(problem, plan, strategy);
         ASSERT_TRUE(report.ok()) << "instance " << seed << "\n" << report.text();
@@ -42,5 +41,25 @@ TEST_P(random_unit_instances, every_plan_passes_the_checker)
     }
 }
 
+class random_unit_instances : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(random_unit_instances, every_plan_passes_the_checker)
+{
+    expect_sound_plans(random_unit_problem, 100, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(strategies, random_unit_instances, ::testing::Values(0, 1, 2));
+
+class random_trimmed_instances : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(random_trimmed_instances, every_plan_passes_the_checker)
+{
+    expect_sound_plans(random_trimmed_problem, 200, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(strategies, random_trimmed_instances, ::testing::Values(0, 1, 2));
 } // namespace

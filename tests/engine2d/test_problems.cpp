@@ -208,6 +208,31 @@ test_problem random_unit_problem(unsigned seed)
     return p;
 }
 
+test_problem random_trimmed_problem(unsigned seed)
+{
+    std::mt19937 random(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    test_problem p;
+    p.seed = pick(0, 1000);
+    p.kerf = pick(0, 6);
+    if (pick(0, 2) == 0)
+    {
+        p.break_width = pick(0, 20);
+        p.break_length = pick(0, 20);
+    }
+    test_stock stock{pick(600, 2400), pick(400, 1600), 4};
+    auto trim = [&] { return pick(0, 3) == 0 ? 0 : pick(1, 40); };
+    stock.trim_top = trim();
+    stock.trim_left = trim();
+    stock.trim_bottom = trim();
+    stock.trim_right = trim();
+    p.stock = {stock};
+    const int part_kinds = pick(2, 6);
+    for (int k = 0; k < part_kinds; k++)
+        p.parts.push_back({pick(40, stock.length / 2), pick(40, stock.width / 2), pick(1, 6), 1, 0});
+    return p;
+}
+
 std::string problem_name(const ::testing::TestParamInfo<test_problem>& info)
 {
     std::string name;

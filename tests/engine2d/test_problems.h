@@ -22,6 +22,11 @@ test_problem random_problem(unsigned seed);
 // then two rows of one size of which only one may turn.
 test_problem random_unit_problem(unsigned seed);
 
+// A random problem on four sheets of one size with trims on most sides (up to
+// 40), every part free to turn and pieces up to half the sheet: pieces then
+// often fit the room between the trims one way only.
+test_problem random_trimmed_problem(unsigned seed);
+
 // A problem's name as a test name: letters and digits kept, the rest "_".
 std::string problem_name(const ::testing::TestParamInfo<test_problem>& info);
 
