@@ -49,7 +49,7 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_export_all_diagrams, "Eksporto të gjitha diagramet");
     set_ui_text(txt_export_all_to_a_single, "Eksporto të gjitha në një skedar të vetëm");
     set_ui_text(txt_export_options, "Opsionet e eksportit");
-    set_ui_text(txt_grinding, "Bluarja");
+    set_ui_text(txt_grinding, "Smerilimi");
     set_ui_text(txt_group_identical_sheets, "Grupo fletët e njëjta");
     set_ui_text(txt_insert_piece, "Fut pjesë");
     set_ui_text(txt_interface, "Interface");
