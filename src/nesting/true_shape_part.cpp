@@ -1,0 +1,86 @@
+#include "nesting/true_shape_part.h"
+
+#include "core/real_helpers.h"
+
+#include <cstddef>
+
+void t_true_shape_part::clear()
+{
+    const int32_t keep_1x = num_positions_1x;
+    const int32_t keep_2x = num_positions_2x;
+    const t_point keep_centre = rot_center;
+    init();
+    num_positions_1x = keep_1x;
+    num_positions_2x = keep_2x;
+    rot_center = keep_centre;
+}
+
+bool same_holes(const std::vector<t_hole>& a, const std::vector<t_hole>& b, int32_t count, double tolerance)
+{
+    if (count < 0 || a.size() < static_cast<size_t>(count) || b.size() < static_cast<size_t>(count))
+        return count <= 0 && a.size() == b.size();
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i)
+        if (!a[i].equals(b[i], tolerance))
+            return false;
+    return true;
+}
+
+namespace
+{
+
+bool same_rotations(const t_true_shape_part& a, const t_true_shape_part& b, double tolerance)
+{
+    if (!equal_eps(a.rotation_step, b.rotation_step, tolerance) || a.allow_mirror != b.allow_mirror ||
+        a.num_rotations != b.num_rotations)
+        return false;
+    const size_t n = static_cast<size_t>(a.num_rotations > 0 ? a.num_rotations : 0);
+    if (a.allowed_angles.size() < n || b.allowed_angles.size() < n)
+        return a.allowed_angles.size() == b.allowed_angles.size();
+    for (size_t i = 0; i < n; ++i)
+        if (!equal_eps(a.allowed_angles[i], b.allowed_angles[i], tolerance))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool t_true_shape_part::same_shape(const t_true_shape_part& a, const t_true_shape_part& b, int centre_mode,
+                                   double tolerance)
+{
+    if (a.type != b.type || a.num_holes != b.num_holes)
+        return false;
+    if (a.type == 1)
+    {
+        if (!a.initial_circle || !b.initial_circle || !a.initial_circle->equals(*b.initial_circle, tolerance))
+            return false;
+        // A plain circle looks the same however it is turned or mirrored, but
+        // its holes do not: sharing grids between differently turned circles
+        // with holes would place parts over each other's holes.
+        if (a.num_holes > 0 && !same_rotations(a, b, tolerance))
+            return false;
+    }
+    else
+    {
+        if (!same_rotations(a, b, tolerance))
+            return false;
+        if (centre_mode == 0 && (!equal_eps(a.rot_center.x, b.rot_center.x, tolerance) ||
+                                 !equal_eps(a.rot_center.y, b.rot_center.y, tolerance)))
+            return false;
+        if (!a.initial_polygon || !b.initial_polygon ||
+            !a.initial_polygon->equals(*b.initial_polygon, tolerance))
+            return false;
+    }
+    return same_holes(a.initial_holes, b.initial_holes, a.num_holes, tolerance);
+}
+
+void t_true_shape_part_list::allocate(int32_t n)
+{
+    init();
+    if (n <= 0)
+        return;
+    count = n;
+    parts.resize(static_cast<size_t>(n));
+    groups.assign(static_cast<size_t>(n), 0);
+    for (int32_t i = 0; i < n; ++i)
+        parts[static_cast<size_t>(i)].index = i;
+}

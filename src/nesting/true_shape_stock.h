@@ -1,0 +1,72 @@
+#pragma once
+// The nester's own copy of a stock sheet: the caller's outline and holes and
+// the normalised forms the sheet grid is built from. Every array and shape is
+// owned, so a copy is deep.
+
+#include "core/circle.h"
+#include "core/polygon.h"
+#include "core/polygon_offset.h"
+#include "core/shape.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct t_true_shape_stock
+{
+    // 0 polygon sheet, 1 circular sheet, 255 not defined.
+    uint8_t type = 255;
+    std::optional<t_polygon> initial_polygon;
+    std::optional<t_polygon> oriented_polygon;
+    std::optional<t_inflated_polygon> normalized_polygon;
+    // Slot kept for an offset outline; nothing fills it.
+    std::optional<t_inflated_polygon> offsetted_polygon;
+    std::optional<t_circle> initial_circle;
+    std::optional<t_circle> oriented_circle;
+    // Reduced by the trim margin.
+    std::optional<t_inflated_circle> normalized_circle;
+    std::optional<t_inflated_circle> offsetted_circle;
+    int64_t UserDefinedData = -1;
+    std::vector<t_hole> initial_holes;
+    std::vector<t_hole> oriented_holes;
+    int32_t num_holes = 0;
+    std::vector<t_hole> normalized_holes;
+    // Identical consecutive sheets share one grid.
+    int32_t index_grid = -1;
+    // Kept and handed back; the engine neither orders nor groups by it.
+    int32_t priority = 0;
+    int32_t index = -1;
+    double TrimMargin = 0;
+    double area = 0;
+    // Signed until preprocessing ends, then its absolute value.
+    double area_without_holes = 0;
+
+    void init() { *this = t_true_shape_stock(); }
+    void clear() { init(); }
+    void destroy() { clear(); }
+    void assign(const t_true_shape_stock& other);
+    void copy_construct(const t_true_shape_stock& other) { assign(other); }
+
+    // TrimMargin, priority and UserDefinedData are not compared.
+    static bool same_stock(const t_true_shape_stock& a, const t_true_shape_stock& b, double tolerance);
+    bool is_rectangle(double tolerance) const;
+};
+
+struct t_true_shape_stock_list
+{
+    int32_t count = 0;
+    std::vector<t_true_shape_stock> items;
+    // One number per position of the stock order.
+    std::vector<int32_t> groups;
+
+    void init() { *this = t_true_shape_stock_list(); }
+    void clear() { init(); }
+    void destroy() { clear(); }
+    // Resets the list to n fresh records, each knowing its position.
+    void allocate(int32_t n);
+    t_true_shape_stock& at(int i) { return items[static_cast<size_t>(i)]; }
+    const t_true_shape_stock& at(int i) const { return items[static_cast<size_t>(i)]; }
+    bool all_rectangles(double tolerance) const;
+    // The smallest sheet width over 500; 0 for an empty list.
+    double smallest_width_step() const;
+};
