@@ -1,0 +1,24 @@
+#pragma once
+// The program-wide objects that start-up creates and exit releases. They live
+// here, free of the toolkit, so that the main window and the tests reach them
+// without the application object.
+
+#include "app/interface_config.h"
+#include "app/user_folders.h"
+#include "editor/layout_editor.h"
+#include "run/analyzer.h"
+
+#include <memory>
+#include <string>
+
+extern std::unique_ptr<t_analyzer> analyzer;
+extern std::unique_ptr<t_layout_editor> layout_editor;
+extern t_interface_config interface_config;
+// Held in interface_config.interface_layout while the program runs.
+extern std::unique_ptr<t_interface_layout> window_layout;
+// The folders and files under the Documents folder, set by start-up.
+extern t_user_paths user_paths;
+// The parts file in use; empty when none.
+extern std::string current_parts_file;
+// The program's version, as the About window and the update check show it.
+extern const char* const program_version;

@@ -1,0 +1,140 @@
+#include "app/startup_files.h"
+
+#include "app/timestamp.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+const char* const contact_address = "support@quillon.example";
+
+std::string move_unreadable_file_aside(const std::string& path, const t_file_result& result)
+{
+    std::error_code error;
+    if (fs::is_directory(path, error))
+        return std::string();
+    const std::string base = path + ".unreadable-" + make_timestamp_text();
+    std::string aside = base;
+    for (int n = 2; fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++n)
+        aside = base + "-" + std::to_string(n);
+    fs::rename(path, aside, error);
+    const std::string what = result.message.empty() ? path : result.message;
+    if (error)
+        return "The file " + path + " does not read (" + what + ") and could not be moved aside (" +
+               error.message() + "). It is left as it is.";
+    return "The file " + path + " does not read (" + what + "). It was kept as " + aside +
+           " and the program starts without it.";
+}
+
+namespace
+{
+// True when the file read; an unreadable one is moved aside and reported.
+template <typename T_load>
+bool load_or_move_aside(const std::string& path, T_load load, std::vector<std::string>& messages)
+{
+    const t_file_result result = load(path);
+    if (result)
+        return true;
+    if (!result.is_missing())
+    {
+        const std::string message = move_unreadable_file_aside(path, result);
+        if (!message.empty())
+            messages.push_back(message);
+    }
+    return false;
+}
+} // namespace
+
+void load_interface_file(t_interface_config& config, const t_user_paths& paths,
+                         std::vector<std::string>& messages)
+{
+    auto load = [&config](const std::string& path) { return config.load(path); };
+    if (!load_or_move_aside(paths.interface_file, load, messages))
+        config.load(paths.fallback_file);
+}
+
+void load_technical_file(t_technical_parameters& technical, const t_user_paths& paths,
+                         std::vector<std::string>& messages)
+{
+    auto load = [&technical](const std::string& path) { return technical.load_file(path); };
+    if (load_or_move_aside(paths.technical_file, load, messages))
+        technical.rectangular.which_optimization_engine = 0;
+    else
+        technical.load_file(paths.fallback_file);
+}
+
+void load_stock_file(t_stock_list& stock, const t_user_paths& paths, std::vector<std::string>& messages)
+{
+    load_or_move_aside(
+        paths.stock_file, [&stock](const std::string& path) { return stock.load_file(path); }, messages);
+}
+
+t_parts_file_kind parts_file_kind(const std::string& path)
+{
+    std::string extension = fs::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".csv")
+        return t_parts_file_kind::delimited_text;
+    if (extension == ".xml")
+        return t_parts_file_kind::xml;
+    return t_parts_file_kind::none;
+}
+
+void load_command_line_parts(t_parts_list& parts, const std::string& argument,
+                             std::string& current_parts_file, std::vector<std::string>& messages)
+{
+    current_parts_file = argument;
+    t_file_result result;
+    switch (parts_file_kind(argument))
+    {
+    case t_parts_file_kind::delimited_text:
+        result = parts.import_text(argument, ';', '.');
+        break;
+    case t_parts_file_kind::xml:
+        result = parts.load_file(argument);
+        break;
+    case t_parts_file_kind::none:
+        current_parts_file.clear();
+        messages.push_back("The file " + argument +
+                           " is not a parts file (.csv or .xml); nothing was loaded.");
+        return;
+    }
+    if (!result)
+        messages.push_back(result.message.empty() ? "The parts file " + argument + " does not read."
+                                                  : result.message);
+}
+
+void clear_font_faces(t_interface_settings& settings)
+{
+    for (t_font_record* font : {&settings.font, &settings.font_grid, &settings.font_print})
+        font->name.clear();
+}
+
+void complete_font_faces(t_interface_settings& settings, const t_system_font_lookup& system_font)
+{
+    for (t_font_record* font : {&settings.font, &settings.font_print, &settings.font_grid})
+        if (font->name.empty())
+        {
+            const t_font_record system = system_font();
+            font->name = system.name;
+            font->size = system.size;
+        }
+}
+
+std::vector<std::string> save_settings_files(const t_interface_config& config,
+                                             const t_technical_parameters& technical,
+                                             const t_user_paths& paths)
+{
+    std::vector<std::string> failures;
+    if (!config.save(paths.interface_file, false, true, true))
+        failures.push_back(std::string("Cannot save interface settings! Please contact us at ") +
+                           contact_address);
+    if (!technical.save_file(paths.technical_file, false, true, true))
+        failures.push_back(std::string("Cannot save technical settings! Please contact us at ") +
+                           contact_address);
+    return failures;
+}

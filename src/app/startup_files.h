@@ -1,0 +1,65 @@
+#pragma once
+// The files start-up reads and exit writes, free of the toolkit so that the
+// rules are tested headless: the settings with their "quil.xml" fallback, the
+// stock file and a parts file named on the command line.
+//
+// A file that exists but does not read is never written over: it is moved
+// aside under a time-stamped name before anything could replace it, and the
+// user is told where it went.
+
+#include "app/interface_config.h"
+#include "app/user_folders.h"
+#include "core/file_reading.h"
+#include "model/parts_list.h"
+#include "model/stock_list.h"
+#include "model/technical_parameters.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Renames the file at `path` to "<path>.unreadable-<time stamp>" (with a
+// counter when that name is taken) and returns the message for the user; a
+// folder is left where it is, since no save replaces one.
+std::string move_unreadable_file_aside(const std::string& path, const t_file_result& result);
+
+// "interface.xml", else "quil.xml" when it is missing or was moved aside.
+void load_interface_file(t_interface_config& config, const t_user_paths& paths,
+                         std::vector<std::string>& messages);
+// "technical.xml" with the rectangular engine choice set back to 0, else
+// "quil.xml" with the choice as read.
+void load_technical_file(t_technical_parameters& technical, const t_user_paths& paths,
+                         std::vector<std::string>& messages);
+// Replaces the stock list when "stock.xml" reads.
+void load_stock_file(t_stock_list& stock, const t_user_paths& paths, std::vector<std::string>& messages);
+
+enum class t_parts_file_kind
+{
+    none,
+    delimited_text,
+    xml
+};
+
+// By the extension of the file name, without regard to case.
+t_parts_file_kind parts_file_kind(const std::string& path);
+
+// The parts file named on the command line: `current_parts_file` holds the
+// argument as typed, or nothing for a file of another kind. A file that does
+// not read leaves the parts as they were and is reported.
+void load_command_line_parts(t_parts_list& parts, const std::string& argument,
+                             std::string& current_parts_file, std::vector<std::string>& messages);
+
+// Fonts that the settings did not name take the system's face and size; a
+// font the user chose keeps its face and size.
+using t_system_font_lookup = std::function<t_font_record()>;
+void clear_font_faces(t_interface_settings& settings);
+void complete_font_faces(t_interface_settings& settings, const t_system_font_lookup& system_font);
+
+// Exit: "interface.xml" and "technical.xml", each written atomically; one
+// message per file that could not be written.
+std::vector<std::string> save_settings_files(const t_interface_config& config,
+                                             const t_technical_parameters& technical,
+                                             const t_user_paths& paths);
+
+// The maker's contact address that ends the start-up and exit errors.
+extern const char* const contact_address;
