@@ -1,4 +1,143 @@
 #include "texts/ui_texts.h"
 
-// No Greek texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_greek() {}
+// Greek wording as the program has always shown it: the question mark is the
+// ASCII semicolon, and the blank that ends the tables caption is part of it.
+
+void fill_ui_texts_greek()
+{
+    set_ui_text(txt_2_panels, "2 φύλλα");
+    set_ui_text(txt_about, "Περί");
+    set_ui_text(txt_accept, "Αποδέχομαι");
+    set_ui_text(txt_adhesive_labels, "Αυτοκόλλητες ετικέτες");
+    set_ui_text(txt_all_discarded_scrap, "Όλη η άχρηστη φύρα");
+    set_ui_text(txt_all_reused_scrap, "Όλα η ανακυκλωμένη φύρα");
+    set_ui_text(txt_an_optimization_parameter_is_a,
+                "Μια παράμετρος βελτιστοποίησης είναι ένας πραγματικός αριθμός.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional,
+                "Μια παράμετρος βελτιστοποίησης είναι κλασματικός αριθμός.");
+    set_ui_text(txt_area_of_utilized_parts, "Επιφάνεια χρησιμοποιούμενων κοματιών");
+    set_ui_text(txt_area_of_utilized_sheets, "Επιφάνεια χρησιμοποιημένων φύλλων");
+    set_ui_text(txt_as_it_is, "Ως έχει");
+    set_ui_text(txt_ascending, "Ανερχόμενος");
+    set_ui_text(txt_automatic, "Αυτόματο");
+    set_ui_text(txt_bottom, "Κάτω");
+    set_ui_text(
+        txt_cannot_connect_to_the_internet,
+        "Δεν είναι δυνατή η σύνδεση στο Διαδίκτυο! Επισκεφθείτε τον ιστότοπό μας από πρόγραμμα περιήγησης.");
+    set_ui_text(txt_change_cut_direction, "Αλλάξτε την κατεύθυνση.");
+    set_ui_text(txt_clear, "Καθαρισμός");
+    set_ui_text(txt_color, "Χρώμα");
+    set_ui_text(txt_columns, "Στήλες");
+    set_ui_text(txt_current_date, "Τρέχουσα Ημ/νία");
+    set_ui_text(txt_current_version, "Current version");
+    set_ui_text(txt_custom_message, "Προσαρμοσμένη μήνυμα");
+    set_ui_text(txt_customer, "Πελάτης");
+    set_ui_text(txt_customer_name, "Όνομα του πελάτη");
+    set_ui_text(txt_cut_thickness, "Πάχος κοπής");
+    set_ui_text(txt_cuts, "Κοπές");
+    set_ui_text(txt_delete, "Διαγραφή");
+    set_ui_text(txt_delete_piece, "Διαγραφή κομματιού");
+    set_ui_text(txt_delete_row, "Διαγραφή γραμμής");
+    set_ui_text(txt_descending, "Φθίνων");
+    set_ui_text(txt_direction, "Κατεύθυνση");
+    set_ui_text(txt_disposed_scrap, "Διατιθέμενη φύρα");
+    set_ui_text(txt_do_you_want_to_delete, "Θέλετε να διαγράψετε τα δεδομένα;");
+    set_ui_text(txt_do_you_want_to_save, "Θέλετε να αποθηκεύσετε τα κομμάτια;");
+    set_ui_text(txt_download, "Κατεβάστε");
+    set_ui_text(txt_drawing, "σχέδια");
+    set_ui_text(txt_edge_bands, "Σοκοροταινίες");
+    set_ui_text(txt_export, "Εξαγωγή");
+    set_ui_text(txt_export_all_diagrams, "Εξαγωγή όλων των διαγραμμάτων");
+    set_ui_text(txt_export_all_to_a_single, "Εξαγωγή όλων σε ένα αρχείο");
+    set_ui_text(txt_export_options, "Επιλογές εξαγωγής.");
+    set_ui_text(txt_grinding, "Λείανση");
+    set_ui_text(txt_group_identical_sheets, "Ομαδοποίηση όμοιων φύλλων");
+    set_ui_text(txt_insert_piece, "Τοποθετήστε το κομμάτι");
+    set_ui_text(txt_interface, "Περιβάλλον");
+    set_ui_text(txt_interface_settings, "Ρυθμίσεις περιβάλλοντος");
+    set_ui_text(txt_invalid_number, "Μη έγκυρος αριθμός");
+    set_ui_text(txt_label, "Ετικέτα");
+    set_ui_text(txt_labels, "Ετικέτες");
+    set_ui_text(txt_layer_s_name, "Όνομα επιπέδου");
+    set_ui_text(txt_left, "Αριστερά");
+    set_ui_text(txt_length, "Μήκος");
+    set_ui_text(txt_load_and_append, "Φόρτωμα και Προσάρτηση");
+    set_ui_text(txt_margins_for_paper, "Περιθώρια για το χαρτί");
+    set_ui_text(txt_margins_of_the_label, "Περιθώρια της ετικέτας");
+    set_ui_text(txt_material, "Υλικό");
+    set_ui_text(txt_maximal_cut_length, "Μέγιστο μήκος κοπής");
+    set_ui_text(txt_measurement_unit, "Μονάδα μέτρησης");
+    set_ui_text(txt_minimal_break_size, "Ελάχιστο μέγεθος ρήξης");
+    set_ui_text(txt_minimal_useful_size, "Ελάχιστο χρήσιμο μέγεθος");
+    set_ui_text(txt_move_piece, "Μετακίνηση κομμάτι.");
+    set_ui_text(txt_name, "Όνομα");
+    set_ui_text(txt_new_version, "Νέα έκδοση");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Δεν έχουν όλα τα κομμάτια έχουν βελτιστοποιηθεί. Πιθανές αιτίες: Δεν υπάρχουν αρκετά "
+                "κομμάτια στο απόθεμα, Κομμάτι δεν χρησιμοποιείται στη βελτιστοποίηση? Τα υλικά ζήτησης και "
+                "Αποθήκης δεν ταιριάζουν? Άλλες παράμετροι έχουν ρυθμιστεί λάθος.");
+    set_ui_text(txt_number_of_pieces, "Αριθμός τεμαχίων");
+    set_ui_text(txt_number_of_utilized_parts, "Αριθμός χρησιμοποιούνται κομμάτια.");
+    set_ui_text(txt_open, "Άνοιγμα");
+    set_ui_text(txt_options, "Επιλογές");
+    set_ui_text(txt_other_statistics, "Διάφορα");
+    set_ui_text(txt_pieces, "Κομμάτια");
+    set_ui_text(txt_pieces_title, "ΚΟΜΜΑΤΙΑ");
+    set_ui_text(txt_preview, "Προεπισκόπηση");
+    set_ui_text(txt_price, "Τιμή");
+    set_ui_text(txt_print, "Εκτύπωση");
+    set_ui_text(txt_printing, "Εκτύπωση");
+    set_ui_text(txt_priority, "Προτεραιότητα");
+    set_ui_text(txt_project, "σχέδιο");
+    set_ui_text(txt_quantity, "Ποσότητα");
+    set_ui_text(txt_results, "Αποτελέσματα");
+    set_ui_text(txt_reused_waste, "Χρήσιμη φύρα");
+    set_ui_text(txt_right, "Δεξιά");
+    set_ui_text(txt_rotated, "Περιστρεφόμενο");
+    set_ui_text(txt_rotation, "Περιστρεφόμενη");
+    set_ui_text(txt_row, "γραμμή");
+    set_ui_text(txt_rows, "Γραμμές");
+    set_ui_text(txt_running_time, "χρόνος εκτέλεσης");
+    set_ui_text(txt_save, "Αποθήκευση");
+    set_ui_text(txt_save_as, "Αποθήκευση ως");
+    set_ui_text(txt_save_everything, "Αποθήκευση όλων");
+    set_ui_text(txt_scrap, "Φύρα");
+    set_ui_text(txt_scrap_s_size, "Εμφάνιση μεγέθους της φύρας");
+    set_ui_text(txt_settings, "Ρυθμίσεις");
+    set_ui_text(txt_sheet, "Φύλλο");
+    set_ui_text(txt_sizes, "Διαστάσεις");
+    set_ui_text(txt_sort, "Είδος");
+    set_ui_text(txt_statistics, "Στατιστικά");
+    set_ui_text(txt_stock_title, "ΑΠΟΘΕΜΑ");
+    set_ui_text(txt_tables, "πίνακες ");
+    set_ui_text(txt_technical, "Τεχνικά");
+    set_ui_text(txt_texture, "Υφή");
+    set_ui_text(txt_texture_direction, "Κατεύθυνση ινών");
+    set_ui_text(txt_the_data_are_empty, "Δεν υπάρχουν δεδομένα!");
+    set_ui_text(txt_the_fractional_values_must_be,
+                "Οι κλασματικές τιμές πρέπει να είναι στρογγυλοποιημένες σε:");
+    set_ui_text(txt_the_length_of_the_cut, "Το μήκος της κοπής");
+    set_ui_text(txt_the_number_is_too_big,
+                "Ο αριθμός είναι πολύ μεγάλος ή έχει πάρα πολλά ψηφία μετά το δεκαδικό διαχωριστικό!");
+    set_ui_text(txt_the_parts_have_been_changed, "Η ζήτηση έχει αλλάξει. Θέλετε να αποθηκεύσετε;");
+    set_ui_text(txt_the_range_for_scrap, "όρια της φύρας");
+    set_ui_text(txt_thickness, "Πάχος");
+    set_ui_text(txt_title, "Τίτλος");
+    set_ui_text(txt_tolerance_for_edge_bands, "Ανοχή για την σοκοροταινία");
+    set_ui_text(txt_tolerance_for_height, "Ανοχή ως προς το ύψος");
+    set_ui_text(txt_top, "Κορυφή");
+    set_ui_text(txt_total_used_area, "Συνολική έκταση που χρησιμοποιείται");
+    set_ui_text(txt_trim, "Αποκοπή");
+    set_ui_text(txt_undo_accept, "Αποδοχή αναίρεσης");
+    set_ui_text(txt_updates, "εκσυγχρονίζω");
+    set_ui_text(txt_use_it, "Προς χρήση");
+    set_ui_text(txt_utilized_parts, "Χρησιμοποιούμενη κομάτια");
+    set_ui_text(txt_utilized_sheets, "Χρησιμοποιούμενη φύλλα");
+    set_ui_text(txt_value, "Τιμή");
+    set_ui_text(txt_value_must_be_greater_than, "Η τιμή πρέπει να είναι μεγαλύτερη από το μηδέν");
+    set_ui_text(txt_what_should_i_print, "Τι θα εκτυπωθεί");
+    set_ui_text(txt_width, "Πλάτος");
+    set_ui_text(txt_you_already_have_the_latest, "Έχετε ήδη εγκαταστήσει την τελευταία έκδοση!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Δεν μπορείτε να αναμίξετε κλασματικές τιμές με δεκαδικές!");
+}

@@ -1,4 +1,136 @@
 #include "texts/ui_texts.h"
 
-// No Indonesian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_indonesian() {}
+void fill_ui_texts_indonesian()
+{
+    set_ui_text(txt_2_panels, "2 panel");
+    set_ui_text(txt_about, "Tentang");
+    set_ui_text(txt_accept, "Menerima");
+    set_ui_text(txt_adhesive_labels, "Label perekat");
+    set_ui_text(txt_all_discarded_scrap, "Semua memo yang dibuang");
+    set_ui_text(txt_all_reused_scrap, "Semua memo bekas");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimisasi adalah bilangan real.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimisasi adalah angka pecahan.");
+    set_ui_text(txt_area_of_utilized_parts, "Area bagian yang digunakan");
+    set_ui_text(txt_area_of_utilized_sheets, "Luas lembar yang digunakan");
+    set_ui_text(txt_as_it_is, "Apa adanya");
+    set_ui_text(txt_ascending, "Naik");
+    set_ui_text(txt_automatic, "Otomatis");
+    set_ui_text(txt_bottom, "Bawah");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Tidak dapat terhubung ke Internet! Silakan kunjungi situs web kami dari browser.");
+    set_ui_text(txt_change_cut_direction, "Ubah arah pemotongan");
+    set_ui_text(txt_clear, "Bersih");
+    set_ui_text(txt_color, "Warna");
+    set_ui_text(txt_columns, "Kolom");
+    set_ui_text(txt_current_date, "Tanggal sekarang");
+    set_ui_text(txt_current_version, "Versi sekarang");
+    set_ui_text(txt_custom_message, "Pesan khusus");
+    set_ui_text(txt_customer, "Pelanggan");
+    set_ui_text(txt_customer_name, "Nama Pelanggan");
+    set_ui_text(txt_cut_thickness, "Ketebalan potong");
+    set_ui_text(txt_cuts, "Pemotongan");
+    set_ui_text(txt_delete, "Menghapus");
+    set_ui_text(txt_delete_piece, "Hapus bagian");
+    set_ui_text(txt_delete_row, "Hapus baris");
+    set_ui_text(txt_descending, "Menurun");
+    set_ui_text(txt_direction, "Arah");
+    set_ui_text(txt_disposed_scrap, "Memo bekas");
+    set_ui_text(txt_do_you_want_to_delete, "Apakah Anda ingin menghapus data?");
+    set_ui_text(txt_do_you_want_to_save, "Apakah Anda ingin menyimpan bagian?");
+    set_ui_text(txt_download, "Unduh");
+    set_ui_text(txt_drawing, "Gambar");
+    set_ui_text(txt_edge_bands, "Band tepi");
+    set_ui_text(txt_export, "Ekspor");
+    set_ui_text(txt_export_all_diagrams, "Ekspor semua diagram");
+    set_ui_text(txt_export_all_to_a_single, "Ekspor semua ke satu file");
+    set_ui_text(txt_export_options, "Opsi ekspor");
+    set_ui_text(txt_grinding, "Penggilingan");
+    set_ui_text(txt_group_identical_sheets, "Kelompokkan lembaran identik");
+    set_ui_text(txt_insert_piece, "Masukkan bagian");
+    set_ui_text(txt_interface, "Antarmuka");
+    set_ui_text(txt_interface_settings, "Pengaturan antarmuka");
+    set_ui_text(txt_invalid_number, "Nomor tidak valid");
+    set_ui_text(txt_label, "Label");
+    set_ui_text(txt_labels, "Label");
+    set_ui_text(txt_layer_s_name, "Nama layer");
+    set_ui_text(txt_left, "Kiri");
+    set_ui_text(txt_length, "Panjangnya");
+    set_ui_text(txt_load_and_append, "Muat dan tambahkan");
+    set_ui_text(txt_margins_for_paper, "Margin untuk kertas");
+    set_ui_text(txt_margins_of_the_label, "Margin label");
+    set_ui_text(txt_material, "Bahan");
+    set_ui_text(txt_maximal_cut_length, "Panjang potong maksimal");
+    set_ui_text(txt_measurement_unit, "Unit pengukuran");
+    set_ui_text(txt_minimal_break_size, "Ukuran istirahat minimal");
+    set_ui_text(txt_minimal_useful_size, "Ukuran bermanfaat minimal");
+    set_ui_text(txt_move_piece, "Pindahkan bagian");
+    set_ui_text(txt_name, "Nama");
+    set_ui_text(txt_new_version, "Versi baru");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Tidak semua bagian telah dioptimalkan. Kemungkinan penyebabnya: Stok tidak cukup; Potongan "
+                "tidak diaktifkan; Bahan potongan dan Stok berbeda; Parameter lain salah diatur.");
+    set_ui_text(txt_number_of_pieces, "Jumlah potongan");
+    set_ui_text(txt_number_of_utilized_parts, "Jumlah bagian yang digunakan");
+    set_ui_text(txt_open, "Buka");
+    set_ui_text(txt_options, "Pilihan");
+    set_ui_text(txt_other_statistics, "Statistik lainnya");
+    set_ui_text(txt_pieces, "Potongan");
+    set_ui_text(txt_pieces_title, "Potongan");
+    set_ui_text(txt_preview, "Pratinjau");
+    set_ui_text(txt_price, "Harga");
+    set_ui_text(txt_print, "Mencetak");
+    set_ui_text(txt_printing, "Pencetakan");
+    set_ui_text(txt_priority, "Prioritas");
+    set_ui_text(txt_project, "Proyek");
+    set_ui_text(txt_quantity, "Kuantitas");
+    set_ui_text(txt_results, "Hasil");
+    set_ui_text(txt_reused_waste, "Limbah yang digunakan kembali");
+    set_ui_text(txt_right, "Kanan");
+    set_ui_text(txt_rotated, "Diputar");
+    set_ui_text(txt_rotation, "Rotasi");
+    set_ui_text(txt_row, "baris");
+    set_ui_text(txt_rows, "Baris");
+    set_ui_text(txt_running_time, "Durasi");
+    set_ui_text(txt_save, "Menyimpan");
+    set_ui_text(txt_save_as, "Simpan sebagai");
+    set_ui_text(txt_save_everything, "Simpan semuanya");
+    set_ui_text(txt_scrap, "Membatalkan");
+    set_ui_text(txt_scrap_s_size, "Ukuran memo");
+    set_ui_text(txt_settings, "Pengaturan");
+    set_ui_text(txt_sheet, "Lembar");
+    set_ui_text(txt_sizes, "Ukuran");
+    set_ui_text(txt_sort, "Menyortir");
+    set_ui_text(txt_statistics, "Statistik");
+    set_ui_text(txt_stock_title, "PERSEDIAAN");
+    set_ui_text(txt_tables, "Tabel");
+    set_ui_text(txt_technical, "Teknis");
+    set_ui_text(txt_texture, "Tekstur");
+    set_ui_text(txt_texture_direction, "Arah serat");
+    set_ui_text(txt_the_data_are_empty, "Data kosong!");
+    set_ui_text(txt_the_fractional_values_must_be, "Nilai fraksional harus dibulatkan menjadi:");
+    set_ui_text(txt_the_length_of_the_cut, "Panjang luka");
+    set_ui_text(txt_the_number_is_too_big,
+                "Jumlahnya terlalu besar atau memiliki terlalu banyak digit setelah pemisah desimal!");
+    set_ui_text(txt_the_parts_have_been_changed,
+                "Bagian-bagian telah diubah. Apakah Anda ingin menyimpannya?");
+    set_ui_text(txt_the_range_for_scrap, "Rentang untuk memo");
+    set_ui_text(txt_thickness, "Ketebalan");
+    set_ui_text(txt_title, "Judul");
+    set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk pita tepi");
+    set_ui_text(txt_tolerance_for_height, "Toleransi untuk tinggi badan");
+    set_ui_text(txt_top, "Puncak");
+    set_ui_text(txt_total_used_area, "Total area yang digunakan");
+    set_ui_text(txt_trim, "Memangkas");
+    set_ui_text(txt_undo_accept, "Batalkan Terima");
+    set_ui_text(txt_updates, "Pembaruan");
+    set_ui_text(txt_use_it, "Gunakan");
+    set_ui_text(txt_utilized_parts, "Bagian yang digunakan");
+    set_ui_text(txt_utilized_sheets, "Lembar yang digunakan");
+    set_ui_text(txt_value, "Nilai");
+    set_ui_text(txt_value_must_be_greater_than, "Nilai harus lebih besar dari nol");
+    set_ui_text(txt_what_should_i_print, "Apa yang harus saya cetak");
+    set_ui_text(txt_width, "Lebar");
+    set_ui_text(txt_you_already_have_the_latest, "Anda sudah menginstal versi terbaru!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Anda tidak dapat mencampur nilai fraksional dengan nilai nyata!");
+}

@@ -1,4 +1,136 @@
 #include "texts/ui_texts.h"
 
-// No Polish texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_polish() {}
+void fill_ui_texts_polish()
+{
+    set_ui_text(txt_2_panels, "2 panele");
+    set_ui_text(txt_about, "O programie");
+    set_ui_text(txt_accept, "Dodaj odpady użytkowe do magazynu");
+    set_ui_text(txt_adhesive_labels, "Etykiety samoprzylepne");
+    set_ui_text(txt_all_discarded_scrap, "Wszystkie odpady do utylizacji");
+    set_ui_text(txt_all_reused_scrap, "Cały ponownie wykorzystany odpad.");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Parametr optymalizacji jest liczbą rzeczywistą.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Parametr optymalizacji jest liczbą ułamkową.");
+    set_ui_text(txt_area_of_utilized_parts, "Powierzchnia wyciętych formatek");
+    set_ui_text(txt_area_of_utilized_sheets, "Powierzchnia wykorzystanych arkuszy");
+    set_ui_text(txt_as_it_is, "Tak, jak jest");
+    set_ui_text(txt_ascending, "Rosnąco");
+    set_ui_text(txt_automatic, "Automatyczny");
+    set_ui_text(txt_bottom, "Dolny");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Nie mogę połączyć się z Internetem! Wejdź na naszą stronę przy pomocy przeglądarki.");
+    set_ui_text(txt_change_cut_direction, "Zmień kierunek cięcia");
+    set_ui_text(txt_clear, "Wyczyść");
+    set_ui_text(txt_color, "Kolor");
+    set_ui_text(txt_columns, "Kolumny");
+    set_ui_text(txt_current_date, "Aktualna data");
+    set_ui_text(txt_current_version, "Obecna wersja");
+    set_ui_text(txt_custom_message, "Niestandardowy komunikat");
+    set_ui_text(txt_customer, "Klient");
+    set_ui_text(txt_customer_name, "Nazwa Klienta");
+    set_ui_text(txt_cut_thickness, "Grubość narzędzia tnącego");
+    set_ui_text(txt_cuts, "Lista cięć");
+    set_ui_text(txt_delete, "Usuń");
+    set_ui_text(txt_delete_piece, "Usuń formatkę");
+    set_ui_text(txt_delete_row, "Usuń wiersz");
+    set_ui_text(txt_descending, "Malejąco");
+    set_ui_text(txt_direction, "Kierunek");
+    set_ui_text(txt_disposed_scrap, "Odpad do utylizacji");
+    set_ui_text(txt_do_you_want_to_delete, "Chcesz usunąć dane?");
+    set_ui_text(txt_do_you_want_to_save, "Czy chcesz zapisać listę formatek?");
+    set_ui_text(txt_download, "Pobierz");
+    set_ui_text(txt_drawing, "Rysunek");
+    set_ui_text(txt_edge_bands, "Taśmy na krawędziach");
+    set_ui_text(txt_export, "Eksport");
+    set_ui_text(txt_export_all_diagrams, "Wyeksportuj wszystkie rysunki");
+    set_ui_text(txt_export_all_to_a_single, "Eksportuj wszystko do jednego pliku");
+    set_ui_text(txt_export_options, "Opcje eksportu.");
+    set_ui_text(txt_grinding, "Naddatek na szlifowanie");
+    set_ui_text(txt_group_identical_sheets, "Grupowanie identycznych arkuszy");
+    set_ui_text(txt_insert_piece, "Dodaj formatkę");
+    set_ui_text(txt_interface, "Interfejs");
+    set_ui_text(txt_interface_settings, "Ustawienia interfejsu");
+    set_ui_text(txt_invalid_number, "Nieprawidłowy numer");
+    set_ui_text(txt_label, "Etykieta");
+    set_ui_text(txt_labels, "Etykiety");
+    set_ui_text(txt_layer_s_name, "Nazwa warstwy");
+    set_ui_text(txt_left, "Lewa");
+    set_ui_text(txt_length, "Długość");
+    set_ui_text(txt_load_and_append, "Wczytaj i dodaj do istniejących");
+    set_ui_text(txt_margins_for_paper, "Marginesy papieru");
+    set_ui_text(txt_margins_of_the_label, "Marginesy etykiety");
+    set_ui_text(txt_material, "Tworzywo");
+    set_ui_text(txt_maximal_cut_length, "Maksymalna długość cięcia");
+    set_ui_text(txt_measurement_unit, "Jednostka miary");
+    set_ui_text(txt_minimal_break_size, "Minimalny rozmiar pęknięcie");
+    set_ui_text(txt_minimal_useful_size, "Minimalna użyteczna wielkość");
+    set_ui_text(txt_move_piece, "Przenieś formatkę");
+    set_ui_text(txt_name, "Nazwa");
+    set_ui_text(txt_new_version, "Nowa wersja");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Nie wszystkie elementy zostały zoptymalizowane. Możliwe przyczyny: brak wystarczającej "
+                "liczby arkuszy w magazynie, pole użyj go nie zostało zaznaczone, materiały na liście "
+                "formatek i w magazynie są różne. Sprawdź także inne parametry optymalizacji!");
+    set_ui_text(txt_number_of_pieces, "Ilość formatek");
+    set_ui_text(txt_number_of_utilized_parts, "Liczba wykorzystanych formatek.");
+    set_ui_text(txt_open, "Otwórz");
+    set_ui_text(txt_options, "Opcje");
+    set_ui_text(txt_other_statistics, "Inne statystyki");
+    set_ui_text(txt_pieces, "Sztuk");
+    set_ui_text(txt_pieces_title, "Części");
+    set_ui_text(txt_preview, "Podgląd");
+    set_ui_text(txt_price, "Cena");
+    set_ui_text(txt_print, "Drukuj");
+    set_ui_text(txt_printing, "Drukuj");
+    set_ui_text(txt_priority, "Priorytet");
+    set_ui_text(txt_project, "Projekt");
+    set_ui_text(txt_quantity, "Ilość");
+    set_ui_text(txt_results, "Wyniki");
+    set_ui_text(txt_reused_waste, "Odpady do ponownego wykorzystania");
+    set_ui_text(txt_right, "Prawo");
+    set_ui_text(txt_rotated, "Obróć");
+    set_ui_text(txt_rotation, "Obrót");
+    set_ui_text(txt_row, "Rząd");
+    set_ui_text(txt_rows, "Rzędy");
+    set_ui_text(txt_running_time, "Czas od uruchomienia");
+    set_ui_text(txt_save, "Zapisz");
+    set_ui_text(txt_save_as, "Zapisz jako");
+    set_ui_text(txt_save_everything, "Zapisz wszystko");
+    set_ui_text(txt_scrap, "Odpad");
+    set_ui_text(txt_scrap_s_size, "Wymiary odpadu");
+    set_ui_text(txt_settings, "Ustawienia");
+    set_ui_text(txt_sheet, "Arkusz");
+    set_ui_text(txt_sizes, "Rozmiary");
+    set_ui_text(txt_sort, "Sortuj");
+    set_ui_text(txt_statistics, "Statystyka");
+    set_ui_text(txt_stock_title, "Magazyn");
+    set_ui_text(txt_tables, "Stoły");
+    set_ui_text(txt_technical, "Parametry techniczne");
+    set_ui_text(txt_texture, "Tekstura");
+    set_ui_text(txt_texture_direction, "Kierunek tekstury");
+    set_ui_text(txt_the_data_are_empty, "Dane są puste!");
+    set_ui_text(txt_the_fractional_values_must_be, "Ułamkową wartość należy zaokrąglić do:");
+    set_ui_text(txt_the_length_of_the_cut, "Długość cięcia");
+    set_ui_text(txt_the_number_is_too_big,
+                "Liczba jest za duża lub ma za dużo cyfr po separatorze dziesiętnym!");
+    set_ui_text(txt_the_parts_have_been_changed, "Formatki zostały zmienione. Czy chcesz zapisać zmiany?");
+    set_ui_text(txt_the_range_for_scrap, "Limity dla odpadów");
+    set_ui_text(txt_thickness, "Grubość");
+    set_ui_text(txt_title, "Tytuł");
+    set_ui_text(txt_tolerance_for_edge_bands, "Tolerancja dla obrzeży");
+    set_ui_text(txt_tolerance_for_height, "Tolerancja wysokości");
+    set_ui_text(txt_top, "Góra");
+    set_ui_text(txt_total_used_area, "Całkowita użyta powierzchnia.");
+    set_ui_text(txt_trim, "Przytnij.");
+    set_ui_text(txt_undo_accept, "Cofnij Akceptuj");
+    set_ui_text(txt_updates, "Aktualizacje");
+    set_ui_text(txt_use_it, "Użyj go");
+    set_ui_text(txt_utilized_parts, "Wykorzystane części");
+    set_ui_text(txt_utilized_sheets, "Wykorzystane arkusze");
+    set_ui_text(txt_value, "Wartość");
+    set_ui_text(txt_value_must_be_greater_than, "Wartość musi być większa niż zero");
+    set_ui_text(txt_what_should_i_print, "Co wydrukować?");
+    set_ui_text(txt_width, "Szerokość");
+    set_ui_text(txt_you_already_have_the_latest, "Masz już zainstalowaną najnowszą wersję!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Nie można mieszać wartości ułamkowych z wartościami rzeczywistymi.");
+}
