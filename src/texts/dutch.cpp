@@ -1,4 +1,139 @@
 #include "texts/ui_texts.h"
 
-// No Dutch texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_dutch() {}
+// Dutch wording as the program has always shown it, the few English words
+// included.
+
+void fill_ui_texts_dutch()
+{
+    set_ui_text(txt_2_panels, "2 panelen");
+    set_ui_text(txt_about, "Over");
+    set_ui_text(txt_accept, "Accepteren");
+    set_ui_text(txt_adhesive_labels, "Zelfklevende etiketten");
+    set_ui_text(txt_all_discarded_scrap, "Alle afgedankt schroot");
+    set_ui_text(txt_all_reused_scrap, "Alle gerecycleerd afval");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Een optimalisatie parameter is een reëel getal.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional,
+                "Een optimalisatie parameter is gebroken getal.");
+    set_ui_text(txt_area_of_utilized_parts, "De omgeving van de gebruikte onderdelen");
+    set_ui_text(txt_area_of_utilized_sheets, "Van de gebruikte platen");
+    set_ui_text(txt_as_it_is, "Zoals het is");
+    set_ui_text(txt_ascending, "Oplopend");
+    set_ui_text(txt_automatic, "Automatisch");
+    set_ui_text(txt_bottom, "Bodem");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Kan geen verbinding maken met internet! Bezoek onze website vanuit een browser.");
+    set_ui_text(txt_change_cut_direction, "Verander de richting");
+    set_ui_text(txt_clear, "Wis");
+    set_ui_text(txt_color, "Kleur");
+    set_ui_text(txt_columns, "Kolommen");
+    set_ui_text(txt_current_date, "huidige datum");
+    set_ui_text(txt_current_version, "Huidige versie");
+    set_ui_text(txt_custom_message, "Aangepast bericht");
+    set_ui_text(txt_customer, "Klant");
+    set_ui_text(txt_customer_name, "Naam van de klant");
+    set_ui_text(txt_cut_thickness, "Snijden dikte");
+    set_ui_text(txt_cuts, "Cuts");
+    set_ui_text(txt_delete, "Verwijder");
+    set_ui_text(txt_delete_piece, "Verwijder stuk");
+    set_ui_text(txt_delete_row, "rij verwijderen");
+    set_ui_text(txt_descending, "Aflopend");
+    set_ui_text(txt_direction, "Richting");
+    set_ui_text(txt_disposed_scrap, "Verwijderd schroot");
+    set_ui_text(txt_do_you_want_to_delete, "U wilt de gegevens te verwijderen?");
+    set_ui_text(txt_do_you_want_to_save, "Wilt u de onderdelen op te slaan?");
+    set_ui_text(txt_download, "Downloaden");
+    set_ui_text(txt_drawing, "tekeningen");
+    set_ui_text(txt_edge_bands, "Bands voor de randen");
+    set_ui_text(txt_export, "Exporteren");
+    set_ui_text(txt_export_all_diagrams, "Exporteer alle diagrammen");
+    set_ui_text(txt_export_all_to_a_single, "Alles exporteren naar een enkel bestand");
+    set_ui_text(txt_export_options, "Opties export.");
+    set_ui_text(txt_grinding, "slijpen dikte");
+    set_ui_text(txt_group_identical_sheets, "Groepering van identieke vellen");
+    set_ui_text(txt_insert_piece, "Plaats stuk");
+    set_ui_text(txt_interface, "Interface");
+    set_ui_text(txt_interface_settings, "Interface instellingen");
+    set_ui_text(txt_invalid_number, "Ongeldig getal");
+    set_ui_text(txt_label, "Etiket");
+    set_ui_text(txt_labels, "Etiket");
+    set_ui_text(txt_layer_s_name, "Naam van laag");
+    set_ui_text(txt_left, "Links");
+    set_ui_text(txt_length, "Lengte");
+    set_ui_text(txt_load_and_append, "Laden en toevoegen");
+    set_ui_text(txt_margins_for_paper, "Marges voor papier");
+    set_ui_text(txt_margins_of_the_label, "Marges van het etiket");
+    set_ui_text(txt_material, "Materiaal");
+    set_ui_text(txt_maximal_cut_length, "Maximale Snijlengte");
+    set_ui_text(txt_measurement_unit, "Meeteenheid");
+    set_ui_text(txt_minimal_break_size, "Minimale grootte van breuk");
+    set_ui_text(txt_minimal_useful_size, "Minimale grootte van nuttige");
+    set_ui_text(txt_move_piece, "Beweeg stuk.");
+    set_ui_text(txt_name, "Naam");
+    set_ui_text(txt_new_version, "Nieuwe versie");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Niet alle stukken zijn geoptimaliseerd. Mogelijke oorzaken: Er zijn niet genoeg stukken in "
+                "de voorraad; Piece worden niet gebruikt in optimalisatie; Materialen van vraag en "
+                "inventaris zijn niet bij elkaar aan; Andere parameters zijn onjuist ingesteld.");
+    set_ui_text(txt_number_of_pieces, "Aantal stukken");
+    set_ui_text(txt_number_of_utilized_parts, "Aantal gebruikte stukken.");
+    set_ui_text(txt_open, "Open");
+    set_ui_text(txt_options, "opties");
+    set_ui_text(txt_other_statistics, "Andere statistieken");
+    set_ui_text(txt_pieces, "Duiten");
+    set_ui_text(txt_pieces_title, "Stuk");
+    set_ui_text(txt_preview, "Voorbeeld");
+    set_ui_text(txt_price, "Prijs");
+    set_ui_text(txt_print, "Afdrukken");
+    set_ui_text(txt_printing, "Afdrukken");
+    set_ui_text(txt_priority, "Prioriteit");
+    set_ui_text(txt_project, "Project");
+    set_ui_text(txt_quantity, "Hoeveelheid");
+    set_ui_text(txt_results, "Resultaten");
+    set_ui_text(txt_reused_waste, "Hergebruikt afval");
+    set_ui_text(txt_right, "Rechts");
+    set_ui_text(txt_rotated, "Gedraaid");
+    set_ui_text(txt_rotation, "Omwenteling");
+    set_ui_text(txt_row, "rij");
+    set_ui_text(txt_rows, "Rijen");
+    set_ui_text(txt_running_time, "looptijd");
+    set_ui_text(txt_save, "opslaan");
+    set_ui_text(txt_save_as, "Opslaan als");
+    set_ui_text(txt_save_everything, "Sla alles");
+    set_ui_text(txt_scrap, "Afval");
+    set_ui_text(txt_scrap_s_size, "Scrap's grootte");
+    set_ui_text(txt_settings, "Instellingen");
+    set_ui_text(txt_sheet, "Vel");
+    set_ui_text(txt_sizes, "Maten");
+    set_ui_text(txt_sort, "Soort");
+    set_ui_text(txt_statistics, "Statistiek");
+    set_ui_text(txt_stock_title, "Voorraad");
+    set_ui_text(txt_tables, "tabellen");
+    set_ui_text(txt_technical, "Technisch");
+    set_ui_text(txt_texture, "Textuur");
+    set_ui_text(txt_texture_direction, "Textuur richting");
+    set_ui_text(txt_the_data_are_empty, "De gegevens zijn leeg!");
+    set_ui_text(txt_the_fractional_values_must_be, "De fractionele waarden worden afgerond op:");
+    set_ui_text(txt_the_length_of_the_cut, "De lengte van de snede");
+    set_ui_text(txt_the_number_is_too_big,
+                "Het nummer is te groot of het heeft te veel cijfers na het decimaalteken!");
+    set_ui_text(txt_the_parts_have_been_changed, "De onderdelen zijn gewijzigd. Wil je bewaren?");
+    set_ui_text(txt_the_range_for_scrap, "Het bereik voor schroot");
+    set_ui_text(txt_thickness, "Dikte");
+    set_ui_text(txt_title, "Titel");
+    set_ui_text(txt_tolerance_for_edge_bands, "Tolerantie voor edge banding");
+    set_ui_text(txt_tolerance_for_height, "Tolerantie voor de hoogte");
+    set_ui_text(txt_top, "Top");
+    set_ui_text(txt_total_used_area, "Totaal gebruikte ruimte");
+    set_ui_text(txt_trim, "Trimmen");
+    set_ui_text(txt_undo_accept, "Ongedaan maken Accepteer");
+    set_ui_text(txt_updates, "Bijwerken");
+    set_ui_text(txt_use_it, "Gebruik het");
+    set_ui_text(txt_utilized_parts, "Gebruikte onderdelen");
+    set_ui_text(txt_utilized_sheets, "Gebruikte sheets");
+    set_ui_text(txt_value, "Waarde");
+    set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter zijn dan nul");
+    set_ui_text(txt_what_should_i_print, "Wat moet ik afdrukken");
+    set_ui_text(txt_width, "Breedte");
+    set_ui_text(txt_you_already_have_the_latest, "Je hebt al de laatste versie geïnstalleerd!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "U kunt niet fractionele waarden met echte waarden!");
+}

@@ -1,4 +1,138 @@
 #include "texts/ui_texts.h"
 
-// No Hungarian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_hungarian() {}
+// Hungarian wording as the program has always shown it, the few English
+// words included; the blank that ends the tables caption is part of it.
+
+void fill_ui_texts_hungarian()
+{
+    set_ui_text(txt_2_panels, "2 lemez");
+    set_ui_text(txt_about, "Névjegy");
+    set_ui_text(txt_accept, "Elfogadom");
+    set_ui_text(txt_adhesive_labels, "Öntapadós címkék");
+    set_ui_text(txt_all_discarded_scrap, "Minden eldobott hulladékot");
+    set_ui_text(txt_all_reused_scrap, "Minden újrahasznosított hulladék");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Az optimalizálás paraméter egy valós szám.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Az optimalizálás paraméter tört szám.");
+    set_ui_text(txt_area_of_utilized_parts, "Hasznosított terület részei");
+    set_ui_text(txt_area_of_utilized_sheets, "Terület használt lapok");
+    set_ui_text(txt_as_it_is, "Ahogy van");
+    set_ui_text(txt_ascending, "növekvő");
+    set_ui_text(txt_automatic, "Automatikus");
+    set_ui_text(txt_bottom, "Alsó");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Nem lehet csatlakozni az internethez! Kérjük, látogasson el webhelyünkre egy böngészőből.");
+    set_ui_text(txt_change_cut_direction, "A változás irányát");
+    set_ui_text(txt_clear, "Töröljük");
+    set_ui_text(txt_color, "Szín");
+    set_ui_text(txt_columns, "Oszlopok");
+    set_ui_text(txt_current_date, "Aktuális dátum");
+    set_ui_text(txt_current_version, "Current version");
+    set_ui_text(txt_custom_message, "Egyéni üzenet");
+    set_ui_text(txt_customer, "Ügyfél");
+    set_ui_text(txt_customer_name, "Ügyfél neve");
+    set_ui_text(txt_cut_thickness, "Vágási vastagság");
+    set_ui_text(txt_cuts, "Cuts");
+    set_ui_text(txt_delete, "Törlés");
+    set_ui_text(txt_delete_piece, "Törlés darab");
+    set_ui_text(txt_delete_row, "sor törlése");
+    set_ui_text(txt_descending, "Csökkenő");
+    set_ui_text(txt_direction, "Irányba");
+    set_ui_text(txt_disposed_scrap, "Ártalmatlanított hulladék");
+    set_ui_text(txt_do_you_want_to_delete, "Azt akarod, hogy törli az adatokat?");
+    set_ui_text(txt_do_you_want_to_save, "Szeretné menteni a részeket?");
+    set_ui_text(txt_download, "Letöltés");
+    set_ui_text(txt_drawing, "rajzok");
+    set_ui_text(txt_edge_bands, "Zenekarok esetében élek");
+    set_ui_text(txt_export, "Export");
+    set_ui_text(txt_export_all_diagrams, "Exportálja az összes ábrát");
+    set_ui_text(txt_export_all_to_a_single, "Az összes exportálása egyetlen fájlba");
+    set_ui_text(txt_export_options, "Export lehetőségeket.");
+    set_ui_text(txt_grinding, "köszörülés vastagság");
+    set_ui_text(txt_group_identical_sheets, "Csoportosítása azonos lapok");
+    set_ui_text(txt_insert_piece, "Helyezze darab");
+    set_ui_text(txt_interface, "Felület");
+    set_ui_text(txt_interface_settings, "Interfész beállítások");
+    set_ui_text(txt_invalid_number, "Érvénytelen szám");
+    set_ui_text(txt_label, "Címke");
+    set_ui_text(txt_labels, "Címkék");
+    set_ui_text(txt_layer_s_name, "Réteg neve");
+    set_ui_text(txt_left, "Bal");
+    set_ui_text(txt_length, "Hossz");
+    set_ui_text(txt_load_and_append, "Betöltés és hozzáfűzés");
+    set_ui_text(txt_margins_for_paper, "Margók papír");
+    set_ui_text(txt_margins_of_the_label, "Margók A címke");
+    set_ui_text(txt_material, "Anyag");
+    set_ui_text(txt_maximal_cut_length, "Maximális vágási hossz");
+    set_ui_text(txt_measurement_unit, "Mértékegység");
+    set_ui_text(txt_minimal_break_size, "Minimális törésméret");
+    set_ui_text(txt_minimal_useful_size, "Minimális hasznos méret");
+    set_ui_text(txt_move_piece, "Mozogni darab.");
+    set_ui_text(txt_name, "Név");
+    set_ui_text(txt_new_version, "Új verzió");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Nem minden darab lettek optimalizálva. Lehetséges okok: Nincs elegendő darab raktáron, "
+                "Piece nem használt optimalizálás; származó anyagok Demand és Készletezési nem illeszkedik; "
+                "Egyéb paraméterek is rosszul van beállítva.");
+    set_ui_text(txt_number_of_pieces, "Darabszám");
+    set_ui_text(txt_number_of_utilized_parts, "Száma használt darab.");
+    set_ui_text(txt_open, "Nyitva");
+    set_ui_text(txt_options, "Opciók");
+    set_ui_text(txt_other_statistics, "Vegyes");
+    set_ui_text(txt_pieces, "Darabok");
+    set_ui_text(txt_pieces_title, "ALKATRÉSZEK");
+    set_ui_text(txt_preview, "Előnézet");
+    set_ui_text(txt_price, "Ár");
+    set_ui_text(txt_print, "Nyomtatás");
+    set_ui_text(txt_printing, "Nyomtatás");
+    set_ui_text(txt_priority, "Prioritás");
+    set_ui_text(txt_project, "program");
+    set_ui_text(txt_quantity, "Mennyiség");
+    set_ui_text(txt_results, "Eredmények");
+    set_ui_text(txt_reused_waste, "Újrafelhasznált hulladék");
+    set_ui_text(txt_right, "Jobb");
+    set_ui_text(txt_rotated, "Elforgatott");
+    set_ui_text(txt_rotation, "Forgás");
+    set_ui_text(txt_row, "sor");
+    set_ui_text(txt_rows, "Sorok");
+    set_ui_text(txt_running_time, "futási idő");
+    set_ui_text(txt_save, "Kivéve");
+    set_ui_text(txt_save_as, "Mentés másként");
+    set_ui_text(txt_save_everything, "Mentés mindent");
+    set_ui_text(txt_scrap, "Hulladék");
+    set_ui_text(txt_scrap_s_size, "Mutasd mérete hulladékok");
+    set_ui_text(txt_settings, "Beállítások");
+    set_ui_text(txt_sheet, "Sheet");
+    set_ui_text(txt_sizes, "Méretek");
+    set_ui_text(txt_sort, "Rendezés");
+    set_ui_text(txt_statistics, "Statisztika");
+    set_ui_text(txt_stock_title, "RAKTÁR");
+    set_ui_text(txt_tables, "asztalok ");
+    set_ui_text(txt_technical, "Műszaki");
+    set_ui_text(txt_texture, "Rost");
+    set_ui_text(txt_texture_direction, "Rost irány");
+    set_ui_text(txt_the_data_are_empty, "Az adatok üres!");
+    set_ui_text(txt_the_fractional_values_must_be, "A tört számokra kell kerekíteni:");
+    set_ui_text(txt_the_length_of_the_cut, "A hossza a vágás");
+    set_ui_text(txt_the_number_is_too_big,
+                "A szám túl nagy, vagy túl sok számjegy van a decimális elválasztó után!");
+    set_ui_text(txt_the_parts_have_been_changed, "A kereslet már megváltozott. Szeretné menteni?");
+    set_ui_text(txt_the_range_for_scrap, "határértékeket hulladék");
+    set_ui_text(txt_thickness, "Vastagság");
+    set_ui_text(txt_title, "Címet");
+    set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia az élzáró");
+    set_ui_text(txt_tolerance_for_height, "Tolerancia a magasság");
+    set_ui_text(txt_top, "Felső");
+    set_ui_text(txt_total_used_area, "Összes felhasznált terület");
+    set_ui_text(txt_trim, "Vágja");
+    set_ui_text(txt_undo_accept, "Visszavonás elfogadása");
+    set_ui_text(txt_updates, "Frissítés");
+    set_ui_text(txt_use_it, "Használd");
+    set_ui_text(txt_utilized_parts, "Felhasznált alkatrészek");
+    set_ui_text(txt_utilized_sheets, "Igénybevett lapok");
+    set_ui_text(txt_value, "Érték");
+    set_ui_text(txt_value_must_be_greater_than, "Az értéknek nagyobbnak kell lennie nullánál");
+    set_ui_text(txt_what_should_i_print, "Mit kell nyomtatni");
+    set_ui_text(txt_width, "Szélesség");
+    set_ui_text(txt_you_already_have_the_latest, "Már telepítve van a legújabb verzió!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "Nem lehet összekeverni tört értékek valós értékek!");
+}

@@ -1,4 +1,140 @@
 #include "texts/ui_texts.h"
 
-// No Latvian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_latvian() {}
+// The printing caption keeps the text of the language shown before; the
+// blank that ends the tables caption is part of it.
+
+void fill_ui_texts_latvian()
+{
+    set_ui_text(txt_2_panels, "2 paneļi");
+    set_ui_text(txt_about, "Par");
+    set_ui_text(txt_accept, "Pieņemt");
+    set_ui_text(txt_adhesive_labels, "Pašlīmējošās etiķetes");
+    set_ui_text(txt_all_discarded_scrap, "Visi nederīgie atlikumi");
+    set_ui_text(txt_all_reused_scrap, "Visi atkārtoti atlikumi");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Optimizācijas parametrs ir reāls skaitlis.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimizācijas parametrs ir dalīts skaitlis.");
+    set_ui_text(txt_area_of_utilized_parts, "Izlietoto daļu platība");
+    set_ui_text(txt_area_of_utilized_sheets, "Platība priekš izmantotām loksnēm");
+    set_ui_text(txt_as_it_is, "Tā kā tas ir");
+    set_ui_text(txt_ascending, "Augoši");
+    set_ui_text(txt_automatic, "Automātiski");
+    set_ui_text(txt_bottom, "Apakša");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Nevar izveidot savienojumu ar internetu! Lūdzu, apmeklējiet mūsu vietni no pārlūka.");
+    set_ui_text(txt_change_cut_direction, "Mainīt virzienu");
+    set_ui_text(txt_clear, "Notīrīt");
+    set_ui_text(txt_color, "Krāsa");
+    set_ui_text(txt_columns, "Kolonnas");
+    set_ui_text(txt_current_date, "Pašreizējais datums");
+    set_ui_text(txt_current_version, "Pašreizējā versija");
+    set_ui_text(txt_custom_message, "Izvēles ziņa");
+    set_ui_text(txt_customer, "Klients");
+    set_ui_text(txt_customer_name, "Klienta nosaukums");
+    set_ui_text(txt_cut_thickness, "Griešanas biezums");
+    set_ui_text(txt_cuts, "Griezumi");
+    set_ui_text(txt_delete, "Izdzēst");
+    set_ui_text(txt_delete_piece, "Dzēst gabalu");
+    set_ui_text(txt_delete_row, "dzēst rindu");
+    set_ui_text(txt_descending, "Dilstošā secībā");
+    set_ui_text(txt_direction, "Virziens");
+    set_ui_text(txt_disposed_scrap, "Atsavināti atlikumus");
+    set_ui_text(txt_do_you_want_to_delete, "Jūs vēlaties dzēst datus?");
+    set_ui_text(txt_do_you_want_to_save, "Vai jūs vēlaties saglabāt gabalus?");
+    set_ui_text(txt_download, "Lejupielādēt");
+    set_ui_text(txt_drawing, "zīmējumi");
+    set_ui_text(txt_edge_bands, "Malu apmales");
+    set_ui_text(txt_export, "Eksportēt");
+    set_ui_text(txt_export_all_diagrams, "Eksportēt visas diagrammas");
+    set_ui_text(txt_export_all_to_a_single, "Eksportējiet visus vienā failā");
+    set_ui_text(txt_export_options, "Eksporta iespējas.");
+    set_ui_text(txt_grinding, "Slīpēšanas biezums");
+    set_ui_text(txt_group_identical_sheets, "Identisko lokšņu grupēšana");
+    set_ui_text(txt_insert_piece, "Ievietot gabalu");
+    set_ui_text(txt_interface, "Interfeiss");
+    set_ui_text(txt_interface_settings, "Interfeisa uzstādījumi");
+    set_ui_text(txt_invalid_number, "Nepareizs numurs");
+    set_ui_text(txt_label, "Etiķete");
+    set_ui_text(txt_labels, "Etiķetes");
+    set_ui_text(txt_layer_s_name, "Slāņa nosaukums");
+    set_ui_text(txt_left, "Pa kreisi");
+    set_ui_text(txt_length, "Garums");
+    set_ui_text(txt_load_and_append, "Ielādēt un apvienot");
+    set_ui_text(txt_margins_for_paper, "Papīra piemales");
+    set_ui_text(txt_margins_of_the_label, "Uzlīmju piemales");
+    set_ui_text(txt_material, "Materiāls");
+    set_ui_text(txt_maximal_cut_length, "Maksimālais griešanas garums");
+    set_ui_text(txt_measurement_unit, "Mērierīce");
+    set_ui_text(txt_minimal_break_size, "Minimālais plīsuma izmērs");
+    set_ui_text(txt_minimal_useful_size, "Minimālais izmantojamā izmērs");
+    set_ui_text(txt_move_piece, "Pārvietot gabalu.");
+    set_ui_text(txt_name, "Nosaukums");
+    set_ui_text(txt_new_version, "Jauna versija");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Ne visi gabali ir optimizēti. Iespējamie iemesli: Nav pietiekami daudz gabalu inventārā; "
+                "gabals netika izlietots optimizācijā; Materiāli no pieprasījuma un inventāra nesakrita; "
+                "citi parametri tika nepareizi noteikti. Ja jūs nevarat atrast iemeslu, tad jūs varat "
+                "nosūtīt mums reportu atverot izvēlni -> Palīdzība -> Serviss -> Saglabāt visu.  Lūdzu "
+                "nosūtiet mums uz e-pastu uzģenerēto failu.");
+    set_ui_text(txt_number_of_pieces, "Gabalu skaits");
+    set_ui_text(txt_number_of_utilized_parts, "Izlietoto gabalu skaits");
+    set_ui_text(txt_open, "Atvērt");
+    set_ui_text(txt_options, "Iespējas");
+    set_ui_text(txt_other_statistics, "Dažādi");
+    set_ui_text(txt_pieces, "Gabali");
+    set_ui_text(txt_pieces_title, "GABALI");
+    set_ui_text(txt_preview, "Priekšskatījums");
+    set_ui_text(txt_price, "Cena");
+    set_ui_text(txt_print, "Drukāt");
+    set_ui_text(txt_priority, "Prioritāte");
+    set_ui_text(txt_project, "projekts");
+    set_ui_text(txt_quantity, "Daudzums");
+    set_ui_text(txt_results, "Rezultāti");
+    set_ui_text(txt_reused_waste, "Atkārtoti atlikumi");
+    set_ui_text(txt_right, "Labajā");
+    set_ui_text(txt_rotated, "Pagriezts");
+    set_ui_text(txt_rotation, "Grozāms");
+    set_ui_text(txt_row, "rinda");
+    set_ui_text(txt_rows, "Rindas");
+    set_ui_text(txt_running_time, "darbības laiks");
+    set_ui_text(txt_save, "Saglabāt");
+    set_ui_text(txt_save_as, "Saglabāt kā");
+    set_ui_text(txt_save_everything, "saglabāt visu");
+    set_ui_text(txt_scrap, "Atlikumi");
+    set_ui_text(txt_scrap_s_size, "Parādīt atlikumu izmēru");
+    set_ui_text(txt_settings, "Iestatījumi");
+    set_ui_text(txt_sheet, "Loksne");
+    set_ui_text(txt_sizes, "Izmēri");
+    set_ui_text(txt_sort, "Kārtot");
+    set_ui_text(txt_statistics, "Statistika");
+    set_ui_text(txt_stock_title, "UZKRĀJUMS");
+    set_ui_text(txt_tables, "galdi ");
+    set_ui_text(txt_technical, "Tehniski");
+    set_ui_text(txt_texture, "Tekstūra");
+    set_ui_text(txt_texture_direction, "Šķiedras virziens");
+    set_ui_text(txt_the_data_are_empty, "Dati ir tukši!");
+    set_ui_text(txt_the_fractional_values_must_be, "Frakcionētās vērtības jānoapaļo līdz:");
+    set_ui_text(txt_the_length_of_the_cut, "Griešanas garums");
+    set_ui_text(txt_the_number_is_too_big,
+                "Skaitlis ir pārāk liels vai tam ir pārāk daudz ciparu aiz komata atdalītāja!");
+    set_ui_text(txt_the_parts_have_been_changed, "Pieprasījums tika mainīts. Vai jūs vēlaties saglabāt?");
+    set_ui_text(txt_the_range_for_scrap, "ierobežojumi atkritumiem");
+    set_ui_text(txt_thickness, "Biezums");
+    set_ui_text(txt_title, "Virsraksts");
+    set_ui_text(txt_tolerance_for_edge_bands, "Pielaide priekš malu aplīmēšanas");
+    set_ui_text(txt_tolerance_for_height, "Augstuma pielaide");
+    set_ui_text(txt_top, "Augša");
+    set_ui_text(txt_total_used_area, "Kopējā izmantotā platība");
+    set_ui_text(txt_trim, "Apgriezt");
+    set_ui_text(txt_undo_accept, "Atsaukt Apstiprinājumu");
+    set_ui_text(txt_updates, "Atjauninājumi");
+    set_ui_text(txt_use_it, "Izmantojiet to");
+    set_ui_text(txt_utilized_parts, "Izlietotās daļas");
+    set_ui_text(txt_utilized_sheets, "Izlietotās loksnes");
+    set_ui_text(txt_value, "Vērtība");
+    set_ui_text(txt_value_must_be_greater_than, "Vērtībai jābūt lielākai par nulli");
+    set_ui_text(txt_what_should_i_print, "Ko man nepieciešams drukāt");
+    set_ui_text(txt_width, "Platums");
+    set_ui_text(txt_you_already_have_the_latest, "Jums jau ir instalēta jaunākā versija!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Jūs nevarat sajaukt dalītās vērtības ar reālām vērtībām!");
+}

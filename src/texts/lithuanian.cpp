@@ -1,4 +1,137 @@
 #include "texts/ui_texts.h"
 
-// No Lithuanian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_lithuanian() {}
+void fill_ui_texts_lithuanian()
+{
+    set_ui_text(txt_2_panels, "2 skydai");
+    set_ui_text(txt_about, "Apie");
+    set_ui_text(txt_accept, "Priimti");
+    set_ui_text(txt_adhesive_labels, "Lipnios etiketės");
+    set_ui_text(txt_all_discarded_scrap, "Visas išmestos atliekos");
+    set_ui_text(txt_all_reused_scrap, "Visos pakartotinai panaudotos atliekos");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Optimizavimo parametras yra realusis skaičius.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional,
+                "Optimizavimo parametras yra trupmeninis skaičius.");
+    set_ui_text(txt_area_of_utilized_parts, "Panaudotų dalių plotas");
+    set_ui_text(txt_area_of_utilized_sheets, "Panaudotų lakštų plotas");
+    set_ui_text(txt_as_it_is, "Taip kaip yra");
+    set_ui_text(txt_ascending, "Didėjančia tvarka");
+    set_ui_text(txt_automatic, "Automatinis");
+    set_ui_text(txt_bottom, "Apačia");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Neįmanoma prisijungti prie interneto! Apsilankykite mūsų svetainėje iš naršyklės.");
+    set_ui_text(txt_change_cut_direction, "Pakeiskite pjovimo kryptį");
+    set_ui_text(txt_clear, "Išvalyti");
+    set_ui_text(txt_color, "Spalva");
+    set_ui_text(txt_columns, "Stulpeliai");
+    set_ui_text(txt_current_date, "Dabartinė data");
+    set_ui_text(txt_current_version, "Dabartinė versija");
+    set_ui_text(txt_custom_message, "Individualizuotas pranešimas");
+    set_ui_text(txt_customer, "Klientas");
+    set_ui_text(txt_customer_name, "Kliento pavadinimas");
+    set_ui_text(txt_cut_thickness, "Pjūvio storis");
+    set_ui_text(txt_cuts, "Pjūviai");
+    set_ui_text(txt_delete, "Ištrinti");
+    set_ui_text(txt_delete_piece, "Ištrinti detalę");
+    set_ui_text(txt_delete_row, "Ištrinti eilutę");
+    set_ui_text(txt_descending, "Mažėjančia tvarka");
+    set_ui_text(txt_direction, "Kryptis");
+    set_ui_text(txt_disposed_scrap, "Pašalintos atleikas");
+    set_ui_text(txt_do_you_want_to_delete, "Ar norite ištrinti duomenis?");
+    set_ui_text(txt_do_you_want_to_save, "Ar norite išsaugoti dalis?");
+    set_ui_text(txt_download, "parsisiųsti");
+    set_ui_text(txt_drawing, "Piešimas");
+    set_ui_text(txt_edge_bands, "Briaunos juostos");
+    set_ui_text(txt_export, "Eksportuoti");
+    set_ui_text(txt_export_all_diagrams, "Eksportuoti visas schemas");
+    set_ui_text(txt_export_all_to_a_single, "Eksportuokite viską į vieną failą");
+    set_ui_text(txt_export_options, "Eksporto parinktys");
+    set_ui_text(txt_grinding, "Šlifavimas");
+    set_ui_text(txt_group_identical_sheets, "Sugrupuoti identiškus lakštus");
+    set_ui_text(txt_insert_piece, "Įterpti detalę");
+    set_ui_text(txt_interface, "Sąsaja");
+    set_ui_text(txt_interface_settings, "Sąsajos nustatymai");
+    set_ui_text(txt_invalid_number, "Neteisingas numeris");
+    set_ui_text(txt_label, "Etiketė");
+    set_ui_text(txt_labels, "Etiketės");
+    set_ui_text(txt_layer_s_name, "Sluoksnio vardas");
+    set_ui_text(txt_left, "Kairė");
+    set_ui_text(txt_length, "Ilgis");
+    set_ui_text(txt_load_and_append, "Įkelkite ir pridėkite");
+    set_ui_text(txt_margins_for_paper, "Popieriaus paraštės");
+    set_ui_text(txt_margins_of_the_label, "Etiketės paraštės");
+    set_ui_text(txt_material, "Medžiaga");
+    set_ui_text(txt_maximal_cut_length, "Maksimalus pjūvio ilgis");
+    set_ui_text(txt_measurement_unit, "Matavimo vienetas");
+    set_ui_text(txt_minimal_break_size, "Minimalus lūžio dydis");
+    set_ui_text(txt_minimal_useful_size, "Minimalus naudingas dydis");
+    set_ui_text(txt_move_piece, "Perkelti detalę");
+    set_ui_text(txt_name, "vardas");
+    set_ui_text(txt_new_version, "Nauja versija");
+    set_ui_text(
+        txt_not_all_pieces_have_been,
+        "Ne visos detalės buvo optimizuotos. Galimos priežastys: sandėlyje nepakanka vienetų. Gabalai "
+        "neįgalinti. Detalių ir atsargų medžiagos skiriasi. Kiti parametrai buvo neteisingai nustatyti.");
+    set_ui_text(txt_number_of_pieces, "Dalių skaičius");
+    set_ui_text(txt_number_of_utilized_parts, "Panaudotų dalių skaičius");
+    set_ui_text(txt_open, "Atidaryti");
+    set_ui_text(txt_options, "Pasirinktys");
+    set_ui_text(txt_other_statistics, "Kita statistika");
+    set_ui_text(txt_pieces, "Detalės");
+    set_ui_text(txt_pieces_title, "Detalės");
+    set_ui_text(txt_preview, "Peržiūra");
+    set_ui_text(txt_price, "Kaina");
+    set_ui_text(txt_print, "Spausdinti");
+    set_ui_text(txt_printing, "Spausdinimas");
+    set_ui_text(txt_priority, "Prioritetas");
+    set_ui_text(txt_project, "Projektas");
+    set_ui_text(txt_quantity, "Kiekis");
+    set_ui_text(txt_results, "Rezultatai");
+    set_ui_text(txt_reused_waste, "Pakartotinai panaudotos atliekos");
+    set_ui_text(txt_right, "Dešinė");
+    set_ui_text(txt_rotated, "Pasukta");
+    set_ui_text(txt_rotation, "Pasukimas");
+    set_ui_text(txt_row, "Eilutė");
+    set_ui_text(txt_rows, "Eilutės");
+    set_ui_text(txt_running_time, "veikimo laikas");
+    set_ui_text(txt_save, "Išsaugoti");
+    set_ui_text(txt_save_as, "Išsaugoti kaip");
+    set_ui_text(txt_save_everything, "Išsaugokite viską");
+    set_ui_text(txt_scrap, "Atliekos");
+    set_ui_text(txt_scrap_s_size, "Atliekos dydis");
+    set_ui_text(txt_settings, "Nustatymai");
+    set_ui_text(txt_sheet, "Lakštas");
+    set_ui_text(txt_sizes, "Dydžiai");
+    set_ui_text(txt_sort, "Rūšiuoti");
+    set_ui_text(txt_statistics, "Statistika");
+    set_ui_text(txt_stock_title, "Atsargos");
+    set_ui_text(txt_tables, "Stalai");
+    set_ui_text(txt_technical, "Techninis");
+    set_ui_text(txt_texture, "Tekstūros");
+    set_ui_text(txt_texture_direction, "Tekstūros krypti");
+    set_ui_text(txt_the_data_are_empty, "Nėra duomenų!");
+    set_ui_text(txt_the_fractional_values_must_be, "Trupmeninės vertės turi būti suapvalintos iki:");
+    set_ui_text(txt_the_length_of_the_cut, "Pjūvio ilgis");
+    set_ui_text(txt_the_number_is_too_big,
+                "Skaičius yra per didelis arba jame yra per daug skaitmenų po kablelio!");
+    set_ui_text(txt_the_parts_have_been_changed, "Dalys buvo pakeistos. Ar norite juos išsaugoti?");
+    set_ui_text(txt_the_range_for_scrap, "Atliekų diapazonas");
+    set_ui_text(txt_thickness, "Storis");
+    set_ui_text(txt_title, "Pavadinimas");
+    set_ui_text(txt_tolerance_for_edge_bands, "Briaunų juostų tolerancija");
+    set_ui_text(txt_tolerance_for_height, "Tolerancija aukščiui");
+    set_ui_text(txt_top, "Viršus");
+    set_ui_text(txt_total_used_area, "Bendras panaudotas plotas");
+    set_ui_text(txt_trim, "Apipjaustyti");
+    set_ui_text(txt_undo_accept, "Anuliuoti sutikimą");
+    set_ui_text(txt_updates, "Atnaujinimai");
+    set_ui_text(txt_use_it, "Panaudok tai");
+    set_ui_text(txt_utilized_parts, "Panaudotos dalys");
+    set_ui_text(txt_utilized_sheets, "Panaudoti lakštai");
+    set_ui_text(txt_value, "Vertė");
+    set_ui_text(txt_value_must_be_greater_than, "Vertė turi būti didesnė už nulį");
+    set_ui_text(txt_what_should_i_print, "Ką turėčiau spausdinti");
+    set_ui_text(txt_width, "Plotis");
+    set_ui_text(txt_you_already_have_the_latest, "Jau turite įdiegtą naujausią versiją!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Negalite maišyti trupmeninių verčių su tikromis vertėmis!");
+}

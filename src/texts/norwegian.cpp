@@ -1,4 +1,139 @@
 #include "texts/ui_texts.h"
 
-// No Norwegian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_norwegian() {}
+// The printing caption keeps the text of the language shown before; the
+// blank that ends the tables caption is part of it.
+
+void fill_ui_texts_norwegian()
+{
+    set_ui_text(txt_2_panels, "2 paneler");
+    set_ui_text(txt_about, "Om");
+    set_ui_text(txt_accept, "Godta");
+    set_ui_text(txt_adhesive_labels, "Selvklebende etiketter");
+    set_ui_text(txt_all_discarded_scrap, "Alt kassert avfall");
+    set_ui_text(txt_all_reused_scrap, "All resirkulert avfall");
+    set_ui_text(txt_an_optimization_parameter_is_a, "En optimalisering parameter er et reelt tall.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "En optimalisering parameter er desimaltall.");
+    set_ui_text(txt_area_of_utilized_parts, "Areal av benyttede deler");
+    set_ui_text(txt_area_of_utilized_sheets, "Areal av brukte ark");
+    set_ui_text(txt_as_it_is, "Som det er");
+    set_ui_text(txt_ascending, "stigende");
+    set_ui_text(txt_automatic, "Automatisk");
+    set_ui_text(txt_bottom, "Bottom");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Kan ikke koble til Internett! Besøk vår hjemmeside fra en nettleser.");
+    set_ui_text(txt_change_cut_direction, "Endre retning");
+    set_ui_text(txt_clear, "Fjern");
+    set_ui_text(txt_color, "Color");
+    set_ui_text(txt_columns, "Kolonner");
+    set_ui_text(txt_current_date, "gjeldende dato");
+    set_ui_text(txt_current_version, "Gjeldende versjon");
+    set_ui_text(txt_custom_message, "Tilpasset melding");
+    set_ui_text(txt_customer, "Kunden");
+    set_ui_text(txt_customer_name, "Kundenavn");
+    set_ui_text(txt_cut_thickness, "Cutting tykkelse");
+    set_ui_text(txt_cuts, "Cuts");
+    set_ui_text(txt_delete, "Slett");
+    set_ui_text(txt_delete_piece, "Slett stykke");
+    set_ui_text(txt_delete_row, "Slett rad");
+    set_ui_text(txt_descending, "synkende");
+    set_ui_text(txt_direction, "Retning");
+    set_ui_text(txt_disposed_scrap, "Kassert avfall");
+    set_ui_text(txt_do_you_want_to_delete, "Du ønsker å slette dataene?");
+    set_ui_text(txt_do_you_want_to_save, "Vil du gjøre for å redde deler?");
+    set_ui_text(txt_download, "nedlasting");
+    set_ui_text(txt_drawing, "tegninger");
+    set_ui_text(txt_edge_bands, "Bands for kanter");
+    set_ui_text(txt_export, "Eksport");
+    set_ui_text(txt_export_all_diagrams, "Eksporter alle diagrammer");
+    set_ui_text(txt_export_all_to_a_single, "Eksporter alt til en enkelt fil");
+    set_ui_text(txt_export_options, "Eksport alternativer.");
+    set_ui_text(txt_grinding, "sliping tykkelse");
+    set_ui_text(txt_group_identical_sheets, "Gruppering av identiske ark");
+    set_ui_text(txt_insert_piece, "Sett stykke");
+    set_ui_text(txt_interface, "Interface");
+    set_ui_text(txt_interface_settings, "Interface innstillinger");
+    set_ui_text(txt_invalid_number, "Ugyldig nummer");
+    set_ui_text(txt_label, "Etikett");
+    set_ui_text(txt_labels, "Etiketter");
+    set_ui_text(txt_layer_s_name, "Lagnavn");
+    set_ui_text(txt_left, "Venstre");
+    set_ui_text(txt_length, "Lengde");
+    set_ui_text(txt_load_and_append, "Laste og Tilføy");
+    set_ui_text(txt_margins_for_paper, "Marginer for papir");
+    set_ui_text(txt_margins_of_the_label, "Margene etiketten");
+    set_ui_text(txt_material, "Materiale");
+    set_ui_text(txt_maximal_cut_length, "Maksimal kutt lengde");
+    set_ui_text(txt_measurement_unit, "Måleenhet");
+    set_ui_text(txt_minimal_break_size, "Minimal ruptur størrelse");
+    set_ui_text(txt_minimal_useful_size, "Minimal nyttig størrelse");
+    set_ui_text(txt_move_piece, "Flytt stykke.");
+    set_ui_text(txt_name, "Navn");
+    set_ui_text(txt_new_version, "Ny verson");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Ikke alle brikker har blitt optimalisert. Mulige årsaker: Det er ikke nok brikker i "
+                "beholdningen), Piece er ikke benyttet i optimalisering), Typer bitene fra Etterspørsel og "
+                "skogkartlegging er ingen samsvar), Andre parametere er feil innstilt. Hvis du ikke finner "
+                "årsaken til at du kan sende oss en rapport ved å gå til menyen Hjelp | Service | Lagre alt. "
+                "Vennligst send oss ??via e-post, den genererte filen.");
+    set_ui_text(txt_number_of_pieces, "Antall brikker");
+    set_ui_text(txt_number_of_utilized_parts, "Antall utnyttet stykker.");
+    set_ui_text(txt_open, "Åpent");
+    set_ui_text(txt_options, "alternativer");
+    set_ui_text(txt_other_statistics, "Diverse");
+    set_ui_text(txt_pieces, "Deler");
+    set_ui_text(txt_pieces_title, "DELER");
+    set_ui_text(txt_preview, "Forhåndsvisning");
+    set_ui_text(txt_price, "Pris");
+    set_ui_text(txt_print, "Skriv ut");
+    set_ui_text(txt_priority, "Prioritet");
+    set_ui_text(txt_project, "prosjekt");
+    set_ui_text(txt_quantity, "Antall");
+    set_ui_text(txt_results, "Resultater");
+    set_ui_text(txt_reused_waste, "Gjenbrukt avfall");
+    set_ui_text(txt_right, "Høyre");
+    set_ui_text(txt_rotated, "Rotert");
+    set_ui_text(txt_rotation, "Rotasjon");
+    set_ui_text(txt_row, "rad");
+    set_ui_text(txt_rows, "Rader");
+    set_ui_text(txt_running_time, "driftstid");
+    set_ui_text(txt_save, "Lagre");
+    set_ui_text(txt_save_as, "Lagre som");
+    set_ui_text(txt_save_everything, "Lagre alt");
+    set_ui_text(txt_scrap, "Avfall");
+    set_ui_text(txt_scrap_s_size, "Avfallets størrelse");
+    set_ui_text(txt_settings, "Innstillinger");
+    set_ui_text(txt_sheet, "Ark");
+    set_ui_text(txt_sizes, "Størrelser");
+    set_ui_text(txt_sort, "Sortere");
+    set_ui_text(txt_statistics, "Statistikk");
+    set_ui_text(txt_stock_title, "LAGER");
+    set_ui_text(txt_tables, "tabeller ");
+    set_ui_text(txt_technical, "Teknisk");
+    set_ui_text(txt_texture, "Tekstur");
+    set_ui_text(txt_texture_direction, "Teksturretning");
+    set_ui_text(txt_the_data_are_empty, "Dataene er tom!");
+    set_ui_text(txt_the_fractional_values_must_be, "De brøkverdier må avrundes til:");
+    set_ui_text(txt_the_length_of_the_cut, "Lengden på kuttet");
+    set_ui_text(txt_the_number_is_too_big,
+                "Tallet er for stort, eller det har for mange sifre etter desimal separator!");
+    set_ui_text(txt_the_parts_have_been_changed, "Etterspørselen har blitt endret. Vil du spare?");
+    set_ui_text(txt_the_range_for_scrap, "Område for avfall");
+    set_ui_text(txt_thickness, "Tykkelse");
+    set_ui_text(txt_title, "Tittel");
+    set_ui_text(txt_tolerance_for_edge_bands, "Toleranse for Kantbåndmaskiner");
+    set_ui_text(txt_tolerance_for_height, "Toleranse for høyde");
+    set_ui_text(txt_top, "Topp");
+    set_ui_text(txt_total_used_area, "Totalt brukte område");
+    set_ui_text(txt_trim, "Trim");
+    set_ui_text(txt_undo_accept, "Angre Godta");
+    set_ui_text(txt_updates, "Oppdateringer");
+    set_ui_text(txt_use_it, "Bruk den");
+    set_ui_text(txt_utilized_parts, "Benyttede deler");
+    set_ui_text(txt_utilized_sheets, "Benyttede ark");
+    set_ui_text(txt_value, "Verdi");
+    set_ui_text(txt_value_must_be_greater_than, "Verdien må være større enn null");
+    set_ui_text(txt_what_should_i_print, "Hva skal jeg skrive");
+    set_ui_text(txt_width, "Bredde");
+    set_ui_text(txt_you_already_have_the_latest, "Du har allerede installert den nyeste versjonen!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "Du kan ikke blande brøkverdier med reelle verdier!");
+}
