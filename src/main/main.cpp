@@ -1,9 +1,12 @@
-#include <cstdio>
+// The program hands its arguments to the toolkit, which creates t_QUIL_app
+// through the factory installed here and runs it.
 
-// The main window is not built yet: the program only reports that the
-// libraries were built.
-int main()
+#include "app/quil_app.h"
+
+// In the program's own object file, so that the linker keeps the factory.
+wxIMPLEMENT_APP_NO_MAIN(t_QUIL_app);
+
+int main(int argc, char** argv)
 {
-    std::printf("quil: the libraries are built; the main window is not part of this build yet.\n");
-    return 0;
+    return wxEntry(argc, argv);
 }

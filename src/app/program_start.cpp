@@ -1,0 +1,119 @@
+#include "app/program_start.h"
+
+#include "app/message_sink.h"
+#include "app/program_globals.h"
+#include "app/startup_files.h"
+#include "app/ui_language.h"
+#include "dialogs/choose_lang_window.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/main_quil_window.h"
+#include "mainwindow/program_icon.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/font.h>
+#include <wx/settings.h>
+#include <wx/stdpaths.h>
+
+namespace
+{
+t_font_record system_gui_font()
+{
+    const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    t_font_record record;
+    if (font.IsOk() && !font.GetFaceName().empty())
+    {
+        record.name = font.GetFaceName().utf8_string();
+        record.size = font.GetPointSize();
+    }
+    else
+        record.name = "Times New Roman";
+    return record;
+}
+
+std::string choose_language(wxWindow* parent)
+{
+    // Kept, parented by the main window, as the toolkit's windows are.
+    auto* chooser =
+        new t_choose_lang_window(parent, "Language", wxDefaultPosition, wxDefaultSize, program_icon());
+    chooser->Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+    chooser->ShowModal();
+    return chooser->chosen_language();
+}
+
+std::string choose_parts_save_path(wxWindow* parent)
+{
+    wxFileDialog dialog(parent, "Save parts", wxString(), wxString(), "XML files (.xml)|*.xml",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+}
+} // namespace
+
+void start_program(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> messages;
+    analyzer = std::make_unique<t_analyzer>();
+    layout_editor = std::make_unique<t_layout_editor>();
+    interface_config = t_interface_config();
+    window_layout = std::make_unique<t_interface_layout>();
+    interface_config.interface_layout = window_layout.get();
+    reset_interface_layout_grids(interface_config);
+    reset_grid_column_indexes(interface_config);
+
+    const std::string documents = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+    if (documents.empty())
+        show_message(std::string("Documents path does not exist. Please contact us at ") + contact_address,
+                     "Error", t_message_kind::error);
+    for (const std::string& failure : create_user_folders(documents))
+        messages.push_back(failure);
+    user_paths = make_user_paths(documents);
+
+    clear_font_faces(interface_config.interface_settings);
+    load_interface_file(interface_config, user_paths, messages);
+    // The layout record is the program's, whatever the file held.
+    interface_config.interface_layout = window_layout.get();
+    load_technical_file(*analyzer->technical_parameters, user_paths, messages);
+    complete_font_faces(interface_config.interface_settings, system_gui_font);
+
+    main_window = new t_main_quil_window("Quillon", wxDefaultPosition, wxDefaultSize);
+    main_window->choose_parts_save_path = [] { return choose_parts_save_path(main_window); };
+    select_ui_language("English");
+    if (interface_config.first_start)
+    {
+        interface_config.interface_settings.language.assign_text(choose_language(main_window).c_str());
+        interface_config.first_start = false;
+        analyzer->create_sample_project();
+        ui_state.parts_modified = true;
+    }
+    else
+        ui_state.parts_modified = false;
+    select_ui_language(interface_config.interface_settings.language.c_str());
+
+    load_stock_file(*analyzer->stock, user_paths, messages);
+    current_parts_file.clear();
+    if (!arguments.empty())
+    {
+        load_command_line_parts(*analyzer->parts, arguments.front(), current_parts_file, messages);
+        ui_state.parts_modified = false;
+    }
+    interface_config.version.assign_text(program_version);
+
+    for (const std::string& message : messages)
+        show_message(message, "Error", t_message_kind::error);
+    wxTheApp->SetTopWindow(main_window);
+    main_window->Show();
+    main_window->Maximize();
+}
+
+int finish_program()
+{
+    if (analyzer)
+        for (const std::string& failure :
+             save_settings_files(interface_config, *analyzer->technical_parameters, user_paths))
+            show_message(failure, "Error", t_message_kind::error);
+    interface_config.interface_layout = nullptr;
+    window_layout.reset();
+    analyzer.reset();
+    layout_editor.reset();
+    return 1;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the application object does at start-up and at exit, as plain
+// functions so that tests start and stop the program inside their own
+// toolkit application, as often as they like.
+
+#include <string>
+#include <vector>
+
+// Creates the program-wide objects and the per-user folders, reads the
+// settings, asks for the language on the first start, loads the stock and the
+// parts file named by the first argument, and shows the main window.
+// Messages go through the installed message sink.
+void start_program(const std::vector<std::string>& arguments);
+
+// Saves the settings files and releases the program-wide objects; the main
+// window has closed before. Returns the toolkit's exit code, 1.
+int finish_program();
+
+// The message sink that opens the toolkit's message boxes.
+void install_toolkit_message_sink();

@@ -1,0 +1,19 @@
+#pragma once
+// The text that grid blocks travel in through the clipboard, as spreadsheets
+// exchange them: cells separated by tabs, lines by CR LF.
+
+#include "mainwindow/grid_cells.h"
+
+#include <functional>
+#include <string>
+
+// The selected cells row by row and, within a row, column by column: a tab
+// between two cells of a row, CR LF before the first cell of every row but
+// the first one with a selected cell.
+std::string selected_cells_text(const t_grid_cells& cells, const std::function<bool(int, int)>& is_selected);
+
+// Line k goes to row + k and its cell m to column + m. Lines end at LF (at CR
+// in a text without LF) and lose a trailing CR, so a copied block pastes back
+// as it was; an empty line skips a row, nothing is written after a line's last
+// tab, and text beyond the grid's rows or columns is dropped.
+void paste_cells_text(t_grid_cells& cells, int row, int column, const std::string& text);

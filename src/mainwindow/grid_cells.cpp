@@ -1,0 +1,420 @@
+#include "mainwindow/grid_cells.h"
+
+#include "core/c_locale.h"
+#include "texts/ui_texts.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+std::string trim_trailing_blanks(const std::string& text)
+{
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+bool parse_long_strict(const char* text, long& value)
+{
+    if (!text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long read = std::strtol(text, &end, 10);
+    if (errno == ERANGE || *end != '\0')
+        return false;
+    value = read;
+    return true;
+}
+
+bool parse_double_strict(const char* text, double& value)
+{
+    if (!text)
+        return false;
+    char* end = nullptr;
+    const double read = strtod_l(text, &end, c_numeric_locale());
+    if (*end != '\0' || !std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}
+
+bool read_count_text(const std::string& text, long minimum, int32_t& value)
+{
+    // At most ten digits, so the value fits a long before the range test.
+    if (text.empty() || text.size() > 10 || (text.size() > 1 && text[0] == '0'))
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    const long read = std::strtol(text.c_str(), nullptr, 10);
+    if (read < minimum || read > INT32_MAX)
+        return false;
+    value = static_cast<int32_t>(read);
+    return true;
+}
+
+t_number_check check_positive_number_text(const std::string& text, int grid_index, t_fractional_number& value,
+                                          std::string& normalized)
+{
+    if (!value.parse(text.c_str(), '.'))
+        return number_unreadable;
+    if (t_fractional_number::less_or_equal_double(value, 0.0))
+        return number_out_of_range;
+    value.round_up_to_denominator(1 << (grid_index + 1));
+    normalized = value.to_text('.');
+    return number_accepted;
+}
+
+namespace
+{
+bool size_cell_valid(const std::string& text, double precision)
+{
+    t_fractional_number value;
+    return value.parse(text.c_str(), '.') && !t_fractional_number::less_double(value, precision);
+}
+
+bool count_cell_valid(const std::string& text, long minimum)
+{
+    long value = 0;
+    return parse_long_strict(text.c_str(), value) && value >= minimum && value <= INT32_MAX;
+}
+
+bool price_cell_valid(const std::string& text)
+{
+    double value = 0.0;
+    return parse_double_strict(text.c_str(), value) && value >= 0.0;
+}
+} // namespace
+
+namespace
+{
+// The columns both grids check alike; other columns pass.
+template <typename T_columns>
+bool shared_cell_valid(const std::string& text, int column, const T_columns& columns, double precision)
+{
+    if (column == columns.Length || column == columns.Width)
+        return size_cell_valid(text, precision);
+    if (column == columns.Quantity)
+        return count_cell_valid(text, 1);
+    return true;
+}
+} // namespace
+
+bool validate_parts_cell(const std::string& text, int column, const t_parts_columns& columns,
+                         double precision)
+{
+    return text.empty() || column < 0 || shared_cell_valid(text, column, columns, precision);
+}
+
+bool validate_stock_cell(const std::string& text, int column, const t_stock_columns& columns,
+                         double precision)
+{
+    if (text.empty() || column < 0)
+        return true;
+    if (column == columns.Price)
+        return price_cell_valid(text);
+    if (column == columns.Priority)
+        return count_cell_valid(text, 0);
+    return shared_cell_valid(text, column, columns, precision);
+}
+
+namespace
+{
+// What differs between the two grids in the whole-grid check.
+struct t_grid_rules
+{
+    const char* title;
+    int length, width, quantity, use_it;
+    // -1 in the stock grid.
+    int color;
+    // The parts grid is done with a row once its empty quantity became "1".
+    bool quantity_default_ends_row;
+    int price = -1, priority = -1;
+};
+
+std::string number_message(const std::string& text)
+{
+    return std::string(txt_invalid_number) + ": " + text;
+}
+
+bool refuse(t_grid_refusal& refusal, const t_grid_rules& rules, int row, int column, const char* column_title,
+            const std::string& text)
+{
+    refusal.row = row;
+    refusal.column = column;
+    refusal.messages.push_back(std::string(txt_invalid_number) + ": " + rules.title + "| " + column_title +
+                               ": " + text);
+    return false;
+}
+
+bool check_size_cell(t_grid_cells& cells, const t_grid_rules& rules, int grid_index, int row, int column,
+                     const char* column_title, t_grid_refusal& refusal)
+{
+    const std::string text = cells.text(row, column);
+    t_fractional_number value;
+    std::string normalized;
+    if (check_positive_number_text(text, grid_index, value, normalized) != number_accepted)
+    {
+        refusal.messages.push_back(number_message(text));
+        return refuse(refusal, rules, row, column, column_title, text);
+    }
+    cells.set_text(row, column, normalized);
+    return true;
+}
+
+// An empty count becomes `empty_value`; returns false when the cell is refused.
+bool check_count_cell(t_grid_cells& cells, const t_grid_rules& rules, int row, int column, long minimum,
+                      const char* empty_value, const char* column_title, t_grid_refusal& refusal)
+{
+    const std::string text = cells.text(row, column);
+    if (text.empty())
+    {
+        cells.set_text(row, column, empty_value);
+        return true;
+    }
+    int32_t value = 0;
+    if (!read_count_text(text, minimum, value))
+        return refuse(refusal, rules, row, column, column_title, text);
+    return true;
+}
+
+bool validate_rows(t_grid_cells& cells, const t_grid_rules& rules, int grid_index, t_grid_refusal& refusal)
+{
+    refusal = t_grid_refusal();
+    const int columns = cells.column_count();
+    for (int row = 0; row < cells.row_count(); ++row)
+    {
+        for (int column = 0; column < columns; ++column)
+            if (column != rules.use_it)
+            {
+                const std::string text = cells.text(row, column);
+                const std::string trimmed = trim_trailing_blanks(text);
+                if (trimmed != text)
+                    cells.set_text(row, column, trimmed);
+            }
+        if (cells.text(row, rules.length).empty() || cells.text(row, rules.width).empty())
+        {
+            for (int column = 0; column < columns; ++column)
+                if (column != rules.use_it)
+                    cells.set_text(row, column, std::string());
+            if (rules.color >= 0)
+                cells.set_background(row, rules.color, white_colour);
+            continue;
+        }
+        if (!check_size_cell(cells, rules, grid_index, row, rules.length, txt_length, refusal) ||
+            !check_size_cell(cells, rules, grid_index, row, rules.width, txt_width, refusal))
+            return false;
+        const bool quantity_was_empty = cells.text(row, rules.quantity).empty();
+        if (!check_count_cell(cells, rules, row, rules.quantity, 1, "1", txt_quantity, refusal))
+            return false;
+        if (quantity_was_empty && rules.quantity_default_ends_row)
+            continue;
+        if (rules.price >= 0)
+        {
+            const std::string price = cells.text(row, rules.price);
+            if (price.empty())
+                cells.set_text(row, rules.price, "0");
+            else if (!price_cell_valid(price))
+                return refuse(refusal, rules, row, rules.price, txt_price, price);
+        }
+        if (rules.priority >= 0 &&
+            !check_count_cell(cells, rules, row, rules.priority, 0, "0", txt_priority, refusal))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool validate_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, int grid_index,
+                         t_grid_refusal& refusal)
+{
+    const t_grid_rules rules{txt_pieces_title, columns.Length, columns.Width, columns.Quantity,
+                             columns.use_it,   columns.Color,  true};
+    return validate_rows(cells, rules, grid_index, refusal);
+}
+
+bool validate_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, int grid_index,
+                         t_grid_refusal& refusal)
+{
+    const t_grid_rules rules{
+        txt_stock_title, columns.Length, columns.Width,   columns.Quantity, columns.use_it, -1,
+        false,           columns.Price,  columns.Priority};
+    return validate_rows(cells, rules, grid_index, refusal);
+}
+
+namespace
+{
+const char* grain_text(unsigned char grain)
+{
+    return grain == 1 ? "=" : grain == 2 ? "||" : " ";
+}
+
+unsigned char grain_of(const std::string& text)
+{
+    return text == "=" ? 1 : text == "||" ? 2 : 0;
+}
+
+std::string format_number(const char* format, double value)
+{
+    c_locale_scope c_locale;
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// The leading integer as strtol reads it, 0 when there is none, kept within
+// what a 32-bit count holds.
+int32_t leading_integer(const std::string& text)
+{
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int32_t>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
+
+void set_use_it(t_grid_cells& cells, int row, int use_it, bool used, int except)
+{
+    cells.set_text(row, use_it, used ? "1" : "");
+    cells.set_row_used_look(row, used, except);
+}
+
+// The rows of the grid that hold both sizes, top to bottom.
+template <typename T_visit>
+void for_each_sized_row(const t_grid_cells& cells, int length, int width, T_visit visit)
+{
+    for (int row = 0; row < cells.row_count(); ++row)
+        if (!trim_trailing_blanks(cells.text(row, length)).empty() &&
+            !trim_trailing_blanks(cells.text(row, width)).empty())
+            visit(row);
+}
+
+void make_rows(t_grid_cells& cells, int count)
+{
+    if (cells.row_count() < count)
+        cells.append_rows(count - cells.row_count());
+}
+} // namespace
+
+bool use_it_text_is_set(const std::string& text)
+{
+    const std::string trimmed = trim_trailing_blanks(text);
+    return !trimmed.empty() && trimmed != "0";
+}
+
+namespace
+{
+// The columns both grids have, written and read alike for a part and a stock row.
+template <typename T_record, typename T_columns>
+void fill_shared_columns(t_grid_cells& cells, const T_columns& columns, const T_record& record, int row)
+{
+    cells.set_text(row, columns.Length, record.length.to_text('.'));
+    cells.set_text(row, columns.Width, record.width.to_text('.'));
+    cells.set_text(row, columns.Quantity, std::to_string(record.quantity));
+    cells.set_text(row, columns.Grain, grain_text(record.grain));
+    cells.set_text(row, columns.Label, record.label.str());
+}
+
+template <typename T_record, typename T_columns>
+void read_shared_columns(const t_grid_cells& cells, const T_columns& columns, int row, T_record& record)
+{
+    auto cell = [&](int column) { return trim_trailing_blanks(cells.text(row, column)); };
+    record.length.parse(cell(columns.Length).c_str(), '.');
+    record.width.parse(cell(columns.Width).c_str(), '.');
+    record.quantity = leading_integer(cell(columns.Quantity));
+    record.grain = grain_of(cell(columns.Grain));
+    record.label = cell(columns.Label).c_str();
+    record.use_it = use_it_text_is_set(cell(columns.use_it)) ? 1 : 0;
+}
+
+// Rebuilds the list from the rows that hold both sizes; `saved` is kept.
+template <typename T_list, typename T_columns, typename T_read_rest>
+void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list, T_read_rest read_rest)
+{
+    const int32_t saved = list.saved;
+    list.rows.clear();
+    for_each_sized_row(cells, columns.Length, columns.Width,
+                       [&](int row)
+                       {
+                           list.rows.emplace_back();
+                           auto& record = list.rows.back();
+                           read_shared_columns(cells, columns, row, record);
+                           read_rest(row, record);
+                           record.index = list.count() - 1;
+                       });
+    list.saved = saved;
+}
+
+template <typename T_list, typename T_fill_row>
+void fill_rows(t_grid_cells& cells, const T_list& list, T_fill_row fill_row)
+{
+    make_rows(cells, list.count());
+    for (int i = 0; i < list.count(); ++i)
+        fill_row(list.rows[i], i);
+}
+} // namespace
+
+void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row)
+{
+    fill_shared_columns(cells, columns, part, row);
+    cells.set_text(row, columns.Customer, part.customer.str());
+    cells.set_background(row, columns.Color, part.color);
+    set_use_it(cells, row, columns.use_it, part.use_it != 0, columns.Color);
+}
+
+void fill_stock_row(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_item& item, int row)
+{
+    fill_shared_columns(cells, columns, item, row);
+    cells.set_text(row, columns.Price, format_number("%g", item.price));
+    cells.set_text(row, columns.Priority, std::to_string(item.priority));
+    set_use_it(cells, row, columns.use_it, item.use_it != 0, -1);
+}
+
+void fill_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts)
+{
+    fill_rows(cells, parts, [&](const t_part& part, int row) { fill_parts_row(cells, columns, part, row); });
+}
+
+void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_list& stock)
+{
+    fill_rows(cells, stock,
+              [&](const t_stock_item& item, int row) { fill_stock_row(cells, columns, item, row); });
+}
+
+void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts)
+{
+    read_rows(cells, columns, parts,
+              [&](int row, t_part& part)
+              {
+                  part.customer = trim_trailing_blanks(cells.text(row, columns.Customer)).c_str();
+                  part.color = cells.background(row, columns.Color);
+              });
+}
+
+void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock)
+{
+    read_rows(cells, columns, stock,
+              [&](int row, t_stock_item& item)
+              {
+                  double price = 0.0;
+                  const std::string price_text = trim_trailing_blanks(cells.text(row, columns.Price));
+                  item.price = parse_double_strict(price_text.c_str(), price) ? price : 0.0;
+                  item.priority = leading_integer(cells.text(row, columns.Priority));
+              });
+}
+
+void clear_rows(t_grid_cells& cells, int use_it_column)
+{
+    for (int row = 0; row < cells.row_count(); ++row)
+    {
+        for (int column = 0; column < cells.column_count(); ++column)
+            cells.set_text(row, column, std::string());
+        cells.set_row_used_look(row, true, -1);
+        cells.set_text(row, use_it_column, "1");
+    }
+}
+
+void colour_parts_rows(t_grid_cells& cells, const t_parts_columns& columns)
+{
+    for (int row = 0; row < cells.row_count(); ++row)
+        cells.set_row_used_look(row, use_it_text_is_set(cells.text(row, columns.use_it)), columns.Color);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The parts and stock grids seen as tables of cell texts, so that writing a
+// record into a row, reading rows back and checking a whole grid before a run
+// are plain functions, tested headless; the main window adapts its toolkit
+// grids to this interface.
+
+#include "app/grid_columns.h"
+#include "model/parts_list.h"
+#include "model/stock_list.h"
+
+#include <cstdint>
+#include <string>
+
+class t_grid_cells
+{
+  public:
+    virtual ~t_grid_cells() = default;
+    virtual int row_count() const = 0;
+    virtual int column_count() const = 0;
+    // Cells outside the grid read as empty and take no text.
+    virtual std::string text(int row, int column) const = 0;
+    virtual void set_text(int row, int column, const std::string& text) = 0;
+    virtual void append_rows(int count) = 0;
+    // The background of a cell as 0x00BBGGRR.
+    virtual int32_t background(int row, int column) const = 0;
+    virtual void set_background(int row, int column, int32_t colour) = 0;
+    // Text in the normal colour for a used row, grey otherwise; the column
+    // `except` (-1 for none) keeps its colour.
+    virtual void set_row_used_look(int row, bool used, int except) = 0;
+};
+
+constexpr int32_t white_colour = 0xFFFFFF;
+
+// Trailing blanks, tabs and line ends removed.
+std::string trim_trailing_blanks(const std::string& text);
+
+// Base-10 integer the way strtol reads it (leading blanks and a sign
+// accepted), true only when the whole text was read and the value fits a
+// long; an empty text gives true and 0.
+bool parse_long_strict(const char* text, long& value);
+// A real number the way strtod reads it in the "C" convention, true only when
+// the whole text was read and the value is finite.
+bool parse_double_strict(const char* text, double& value);
+
+// A count typed into a grid: exactly the decimal rendering of a whole number
+// (no sign, blank or leading zero) from `minimum` up to what a 32-bit count
+// holds.
+bool read_count_text(const std::string& text, long minimum, int32_t& value);
+
+enum t_number_check
+{
+    number_accepted = 0,
+    number_unreadable = 1,
+    number_out_of_range = 2
+};
+
+// A length typed with "." as decimal character that must be above 0; its
+// fraction is rounded up to the grid of 2^(grid_index + 1) and `normalized`
+// receives the value's text. On a refusal `normalized` is not touched.
+t_number_check check_positive_number_text(const std::string& text, int grid_index, t_fractional_number& value,
+                                          std::string& normalized);
+
+// The check of one edited cell: an empty text passes; lengths and widths must
+// read and not lie below `precision`; quantities, prices and priorities must
+// read completely and lie in their ranges; other columns pass.
+bool validate_parts_cell(const std::string& text, int column, const t_parts_columns& columns,
+                         double precision);
+bool validate_stock_cell(const std::string& text, int column, const t_stock_columns& columns,
+                         double precision);
+
+// The first refused cell of a whole-grid check and the messages that tell the
+// user about it, in the order they are shown.
+struct t_grid_refusal
+{
+    int row = -1;
+    int column = -1;
+    std::vector<std::string> messages;
+};
+
+// Checks and normalises every row: trailing blanks removed, a row without a
+// length or a width cleared, lengths and widths rounded up to the fraction
+// grid, empty counts given their defaults. Stops at the first refused cell;
+// the rows above keep their rewritten texts.
+bool validate_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, int grid_index,
+                         t_grid_refusal& refusal);
+bool validate_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, int grid_index,
+                         t_grid_refusal& refusal);
+
+// Writing records into rows and reading the rows that have both sizes back.
+void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row);
+void fill_stock_row(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_item& item, int row);
+void fill_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts);
+void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_list& stock);
+void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts);
+void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock);
+
+// Every cell emptied and every use-it cell "1", in the normal text colour.
+void clear_rows(t_grid_cells& cells, int use_it_column);
+// Grey for rows whose use-it text is empty or "0"; the Color column keeps its look.
+void colour_parts_rows(t_grid_cells& cells, const t_parts_columns& columns);
+bool use_it_text_is_set(const std::string& text);

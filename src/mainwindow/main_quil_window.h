@@ -1,0 +1,203 @@
+#pragma once
+// The program's only frame: the top bar, the data page with the parts and
+// stock grids, and the results page, side by side in a splitter or as the
+// two pages of a notebook. The handlers live in files by command group:
+// main_window_frame.cpp (construction, layout, captions), main_window_grids.cpp
+// (grid editing, clipboard, rows) and main_window_close.cpp (closing and the
+// stock save). Window logic lives in plain functions (grid_cells.h,
+// clipboard_text.h) that are tested headless.
+
+#include "app/interface_layout.h"
+#include "app/interface_settings.h"
+#include "model/parts_list.h"
+#include "model/stock_list.h"
+
+#include <wx/frame.h>
+#include <wx/thread.h>
+
+#include <functional>
+#include <string>
+
+class wxBoxSizer;
+class wxButton;
+class wxCheckBox;
+class wxGrid;
+class wxGridEvent;
+class wxImageList;
+class wxMenu;
+class wxMenuItem;
+class wxNotebook;
+class wxBookCtrlEvent;
+class wxPanel;
+class wxScrolledWindow;
+class wxSplitterWindow;
+class wxStaticText;
+class wxTimer;
+class wxToggleButton;
+class t_nesting_thread;
+class t_grid_cells;
+
+class t_main_quil_window : public wxFrame
+{
+  public:
+    t_main_quil_window(const wxString& title, const wxPoint& position, const wxSize& size);
+    ~t_main_quil_window() override;
+
+    // The seam through which the close handler asks for the file to save the
+    // parts in; empty for none. The program asks through the toolkit's file
+    // dialog, tests answer it.
+    std::function<std::string()> choose_parts_save_path;
+
+    void arrange_pages(bool tabbed);
+    void apply_window_layout(const t_interface_layout& layout);
+    void store_window_layout(t_interface_layout& layout) const;
+    void apply_grid_fonts(const t_interface_settings& settings);
+    void read_display_options(t_interface_settings& settings) const;
+    void set_texts();
+    // The splitters at the kept positions, as the first maximising of the
+    // frame places them once it has its full size.
+    void place_sashes();
+    void close_window();
+
+    // Grids (main_window_grids.cpp).
+    void fill_parts_grid(const t_parts_list& parts);
+    void fill_stock_grid(const t_stock_list& stock);
+    void clear_parts_grid();
+    void clear_stock_grid();
+    void colour_parts_rows();
+    void read_parts_grid(t_parts_list& parts) const;
+    void read_stock_grid(t_stock_list& stock) const;
+    // False at the first refused cell, after its messages, with the cell
+    // selected and shown.
+    bool validate_parts_grid();
+    bool validate_stock_grid();
+    void copy_grid_selection(wxGrid* grid);
+    void paste_into_grid(wxGrid* grid);
+    void delete_grid_row(wxGrid* grid, int row);
+    // The messages of a refused whole-grid check, then its cell selected and shown.
+    void show_grid_refusal(wxGrid* grid, const struct t_grid_refusal& refusal);
+
+    // The widgets, named as the rest of the program and the tests reach them.
+    t_nesting_thread* worker_thread = nullptr;
+    wxCriticalSection thread_lock;
+    wxCheckBox* two_panels_check = nullptr;
+    wxGrid* parts_grid = nullptr;
+    wxGrid* stock_grid = nullptr;
+    wxCheckBox* sizes_check = nullptr;
+    wxCheckBox* scrap_size_check = nullptr;
+    wxCheckBox* label_check = nullptr;
+    wxCheckBox* color_check = nullptr;
+    wxCheckBox* group_sheets_check = nullptr;
+    wxCheckBox* customer_check = nullptr;
+    wxCheckBox* move_piece_check = nullptr;
+    wxSplitterWindow* main_splitter = nullptr;
+    wxSplitterWindow* data_splitter = nullptr;
+    wxStaticText* parts_file_text = nullptr;
+    wxStaticText* parts_title_text = nullptr;
+    wxStaticText* stock_title_text = nullptr;
+    wxTimer* run_timer = nullptr;
+    wxPanel* data_page = nullptr;
+    wxPanel* results_page = nullptr;
+    wxMenu* delete_piece_menu = nullptr;
+    wxMenu* insert_piece_menu = nullptr;
+    wxMenu* delete_cut_menu = nullptr;
+    wxMenu* cut_direction_menu = nullptr;
+    wxMenuItem* delete_piece_item = nullptr;
+    wxMenuItem* insert_piece_item = nullptr;
+    wxMenuItem* delete_cut_item = nullptr;
+    wxMenuItem* cut_direction_item = nullptr;
+    wxMenuItem* parts_copy_item = nullptr;
+    wxMenuItem* stock_copy_item = nullptr;
+    wxMenuItem* parts_paste_item = nullptr;
+    wxMenuItem* stock_paste_item = nullptr;
+    wxMenu* parts_grid_menu = nullptr;
+    wxMenu* stock_grid_menu = nullptr;
+    wxMenuItem* parts_delete_row_item = nullptr;
+    wxMenuItem* stock_delete_row_item = nullptr;
+    wxBoxSizer* result_bar_sizer = nullptr;
+    wxBoxSizer* top_bar_sizer = nullptr;
+    wxBoxSizer* display_row1_sizer = nullptr;
+    wxBoxSizer* display_row2_sizer = nullptr;
+    wxBoxSizer* parts_row1_sizer = nullptr;
+    wxBoxSizer* parts_row2_sizer = nullptr;
+    wxBoxSizer* stock_row_sizer = nullptr;
+    wxButton* start_button = nullptr;
+    wxButton* technical_button = nullptr;
+    wxButton* interface_button = nullptr;
+    wxButton* about_button = nullptr;
+    wxButton* project_button = nullptr;
+    wxButton* updates_button = nullptr;
+    wxButton* accept_button = nullptr;
+    wxButton* save_picture_button = nullptr;
+    wxButton* export_csv_button = nullptr;
+    wxButton* export_dxf_button = nullptr;
+    wxButton* print_sheets_button = nullptr;
+    wxButton* preview_button = nullptr;
+    wxButton* statistics_button = nullptr;
+    wxStaticText* coordinates_text = nullptr;
+    wxButton* parts_clear_button = nullptr;
+    wxButton* parts_open_button = nullptr;
+    wxButton* parts_save_button = nullptr;
+    wxButton* parts_save_as_button = nullptr;
+    wxButton* parts_print_button = nullptr;
+    wxButton* parts_append_button = nullptr;
+    wxButton* parts_labels_button = nullptr;
+    wxButton* parts_sort_button = nullptr;
+    wxButton* stock_clear_button = nullptr;
+    wxButton* stock_print_button = nullptr;
+    wxButton* stock_sort_button = nullptr;
+    wxBoxSizer* sheet_button_sizer = nullptr;
+    wxScrolledWindow* sheet_strip = nullptr;
+    wxToggleButton* pressed_sheet_button = nullptr;
+    wxButton* original_button = nullptr;
+    wxPanel* diagram_canvas = nullptr;
+    wxArrayString grain_choices;
+    wxNotebook* notebook = nullptr;
+    wxImageList* page_images = nullptr;
+    int grid_menu_row = -1;
+    int* diagram_margin_ref = nullptr;
+
+  private:
+    // main_window_frame.cpp
+    void build_window();
+    void build_main_toolbar(wxPanel* top_bar);
+    void build_data_page();
+    void build_parts_panel(wxPanel* panel);
+    void build_stock_panel(wxPanel* panel);
+    void build_diagram_panels();
+    void build_result_toolbar(wxPanel* panel);
+    void build_display_options(wxPanel* panel);
+    void on_show(wxShowEvent& event);
+    void on_size(wxSizeEvent& event);
+    void on_page_changed(wxBookCtrlEvent& event);
+    void on_two_panels_checked(wxCommandEvent& event);
+    bool maximised_once = false;
+
+    // main_window_grids.cpp
+    void build_parts_grid(wxPanel* parent);
+    void build_stock_grid(wxPanel* parent);
+    void bind_grid_events(wxGrid* grid);
+    void on_grid_cell_changing(wxGridEvent& event);
+    void on_grid_cell_click(wxGridEvent& event);
+    void on_grid_right_click(wxGridEvent& event);
+    void on_grid_key(wxKeyEvent& event);
+    void on_grid_menu(wxCommandEvent& event);
+    void on_clear_parts_clicked(wxCommandEvent& event);
+    void on_clear_stock_clicked(wxCommandEvent& event);
+    void throw_results_away();
+
+    // main_window_close.cpp
+    void OnMainWindowClose(wxCloseEvent& event);
+    void save_stock_with_backup();
+
+  public:
+    // Asks whether to save the modified parts and saves them on Yes; false
+    // when the user cancelled (offered only when `can_cancel`) or the save
+    // did not happen.
+    bool offer_to_save_parts(bool can_cancel);
+    // To the parts file in use, else to a file the user chooses; false when
+    // none was chosen or the file could not be written.
+    bool save_parts();
+};
+
+extern t_main_quil_window* main_window;

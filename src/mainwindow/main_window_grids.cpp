@@ -1,0 +1,361 @@
+// The parts and stock grids: building them, moving rows between the grids and
+// the run controller's lists, the whole-grid check, cell edits, the Use it
+// clicks, the keys, the popup menu's Delete row, Copy and Paste, and clearing.
+
+#include "app/message_sink.h"
+#include "app/program_globals.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/clipboard_text.h"
+#include "mainwindow/grid_clipboard.h"
+#include "mainwindow/main_quil_window.h"
+#include "mainwindow/toolkit_grid_cells.h"
+#include "texts/ui_texts.h"
+
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+
+namespace
+{
+constexpr int initial_rows = 100;
+
+double precision()
+{
+    return analyzer ? analyzer->technical_parameters->rectangular.precision : 1e-6;
+}
+
+int grid_index()
+{
+    return analyzer ? analyzer->technical_parameters->round_to_fractional_index : 3;
+}
+
+void set_read_only_column(wxGrid* grid, int column, wxGridCellEditor* editor, wxGridCellRenderer* renderer,
+                          bool read_only)
+{
+    if (column < 0 || column >= grid->GetNumberCols())
+    {
+        if (editor)
+            editor->DecRef();
+        if (renderer)
+            renderer->DecRef();
+        return;
+    }
+    auto* attribute = new wxGridCellAttr;
+    if (editor)
+        attribute->SetEditor(editor);
+    if (renderer)
+        attribute->SetRenderer(renderer);
+    attribute->SetReadOnly(read_only);
+    grid->SetColAttr(column, attribute);
+}
+
+wxGrid* make_grid(wxPanel* parent, int columns)
+{
+    auto* grid = new wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxRAISED_BORDER, "grid");
+    grid->SetDefaultColSize(65);
+    grid->CreateGrid(initial_rows, columns, wxGrid::wxGridSelectCells);
+    for (int column = 0; column < columns; ++column)
+        grid->SetColMinimalWidth(column, 30);
+    return grid;
+}
+
+void finish_grid(wxGrid* grid)
+{
+    grid->SetRowLabelSize(35);
+    grid->SetColMinimalAcceptableWidth(30);
+    grid->SetRowMinimalAcceptableHeight(30);
+}
+
+int use_it_column_of(const wxGrid* grid)
+{
+    return grid == main_window->parts_grid ? interface_config.parts_columns[0].use_it
+                                           : interface_config.stock_columns[0].use_it;
+}
+} // namespace
+
+void t_main_quil_window::build_parts_grid(wxPanel* parent)
+{
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    parts_grid = make_grid(parent, window_layout ? window_layout->PartsColsWidth.count : 8);
+    set_read_only_column(parts_grid, columns.Label, new wxGridCellTextEditor, nullptr, false);
+    set_read_only_column(parts_grid, columns.Grain, new wxGridCellChoiceEditor(grain_choices, false), nullptr,
+                         false);
+    set_read_only_column(parts_grid, columns.use_it, new wxGridCellBoolEditor, new wxGridCellBoolRenderer,
+                         true);
+    set_read_only_column(parts_grid, columns.Color, nullptr, nullptr, true);
+    for (int row = 0; row < initial_rows; ++row)
+    {
+        parts_grid->SetCellValue(row, columns.use_it, "1");
+        if (columns.Color >= 0)
+            parts_grid->SetCellBackgroundColour(row, columns.Color, *wxWHITE);
+    }
+    bind_grid_events(parts_grid);
+    finish_grid(parts_grid);
+}
+
+void t_main_quil_window::build_stock_grid(wxPanel* parent)
+{
+    const t_stock_columns& columns = interface_config.stock_columns[0];
+    stock_grid = make_grid(parent, window_layout ? window_layout->StockColsWidth.count : 8);
+    set_read_only_column(stock_grid, columns.Label, new wxGridCellTextEditor, nullptr, false);
+    set_read_only_column(stock_grid, columns.Price, new wxGridCellTextEditor, nullptr, false);
+    set_read_only_column(stock_grid, columns.Grain, new wxGridCellChoiceEditor(grain_choices, false), nullptr,
+                         false);
+    set_read_only_column(stock_grid, columns.use_it, new wxGridCellBoolEditor, new wxGridCellBoolRenderer,
+                         true);
+    for (int row = 0; row < initial_rows; ++row)
+        stock_grid->SetCellValue(row, columns.use_it, "1");
+    stock_grid->DisableDragRowSize();
+    bind_grid_events(stock_grid);
+    finish_grid(stock_grid);
+}
+
+void t_main_quil_window::bind_grid_events(wxGrid* grid)
+{
+    grid->Bind(wxEVT_GRID_CELL_CHANGING, &t_main_quil_window::on_grid_cell_changing, this);
+    grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &t_main_quil_window::on_grid_cell_click, this);
+    grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_main_quil_window::on_grid_right_click, this);
+    grid->GetGridWindow()->Bind(wxEVT_KEY_DOWN, &t_main_quil_window::on_grid_key, this);
+    grid->Bind(wxEVT_KEY_DOWN, &t_main_quil_window::on_grid_key, this);
+}
+
+void t_main_quil_window::fill_parts_grid(const t_parts_list& parts)
+{
+    wxGridUpdateLocker batch(parts_grid);
+    t_toolkit_grid_cells cells(*parts_grid);
+    fill_parts_rows(cells, interface_config.parts_columns[0], parts);
+}
+
+void t_main_quil_window::fill_stock_grid(const t_stock_list& stock)
+{
+    wxGridUpdateLocker batch(stock_grid);
+    t_toolkit_grid_cells cells(*stock_grid);
+    fill_stock_rows(cells, interface_config.stock_columns[0], stock);
+}
+
+void t_main_quil_window::clear_parts_grid()
+{
+    wxGridUpdateLocker batch(parts_grid);
+    t_toolkit_grid_cells cells(*parts_grid);
+    clear_rows(cells, interface_config.parts_columns[0].use_it);
+}
+
+void t_main_quil_window::clear_stock_grid()
+{
+    wxGridUpdateLocker batch(stock_grid);
+    t_toolkit_grid_cells cells(*stock_grid);
+    clear_rows(cells, interface_config.stock_columns[0].use_it);
+}
+
+void t_main_quil_window::colour_parts_rows()
+{
+    t_toolkit_grid_cells cells(*parts_grid);
+    ::colour_parts_rows(cells, interface_config.parts_columns[0]);
+    parts_grid->ForceRefresh();
+}
+
+void t_main_quil_window::read_parts_grid(t_parts_list& parts) const
+{
+    read_parts_rows(t_toolkit_grid_cells(*parts_grid), interface_config.parts_columns[0], parts);
+}
+
+void t_main_quil_window::read_stock_grid(t_stock_list& stock) const
+{
+    read_stock_rows(t_toolkit_grid_cells(*stock_grid), interface_config.stock_columns[0], stock);
+}
+
+void t_main_quil_window::show_grid_refusal(wxGrid* grid, const t_grid_refusal& refusal)
+{
+    for (const std::string& message : refusal.messages)
+        show_message(message, "Message");
+    grid->ClearSelection();
+    grid->SetGridCursor(refusal.row, refusal.column);
+    grid->SelectBlock(refusal.row, refusal.column, refusal.row, refusal.column);
+    grid->MakeCellVisible(refusal.row, refusal.column);
+}
+
+namespace
+{
+template <typename T_columns, typename T_validate>
+bool validate_grid(t_main_quil_window& window, wxGrid* grid, const T_columns& columns,
+                   T_validate validate_rows)
+{
+    t_toolkit_grid_cells cells(*grid);
+    t_grid_refusal refusal;
+    if (validate_rows(cells, columns, grid_index(), refusal))
+        return true;
+    window.show_grid_refusal(grid, refusal);
+    return false;
+}
+} // namespace
+
+bool t_main_quil_window::validate_parts_grid()
+{
+    return validate_grid(*this, parts_grid, interface_config.parts_columns[0], validate_parts_rows);
+}
+
+bool t_main_quil_window::validate_stock_grid()
+{
+    return validate_grid(*this, stock_grid, interface_config.stock_columns[0], validate_stock_rows);
+}
+
+void t_main_quil_window::throw_results_away()
+{
+    // The results view and its buttons join with the run; until then there
+    // are no results to throw away.
+    ui_state.result_state = 0;
+}
+
+namespace
+{
+void mark_parts_modified(t_main_quil_window& window, const wxGrid* grid)
+{
+    if (grid != window.parts_grid)
+        return;
+    ui_state.parts_modified = true;
+    window.parts_save_button->Enable();
+}
+} // namespace
+
+void t_main_quil_window::on_grid_cell_changing(wxGridEvent& event)
+{
+    auto* grid = static_cast<wxGrid*>(event.GetEventObject());
+    const std::string text = trim_trailing_blanks(event.GetString().utf8_string());
+    const bool valid =
+        grid == parts_grid
+            ? validate_parts_cell(text, event.GetCol(), interface_config.parts_columns[0], precision())
+            : validate_stock_cell(text, event.GetCol(), interface_config.stock_columns[0], precision());
+    if (!valid)
+    {
+        show_message(std::string(txt_invalid_number) + ":" + text, "Message");
+        event.Veto();
+        return;
+    }
+    throw_results_away();
+    mark_parts_modified(*this, grid);
+    event.Skip();
+}
+
+void t_main_quil_window::on_grid_cell_click(wxGridEvent& event)
+{
+    auto* grid = static_cast<wxGrid*>(event.GetEventObject());
+    const int use_it = use_it_column_of(grid);
+    if (event.GetCol() == use_it && event.GetRow() >= 0)
+    {
+        t_toolkit_grid_cells cells(*grid);
+        const bool used = !use_it_text_is_set(cells.text(event.GetRow(), use_it));
+        cells.set_text(event.GetRow(), use_it, used ? "1" : "");
+        cells.set_row_used_look(event.GetRow(), used,
+                                grid == parts_grid ? interface_config.parts_columns[0].Color : -1);
+        grid->RefreshBlock(event.GetRow(), 0, event.GetRow(), grid->GetNumberCols() - 1);
+        throw_results_away();
+        mark_parts_modified(*this, grid);
+    }
+    event.Skip();
+}
+
+void t_main_quil_window::on_grid_right_click(wxGridEvent& event)
+{
+    auto* grid = static_cast<wxGrid*>(event.GetEventObject());
+    grid_menu_row = event.GetRow();
+    PopupMenu(grid == parts_grid ? parts_grid_menu : stock_grid_menu);
+}
+
+void t_main_quil_window::on_grid_key(wxKeyEvent& event)
+{
+    wxWindow* source = static_cast<wxWindow*>(event.GetEventObject());
+    wxGrid* grid = source == parts_grid || source == parts_grid->GetGridWindow() ? parts_grid : stock_grid;
+    if (event.GetKeyCode() == WXK_DOWN && grid->GetGridCursorRow() == grid->GetNumberRows() - 1)
+    {
+        grid->AppendRows(1);
+        const int row = grid->GetNumberRows() - 1;
+        grid->SetCellValue(row, use_it_column_of(grid), "1");
+        const int color = interface_config.parts_columns[0].Color;
+        if (grid == parts_grid && color >= 0)
+            grid->SetCellBackgroundColour(row, color, *wxWHITE);
+        grid->AutoSizeRows(false);
+    }
+    else if (event.ControlDown() && event.GetKeyCode() == 'C')
+        copy_grid_selection(grid);
+    else if (event.ControlDown() && event.GetKeyCode() == 'V')
+        paste_into_grid(grid);
+    event.Skip();
+}
+
+void t_main_quil_window::on_grid_menu(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+    case 1011:
+        delete_grid_row(parts_grid, grid_menu_row);
+        break;
+    case 1012:
+        delete_grid_row(stock_grid, grid_menu_row);
+        break;
+    case 1013:
+        copy_grid_selection(parts_grid);
+        break;
+    case 1014:
+        paste_into_grid(parts_grid);
+        break;
+    case 1015:
+        copy_grid_selection(stock_grid);
+        break;
+    case 1016:
+        paste_into_grid(stock_grid);
+        break;
+    }
+}
+
+void t_main_quil_window::copy_grid_selection(wxGrid* grid)
+{
+    copy_grid_selection_to_clipboard(*grid);
+}
+
+void t_main_quil_window::paste_into_grid(wxGrid* grid)
+{
+    paste_clipboard_into_grid(*grid);
+    if (grid == parts_grid)
+        validate_parts_grid();
+    else
+        validate_stock_grid();
+    mark_parts_modified(*this, grid);
+}
+
+void t_main_quil_window::delete_grid_row(wxGrid* grid, int row)
+{
+    const bool parts = grid == parts_grid;
+    const int length =
+        parts ? interface_config.parts_columns[0].Length : interface_config.stock_columns[0].Length;
+    const int width =
+        parts ? interface_config.parts_columns[0].Width : interface_config.stock_columns[0].Width;
+    t_toolkit_grid_cells cells(*grid);
+    if (row < 0 || row >= grid->GetNumberRows() || trim_trailing_blanks(cells.text(row, length)).empty() ||
+        trim_trailing_blanks(cells.text(row, width)).empty())
+        return;
+    grid->DeleteRows(row, 1);
+    throw_results_away();
+    mark_parts_modified(*this, grid);
+}
+
+void t_main_quil_window::on_clear_stock_clicked(wxCommandEvent&)
+{
+    if (show_message(txt_do_you_want_to_delete, "Info", t_message_kind::yes_no) != t_message_answer::yes)
+        return;
+    clear_stock_grid();
+    throw_results_away();
+}
+
+void t_main_quil_window::on_clear_parts_clicked(wxCommandEvent&)
+{
+    if (ui_state.parts_modified)
+        offer_to_save_parts(false);
+    clear_parts_grid();
+    ui_state.parts_modified = false;
+    parts_save_button->Disable();
+    current_parts_file.clear();
+    parts_file_text->SetLabel(wxString());
+    parts_title_text->UnsetToolTip();
+    throw_results_away();
+}

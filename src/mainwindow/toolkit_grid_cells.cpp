@@ -1,0 +1,64 @@
+#include "mainwindow/toolkit_grid_cells.h"
+
+#include <wx/grid.h>
+#include <wx/settings.h>
+
+bool t_toolkit_grid_cells::inside(int row, int column) const
+{
+    return row >= 0 && column >= 0 && row < grid.GetNumberRows() && column < grid.GetNumberCols();
+}
+
+int t_toolkit_grid_cells::row_count() const
+{
+    return grid.GetNumberRows();
+}
+
+int t_toolkit_grid_cells::column_count() const
+{
+    return grid.GetNumberCols();
+}
+
+std::string t_toolkit_grid_cells::text(int row, int column) const
+{
+    if (!inside(row, column) || !grid.GetTable())
+        return std::string();
+    return grid.GetTable()->GetValue(row, column).utf8_string();
+}
+
+void t_toolkit_grid_cells::set_text(int row, int column, const std::string& text)
+{
+    if (inside(row, column))
+        grid.SetCellValue(row, column, wxString::FromUTF8(text));
+}
+
+void t_toolkit_grid_cells::append_rows(int count)
+{
+    if (count > 0)
+        grid.AppendRows(count);
+}
+
+int32_t t_toolkit_grid_cells::background(int row, int column) const
+{
+    if (!inside(row, column))
+        return white_colour;
+    return static_cast<int32_t>(grid.GetCellBackgroundColour(row, column).GetRGB());
+}
+
+void t_toolkit_grid_cells::set_background(int row, int column, int32_t colour)
+{
+    if (!inside(row, column))
+        return;
+    wxColour background;
+    background.SetRGB(static_cast<wxUint32>(colour) & 0xFFFFFF);
+    grid.SetCellBackgroundColour(row, column, background);
+}
+
+void t_toolkit_grid_cells::set_row_used_look(int row, bool used, int except)
+{
+    if (row < 0 || row >= grid.GetNumberRows())
+        return;
+    const wxColour colour = wxSystemSettings::GetColour(used ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT);
+    for (int column = 0; column < grid.GetNumberCols(); ++column)
+        if (column != except)
+            grid.SetCellTextColour(row, column, colour);
+}

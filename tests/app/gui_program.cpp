@@ -1,0 +1,209 @@
+// The GUI test programs run inside an initialised toolkit. A toolkit
+// assertion fails the running test instead of opening a dialog that would
+// hang CI, and every test starts from an empty HOME.
+
+#include "gui_program.h"
+
+#include "app/program_globals.h"
+#include "app/program_start.h"
+#include "dialogs/choose_lang_window.h"
+#include "mainwindow/main_quil_window.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/modalhook.h>
+#include <wx/radiobox.h>
+#include <wx/utils.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+t_recording_sink recorded;
+t_language_answer language_answer;
+
+t_message_answer t_recording_sink::show(const t_message& message)
+{
+    messages.push_back(message);
+    if (message.kind != t_message_kind::question && message.kind != t_message_kind::yes_no)
+        return t_message_answer::ok;
+    if (answers.empty())
+        return t_message_answer::no;
+    const t_message_answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+namespace
+{
+std::string test_root;
+
+// Answers the language chooser before it is shown; any other modal window in
+// a test is a fault, since nothing would answer it.
+class t_modal_answer : public wxModalDialogHook
+{
+  protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* chooser = dynamic_cast<t_choose_lang_window*>(dialog))
+        {
+            ++language_answer.shown;
+            language_answer.parent_was_main_window = chooser->GetParent() == main_window && main_window;
+            language_answer.main_window_was_shown = main_window && main_window->IsShown();
+            if (!language_answer.language.empty())
+                chooser->language_radio_box->SetStringSelection(language_answer.language);
+            return wxID_OK;
+        }
+        ADD_FAILURE() << "an unexpected modal window: " << dialog->GetTitle().utf8_string();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+t_modal_answer modal_answer;
+
+class t_test_app : public wxApp
+{
+  public:
+    bool OnInit() override { return true; }
+};
+
+void fail_on_assert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                    const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "toolkit assertion " << condition.utf8_str().data() << " in " << function.utf8_str().data() << ": "
+        << message.utf8_str().data();
+}
+
+class t_toolkit_environment : public testing::Environment
+{
+  public:
+    void SetUp() override
+    {
+        // Nothing a test does reaches the real user's files.
+        make_test_home();
+        static char name[] = "quil_gui_tests";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        wxApp::SetInstance(new t_test_app);
+        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the GUI tests under xvfb-run";
+        wxSetAssertHandler(fail_on_assert);
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+        wxInitAllImageHandlers();
+        modal_answer.Register();
+        install_message_sink(&recorded);
+        started = true;
+    }
+
+    void TearDown() override
+    {
+        if (!started)
+            return;
+        modal_answer.Unregister();
+        install_message_sink(nullptr);
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+        std::error_code ignored;
+        std::filesystem::remove_all(test_root, ignored);
+    }
+
+  private:
+    bool started = false;
+};
+} // namespace
+
+std::string make_test_home()
+{
+    if (test_root.empty())
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quil-gui-XXXXXX").string();
+        test_root = mkdtemp(pattern.data());
+    }
+    static int count = 0;
+    const std::string home = test_root + "/home" + std::to_string(++count);
+    std::filesystem::create_directories(home);
+    setenv("HOME", home.c_str(), 1);
+    return home;
+}
+
+std::string quillon_folder()
+{
+    return std::string(getenv("HOME")) + "/tarsel/quillon";
+}
+
+void start_test_program(const std::vector<std::string>& arguments)
+{
+    recorded.messages.clear();
+    language_answer.shown = 0;
+    start_program(arguments);
+    settle_windows();
+}
+
+void stop_test_program()
+{
+    if (main_window)
+        main_window->Close(false);
+    settle_windows();
+    ASSERT_EQ(main_window, nullptr) << "the main window did not close";
+    finish_program();
+}
+
+void settle_windows()
+{
+    for (int i = 0; i < 10; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+wxImage capture_window(wxWindow* window, const std::string& name)
+{
+    window->Refresh();
+    window->Update();
+    // GTK paints on its frame clock: give it a few frames before reading the screen.
+    for (int i = 0; i < 6; ++i)
+    {
+        settle_windows();
+        wxMilliSleep(20);
+    }
+    // The screen is read straight from the X server: the toolkit's screen
+    // context keeps showing what it saw first.
+    const wxRect rect = window->GetScreenRect();
+    wxImage image(rect.width, rect.height);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return image;
+    if (XImage* shot =
+            XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
+                      static_cast<unsigned>(rect.height), AllPlanes, ZPixmap))
+    {
+        for (int y = 0; y < rect.height; ++y)
+            for (int x = 0; x < rect.width; ++x)
+            {
+                const unsigned long pixel = XGetPixel(shot, x, y);
+                image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    std::filesystem::create_directories(QUIL_SCREENSHOT_DIR);
+    image.SaveFile(std::string(QUIL_SCREENSHOT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    return image;
+}
+
+int main(int argc, char** argv)
+{
+    // No accessibility bus under a virtual display: asking for it only waits.
+    setenv("NO_AT_BRIDGE", "1", 0);
+    // The Documents folder comes from HOME alone, never from the user's desktop settings.
+    unsetenv("XDG_CONFIG_HOME");
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new t_toolkit_environment);
+    return RUN_ALL_TESTS();
+}

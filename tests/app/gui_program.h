@@ -1,0 +1,54 @@
+#pragma once
+// Starting and stopping the whole program inside a test: a fresh HOME per
+// start so the Documents folder is a temporary one, messages recorded and
+// answered instead of shown, the first start's language chooser answered
+// before it opens, and a few helpers to look at the windows.
+
+#include "app/message_sink.h"
+
+#include <wx/image.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class wxWindow;
+
+class t_recording_sink : public t_message_sink
+{
+  public:
+    t_message_answer show(const t_message& message) override;
+
+    std::vector<t_message> messages;
+    // Answers to questions in order; No once they run out.
+    std::deque<t_message_answer> answers;
+};
+
+extern t_recording_sink recorded;
+
+struct t_language_answer
+{
+    // The name the chooser is given; empty leaves its preselection.
+    std::string language;
+    int shown = 0;
+    bool parent_was_main_window = false;
+    bool main_window_was_shown = false;
+};
+
+extern t_language_answer language_answer;
+
+// A fresh HOME whose Documents folder the program uses (the toolkit falls
+// back to HOME when the desktop names no Documents folder).
+std::string make_test_home();
+// The program's folder under the current test HOME.
+std::string quillon_folder();
+
+void start_test_program(const std::vector<std::string>& arguments = {});
+// Closes the main window as the user would, lets the toolkit destroy it and
+// runs the exit steps.
+void stop_test_program();
+
+// Lets the toolkit lay out and paint what is pending.
+void settle_windows();
+// The window as it is on the screen; saved as build/screenshots/<name>.png.
+wxImage capture_window(wxWindow* window, const std::string& name);

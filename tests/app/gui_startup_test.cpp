@@ -1,0 +1,168 @@
+// The whole program started and stopped under the virtual display: the first
+// start, a parts file on the command line, the settings and stock files kept
+// across starts, and files that do not read moved aside instead of lost.
+
+#include "gui_program.h"
+#include "temporary_folder.h"
+
+#include "app/program_globals.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/main_quil_window.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+
+#include <filesystem>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string settings_file(const char* name)
+{
+    return quillon_folder() + "/settings/" + name;
+}
+
+// A start that is not the first one: the settings say so.
+void write_settled_settings(const std::function<void(t_interface_config&)>& change = {})
+{
+    t_interface_config config;
+    config.first_start = false;
+    if (change)
+        change(config);
+    fs::create_directories(quillon_folder() + "/settings");
+    ASSERT_TRUE(config.save(settings_file("interface.xml"), false, true, true));
+}
+
+int filled_parts_rows()
+{
+    int rows = 0;
+    const int length = interface_config.parts_columns[0].Length;
+    while (rows < main_window->parts_grid->GetNumberRows() &&
+           !main_window->parts_grid->GetCellValue(rows, length).empty())
+        ++rows;
+    return rows;
+}
+
+bool asked_to_save_parts()
+{
+    for (const t_message& message : recorded.messages)
+        if (message.kind == t_message_kind::question && message.caption == "info")
+            return true;
+    return false;
+}
+
+TEST(gui_startup_test, the_first_start_asks_for_the_language_and_shows_the_sample_project)
+{
+    make_test_home();
+    language_answer.language = "French";
+    start_test_program();
+    language_answer.language.clear();
+    ASSERT_NE(main_window, nullptr);
+    EXPECT_EQ(language_answer.shown, 1);
+    EXPECT_TRUE(language_answer.parent_was_main_window);
+    EXPECT_FALSE(language_answer.main_window_was_shown) << "the chooser comes before the window";
+    EXPECT_TRUE(main_window->IsShown());
+    EXPECT_EQ(interface_config.interface_settings.language.str(), "French");
+    EXPECT_EQ(main_window->parts_title_text->GetLabel().utf8_string(), txt_pieces_title);
+
+    ASSERT_GT(analyzer->parts->count(), 0);
+    EXPECT_EQ(filled_parts_rows(), analyzer->parts->count());
+    EXPECT_EQ(
+        main_window->parts_grid->GetCellValue(0, interface_config.parts_columns[0].Length).utf8_string(),
+        analyzer->parts->rows[0].length.to_text('.'));
+    EXPECT_FALSE(main_window->stock_grid->GetCellValue(0, interface_config.stock_columns[0].Length).empty());
+    EXPECT_TRUE(ui_state.parts_modified);
+
+    stop_test_program();
+    EXPECT_TRUE(asked_to_save_parts());
+    t_interface_config saved;
+    ASSERT_TRUE(saved.load(settings_file("interface.xml")));
+    EXPECT_FALSE(saved.first_start);
+    EXPECT_EQ(saved.interface_settings.language.str(), "French");
+    EXPECT_TRUE(fs::exists(settings_file("technical.xml")));
+    t_stock_list stock;
+    ASSERT_TRUE(stock.load_file(quillon_folder() + "/stock.xml"));
+    EXPECT_GT(stock.count(), 0);
+    EXPECT_EQ(count_files_starting_with(quillon_folder() + "/backup", "stock_"), 1);
+
+    // The next start shows no chooser and keeps the stock.
+    start_test_program();
+    EXPECT_EQ(language_answer.shown, 0);
+    EXPECT_EQ(analyzer->stock->count(), stock.count());
+    stop_test_program();
+    EXPECT_FALSE(asked_to_save_parts());
+}
+
+TEST(gui_startup_test, a_parts_file_named_on_the_command_line_fills_the_parts_grid)
+{
+    const std::string home = make_test_home();
+    write_settled_settings();
+    t_parts_list parts;
+    parts.rows.resize(3);
+    for (int i = 0; i < 3; ++i)
+    {
+        parts.rows[i].length.parse(std::to_string(600 + i).c_str(), '.');
+        parts.rows[i].width.parse("400", '.');
+    }
+    ASSERT_TRUE(parts.save_file(home + "/parts.xml"));
+    ASSERT_TRUE(parts.save_file(home + "/UPPER.XML"));
+    write_text_file(home + "/parts.csv", "600;400;2;\n300;200;1;\n");
+    write_text_file(home + "/UPPER.CSV", "600;400;2;\n");
+    const std::pair<std::string, int> cases[] = {
+        {"parts.xml", 3}, {"UPPER.XML", 3}, {"parts.csv", 2}, {"UPPER.CSV", 1}, {"parts.txt", 0}};
+    for (const auto& [name, rows] : cases)
+    {
+        start_test_program({home + "/" + name});
+        EXPECT_EQ(language_answer.shown, 0) << name;
+        EXPECT_EQ(filled_parts_rows(), rows) << name;
+        EXPECT_FALSE(ui_state.parts_modified) << name;
+        EXPECT_EQ(current_parts_file, rows > 0 ? home + "/" + name : std::string()) << name;
+        stop_test_program();
+        EXPECT_FALSE(asked_to_save_parts()) << name;
+    }
+}
+
+TEST(gui_startup_test, an_unreadable_stock_file_survives_a_start_and_an_exit_byte_for_byte)
+{
+    make_test_home();
+    write_settled_settings();
+    const std::string bytes = "<data><stock><row><length>12</length>";
+    write_text_file(quillon_folder() + "/stock.xml", bytes);
+    start_test_program();
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].caption, "Error");
+    const std::string told = recorded.messages[0].text;
+    stop_test_program();
+
+    EXPECT_EQ(count_files_starting_with(quillon_folder(), "stock.xml.unreadable-"), 1);
+    for (const auto& entry : fs::directory_iterator(quillon_folder()))
+        if (entry.path().filename().string().rfind("stock.xml.unreadable-", 0) == 0)
+        {
+            EXPECT_EQ(read_text_file(entry.path().string()), bytes);
+            EXPECT_NE(told.find(entry.path().string()), std::string::npos) << told;
+        }
+    t_stock_list stock;
+    EXPECT_TRUE(stock.load_file(quillon_folder() + "/stock.xml")) << "the new stock file reads";
+}
+
+TEST(gui_startup_test, fonts_the_user_chose_are_kept_across_starts)
+{
+    make_test_home();
+    write_settled_settings(
+        [](t_interface_config& config)
+        { config.interface_settings.font_grid = t_font_record("DejaVu Serif", 14, false, true); });
+    start_test_program();
+    stop_test_program();
+    start_test_program();
+    stop_test_program();
+    t_interface_config saved;
+    ASSERT_TRUE(saved.load(settings_file("interface.xml")));
+    EXPECT_EQ(saved.interface_settings.font_grid.name, "DejaVu Serif");
+    EXPECT_EQ(saved.interface_settings.font_grid.size, 14);
+    EXPECT_TRUE(saved.interface_settings.font_grid.bold);
+    EXPECT_FALSE(saved.interface_settings.font.name.empty()) << "a font without a face is completed";
+}
+} // namespace

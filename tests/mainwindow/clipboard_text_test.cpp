@@ -1,0 +1,93 @@
+// The clipboard's text form of grid blocks, copied and pasted.
+
+#include "table_cells.h"
+
+#include "mainwindow/clipboard_text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace
+{
+using t_rows = std::vector<std::vector<std::string>>;
+using t_cells = std::set<std::pair<int, int>>;
+
+TEST(clipboard_text_test, selected_cells_become_tab_separated_lines)
+{
+    const t_table_cells cells(3, {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}, {"", "", ""}});
+    const struct
+    {
+        const char* name;
+        t_cells selected;
+        std::string text;
+    } cases[] = {
+        {"nothing selected", {}, ""},
+        {"one cell", {{0, 1}}, "b1"},
+        {"a block", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}}, "a1\tb1\tc1\r\na2\tb2\tc2"},
+        {"separate cells", {{0, 2}, {1, 0}, {1, 2}}, "c1\r\na2\tc2"},
+        {"empty cells of two rows", {{2, 0}, {2, 1}}, "\t"},
+        {"two rows of empty cells", {{0, 0}, {2, 0}}, "a1\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(selected_cells_text(cells,
+                                      [&](int r, int col) {
+                                          return c.selected.count({r, col}) > 0;
+                                      }),
+                  c.text)
+            << c.name;
+}
+
+TEST(clipboard_text_test, text_is_pasted_from_the_cursor_cell_without_growing_the_grid)
+{
+    const struct
+    {
+        const char* name;
+        int row, column;
+        std::string text;
+        t_rows expected;
+    } cases[] = {
+        {"lines at LF", 1, 1, "1\t2\n3\t4", {{"o", "o", "o"}, {"o", "1", "2"}, {"o", "3", "4"}}},
+        {"lines at CR without LF", 0, 0, "x\ry", {{"x", "o", "o"}, {"y", "o", "o"}, {"o", "o", "o"}}},
+        {"CR LF as the copy writes it",
+         0,
+         0,
+         "a\tb\r\nc\td",
+         {{"a", "b", "o"}, {"c", "d", "o"}, {"o", "o", "o"}}},
+        {"only what fits", 2, 1, "1\t2\t3\n4", {{"o", "o", "o"}, {"o", "o", "o"}, {"o", "1", "2"}}},
+        {"an empty line skips a row", 0, 0, "a\n\nb", {{"a", "o", "o"}, {"o", "o", "o"}, {"b", "o", "o"}}},
+        {"adjacent tabs write an empty cell",
+         0,
+         0,
+         "a\t\tb",
+         {{"a", "", "b"}, {"o", "o", "o"}, {"o", "o", "o"}}},
+        {"a trailing tab writes nothing more",
+         0,
+         0,
+         "a\t",
+         {{"a", "o", "o"}, {"o", "o", "o"}, {"o", "o", "o"}}},
+        {"a leading tab empties the cursor cell",
+         0,
+         0,
+         "\tb",
+         {{"", "b", "o"}, {"o", "o", "o"}, {"o", "o", "o"}}},
+        {"an empty text changes nothing", 0, 0, "", {{"o", "o", "o"}, {"o", "o", "o"}, {"o", "o", "o"}}},
+    };
+    for (const auto& c : cases)
+    {
+        t_table_cells cells(3, t_rows(3, {"o", "o", "o"}));
+        paste_cells_text(cells, c.row, c.column, c.text);
+        EXPECT_EQ(cells.texts, c.expected) << c.name;
+    }
+}
+
+TEST(clipboard_text_test, a_copied_block_pastes_back_as_it_was)
+{
+    const t_table_cells source(3, {{"a1", "b1", "c1"}, {"a2", "", "c2"}});
+    const std::string text = selected_cells_text(source, [](int, int) { return true; });
+    t_table_cells target(3, 3);
+    paste_cells_text(target, 1, 0, text);
+    EXPECT_EQ(target.texts, (t_rows{{"", "", ""}, {"a1", "b1", "c1"}, {"a2", "", "c2"}}));
+}
+} // namespace

@@ -1,0 +1,340 @@
+// The grid rules without a toolkit: number fields, single-cell checks, the
+// whole-grid check before a run, records into rows and back.
+
+#include "table_cells.h"
+
+#include "app/interface_config.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace
+{
+using t_rows = std::vector<std::vector<std::string>>;
+
+t_parts_columns parts_columns()
+{
+    t_interface_config config;
+    reset_grid_column_indexes(config);
+    return config.parts_columns[0];
+}
+
+t_stock_columns stock_columns()
+{
+    t_interface_config config;
+    reset_grid_column_indexes(config);
+    return config.stock_columns[0];
+}
+
+class grid_cells_test : public testing::Test
+{
+  protected:
+    void SetUp() override { fill_ui_texts_english(); }
+};
+
+struct t_number_case
+{
+    std::string text;
+    int grid_index;
+    t_number_check expected;
+    std::string normalized;
+};
+
+TEST_F(grid_cells_test, positive_numbers_are_read_and_rounded_up_to_the_fraction_grid)
+{
+    const t_number_case cases[] = {
+        {"", 3, number_out_of_range, ""},
+        {"0", 3, number_out_of_range, ""},
+        {"0.0000005", 3, number_out_of_range, ""},
+        {"-2", 3, number_out_of_range, ""},
+        {"1/0", 3, number_unreadable, ""},
+        {"12mm", 3, number_unreadable, ""},
+        {"3,5", 3, number_unreadable, ""},
+        {"1/3", 3, number_accepted, "0 3/8"},
+        {"3 1/2", 3, number_accepted, "3 1/2"},
+        {"3 2/4", 3, number_accepted, "3 1/2"},
+        {"15/16", 3, number_accepted, "0 15/16"},
+        {"31/32", 3, number_accepted, "1"},
+        {"15 31/32", 3, number_accepted, "16"},
+        {"2 7/8", 1, number_accepted, "3"},
+        {"2 1/8", 1, number_accepted, "2 1/4"},
+        {"1/64", 4, number_accepted, "0 1/32"},
+        {"5.250", 3, number_accepted, "5.25"},
+        {"3.50", 3, number_accepted, "3.5"},
+        {"7", 3, number_accepted, "7"},
+    };
+    for (const t_number_case& c : cases)
+    {
+        t_fractional_number value;
+        std::string normalized = "unchanged";
+        EXPECT_EQ(check_positive_number_text(c.text, c.grid_index, value, normalized), c.expected) << c.text;
+        EXPECT_EQ(normalized, c.expected == number_accepted ? c.normalized : "unchanged") << c.text;
+    }
+}
+
+TEST_F(grid_cells_test, counts_are_whole_numbers_written_plainly_within_a_32_bit_count)
+{
+    const struct
+    {
+        std::string text;
+        long minimum;
+        bool accepted;
+    } cases[] = {
+        {"5", 1, true},
+        {"12", 1, true},
+        {"0", 1, false},
+        {"0", 0, true},
+        {"05", 1, false},
+        {"+5", 1, false},
+        {"-1", 0, false},
+        {"2.5", 1, false},
+        {" 5", 1, false},
+        {"abc", 1, false},
+        {"", 1, false},
+        {"2147483647", 1, true},
+        {"2147483648", 1, false},
+        {"99999999999", 1, false},
+        {"9223372036854775808", 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        int32_t value = -7;
+        EXPECT_EQ(read_count_text(c.text, c.minimum, value), c.accepted) << c.text;
+    }
+}
+
+TEST_F(grid_cells_test, an_edited_cell_is_checked_by_its_column)
+{
+    const t_parts_columns parts = parts_columns();
+    const t_stock_columns stock = stock_columns();
+    const struct
+    {
+        bool stock;
+        int column;
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {false, parts.Length, "", true},
+        {false, parts.Length, "0", true}, // refused only when the run starts
+        {false, parts.Length, "-2", false},
+        {false, parts.Width, "3 1/2", true},
+        {false, parts.Width, "abc", false},
+        {false, parts.Quantity, "12", true},
+        {false, parts.Quantity, "0", false},
+        {false, parts.Quantity, "-3", false},
+        {false, parts.Quantity, "2.5", false},
+        {false, parts.Quantity, "abc", false},
+        {false, parts.Quantity, "3000000000", false},
+        {false, parts.Label, "anything", true},
+        {true, stock.Price, "0", true},
+        {true, stock.Price, "12.5", true},
+        {true, stock.Price, "-1", false},
+        {true, stock.Price, "inf", false},
+        {true, stock.Price, "nan", false},
+        {true, stock.Priority, "0", true},
+        {true, stock.Priority, "-1", false},
+        {true, stock.Priority, "4294967296", false},
+        {true, stock.Quantity, "0", false},
+    };
+    for (const auto& c : cases)
+    {
+        const bool accepted = c.stock ? validate_stock_cell(c.text, c.column, stock, 1e-6)
+                                      : validate_parts_cell(c.text, c.column, parts, 1e-6);
+        EXPECT_EQ(accepted, c.accepted) << (c.stock ? "stock " : "parts ") << c.column << " " << c.text;
+    }
+}
+
+struct t_grid_case
+{
+    const char* name;
+    bool stock;
+    t_rows rows;
+    bool accepted;
+    t_rows expected; // every cell after the check
+    int row = -1, column = -1;
+    std::vector<std::string> messages;
+};
+
+TEST_F(grid_cells_test, a_whole_grid_is_checked_and_normalised_before_a_run)
+{
+    const t_grid_case cases[] = {
+        {"blank rows pass", false, {{}, {}}, true, {{}, {}}, -1, -1, {}},
+        {"sizes rounded up, quantity defaulted",
+         false,
+         {{"3 2/4 ", "1/3", "", "=", "door  ", "", "", "1"}},
+         true,
+         {{"3 1/2", "0 3/8", "1", "=", "door", "", "", "1"}},
+         -1,
+         -1,
+         {}},
+        {"a row with one size is cleared but for its use-it cell",
+         false,
+         {{"12", "", "4", "=", "shelf", "Bob", "", "0"}},
+         true,
+         {{"", "", "", "", "", "", "", "0"}},
+         -1,
+         -1,
+         {}},
+        {"a trailing blank of a quantity is trimmed",
+         false,
+         {{"10", "20", "5 "}},
+         true,
+         {{"10", "20", "5", "", "", "", "", ""}},
+         -1,
+         -1,
+         {}},
+        {"a zero length gives two messages",
+         false,
+         {{"7", "8", "2"}, {"0", "5", "1"}},
+         false,
+         {{"7", "8", "2", "", "", "", "", ""}, {"0", "5", "1", "", "", "", "", ""}},
+         1,
+         0,
+         {"Invalid number: 0", "Invalid number: PIECES| Length: 0"}},
+        {"a fractional quantity",
+         false,
+         {{"7", "8", "2.5"}},
+         false,
+         {{"7", "8", "2.5", "", "", "", "", ""}},
+         0,
+         2,
+         {"Invalid number: PIECES| Quantity: 2.5"}},
+        {"a quantity beyond a 32-bit count",
+         false,
+         {{"7", "8", "4294967296"}},
+         false,
+         {{"7", "8", "4294967296", "", "", "", "", ""}},
+         0,
+         2,
+         {"Invalid number: PIECES| Quantity: 4294967296"}},
+        {"rows below the refused one are not touched",
+         false,
+         {{"1 1/3", "x"}, {"2 ", "", "", "", "label"}},
+         false,
+         {{"1 3/8", "x", "", "", "", "", "", ""}, {"2 ", "", "", "", "label", "", "", ""}},
+         0,
+         1,
+         {"Invalid number: x", "Invalid number: PIECES| Width: x"}},
+        {"stock: empty quantity, price and priority get their defaults",
+         true,
+         {{"2800", "2070", "", " ", "board", "", "", "1"}},
+         true,
+         {{"2800", "2070", "1", "", "board", "0", "0", "1"}},
+         -1,
+         -1,
+         {}},
+        {"stock: a negative price",
+         true,
+         {{"2800", "2070", "1", "", "", "-1"}},
+         false,
+         {{"2800", "2070", "1", "", "", "-1", "", ""}},
+         0,
+         5,
+         {"Invalid number: STOCK| Price: -1"}},
+        {"stock: a priority with a leading zero",
+         true,
+         {{"2800", "2070", "1", "", "", "0", "07"}},
+         false,
+         {{"2800", "2070", "1", "", "", "0", "07", ""}},
+         0,
+         6,
+         {"Invalid number: STOCK| Priority: 07"}},
+    };
+    for (const t_grid_case& c : cases)
+    {
+        t_table_cells cells(8, c.rows);
+        t_grid_refusal refusal;
+        const bool accepted = c.stock ? validate_stock_rows(cells, stock_columns(), 3, refusal)
+                                      : validate_parts_rows(cells, parts_columns(), 3, refusal);
+        EXPECT_EQ(accepted, c.accepted) << c.name;
+        t_rows expected = c.expected;
+        for (auto& row : expected)
+            row.resize(8);
+        EXPECT_EQ(cells.texts, expected) << c.name;
+        EXPECT_EQ(refusal.row, c.row) << c.name;
+        EXPECT_EQ(refusal.column, c.column) << c.name;
+        EXPECT_EQ(refusal.messages, c.messages) << c.name;
+    }
+}
+
+TEST_F(grid_cells_test, records_go_into_rows_and_come_back)
+{
+    t_parts_list parts;
+    t_part part;
+    part.length.parse("3 1/2", '.');
+    part.width.parse("12.5", '.');
+    part.quantity = 4;
+    part.grain = 2;
+    part.label = "door";
+    part.customer = "Ann";
+    part.color = 0x00FF00;
+    part.use_it = 0;
+    parts.rows = {part, part};
+    parts.rows[1].grain = 255;
+    parts.rows[1].use_it = 1;
+
+    t_table_cells cells(2, 8);
+    fill_parts_rows(cells, parts_columns(), parts);
+    EXPECT_EQ(cells.row_count(), 2);
+    EXPECT_EQ(cells.texts[0], (std::vector<std::string>{"3 1/2", "12.5", "4", "||", "door", "Ann", "", ""}));
+    EXPECT_EQ(cells.texts[1][3], " ");
+    EXPECT_EQ(cells.backgrounds[0][parts_columns().Color], 0x00FF00);
+    EXPECT_FALSE(cells.used[0]);
+    EXPECT_TRUE(cells.used[1]);
+
+    // A blank row between them and a use-it "0" from a paste.
+    cells.append_rows(2);
+    cells.texts[3] = cells.texts[1];
+    cells.texts[1] = std::vector<std::string>(8);
+    cells.texts[3][7] = "0";
+    t_parts_list read;
+    read.saved = 1;
+    read_parts_rows(cells, parts_columns(), read);
+    ASSERT_EQ(read.count(), 2);
+    EXPECT_EQ(read.saved, 1);
+    EXPECT_EQ(read.rows[0].length.to_text('.'), "3 1/2");
+    EXPECT_EQ(read.rows[0].grain, 2);
+    EXPECT_EQ(read.rows[0].color, 0x00FF00);
+    EXPECT_EQ(read.rows[0].use_it, 0);
+    EXPECT_EQ(read.rows[1].index, 1);
+    EXPECT_EQ(read.rows[1].grain, 0);
+    EXPECT_EQ(read.rows[1].use_it, 0);
+    EXPECT_EQ(read.rows[1].label.str(), "door");
+
+    t_stock_list stock;
+    t_stock_item item;
+    item.length.parse("2800", '.');
+    item.width.parse("2070", '.');
+    item.quantity = 3;
+    item.price = 12.75;
+    item.priority = 2;
+    item.label = "MDF";
+    stock.rows = {item};
+    t_table_cells stock_cells(1, 8);
+    fill_stock_rows(stock_cells, stock_columns(), stock);
+    EXPECT_EQ(stock_cells.texts[0],
+              (std::vector<std::string>{"2800", "2070", "3", " ", "MDF", "12.75", "2", "1"}));
+    t_stock_list stock_read;
+    read_stock_rows(stock_cells, stock_columns(), stock_read);
+    ASSERT_EQ(stock_read.count(), 1);
+    EXPECT_DOUBLE_EQ(stock_read.rows[0].price, 12.75);
+    EXPECT_EQ(stock_read.rows[0].priority, 2);
+    EXPECT_EQ(stock_read.rows[0].quantity, 3);
+}
+
+TEST_F(grid_cells_test, clearing_and_recolouring_rows)
+{
+    t_table_cells cells(8, {{"1", "2", "3", "", "", "", "", "0"}, {"4", "5", "6", "", "", "", "", "1"}});
+    colour_parts_rows(cells, parts_columns());
+    EXPECT_EQ(cells.used, (std::vector<bool>{false, true}));
+    cells.backgrounds[0][parts_columns().Color] = 0x0000FF;
+    clear_rows(cells, parts_columns().use_it);
+    EXPECT_EQ(cells.texts, t_rows(2, {"", "", "", "", "", "", "", "1"}));
+    EXPECT_EQ(cells.used, (std::vector<bool>{true, true}));
+    EXPECT_EQ(cells.backgrounds[0][parts_columns().Color], 0x0000FF);
+}
+} // namespace
