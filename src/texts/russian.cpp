@@ -1,4 +1,135 @@
 #include "texts/ui_texts.h"
 
-// No Russian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_russian() {}
+void fill_ui_texts_russian()
+{
+    set_ui_text(txt_2_panels, "2 панели");
+    set_ui_text(txt_about, "О программе");
+    set_ui_text(txt_accept, "Принять");
+    set_ui_text(txt_adhesive_labels, "Самоклеящиеся этикетки");
+    set_ui_text(txt_all_discarded_scrap, "Все выброшенные остатки");
+    set_ui_text(txt_all_reused_scrap, "Все повторно использованные остатки");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Параметр оптимизации является вещественным числом.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Параметр оптимизации является дробным числом.");
+    set_ui_text(txt_area_of_utilized_parts, "Площадь использованных деталей");
+    set_ui_text(txt_area_of_utilized_sheets, "Площадь использованных листов");
+    set_ui_text(txt_as_it_is, "Как есть");
+    set_ui_text(txt_ascending, "По возрастанию");
+    set_ui_text(txt_automatic, "Автоматически");
+    set_ui_text(txt_bottom, "Внизу");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Не удается подключиться к Интернету! Посетите наш сайт через браузер.");
+    set_ui_text(txt_change_cut_direction, "Изменить направление реза");
+    set_ui_text(txt_clear, "Очистить");
+    set_ui_text(txt_color, "Цвет");
+    set_ui_text(txt_columns, "Столбцы");
+    set_ui_text(txt_current_date, "Текущая дата");
+    set_ui_text(txt_current_version, "Current version");
+    set_ui_text(txt_custom_message, "Своё сообщение");
+    set_ui_text(txt_customer, "Заказчик");
+    set_ui_text(txt_customer_name, "Имя заказчика");
+    set_ui_text(txt_cut_thickness, "Толщина реза");
+    set_ui_text(txt_cuts, "Список резов");
+    set_ui_text(txt_delete, "Удалить");
+    set_ui_text(txt_delete_piece, "Удалить деталь");
+    set_ui_text(txt_delete_row, "Удалить строку");
+    set_ui_text(txt_descending, "По убыванию");
+    set_ui_text(txt_direction, "Направление");
+    set_ui_text(txt_disposed_scrap, "Выброшенные остатки");
+    set_ui_text(txt_do_you_want_to_delete, "Удалить данные?");
+    set_ui_text(txt_do_you_want_to_save, "Сохранить детали?");
+    set_ui_text(txt_download, "Скачать");
+    set_ui_text(txt_drawing, "Чертёж");
+    set_ui_text(txt_edge_bands, "Кромки");
+    set_ui_text(txt_export, "Экспорт");
+    set_ui_text(txt_export_all_diagrams, "Экспортировать все карты раскроя");
+    set_ui_text(txt_export_all_to_a_single, "Экспортировать всё в один файл");
+    set_ui_text(txt_export_options, "Параметры экспорта");
+    set_ui_text(txt_grinding, "Шлифовка");
+    set_ui_text(txt_group_identical_sheets, "Группировать одинаковые листы");
+    set_ui_text(txt_insert_piece, "Вставить деталь");
+    set_ui_text(txt_interface, "Интерфейс");
+    set_ui_text(txt_interface_settings, "Настройки интерфейса");
+    set_ui_text(txt_invalid_number, "Неверное число");
+    set_ui_text(txt_label, "Метка");
+    set_ui_text(txt_labels, "Этикетки");
+    set_ui_text(txt_layer_s_name, "Имя слоя");
+    set_ui_text(txt_left, "Слева");
+    set_ui_text(txt_length, "длина");
+    set_ui_text(txt_load_and_append, "Загрузить и добавить");
+    set_ui_text(txt_margins_for_paper, "Поля бумаги");
+    set_ui_text(txt_margins_of_the_label, "Поля этикетки");
+    set_ui_text(txt_material, "Материал");
+    set_ui_text(txt_maximal_cut_length, "Максимальная длина реза");
+    set_ui_text(txt_measurement_unit, "Единица измерения");
+    set_ui_text(txt_minimal_break_size, "Минимальный размер излома");
+    set_ui_text(txt_minimal_useful_size, "Минимальный полезный размер");
+    set_ui_text(txt_move_piece, "Переместить деталь");
+    set_ui_text(txt_name, "Имя");
+    set_ui_text(txt_new_version, "Новая версия");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Не все детали были оптимизированы. Возможные причины: На складе недостаточно листов для "
+                "всех деталей. Детали не отмечены для раскроя. Материал деталей не тот, что у листов на "
+                "складе. Другие параметры заданы неверно.");
+    set_ui_text(txt_number_of_pieces, "Число деталей ");
+    set_ui_text(txt_number_of_utilized_parts, "Число использованных деталей");
+    set_ui_text(txt_open, "Открыть");
+    set_ui_text(txt_options, "Параметры");
+    set_ui_text(txt_other_statistics, "Другая статистика");
+    set_ui_text(txt_pieces, "детали");
+    set_ui_text(txt_pieces_title, "ЗАКАЗ");
+    set_ui_text(txt_preview, "Просмотр");
+    set_ui_text(txt_price, "Цена");
+    set_ui_text(txt_print, "Печать");
+    set_ui_text(txt_printing, "Печать");
+    set_ui_text(txt_priority, "Приоритет");
+    set_ui_text(txt_project, "Проект");
+    set_ui_text(txt_quantity, "Количество");
+    set_ui_text(txt_results, "Результаты");
+    set_ui_text(txt_reused_waste, "Повторно использованные остатки");
+    set_ui_text(txt_right, "Справа");
+    set_ui_text(txt_rotated, "Повернута");
+    set_ui_text(txt_rotation, "Вращение.");
+    set_ui_text(txt_row, "строка");
+    set_ui_text(txt_rows, "Строки");
+    set_ui_text(txt_running_time, "время работы");
+    set_ui_text(txt_save, "Сохранить");
+    set_ui_text(txt_save_as, "Сохранить как");
+    set_ui_text(txt_save_everything, "Сохранить всё");
+    set_ui_text(txt_scrap, "Остаток");
+    set_ui_text(txt_scrap_s_size, "Размер остатка");
+    set_ui_text(txt_settings, "Настройки");
+    set_ui_text(txt_sheet, "Лист");
+    set_ui_text(txt_sizes, "Размеры");
+    set_ui_text(txt_sort, "Сортировка");
+    set_ui_text(txt_statistics, "Статистика");
+    set_ui_text(txt_stock_title, "СКЛАД");
+    set_ui_text(txt_tables, "Таблицы");
+    set_ui_text(txt_technical, "Технические");
+    set_ui_text(txt_texture, "Текстура");
+    set_ui_text(txt_texture_direction, "Волокно");
+    set_ui_text(txt_the_data_are_empty, "Данные пусты!");
+    set_ui_text(txt_the_fractional_values_must_be, "Дробные значения должны округляться до:");
+    set_ui_text(txt_the_length_of_the_cut, "Длина реза");
+    set_ui_text(txt_the_number_is_too_big,
+                "Число слишком велико или в нем слишком много цифр после десятичного разделителя!");
+    set_ui_text(txt_the_parts_have_been_changed, "Детали изменены. Сохранить их?");
+    set_ui_text(txt_the_range_for_scrap, "Диапазон для остатков");
+    set_ui_text(txt_thickness, "Толщина");
+    set_ui_text(txt_title, "Title");
+    set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");
+    set_ui_text(txt_tolerance_for_height, "Допуск по высоте");
+    set_ui_text(txt_top, "Сверху");
+    set_ui_text(txt_total_used_area, "Общая использованная площадь");
+    set_ui_text(txt_trim, "Обрезка");
+    set_ui_text(txt_undo_accept, "Отменить принятие");
+    set_ui_text(txt_updates, "Обновления");
+    set_ui_text(txt_use_it, "Использовать");
+    set_ui_text(txt_utilized_parts, "Использованные детали");
+    set_ui_text(txt_utilized_sheets, "Использованные листы");
+    set_ui_text(txt_value, "Значение");
+    set_ui_text(txt_value_must_be_greater_than, "Значение должно быть больше нуля");
+    set_ui_text(txt_what_should_i_print, "Что печатать");
+    set_ui_text(txt_width, "Ширина");
+    set_ui_text(txt_you_already_have_the_latest, "У вас уже установлена последняя версия!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "Нельзя смешивать дробные значения с вещественными!");
+}

@@ -1,4 +1,138 @@
 #include "texts/ui_texts.h"
 
-// No Slovak texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_slovak() {}
+void fill_ui_texts_slovak()
+{
+    set_ui_text(txt_2_panels, "2 panely");
+    set_ui_text(txt_about, "O programe");
+    set_ui_text(txt_accept, "Prijať");
+    set_ui_text(txt_adhesive_labels, "Samolepiace štítky");
+    set_ui_text(txt_all_discarded_scrap, "Všetok vyhodený odpad");
+    set_ui_text(txt_all_reused_scrap, "Všetok znovu použitý odpad");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimalizácie je reálne číslo.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimalizácie je zlomkové číslo.");
+    set_ui_text(txt_area_of_utilized_parts, "Plocha použitých dielov");
+    set_ui_text(txt_area_of_utilized_sheets, "Plocha použitých listov");
+    set_ui_text(txt_as_it_is, "Tak ako je");
+    set_ui_text(txt_ascending, "Vzostupne");
+    set_ui_text(txt_automatic, "Automaticky");
+    set_ui_text(txt_bottom, "Spodná");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Nedá sa pripojiť k internetu! Navštívte našu webovú stránku z prehliadača.");
+    set_ui_text(txt_change_cut_direction, "Zmeniť smer rezu");
+    set_ui_text(txt_clear, "Vyčistiť");
+    set_ui_text(txt_color, "Farba");
+    set_ui_text(txt_columns, "Stĺpce");
+    set_ui_text(txt_current_date, "Aktuálny dátum");
+    set_ui_text(txt_current_version, "Aktuálna verzia");
+    set_ui_text(txt_custom_message, "Vlastná správa");
+    set_ui_text(txt_customer, "Zákazník");
+    set_ui_text(txt_customer_name, "Meno zákazníka");
+    set_ui_text(txt_cut_thickness, "Hrúbka rezu");
+    set_ui_text(txt_cuts, "Rezy");
+    set_ui_text(txt_delete, "Odstrániť");
+    set_ui_text(txt_delete_piece, "Odstrániť kus");
+    set_ui_text(txt_delete_row, "Odstrániť riadok");
+    set_ui_text(txt_descending, "Zostupne");
+    set_ui_text(txt_direction, "Smer");
+    set_ui_text(txt_disposed_scrap, "Vyhodený odpad");
+    set_ui_text(txt_do_you_want_to_delete, "Chcete odstrániť údaje?");
+    set_ui_text(txt_do_you_want_to_save, "Chcete uložiť diely?");
+    set_ui_text(txt_download, "Stiahnuť");
+    set_ui_text(txt_drawing, "Výkres");
+    set_ui_text(txt_edge_bands, "Hranové pásky");
+    set_ui_text(txt_export, "Export");
+    set_ui_text(txt_export_all_diagrams, "Exportovať všetky nárezové plány");
+    set_ui_text(txt_export_all_to_a_single, "Exportovať všetko do jedného súboru");
+    set_ui_text(txt_export_options, "Možnosti exportu");
+    set_ui_text(txt_grinding, "Brúsenie");
+    set_ui_text(txt_group_identical_sheets, "Zoskupiť rovnaké listy");
+    set_ui_text(txt_insert_piece, "Vložiť kus");
+    set_ui_text(txt_interface, "Rozhranie");
+    set_ui_text(txt_interface_settings, "Nastavenia rozhrania");
+    set_ui_text(txt_invalid_number, "Neplatné číslo");
+    set_ui_text(txt_label, "Štítok");
+    set_ui_text(txt_labels, "Štítky");
+    set_ui_text(txt_layer_s_name, "Názov vrstvy");
+    set_ui_text(txt_left, "Vľavo");
+    set_ui_text(txt_length, "Dĺžka");
+    set_ui_text(txt_load_and_append, "Načítať a pripojiť");
+    set_ui_text(txt_margins_for_paper, "Okraje papiera");
+    set_ui_text(txt_margins_of_the_label, "Okraje štítka");
+    set_ui_text(txt_material, "Materiál");
+    set_ui_text(txt_maximal_cut_length, "Maximálna dĺžka rezu");
+    set_ui_text(txt_measurement_unit, "Merná jednotka");
+    set_ui_text(txt_minimal_break_size, "Minimálna veľkosť zlomu");
+    set_ui_text(txt_minimal_useful_size, "Minimálna použiteľná veľkosť");
+    set_ui_text(txt_move_piece, "Presunúť kus");
+    set_ui_text(txt_name, "Názov");
+    set_ui_text(txt_new_version, "Nová verzia");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Nie všetky kusy boli optimalizované. Možné príčiny: Na sklade nie je dostatok kusov. Kusy "
+                "nie sú povolené pre optimalizáciu. Materiál kusov a inventára je rozdielny. Ostatné "
+                "parametre optimalizácie boli nastavené nesprávne. Ak nemôžete nájsť príčinu, môžete nám "
+                "poslať správu tak, že prejdete do menu Pomocník | Služby | Uložiť všetko. Vygenerovaný "
+                "súbor nám, prosím, pošlite e-mailom.");
+    set_ui_text(txt_number_of_pieces, "Počet kusov");
+    set_ui_text(txt_number_of_utilized_parts, "Počet použitých dielov");
+    set_ui_text(txt_open, "Otvoriť");
+    set_ui_text(txt_options, "Možnosti");
+    set_ui_text(txt_other_statistics, "Iné štatistiky");
+    set_ui_text(txt_pieces, "Ks");
+    set_ui_text(txt_pieces_title, "DIELY");
+    set_ui_text(txt_preview, "Náhľad");
+    set_ui_text(txt_price, "Cena");
+    set_ui_text(txt_print, "Tlačiť");
+    set_ui_text(txt_printing, "Tlač");
+    set_ui_text(txt_priority, "Priorita");
+    set_ui_text(txt_project, "Projekt");
+    set_ui_text(txt_quantity, "Množstvo");
+    set_ui_text(txt_results, "Výsledky");
+    set_ui_text(txt_reused_waste, "Znovu použitý odpad");
+    set_ui_text(txt_right, "Vpravo");
+    set_ui_text(txt_rotated, "Otočený");
+    set_ui_text(txt_rotation, "Rotácia");
+    set_ui_text(txt_row, "riadok");
+    set_ui_text(txt_rows, "Riadky");
+    set_ui_text(txt_running_time, "doba behu");
+    set_ui_text(txt_save, "Uložiť");
+    set_ui_text(txt_save_as, "Uložiť ako");
+    set_ui_text(txt_save_everything, "Uložiť všetko");
+    set_ui_text(txt_scrap, "Odpad");
+    set_ui_text(txt_scrap_s_size, "Veľkosť odpadu");
+    set_ui_text(txt_settings, "Nastavenia");
+    set_ui_text(txt_sheet, "List");
+    set_ui_text(txt_sizes, "Rozmery");
+    set_ui_text(txt_sort, "Zoradiť");
+    set_ui_text(txt_statistics, "Štatistiky");
+    set_ui_text(txt_stock_title, "Inventár");
+    set_ui_text(txt_tables, "Tabuľky");
+    set_ui_text(txt_technical, "Technické");
+    set_ui_text(txt_texture, "Textúra");
+    set_ui_text(txt_texture_direction, "Smer textúry");
+    set_ui_text(txt_the_data_are_empty, "Údaje sú prázdne!");
+    set_ui_text(txt_the_fractional_values_must_be, "Zlomkové hodnoty musia byť zaokrúhlené na:");
+    set_ui_text(txt_the_length_of_the_cut, "Dĺžka rezu");
+    set_ui_text(txt_the_number_is_too_big,
+                "Číslo je príliš veľké alebo má príliš veľa číslic za desatinnou čiarkou!");
+    set_ui_text(txt_the_parts_have_been_changed, "Diely boli zmenené. Chcete ich uložiť?");
+    set_ui_text(txt_the_range_for_scrap, "Rozsah pre odpad");
+    set_ui_text(txt_thickness, "Hrúbka");
+    set_ui_text(txt_title, "Nadpis");
+    set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia pre hranové pásky");
+    set_ui_text(txt_tolerance_for_height, "Tolerancia pre výšku");
+    set_ui_text(txt_top, "Top");
+    set_ui_text(txt_total_used_area, "Celková použitá plocha");
+    set_ui_text(txt_trim, "Orezanie");
+    set_ui_text(txt_undo_accept, "Vrátiť prijatie");
+    set_ui_text(txt_updates, "Aktualizácie");
+    set_ui_text(txt_use_it, "Použite ho");
+    set_ui_text(txt_utilized_parts, "Použité diely");
+    set_ui_text(txt_utilized_sheets, "Použité listy");
+    set_ui_text(txt_value, "Hodnota");
+    set_ui_text(txt_value_must_be_greater_than, "Hodnota musí byť väčšia ako nula");
+    set_ui_text(txt_what_should_i_print, "Čo mám vytlačiť");
+    set_ui_text(txt_width, "Šírka");
+    set_ui_text(txt_you_already_have_the_latest, "Už máte nainštalovanú najnovšiu verziu!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Nemôžete miešať zlomkové hodnoty s reálnymi hodnotami!");
+}

@@ -1,4 +1,135 @@
 #include "texts/ui_texts.h"
 
-// No Slovenian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_slovenian() {}
+void fill_ui_texts_slovenian()
+{
+    set_ui_text(txt_2_panels, "2 plošči");
+    set_ui_text(txt_about, "O programu");
+    set_ui_text(txt_accept, "Sprejmi");
+    set_ui_text(txt_adhesive_labels, "Samolepilne nalepke");
+    set_ui_text(txt_all_discarded_scrap, "Vsi zavrženi odpadki");
+    set_ui_text(txt_all_reused_scrap, "Vsi ponovno uporabljeni odpadki");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimizacije je realno število.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimizacije je ulomek.");
+    set_ui_text(txt_area_of_utilized_parts, "Površina uporabljenih delov");
+    set_ui_text(txt_area_of_utilized_sheets, "Površina uporabljenih listov");
+    set_ui_text(txt_as_it_is, "Tako kot je");
+    set_ui_text(txt_ascending, "Naraščajoče");
+    set_ui_text(txt_automatic, "Samodejno");
+    set_ui_text(txt_bottom, "Bottom");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Povezava z internetom ni mogoča! Obiščite našo spletno stran v brskalniku.");
+    set_ui_text(txt_change_cut_direction, "Spremeni smer reza");
+    set_ui_text(txt_clear, "Počisti");
+    set_ui_text(txt_color, "Barva");
+    set_ui_text(txt_columns, "Stolpci");
+    set_ui_text(txt_current_date, "Današnji datum");
+    set_ui_text(txt_current_version, "Trenutna različica");
+    set_ui_text(txt_custom_message, "Lastno sporočilo");
+    set_ui_text(txt_customer, "Stranka");
+    set_ui_text(txt_customer_name, "Ime stranke");
+    set_ui_text(txt_cut_thickness, "Debelina reza");
+    set_ui_text(txt_cuts, "Kosi");
+    set_ui_text(txt_delete, "Izbriši");
+    set_ui_text(txt_delete_piece, "Izbriši kos");
+    set_ui_text(txt_delete_row, "Izbriši vrstico");
+    set_ui_text(txt_descending, "Padajoče");
+    set_ui_text(txt_direction, "Smer");
+    set_ui_text(txt_disposed_scrap, "Zavrženi odpadki");
+    set_ui_text(txt_do_you_want_to_delete, "Ali želite izbrisati podatke?");
+    set_ui_text(txt_do_you_want_to_save, "Ali želite shraniti dele?");
+    set_ui_text(txt_download, "Prenesi");
+    set_ui_text(txt_drawing, "Risba");
+    set_ui_text(txt_edge_bands, "Robni trakovi");
+    set_ui_text(txt_export, "Izvozi");
+    set_ui_text(txt_export_all_diagrams, "Izvozi vse razreze");
+    set_ui_text(txt_export_all_to_a_single, "Izvozi vse v eno datoteko");
+    set_ui_text(txt_export_options, "Možnosti izvoza");
+    set_ui_text(txt_grinding, "Brušenje");
+    set_ui_text(txt_group_identical_sheets, "Združi enake liste");
+    set_ui_text(txt_insert_piece, "Vstavi kos");
+    set_ui_text(txt_interface, "Vmesnik");
+    set_ui_text(txt_interface_settings, "Nastavitve vmesnika");
+    set_ui_text(txt_invalid_number, "Neveljavno število");
+    set_ui_text(txt_label, "Oznaka");
+    set_ui_text(txt_labels, "Oznake");
+    set_ui_text(txt_layer_s_name, "Ime sloja");
+    set_ui_text(txt_left, "Levo");
+    set_ui_text(txt_length, "Dolžina");
+    set_ui_text(txt_load_and_append, "Naloži in dodaj");
+    set_ui_text(txt_margins_for_paper, "Robovi papirja");
+    set_ui_text(txt_margins_of_the_label, "Robovi oznake");
+    set_ui_text(txt_material, "Material");
+    set_ui_text(txt_maximal_cut_length, "Največja dolžina reza");
+    set_ui_text(txt_measurement_unit, "Merska enota");
+    set_ui_text(txt_minimal_break_size, "Najmanjša velikost preloma");
+    set_ui_text(txt_minimal_useful_size, "Najmanjša uporabna velikost");
+    set_ui_text(txt_move_piece, "Premakni kos");
+    set_ui_text(txt_name, "Ime");
+    set_ui_text(txt_new_version, "Nova različica");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Niso bili optimizirani vsi kosi. Možni vzroki: Na zalogi ni dovolj kosov. Kosi niso "
+                "vključeni v optimizacijo. Material kosov in zaloge se razlikuje. Drugi parametri "
+                "optimizacije so bili nastavljeni napačno.");
+    set_ui_text(txt_number_of_pieces, "Število kosov");
+    set_ui_text(txt_number_of_utilized_parts, "Število uporabljenih delov");
+    set_ui_text(txt_open, "Odpri");
+    set_ui_text(txt_options, "Možnosti");
+    set_ui_text(txt_other_statistics, "Druga statistika");
+    set_ui_text(txt_pieces, "Kosov");
+    set_ui_text(txt_pieces_title, "DELI");
+    set_ui_text(txt_preview, "Predogled");
+    set_ui_text(txt_price, "Cena");
+    set_ui_text(txt_print, "Natisni");
+    set_ui_text(txt_printing, "Tiskanje");
+    set_ui_text(txt_priority, "Prednost");
+    set_ui_text(txt_project, "Projekt");
+    set_ui_text(txt_quantity, "Količina");
+    set_ui_text(txt_results, "Rezultati");
+    set_ui_text(txt_reused_waste, "Ponovno uporabljeni odpadki");
+    set_ui_text(txt_right, "Desno");
+    set_ui_text(txt_rotated, "Zasukan");
+    set_ui_text(txt_rotation, "Rotacije");
+    set_ui_text(txt_row, "vrstica");
+    set_ui_text(txt_rows, "Vrstice");
+    set_ui_text(txt_running_time, "čas izvajanja");
+    set_ui_text(txt_save, "Shrani");
+    set_ui_text(txt_save_as, "Shrani kot");
+    set_ui_text(txt_save_everything, "Shrani vse");
+    set_ui_text(txt_scrap, "Odpadki");
+    set_ui_text(txt_scrap_s_size, "Velikost odpadkov");
+    set_ui_text(txt_settings, "Nastavitve");
+    set_ui_text(txt_sheet, "List");
+    set_ui_text(txt_sizes, "Mere");
+    set_ui_text(txt_sort, "Razvrsti");
+    set_ui_text(txt_statistics, "Statistika");
+    set_ui_text(txt_stock_title, "Popis");
+    set_ui_text(txt_tables, "Tabele");
+    set_ui_text(txt_technical, "Tehnično");
+    set_ui_text(txt_texture, "Tekstura");
+    set_ui_text(txt_texture_direction, "Smer teksture");
+    set_ui_text(txt_the_data_are_empty, "Podatki so prazni!");
+    set_ui_text(txt_the_fractional_values_must_be, "Ulomki morajo biti zaokroženi na:");
+    set_ui_text(txt_the_length_of_the_cut, "Dolžina reza");
+    set_ui_text(txt_the_number_is_too_big,
+                "Število je preveliko ali ima preveč števk za decimalnim ločilom!");
+    set_ui_text(txt_the_parts_have_been_changed, "Deli so bili spremenjeni. Ali jih želite shraniti?");
+    set_ui_text(txt_the_range_for_scrap, "Obseg za odpadke");
+    set_ui_text(txt_thickness, "Debelina");
+    set_ui_text(txt_title, "Naslov");
+    set_ui_text(txt_tolerance_for_edge_bands, "Toleranca za robne trakove");
+    set_ui_text(txt_tolerance_for_height, "Toleranca za višino");
+    set_ui_text(txt_top, "Na vrh");
+    set_ui_text(txt_total_used_area, "Skupna uporabljena površina");
+    set_ui_text(txt_trim, "Trim");
+    set_ui_text(txt_undo_accept, "Razveljavi sprejem");
+    set_ui_text(txt_updates, "Posodobitve");
+    set_ui_text(txt_use_it, "Uporabite ga");
+    set_ui_text(txt_utilized_parts, "Uporabljeni deli");
+    set_ui_text(txt_utilized_sheets, "Uporabljeni listi");
+    set_ui_text(txt_value, "Vrednost");
+    set_ui_text(txt_value_must_be_greater_than, "Vrednost mora biti večja od nič");
+    set_ui_text(txt_what_should_i_print, "Kaj naj natisnem");
+    set_ui_text(txt_width, "Širina");
+    set_ui_text(txt_you_already_have_the_latest, "Najnovejša različica je že nameščena!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "Ulomkov ne morete mešati z realnimi vrednostmi!");
+}

@@ -1,4 +1,137 @@
 #include "texts/ui_texts.h"
 
-// No Spanish texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_spanish() {}
+void fill_ui_texts_spanish()
+{
+    set_ui_text(txt_2_panels, "2 paneles");
+    set_ui_text(txt_about, "Acerca de");
+    set_ui_text(txt_accept, "Aceptar");
+    set_ui_text(txt_adhesive_labels, "Etiquetas adhesivas");
+    set_ui_text(txt_all_discarded_scrap, "Todos los restos desechados");
+    set_ui_text(txt_all_reused_scrap, "Todos los restos reutilizados");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Un parámetro de optimización es un número real.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional,
+                "Un parámetro de optimización es un número fraccionario.");
+    set_ui_text(txt_area_of_utilized_parts, "Área de las piezas utilizadas");
+    set_ui_text(txt_area_of_utilized_sheets, "Área de las hojas utilizadas");
+    set_ui_text(txt_as_it_is, "Tal como está");
+    set_ui_text(txt_ascending, "Ascendente");
+    set_ui_text(txt_automatic, "Automático");
+    set_ui_text(txt_bottom, "Abajo");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "¡No se puede conectar a Internet! Visite nuestro sitio web desde un navegador.");
+    set_ui_text(txt_change_cut_direction, "Cambiar la dirección del corte");
+    set_ui_text(txt_clear, "Limpiar");
+    set_ui_text(txt_color, "Color");
+    set_ui_text(txt_columns, "Columnas");
+    set_ui_text(txt_current_date, "Fecha actual");
+    set_ui_text(txt_current_version, "Versión actual");
+    set_ui_text(txt_custom_message, "Mensaje personalizado");
+    set_ui_text(txt_customer, "Cliente");
+    set_ui_text(txt_customer_name, "Nombre del cliente");
+    set_ui_text(txt_cut_thickness, "Grosor del corte");
+    set_ui_text(txt_cuts, "Cortes");
+    set_ui_text(txt_delete, "Eliminar");
+    set_ui_text(txt_delete_piece, "Eliminar pieza");
+    set_ui_text(txt_delete_row, "Eliminar fila");
+    set_ui_text(txt_descending, "Descendente");
+    set_ui_text(txt_direction, "Dirección");
+    set_ui_text(txt_disposed_scrap, "Restos desechados");
+    set_ui_text(txt_do_you_want_to_delete, "¿Desea eliminar los datos?");
+    set_ui_text(txt_do_you_want_to_save, "¿Desea guardar las piezas?");
+    set_ui_text(txt_download, "Descargar");
+    set_ui_text(txt_drawing, "Dibujo");
+    set_ui_text(txt_edge_bands, "Cantos");
+    set_ui_text(txt_export, "Exportar");
+    set_ui_text(txt_export_all_diagrams, "Exportar todos los diagramas");
+    set_ui_text(txt_export_all_to_a_single, "Exportar todo a un único archivo");
+    set_ui_text(txt_export_options, "Opciones de exportación");
+    set_ui_text(txt_grinding, "Rectificado");
+    set_ui_text(txt_group_identical_sheets, "Agrupar hojas idénticas");
+    set_ui_text(txt_insert_piece, "Insertar pieza");
+    set_ui_text(txt_interface, "Interfaz");
+    set_ui_text(txt_interface_settings, "Configuración de la interfaz");
+    set_ui_text(txt_invalid_number, "Número no válido");
+    set_ui_text(txt_label, "Etiqueta");
+    set_ui_text(txt_labels, "Etiquetas");
+    set_ui_text(txt_layer_s_name, "Nombre de la capa");
+    set_ui_text(txt_left, "Izquierda");
+    set_ui_text(txt_length, "Longitud");
+    set_ui_text(txt_load_and_append, "Cargar y añadir");
+    set_ui_text(txt_margins_for_paper, "Márgenes del papel");
+    set_ui_text(txt_margins_of_the_label, "Márgenes de la etiqueta");
+    set_ui_text(txt_material, "Material");
+    set_ui_text(txt_maximal_cut_length, "Longitud máxima de corte");
+    set_ui_text(txt_measurement_unit, "Unidad de medida");
+    set_ui_text(txt_minimal_break_size, "Tamaño mínimo de rotura");
+    set_ui_text(txt_minimal_useful_size, "Tamaño mínimo útil");
+    set_ui_text(txt_move_piece, "Mover pieza");
+    set_ui_text(txt_name, "Nombre");
+    set_ui_text(txt_new_version, "Nueva versión");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "No se han optimizado todas las piezas. Causas posibles: No hay suficientes piezas en el "
+                "stock. Las piezas no están activadas para la optimización. El material de las piezas y el "
+                "del stock son diferentes. Otros parámetros se han configurado incorrectamente.");
+    set_ui_text(txt_number_of_pieces, "Número de piezas");
+    set_ui_text(txt_number_of_utilized_parts, "Número de piezas utilizadas");
+    set_ui_text(txt_open, "Abrir");
+    set_ui_text(txt_options, "Opciones");
+    set_ui_text(txt_other_statistics, "Otras estadísticas");
+    set_ui_text(txt_pieces, "Piezas");
+    set_ui_text(txt_pieces_title, "PARTES");
+    set_ui_text(txt_preview, "Vista previa");
+    set_ui_text(txt_price, "Precio");
+    set_ui_text(txt_print, "Imprimir");
+    set_ui_text(txt_printing, "Impresión");
+    set_ui_text(txt_priority, "Prioridad");
+    set_ui_text(txt_project, "Proyecto");
+    set_ui_text(txt_quantity, "Cantidad");
+    set_ui_text(txt_results, "Resultados");
+    set_ui_text(txt_reused_waste, "Restos reutilizados");
+    set_ui_text(txt_right, "Derecha");
+    set_ui_text(txt_rotated, "Girada");
+    set_ui_text(txt_rotation, "Rotación");
+    set_ui_text(txt_row, "fila");
+    set_ui_text(txt_rows, "Filas");
+    set_ui_text(txt_running_time, "tiempo de ejecución");
+    set_ui_text(txt_save, "Guardar");
+    set_ui_text(txt_save_as, "Guardar como");
+    set_ui_text(txt_save_everything, "Guardar todo");
+    set_ui_text(txt_scrap, "Chatarra");
+    set_ui_text(txt_scrap_s_size, "Tamaño de los restos");
+    set_ui_text(txt_settings, "Configuración");
+    set_ui_text(txt_sheet, "Hoja");
+    set_ui_text(txt_sizes, "Tamaños");
+    set_ui_text(txt_sort, "Ordenar");
+    set_ui_text(txt_statistics, "Estadísticas");
+    set_ui_text(txt_stock_title, "STOCK");
+    set_ui_text(txt_tables, "Tablas");
+    set_ui_text(txt_technical, "Técnico");
+    set_ui_text(txt_texture, "Textura");
+    set_ui_text(txt_texture_direction, "Dirección de la textura");
+    set_ui_text(txt_the_data_are_empty, "¡Los datos están vacíos!");
+    set_ui_text(txt_the_fractional_values_must_be, "Los valores fraccionarios deben redondearse a:");
+    set_ui_text(txt_the_length_of_the_cut, "La longitud del corte");
+    set_ui_text(txt_the_number_is_too_big,
+                "¡El número es demasiado grande o tiene demasiados dígitos después del separador decimal!");
+    set_ui_text(txt_the_parts_have_been_changed, "Las piezas han cambiado. ¿Desea guardarlas?");
+    set_ui_text(txt_the_range_for_scrap, "El rango para los restos");
+    set_ui_text(txt_thickness, "Grosor");
+    set_ui_text(txt_title, "Título");
+    set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia para los cantos");
+    set_ui_text(txt_tolerance_for_height, "Tolerancia para la altura");
+    set_ui_text(txt_top, "Arriba");
+    set_ui_text(txt_total_used_area, "Área total utilizada");
+    set_ui_text(txt_trim, "Refilar");
+    set_ui_text(txt_undo_accept, "Deshacer aceptar");
+    set_ui_text(txt_updates, "Actualizaciones");
+    set_ui_text(txt_use_it, "Utilícelo");
+    set_ui_text(txt_utilized_parts, "Piezas utilizadas");
+    set_ui_text(txt_utilized_sheets, "Hojas utilizadas");
+    set_ui_text(txt_value, "Valor");
+    set_ui_text(txt_value_must_be_greater_than, "El valor debe ser mayor que cero");
+    set_ui_text(txt_what_should_i_print, "Qué debo imprimir");
+    set_ui_text(txt_width, "Ancho");
+    set_ui_text(txt_you_already_have_the_latest, "¡Ya tiene instalada la versión más reciente!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "¡No puede mezclar valores fraccionarios con valores reales!");
+}

@@ -1,4 +1,136 @@
 #include "texts/ui_texts.h"
 
-// No Thai texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_thai() {}
+// Thai: no blanks between words, a blank only where a sentence ends or a
+// numeral stands; the descending order keeps its English caption.
+
+void fill_ui_texts_thai()
+{
+    set_ui_text(txt_2_panels, "2 แผ่น");
+    set_ui_text(txt_about, "เกี่ยวกับ");
+    set_ui_text(txt_accept, "ยอมรับ");
+    set_ui_text(txt_adhesive_labels, "ฉลากสติกเกอร์");
+    set_ui_text(txt_all_discarded_scrap, "เศษที่ทิ้งทั้งหมด");
+    set_ui_text(txt_all_reused_scrap, "เศษที่นำกลับมาใช้ทั้งหมด");
+    set_ui_text(txt_an_optimization_parameter_is_a, "พารามิเตอร์การปรับให้เหมาะสมเป็นจำนวนจริง");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "พารามิเตอร์การปรับให้เหมาะสมเป็นเศษส่วน");
+    set_ui_text(txt_area_of_utilized_parts, "พื้นที่ของชิ้นที่ใช้");
+    set_ui_text(txt_area_of_utilized_sheets, "พื้นที่ของแผ่นที่ใช้");
+    set_ui_text(txt_as_it_is, "ใช้ตามที่เป็น");
+    set_ui_text(txt_ascending, "น้อยไปมาก");
+    set_ui_text(txt_automatic, "อัตโนมัติ");
+    set_ui_text(txt_bottom, "ด้านล่าง");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "ไม่สามารถเชื่อมต่ออินเทอร์เน็ตได้! กรุณาเข้าชมเว็บไซต์ของเราจากเบราว์เซอร์");
+    set_ui_text(txt_change_cut_direction, "เปลี่ยนทิศทางการตัด");
+    set_ui_text(txt_clear, "ล้าง");
+    set_ui_text(txt_color, "สี");
+    set_ui_text(txt_columns, "คอลัมน์");
+    set_ui_text(txt_current_date, "วันที่ปัจจุบัน");
+    set_ui_text(txt_current_version, "รุ่นปัจจุบัน");
+    set_ui_text(txt_custom_message, "ข้อความกำหนดเอง");
+    set_ui_text(txt_customer, "ลูกค้า");
+    set_ui_text(txt_customer_name, "ชื่อลูกค้า");
+    set_ui_text(txt_cut_thickness, "ความหนาของรอยตัด");
+    set_ui_text(txt_cuts, "ตัด");
+    set_ui_text(txt_delete, "ลบ");
+    set_ui_text(txt_delete_piece, "ลบชิ้น");
+    set_ui_text(txt_delete_row, "ลบแถว");
+    set_ui_text(txt_descending, "Descending");
+    set_ui_text(txt_direction, "ทิศทาง");
+    set_ui_text(txt_disposed_scrap, "เศษที่ทิ้ง");
+    set_ui_text(txt_do_you_want_to_delete, "คุณต้องการลบข้อมูลหรือไม่?");
+    set_ui_text(txt_do_you_want_to_save, "คุณต้องการบันทึกชิ้นหรือไม่?");
+    set_ui_text(txt_download, "ดาวน์โหลด");
+    set_ui_text(txt_drawing, "ภาพวาด");
+    set_ui_text(txt_edge_bands, "แถบปิดขอบ");
+    set_ui_text(txt_export, "ส่งออก");
+    set_ui_text(txt_export_all_diagrams, "ส่งออกแผนผังการตัดทั้งหมด");
+    set_ui_text(txt_export_all_to_a_single, "ส่งออกทั้งหมดเป็นไฟล์เดียว");
+    set_ui_text(txt_export_options, "ตัวเลือกการส่งออก");
+    set_ui_text(txt_grinding, "การเจียร");
+    set_ui_text(txt_group_identical_sheets, "จัดกลุ่มแผ่นที่เหมือนกัน");
+    set_ui_text(txt_insert_piece, "แทรกชิ้น");
+    set_ui_text(txt_interface, "ส่วนติดต่อผู้ใช้");
+    set_ui_text(txt_interface_settings, "การตั้งค่าส่วนติดต่อผู้ใช้");
+    set_ui_text(txt_invalid_number, "ตัวเลขไม่ถูกต้อง");
+    set_ui_text(txt_label, "ฉลาก");
+    set_ui_text(txt_labels, "ป้ายฉลาก");
+    set_ui_text(txt_layer_s_name, "ชื่อเลเยอร์");
+    set_ui_text(txt_left, "ซ้าย");
+    set_ui_text(txt_length, "ความยาว");
+    set_ui_text(txt_load_and_append, "โหลดและเพิ่มต่อท้าย");
+    set_ui_text(txt_margins_for_paper, "ระยะขอบกระดาษ");
+    set_ui_text(txt_margins_of_the_label, "ระยะขอบฉลาก");
+    set_ui_text(txt_material, "วัสดุ");
+    set_ui_text(txt_maximal_cut_length, "ความยาวตัดสูงสุด");
+    set_ui_text(txt_measurement_unit, "หน่วยวัด");
+    set_ui_text(txt_minimal_break_size, "ขนาดแตกหักต่ำสุด");
+    set_ui_text(txt_minimal_useful_size, "ขนาดใช้งานได้ต่ำสุด");
+    set_ui_text(txt_move_piece, "ย้ายชิ้น");
+    set_ui_text(txt_name, "ชื่อ");
+    set_ui_text(txt_new_version, "รุ่นใหม่");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "ชิ้นไม่ได้รับการปรับให้เหมาะสมทั้งหมด สาเหตุที่เป็นไปได้: มีชิ้นในคลังสินค้าไม่เพียงพอ ชิ้นไม่ได้เปิดใช้งาน "
+                "วัสดุของชิ้นและคลังสินค้าแตกต่างกัน พารามิเตอร์อื่นถูกตั้งค่าไม่ถูกต้อง");
+    set_ui_text(txt_number_of_pieces, "จำนวนชิ้น");
+    set_ui_text(txt_number_of_utilized_parts, "จำนวนชิ้นที่ใช้");
+    set_ui_text(txt_open, "เปิด");
+    set_ui_text(txt_options, "ตัวเลือก");
+    set_ui_text(txt_other_statistics, "สถิติอื่น ๆ");
+    set_ui_text(txt_pieces, "ชิ้น");
+    set_ui_text(txt_pieces_title, "ชิ้น");
+    set_ui_text(txt_preview, "ดูตัวอย่าง");
+    set_ui_text(txt_price, "ราคา");
+    set_ui_text(txt_print, "พิมพ์");
+    set_ui_text(txt_printing, "การพิมพ์");
+    set_ui_text(txt_priority, "ลำดับความสำคัญ");
+    set_ui_text(txt_project, "โครงการ");
+    set_ui_text(txt_quantity, "ปริมาณ");
+    set_ui_text(txt_results, "ผลลัพธ์");
+    set_ui_text(txt_reused_waste, "เศษที่นำกลับมาใช้");
+    set_ui_text(txt_right, "ขวา");
+    set_ui_text(txt_rotated, "หมุนแล้ว");
+    set_ui_text(txt_rotation, "การหมุน");
+    set_ui_text(txt_row, "แถวที่");
+    set_ui_text(txt_rows, "แถว");
+    set_ui_text(txt_running_time, "เวลาที่ใช้ทำงาน");
+    set_ui_text(txt_save, "บันทึก");
+    set_ui_text(txt_save_as, "บันทึกเป็น");
+    set_ui_text(txt_save_everything, "บันทึกทั้งหมด");
+    set_ui_text(txt_scrap, "เศษ");
+    set_ui_text(txt_scrap_s_size, "ขนาดเศษ");
+    set_ui_text(txt_settings, "การตั้งค่า");
+    set_ui_text(txt_sheet, "แผ่น");
+    set_ui_text(txt_sizes, "ขนาด");
+    set_ui_text(txt_sort, "เรียงลำดับ");
+    set_ui_text(txt_statistics, "สถิติ");
+    set_ui_text(txt_stock_title, "คลังสินค้า");
+    set_ui_text(txt_tables, "ตาราง");
+    set_ui_text(txt_technical, "ทางเทคนิค");
+    set_ui_text(txt_texture, "พื้นผิว");
+    set_ui_text(txt_texture_direction, "ทิศทางพื้นผิว");
+    set_ui_text(txt_the_data_are_empty, "ข้อมูลว่างเปล่า!");
+    set_ui_text(txt_the_fractional_values_must_be, "ค่าเศษส่วนต้องปัดเป็น:");
+    set_ui_text(txt_the_length_of_the_cut, "ความยาวของการตัด");
+    set_ui_text(txt_the_number_is_too_big, "ตัวเลขใหญ่เกินไปหรือมีหลักหลังจุดทศนิยมมากเกินไป!");
+    set_ui_text(txt_the_parts_have_been_changed, "ชิ้นมีการเปลี่ยนแปลง คุณต้องการบันทึกหรือไม่?");
+    set_ui_text(txt_the_range_for_scrap, "ช่วงขนาดของเศษ");
+    set_ui_text(txt_thickness, "ความหนา");
+    set_ui_text(txt_title, "ชื่อเรื่อง");
+    set_ui_text(txt_tolerance_for_edge_bands, "ค่าเผื่อสำหรับแถบปิดขอบ");
+    set_ui_text(txt_tolerance_for_height, "ค่าเผื่อสำหรับความสูง");
+    set_ui_text(txt_top, "ด้านบน");
+    set_ui_text(txt_total_used_area, "พื้นที่ใช้งานทั้งหมด");
+    set_ui_text(txt_trim, "ตัดแต่งขอบ");
+    set_ui_text(txt_undo_accept, "ยกเลิกการยอมรับ");
+    set_ui_text(txt_updates, "การอัปเดต");
+    set_ui_text(txt_use_it, "ใช้มัน");
+    set_ui_text(txt_utilized_parts, "ชิ้นที่ใช้");
+    set_ui_text(txt_utilized_sheets, "แผ่นที่ใช้");
+    set_ui_text(txt_value, "ค่า");
+    set_ui_text(txt_value_must_be_greater_than, "ค่าต้องมากกว่าศูนย์");
+    set_ui_text(txt_what_should_i_print, "จะพิมพ์อะไร");
+    set_ui_text(txt_width, "ความกว้าง");
+    set_ui_text(txt_you_already_have_the_latest, "คุณติดตั้งรุ่นล่าสุดแล้ว!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "ไม่สามารถใช้ค่าเศษส่วนร่วมกับค่าจำนวนจริงได้!");
+}

@@ -1,4 +1,136 @@
 #include "texts/ui_texts.h"
 
-// No Turkish texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_turkish() {}
+void fill_ui_texts_turkish()
+{
+    set_ui_text(txt_2_panels, "2 panel");
+    set_ui_text(txt_about, "Hakkında");
+    set_ui_text(txt_accept, "Kabul et");
+    set_ui_text(txt_adhesive_labels, "Yapışkanlı etiketler");
+    set_ui_text(txt_all_discarded_scrap, "Tüm atılan artıklar");
+    set_ui_text(txt_all_reused_scrap, "Tüm yeniden kullanılan artıklar");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Bir optimizasyon parametresi gerçel sayıdır.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Bir optimizasyon parametresi kesirli sayıdır.");
+    set_ui_text(txt_area_of_utilized_parts, "Kullanılan parçaların alanı");
+    set_ui_text(txt_area_of_utilized_sheets, "Kullanılan levhaların alanı");
+    set_ui_text(txt_as_it_is, "Olduğu gibi");
+    set_ui_text(txt_ascending, "Artan");
+    set_ui_text(txt_automatic, "Otomatik");
+    set_ui_text(txt_bottom, "Alt");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "İnternete bağlanılamıyor! Lütfen web sitemizi bir tarayıcıdan ziyaret edin.");
+    set_ui_text(txt_change_cut_direction, "Kesim yönünü değiştir");
+    set_ui_text(txt_clear, "Temizle");
+    set_ui_text(txt_color, "Renk");
+    set_ui_text(txt_columns, "Sütunlar");
+    set_ui_text(txt_current_date, "Bugünün tarihi");
+    set_ui_text(txt_current_version, "Current version");
+    set_ui_text(txt_custom_message, "Özel mesaj");
+    set_ui_text(txt_customer, "Müşteri");
+    set_ui_text(txt_customer_name, "Müşteri adı");
+    set_ui_text(txt_cut_thickness, "Kesim kalınlığı");
+    set_ui_text(txt_cuts, "Cuts");
+    set_ui_text(txt_delete, "Sil");
+    set_ui_text(txt_delete_piece, "Parçayı sil");
+    set_ui_text(txt_delete_row, "Satırı sil");
+    set_ui_text(txt_descending, "Azalan");
+    set_ui_text(txt_direction, "Yön");
+    set_ui_text(txt_disposed_scrap, "Atılan artık");
+    set_ui_text(txt_do_you_want_to_delete, "Verileri silmek istiyor musunuz?");
+    set_ui_text(txt_do_you_want_to_save, "Parçaları kaydetmek istiyor musunuz?");
+    set_ui_text(txt_download, "İndir");
+    set_ui_text(txt_drawing, "Çizim");
+    set_ui_text(txt_edge_bands, "Kenar bantları");
+    set_ui_text(txt_export, "Dışa aktar");
+    set_ui_text(txt_export_all_diagrams, "Tüm kesim planlarını dışa aktar");
+    set_ui_text(txt_export_all_to_a_single, "Tümünü tek bir dosyaya aktar");
+    set_ui_text(txt_export_options, "Dışa aktarma seçenekleri");
+    set_ui_text(txt_grinding, "Taşlama");
+    set_ui_text(txt_group_identical_sheets, "Aynı levhaları grupla");
+    set_ui_text(txt_insert_piece, "Parça ekle");
+    set_ui_text(txt_interface, "Arayüz");
+    set_ui_text(txt_interface_settings, "Arayüz ayarları");
+    set_ui_text(txt_invalid_number, "Geçersiz sayı");
+    set_ui_text(txt_label, "Etiket");
+    set_ui_text(txt_labels, "Etiketler");
+    set_ui_text(txt_layer_s_name, "Katman adı");
+    set_ui_text(txt_left, "Sol");
+    set_ui_text(txt_length, "Uzunluk");
+    set_ui_text(txt_load_and_append, "Yükle ve ekle");
+    set_ui_text(txt_margins_for_paper, "Kağıt kenar boşlukları");
+    set_ui_text(txt_margins_of_the_label, "Etiket kenar boşlukları");
+    set_ui_text(txt_material, "Malzeme");
+    set_ui_text(txt_maximal_cut_length, "En büyük kesim uzunluğu");
+    set_ui_text(txt_measurement_unit, "Ölçü birimi");
+    set_ui_text(txt_minimal_break_size, "En küçük kırılma boyutu");
+    set_ui_text(txt_minimal_useful_size, "En küçük kullanılabilir boyut");
+    set_ui_text(txt_move_piece, "Parçayı taşı");
+    set_ui_text(txt_name, "Ad");
+    set_ui_text(txt_new_version, "Yeni sürüm");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Parçaların hepsi optimize edilmedi. Olası nedenler: Envanterde yeterince parça yok. "
+                "Parçalar optimizasyon için etkinleştirilmemiş. Parçaların malzemesi envanterinkinden "
+                "farklı. Diğer optimizasyon parametreleri yanlış ayarlanmış.");
+    set_ui_text(txt_number_of_pieces, "Parça sayısı");
+    set_ui_text(txt_number_of_utilized_parts, "Kullanılan parça sayısı");
+    set_ui_text(txt_open, "Aç");
+    set_ui_text(txt_options, "Seçenekler");
+    set_ui_text(txt_other_statistics, "Diğer istatistikler");
+    set_ui_text(txt_pieces, "Parçalar");
+    set_ui_text(txt_pieces_title, "PARÇA");
+    set_ui_text(txt_preview, "Önizleme");
+    set_ui_text(txt_price, "Fiyat");
+    set_ui_text(txt_print, "Yazdır");
+    set_ui_text(txt_printing, "Yazdırma");
+    set_ui_text(txt_priority, "Öncelik");
+    set_ui_text(txt_project, "Proje");
+    set_ui_text(txt_quantity, "Miktar");
+    set_ui_text(txt_results, "Sonuçlar");
+    set_ui_text(txt_reused_waste, "Yeniden kullanılan artık");
+    set_ui_text(txt_right, "Sağ");
+    set_ui_text(txt_rotated, "Döndürülmüş");
+    set_ui_text(txt_rotation, "Dönme");
+    set_ui_text(txt_row, "satır");
+    set_ui_text(txt_rows, "Satırlar");
+    set_ui_text(txt_running_time, "çalışma süresi");
+    set_ui_text(txt_save, "Kaydet");
+    set_ui_text(txt_save_as, "Farklı kaydet");
+    set_ui_text(txt_save_everything, "Tümünü kaydet");
+    set_ui_text(txt_scrap, "Atık");
+    set_ui_text(txt_scrap_s_size, "Artık boyutu");
+    set_ui_text(txt_settings, "Ayarlar");
+    set_ui_text(txt_sheet, "Levha");
+    set_ui_text(txt_sizes, "Boyutlar");
+    set_ui_text(txt_sort, "Sırala");
+    set_ui_text(txt_statistics, "İstatistikler");
+    set_ui_text(txt_stock_title, "Envanter");
+    set_ui_text(txt_tables, "Tablolar");
+    set_ui_text(txt_technical, "Teknik");
+    set_ui_text(txt_texture, "Doku");
+    set_ui_text(txt_texture_direction, "Doku yönü");
+    set_ui_text(txt_the_data_are_empty, "Veriler boş!");
+    set_ui_text(txt_the_fractional_values_must_be, "Kesirli değerler şuna yuvarlanmalı:");
+    set_ui_text(txt_the_length_of_the_cut, "Kesim uzunluğu");
+    set_ui_text(txt_the_number_is_too_big,
+                "Sayı çok büyük ya da ondalık ayırıcıdan sonra çok fazla basamağı var!");
+    set_ui_text(txt_the_parts_have_been_changed, "Parçalar değiştirildi. Kaydetmek istiyor musunuz?");
+    set_ui_text(txt_the_range_for_scrap, "Artık için aralık");
+    set_ui_text(txt_thickness, "Kalınlık");
+    set_ui_text(txt_title, "Başlık");
+    set_ui_text(txt_tolerance_for_edge_bands, "Kenar bantları için tolerans");
+    set_ui_text(txt_tolerance_for_height, "Yükseklik için tolerans");
+    set_ui_text(txt_top, "Üst");
+    set_ui_text(txt_total_used_area, "Toplam kullanılan alan");
+    set_ui_text(txt_trim, "Kenar kesimi");
+    set_ui_text(txt_undo_accept, "Kabulü geri al");
+    set_ui_text(txt_updates, "Güncellemeler");
+    set_ui_text(txt_use_it, "Kullanın");
+    set_ui_text(txt_utilized_parts, "Kullanılan parçalar");
+    set_ui_text(txt_utilized_sheets, "Kullanılan levhalar");
+    set_ui_text(txt_value, "Değer");
+    set_ui_text(txt_value_must_be_greater_than, "Değer sıfırdan büyük olmalı");
+    set_ui_text(txt_what_should_i_print, "Neyi yazdırayım");
+    set_ui_text(txt_width, "Genişlik");
+    set_ui_text(txt_you_already_have_the_latest, "En son sürüm zaten yüklü!");
+    set_ui_text(txt_you_cannot_mix_fractional_values,
+                "Kesirli değerleri gerçel değerlerle karıştıramazsınız!");
+}

@@ -1,4 +1,135 @@
 #include "texts/ui_texts.h"
 
-// No Ukrainian texts yet: every buffer keeps the text it held, English after start-up.
-void fill_ui_texts_ukrainian() {}
+void fill_ui_texts_ukrainian()
+{
+    set_ui_text(txt_2_panels, "2 панелі");
+    set_ui_text(txt_about, "Про програму");
+    set_ui_text(txt_accept, "Прийняти");
+    set_ui_text(txt_adhesive_labels, "Самоклейні етикетки");
+    set_ui_text(txt_all_discarded_scrap, "Усі викинуті залишки");
+    set_ui_text(txt_all_reused_scrap, "Усі повторно використані залишки");
+    set_ui_text(txt_an_optimization_parameter_is_a, "Параметр оптимізації є дійсним числом.");
+    set_ui_text(txt_an_optimization_parameter_is_fractional, "Параметр оптимізації є дробовим числом.");
+    set_ui_text(txt_area_of_utilized_parts, "Площа використаних деталей");
+    set_ui_text(txt_area_of_utilized_sheets, "Площа використаних листів");
+    set_ui_text(txt_as_it_is, "Як є");
+    set_ui_text(txt_ascending, "За зростанням");
+    set_ui_text(txt_automatic, "Автоматично");
+    set_ui_text(txt_bottom, "Внизу");
+    set_ui_text(txt_cannot_connect_to_the_internet,
+                "Не вдається підключитися до Інтернету! Відвідайте наш сайт через браузер.");
+    set_ui_text(txt_change_cut_direction, "Змінити напрямок різу");
+    set_ui_text(txt_clear, "Очистити");
+    set_ui_text(txt_color, "Колір");
+    set_ui_text(txt_columns, "Стовпці");
+    set_ui_text(txt_current_date, "Поточна дата");
+    set_ui_text(txt_current_version, "Current version");
+    set_ui_text(txt_custom_message, "Власне повідомлення");
+    set_ui_text(txt_customer, "Замовник");
+    set_ui_text(txt_customer_name, "Ім'я замовника");
+    set_ui_text(txt_cut_thickness, "Товщина різу");
+    set_ui_text(txt_cuts, "Список різів");
+    set_ui_text(txt_delete, "Видалити");
+    set_ui_text(txt_delete_piece, "Видалити деталь");
+    set_ui_text(txt_delete_row, "Видалити рядок");
+    set_ui_text(txt_descending, "За спаданням");
+    set_ui_text(txt_direction, "Напрямок");
+    set_ui_text(txt_disposed_scrap, "Викинуті залишки");
+    set_ui_text(txt_do_you_want_to_delete, "Видалити дані?");
+    set_ui_text(txt_do_you_want_to_save, "Зберегти деталі?");
+    set_ui_text(txt_download, "Завантажити");
+    set_ui_text(txt_drawing, "Креслення");
+    set_ui_text(txt_edge_bands, "Кромки");
+    set_ui_text(txt_export, "Експорт");
+    set_ui_text(txt_export_all_diagrams, "Експортувати всі карти розкрою");
+    set_ui_text(txt_export_all_to_a_single, "Експортувати все в один файл");
+    set_ui_text(txt_export_options, "Параметри експорту");
+    set_ui_text(txt_grinding, "Шліфування");
+    set_ui_text(txt_group_identical_sheets, "Групувати однакові листи");
+    set_ui_text(txt_insert_piece, "Вставити деталь");
+    set_ui_text(txt_interface, "Інтерфейс");
+    set_ui_text(txt_interface_settings, "Налаштування інтерфейсу");
+    set_ui_text(txt_invalid_number, "Неправильне число");
+    set_ui_text(txt_label, "Мітка");
+    set_ui_text(txt_labels, "Етикетки");
+    set_ui_text(txt_layer_s_name, "Назва шару");
+    set_ui_text(txt_left, "Зліва");
+    set_ui_text(txt_length, "Довжина");
+    set_ui_text(txt_load_and_append, "Завантажити і додати");
+    set_ui_text(txt_margins_for_paper, "Поля паперу");
+    set_ui_text(txt_margins_of_the_label, "Поля етикетки");
+    set_ui_text(txt_material, "Матеріал");
+    set_ui_text(txt_maximal_cut_length, "Максимальна довжина різу");
+    set_ui_text(txt_measurement_unit, "Одиниця виміру");
+    set_ui_text(txt_minimal_break_size, "Мінімальний розмір злому");
+    set_ui_text(txt_minimal_useful_size, "Мінімальний корисний розмір");
+    set_ui_text(txt_move_piece, "Перемістити деталь");
+    set_ui_text(txt_name, "Ім'я");
+    set_ui_text(txt_new_version, "Нова версія");
+    set_ui_text(txt_not_all_pieces_have_been,
+                "Не всі деталі були оптимізовані. Можливі причини: На складі недостатньо листів для деталей. "
+                "Деталі не ввімкнені для оптимізації. Матеріал деталей і матеріал листів на складі різні. "
+                "Інші параметри задано неправильно.");
+    set_ui_text(txt_number_of_pieces, "Кількість деталей");
+    set_ui_text(txt_number_of_utilized_parts, "Кількість використаних деталей");
+    set_ui_text(txt_open, "Відкрити");
+    set_ui_text(txt_options, "Параметри");
+    set_ui_text(txt_other_statistics, "Інша статистика");
+    set_ui_text(txt_pieces, "деталі");
+    set_ui_text(txt_pieces_title, "ЗАМОВЛЕННЯ");
+    set_ui_text(txt_preview, "Перегляд");
+    set_ui_text(txt_price, "Ціна");
+    set_ui_text(txt_print, "Друк");
+    set_ui_text(txt_printing, "Друк");
+    set_ui_text(txt_priority, "Пріоритет");
+    set_ui_text(txt_project, "Проєкт");
+    set_ui_text(txt_quantity, "Кількість");
+    set_ui_text(txt_results, "Результати");
+    set_ui_text(txt_reused_waste, "Повторно використані залишки");
+    set_ui_text(txt_right, "Справа");
+    set_ui_text(txt_rotated, "Повернута");
+    set_ui_text(txt_rotation, "Обертання.");
+    set_ui_text(txt_row, "рядок");
+    set_ui_text(txt_rows, "Рядки");
+    set_ui_text(txt_running_time, "час роботи");
+    set_ui_text(txt_save, "Зберегти");
+    set_ui_text(txt_save_as, "Зберегти як");
+    set_ui_text(txt_save_everything, "Зберегти все");
+    set_ui_text(txt_scrap, "Залишок");
+    set_ui_text(txt_scrap_s_size, "Розмір залишку");
+    set_ui_text(txt_settings, "Налаштування");
+    set_ui_text(txt_sheet, "Лист");
+    set_ui_text(txt_sizes, "Розміри");
+    set_ui_text(txt_sort, "Сортування");
+    set_ui_text(txt_statistics, "Статистика");
+    set_ui_text(txt_stock_title, "СКЛАД");
+    set_ui_text(txt_tables, "Таблиці");
+    set_ui_text(txt_technical, "Технічні");
+    set_ui_text(txt_texture, "Текстура");
+    set_ui_text(txt_texture_direction, "Волокно");
+    set_ui_text(txt_the_data_are_empty, "Дані порожні!");
+    set_ui_text(txt_the_fractional_values_must_be, "Дробові значення мають округлюватися до:");
+    set_ui_text(txt_the_length_of_the_cut, "Довжина різу");
+    set_ui_text(txt_the_number_is_too_big,
+                "Число є занадто великим або містить надто багато цифр після десяткового розділювача!");
+    set_ui_text(txt_the_parts_have_been_changed, "Деталі змінено. Зберегти їх?");
+    set_ui_text(txt_the_range_for_scrap, "Діапазон для залишків");
+    set_ui_text(txt_thickness, "Товщина");
+    set_ui_text(txt_title, "Title");
+    set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");
+    set_ui_text(txt_tolerance_for_height, "Допуск за висотою");
+    set_ui_text(txt_top, "Зверху");
+    set_ui_text(txt_total_used_area, "Загальна використана площа");
+    set_ui_text(txt_trim, "Обрізка");
+    set_ui_text(txt_undo_accept, "Скасувати прийняття");
+    set_ui_text(txt_updates, "Оновлення");
+    set_ui_text(txt_use_it, "Використати");
+    set_ui_text(txt_utilized_parts, "Використані деталі");
+    set_ui_text(txt_utilized_sheets, "Використані листи");
+    set_ui_text(txt_value, "Значення");
+    set_ui_text(txt_value_must_be_greater_than, "Значення має бути більше нуля");
+    set_ui_text(txt_what_should_i_print, "Що друкувати");
+    set_ui_text(txt_width, "Ширина");
+    set_ui_text(txt_you_already_have_the_latest, "У вас уже встановлена остання версія!");
+    set_ui_text(txt_you_cannot_mix_fractional_values, "Не можна змішувати дробові значення з дійсними!");
+}

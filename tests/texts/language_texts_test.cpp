@@ -48,6 +48,17 @@ const std::vector<language> languages = {
     {"Dutch", fill_ui_texts_dutch, {}},
     {"Norwegian", fill_ui_texts_norwegian, {"txt_printing"}},
     {"Polish", fill_ui_texts_polish, {}},
+    {"Portuguese", fill_ui_texts_portuguese, {}},
+    {"Romana", fill_ui_texts_romana, {}},
+    {"Russian", fill_ui_texts_russian, {}},
+    {"Slovak", fill_ui_texts_slovak, {}},
+    {"Slovenian", fill_ui_texts_slovenian, {}},
+    {"Spanish", fill_ui_texts_spanish, {}},
+    {"Swedish", fill_ui_texts_swedish, {}},
+    {"Thai", fill_ui_texts_thai, {}},
+    {"Turkish", fill_ui_texts_turkish, {}},
+    {"Ukrainian", fill_ui_texts_ukrainian, {}},
+    {"Vietnamese", fill_ui_texts_vietnamese, {}},
 };
 
 bool is_kept(const language& l, const slot& s)
@@ -312,6 +323,76 @@ TEST(LanguageTexts, TextsAsWrittenByteForByte)
         {"Polish", "txt_invalid_number", "Nieprawidłowy numer", 21},
         {"Polish", "txt_texture_direction", "Kierunek tekstury", 18},
         {"Polish", "txt_tables", "Stoły", 7},
+        {"Portuguese", "txt_not_all_pieces_have_been", "Nem todas as peças foram otimizadas. Causas possíveis: Não há peças suficientes no armazém. As peças não estão ativadas para otimização. O material das peças e o do armazém são diferentes. Outros parâmetros foram definidos incorretamente.", 254},
+        {"Portuguese", "txt_stock_title", "ARMAZÉM", 9},
+        {"Portuguese", "txt_texture_direction", "Direção da textura", 21},
+        {"Portuguese", "txt_interface", "Interface", 10},
+        {"Portuguese", "txt_material", "Material", 9},
+        {"Romana", "txt_not_all_pieces_have_been", "Nu toate piesele au fost optimizate. Cauzele posibile: Nu sunt destule piese în magazie. Piesele nu sunt activate pentru optimizare. Materialul pieselor diferă de cel din magazie. Alți parametri sunt setați greșit.", 220},
+        {"Romana", "txt_width", "Lăţime", 9},
+        {"Romana", "txt_price", "Preț", 6},
+        {"Romana", "txt_texture_direction", "Direcția fibrei", 17},
+        {"Romana", "txt_export", "Export", 7},
+        {"Russian", "txt_not_all_pieces_have_been", "Не все детали были оптимизированы. Возможные причины: На складе недостаточно листов для всех деталей. Детали не отмечены для раскроя. Материал деталей не тот, что у листов на складе. Другие параметры заданы неверно.", 393},
+        {"Russian", "txt_number_of_pieces", "Число деталей ", 27},
+        {"Russian", "txt_rotation", "Вращение.", 18},
+        {"Russian", "txt_length", "длина", 11},
+        {"Russian", "txt_current_version", "Current version", 16},
+        {"Russian", "txt_title", "Title", 6},
+        {"Slovak", "txt_not_all_pieces_have_been", "Nie všetky kusy boli optimalizované. Možné príčiny: Na sklade nie je dostatok kusov. Kusy nie sú povolené pre optimalizáciu. Materiál kusov a inventára je rozdielny. Ostatné parametre optimalizácie boli nastavené nesprávne. Ak nemôžete nájsť príčinu, môžete nám poslať správu tak, že prejdete do menu Pomocník | Služby | Uložiť všetko. Vygenerovaný súbor nám, prosím, pošlite e-mailom.", 423},
+        {"Slovak", "txt_length", "Dĺžka", 8},
+        {"Slovak", "txt_pieces", "Ks", 3},
+        {"Slovak", "txt_top", "Top", 4},
+        {"Slovak", "txt_export", "Export", 7},
+        {"Slovak", "txt_number_of_pieces", "Počet kusov", 13},
+        {"Slovenian", "txt_not_all_pieces_have_been", "Niso bili optimizirani vsi kosi. Možni vzroki: Na zalogi ni dovolj kosov. Kosi niso vključeni v optimizacijo. Material kosov in zaloge se razlikuje. Drugi parametri optimizacije so bili nastavljeni napačno.", 210},
+        {"Slovenian", "txt_number_of_pieces", "Število kosov", 15},
+        {"Slovenian", "txt_top", "Na vrh", 7},
+        {"Slovenian", "txt_trim", "Trim", 5},
+        {"Slovenian", "txt_bottom", "Bottom", 7},
+        {"Spanish", "txt_not_all_pieces_have_been", "No se han optimizado todas las piezas. Causas posibles: No hay suficientes piezas en el stock. Las piezas no están activadas para la optimización. El material de las piezas y el del stock son diferentes. Otros parámetros se han configurado incorrectamente.", 260},
+        {"Spanish", "txt_texture_direction", "Dirección de la textura", 25},
+        {"Spanish", "txt_use_it", "Utilícelo", 11},
+        {"Spanish", "txt_color", "Color", 6},
+        {"Spanish", "txt_stock_title", "STOCK", 6},
+        {"Spanish", "txt_number_of_pieces", "Número de piezas", 18},
+        {"Swedish", "txt_not_all_pieces_have_been", "Alla bitar har inte optimerats. Möjliga orsaker: Det finns inte tillräckligt många bitar i lagret. Bitarna är inte aktiverade för optimeringen. Bitarnas material och lagrets material är olika. Andra parametrar för optimeringen har ställts in felaktigt. Om du inte hittar orsaken kan du skicka oss en rapport genom att gå till menyn Hjälp | Service | Spara allt. Skicka den skapade filen till oss med e-post.", 418},
+        {"Swedish", "txt_length", "Längd", 7},
+        {"Swedish", "txt_rotation", "Rotation.", 10},
+        {"Swedish", "txt_pieces", "Pieces", 7},
+        {"Swedish", "txt_cuts", "Cuts", 5},
+        {"Swedish", "txt_trim", "Trim", 5},
+        {"Swedish", "txt_current_version", "Current version", 16},
+        {"Swedish", "txt_title", "Title", 6},
+        {"Swedish", "txt_number_of_pieces", "Antalet bitar", 14},
+        {"Thai", "txt_not_all_pieces_have_been", "ชิ้นไม่ได้รับการปรับให้เหมาะสมทั้งหมด สาเหตุที่เป็นไปได้: มีชิ้นในคลังสินค้าไม่เพียงพอ ชิ้นไม่ได้เปิดใช้งาน วัสดุของชิ้นและคลังสินค้าแตกต่างกัน พารามิเตอร์อื่นถูกตั้งค่าไม่ถูกต้อง", 526},
+        {"Thai", "txt_as_it_is", "ใช้ตามที่เป็น", 40},
+        {"Thai", "txt_top", "ด้านบน", 19},
+        {"Thai", "txt_number_of_pieces", "จำนวนชิ้น", 28},
+        {"Thai", "txt_priority", "ลำดับความสำคัญ", 43},
+        {"Thai", "txt_descending", "Descending", 11},
+        {"Thai", "txt_pieces_title", "ชิ้น", 13},
+        {"Thai", "txt_pieces", "ชิ้น", 13},
+        {"Turkish", "txt_not_all_pieces_have_been", "Parçaların hepsi optimize edilmedi. Olası nedenler: Envanterde yeterince parça yok. Parçalar optimizasyon için etkinleştirilmemiş. Parçaların malzemesi envanterinkinden farklı. Diğer optimizasyon parametreleri yanlış ayarlanmış.", 245},
+        {"Turkish", "txt_pieces_title", "PARÇA", 7},
+        {"Turkish", "txt_stock_title", "Envanter", 9},
+        {"Turkish", "txt_number_of_pieces", "Parça sayısı", 16},
+        {"Turkish", "txt_cuts", "Cuts", 5},
+        {"Turkish", "txt_current_version", "Current version", 16},
+        {"Turkish", "txt_rotated", "Döndürülmüş", 17},
+        {"Ukrainian", "txt_not_all_pieces_have_been", "Не всі деталі були оптимізовані. Можливі причини: На складі недостатньо листів для деталей. Деталі не ввімкнені для оптимізації. Матеріал деталей і матеріал листів на складі різні. Інші параметри задано неправильно.", 396},
+        {"Ukrainian", "txt_the_number_is_too_big", "Число є занадто великим або містить надто багато цифр після десяткового розділювача!", 157},
+        {"Ukrainian", "txt_price", "Ціна", 9},
+        {"Ukrainian", "txt_rotation", "Обертання.", 20},
+        {"Ukrainian", "txt_cuts", "Список різів", 24},
+        {"Ukrainian", "txt_pieces_title", "ЗАМОВЛЕННЯ", 21},
+        {"Ukrainian", "txt_stock_title", "СКЛАД", 11},
+        {"Ukrainian", "txt_number_of_pieces", "Кількість деталей", 34},
+        {"Ukrainian", "txt_title", "Title", 6},
+        {"Vietnamese", "txt_not_all_pieces_have_been", "Không phải tất cả các mảnh cắt đều đã được tối ưu hóa. Nguyên nhân có thể: Không có đủ tấm trong tồn kho. Các mảnh cắt chưa được bật để tối ưu hóa. Vật liệu của các mảnh cắt và tồn kho khác nhau. Các tham số tối ưu hóa khác được đặt không đúng.", 336},
+        {"Vietnamese", "txt_texture_direction", "Sợi", 6},
+        {"Vietnamese", "txt_pieces_title", "MẢNH CẮT", 13},
+        {"Vietnamese", "txt_number_of_pieces", "Số lượng các mảnh cắt", 32},
         // clang-format on
     };
     for (const spot& s : spots)
@@ -326,4 +407,71 @@ TEST(LanguageTexts, TextsAsWrittenByteForByte)
         EXPECT_STREQ(found->buffer, s.text) << s.language << " " << s.slot;
         EXPECT_EQ(std::strlen(found->buffer) + 1, s.bytes_with_zero) << s.language << " " << s.slot;
     }
+}
+
+// Beyond ASCII each language keeps to the letters its users have always seen:
+// Romanian with both its t forms, Slovak without Czech letters, Turkish with
+// dotted and dotless i, Thai in its own block with ASCII only for the blank,
+// the numeral 2, "!", "?" and ":".
+TEST(LanguageTexts, LettersStayWithinEachAlphabet)
+{
+    struct alphabet
+    {
+        const char* language;
+        std::u32string letters;
+        char32_t first, last;
+    };
+    const alphabet alphabets[] = {
+        {"Portuguese", U"ÁÇÉàáâãçéêíóõú", 0, 0},
+        {"Romana", U"Îâîăţșțș\u0218", 0, 0},
+        {"Russian", U"ё", 0x0410, 0x044F},
+        {"Slovak", U"ÚáäéíôúýČčĺĽľňŠšťž", 0, 0},
+        {"Slovenian", U"ČčŠšŽž", 0, 0},
+        {"Spanish", U"¡¿Áéíñóúá", 0, 0},
+        {"Swedish", U"ÄÅÖäåö", 0, 0},
+        {"Thai", U"", 0x0E01, 0x0E4C},
+        {"Turkish", U"ÇÖÜçöüğİış", 0, 0},
+        {"Ukrainian", U"", 0x0406, 0x0457},
+        {"Vietnamese", U"àáâãèêìíòóôùúăĐđơưạẢảấầẩẫậẮắặẽếềểệỉịọỏốỒồổỗộớờởỡợụủứừửữựỹ", 0, 0},
+    };
+    for (const alphabet& a : alphabets)
+    {
+        fill_ui_texts_english();
+        select_ui_language(a.language);
+        for (const slot& s : all_slots)
+        {
+            const std::string where = std::string(a.language) + " " + s.name;
+            const std::string text = s.buffer;
+            bool valid = false;
+            for (char32_t c : decode_utf8(text, valid))
+            {
+                const bool thai_ascii = std::strchr(" 2!?:", static_cast<char>(c)) != nullptr;
+                const bool english_row = std::strcmp(s.name, "txt_descending") == 0;
+                const bool allowed = c < 0x80
+                                         ? (std::string(a.language) != "Thai" || thai_ascii || english_row)
+                                         : (a.letters.find(c) != std::u32string::npos ||
+                                            (c >= a.first && c <= a.last && a.last != 0));
+                EXPECT_TRUE(allowed) << where << " U+" << std::hex << static_cast<unsigned long>(c);
+            }
+        }
+    }
+    // Thai separates words by nothing: a blank ends a sentence, follows a
+    // numeral or stands before the repetition mark, nowhere else.
+    fill_ui_texts_english();
+    select_ui_language("Thai");
+    for (const slot& s : all_slots)
+    {
+        const bool may_have_blanks = std::strcmp(s.name, "txt_cannot_connect_to_the_internet") == 0 ||
+                                     std::strcmp(s.name, "txt_the_parts_have_been_changed") == 0 ||
+                                     std::strcmp(s.name, "txt_not_all_pieces_have_been") == 0 ||
+                                     std::strcmp(s.name, "txt_2_panels") == 0 ||
+                                     std::strcmp(s.name, "txt_other_statistics") == 0;
+        if (!may_have_blanks)
+            EXPECT_EQ(std::strchr(s.buffer, ' '), nullptr) << s.name;
+        EXPECT_EQ(std::strchr(s.buffer, '.'), nullptr) << s.name;
+        EXPECT_EQ(std::strstr(s.buffer, "\u0E4D\u0E32"), nullptr) << s.name;
+    }
+    // The English name of Romanian and its own name are not the configured name.
+    for (const char* other : {"Romanian", "Română", "Español", "Svenska"})
+        EXPECT_EQ(find_ui_texts_fill(other), fill_ui_texts_english) << other;
 }
