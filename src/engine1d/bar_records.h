@@ -25,6 +25,10 @@ struct t_demand_piece
     bool equals(const t_demand_piece& other) const;
     bool differs(const t_demand_piece& other) const { return !equals(other); }
     void rotate_angles(bool ox, bool oy, bool oz);
+    // The smaller of the two folded end angles.
+    double smallest_end_angle(double tolerance) const;
+    // The length the two mitred ends add along the bar for a profile of this width.
+    double mitre_overhang(int32_t width, double tolerance) const;
 };
 
 struct t_repository_piece
