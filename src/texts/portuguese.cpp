@@ -6,8 +6,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_about, "Sobre");
     set_ui_text(txt_accept, "Aceitar");
     set_ui_text(txt_adhesive_labels, "Etiquetas adesivas");
-    set_ui_text(txt_all_discarded_scrap, "Todas as sobras descartadas");
-    set_ui_text(txt_all_reused_scrap, "Todas as sobras reutilizadas");
+    set_ui_text(txt_all_discarded_scrap, "Toda a sucata descartada");
+    set_ui_text(txt_all_reused_scrap, "Toda a sucata reutilizada");
     set_ui_text(txt_an_optimization_parameter_is_a, "Um parâmetro de otimização é um número real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Um parâmetro de otimização é um número fracionário.");
@@ -35,7 +35,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_delete_row, "Eliminar linha");
     set_ui_text(txt_descending, "Decrescente");
     set_ui_text(txt_direction, "Direção");
-    set_ui_text(txt_disposed_scrap, "Sobras descartadas");
+    set_ui_text(txt_disposed_scrap, "Sucata descartada");
     set_ui_text(txt_do_you_want_to_delete, "Deseja eliminar os dados?");
     set_ui_text(txt_do_you_want_to_save, "Deseja guardar as peças?");
     set_ui_text(txt_download, "Transferir");
@@ -86,7 +86,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_project, "Projeto");
     set_ui_text(txt_quantity, "Quantidade");
     set_ui_text(txt_results, "Resultados");
-    set_ui_text(txt_reused_waste, "Sobras reutilizadas");
+    set_ui_text(txt_reused_waste, "Sucata reutilizada");
     set_ui_text(txt_right, "Direita");
     set_ui_text(txt_rotated, "Rodado");
     set_ui_text(txt_rotation, "Rotação");
@@ -97,7 +97,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_save_as, "Guardar como");
     set_ui_text(txt_save_everything, "Guardar tudo");
     set_ui_text(txt_scrap, "Sucatear");
-    set_ui_text(txt_scrap_s_size, "Tamanho das sobras");
+    set_ui_text(txt_scrap_s_size, "Tamanho da sucata");
     set_ui_text(txt_settings, "Configurações");
     set_ui_text(txt_sheet, "Folha");
     set_ui_text(txt_sizes, "Tamanhos");
@@ -114,7 +114,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_number_is_too_big,
                 "O número é demasiado grande ou tem demasiados dígitos depois do separador decimal!");
     set_ui_text(txt_the_parts_have_been_changed, "As peças foram alteradas. Deseja guardá-las?");
-    set_ui_text(txt_the_range_for_scrap, "O intervalo para sobras");
+    set_ui_text(txt_the_range_for_scrap, "O intervalo para a sucata");
     set_ui_text(txt_thickness, "Espessura");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerância para fitas de orla");

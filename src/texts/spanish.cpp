@@ -6,8 +6,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_about, "Acerca de");
     set_ui_text(txt_accept, "Aceptar");
     set_ui_text(txt_adhesive_labels, "Etiquetas adhesivas");
-    set_ui_text(txt_all_discarded_scrap, "Todos los restos desechados");
-    set_ui_text(txt_all_reused_scrap, "Todos los restos reutilizados");
+    set_ui_text(txt_all_discarded_scrap, "Toda la chatarra desechada");
+    set_ui_text(txt_all_reused_scrap, "Toda la chatarra reutilizada");
     set_ui_text(txt_an_optimization_parameter_is_a, "Un parámetro de optimización es un número real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Un parámetro de optimización es un número fraccionario.");
@@ -35,7 +35,7 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_delete_row, "Eliminar fila");
     set_ui_text(txt_descending, "Descendente");
     set_ui_text(txt_direction, "Dirección");
-    set_ui_text(txt_disposed_scrap, "Restos desechados");
+    set_ui_text(txt_disposed_scrap, "Chatarra desechada");
     set_ui_text(txt_do_you_want_to_delete, "¿Desea eliminar los datos?");
     set_ui_text(txt_do_you_want_to_save, "¿Desea guardar las piezas?");
     set_ui_text(txt_download, "Descargar");
@@ -86,7 +86,7 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_project, "Proyecto");
     set_ui_text(txt_quantity, "Cantidad");
     set_ui_text(txt_results, "Resultados");
-    set_ui_text(txt_reused_waste, "Restos reutilizados");
+    set_ui_text(txt_reused_waste, "Chatarra reutilizada");
     set_ui_text(txt_right, "Derecha");
     set_ui_text(txt_rotated, "Girada");
     set_ui_text(txt_rotation, "Rotación");
@@ -97,7 +97,7 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_save_as, "Guardar como");
     set_ui_text(txt_save_everything, "Guardar todo");
     set_ui_text(txt_scrap, "Chatarra");
-    set_ui_text(txt_scrap_s_size, "Tamaño de los restos");
+    set_ui_text(txt_scrap_s_size, "Tamaño de la chatarra");
     set_ui_text(txt_settings, "Configuración");
     set_ui_text(txt_sheet, "Hoja");
     set_ui_text(txt_sizes, "Tamaños");
@@ -114,7 +114,7 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_number_is_too_big,
                 "¡El número es demasiado grande o tiene demasiados dígitos después del separador decimal!");
     set_ui_text(txt_the_parts_have_been_changed, "Las piezas han cambiado. ¿Desea guardarlas?");
-    set_ui_text(txt_the_range_for_scrap, "El rango para los restos");
+    set_ui_text(txt_the_range_for_scrap, "El rango para la chatarra");
     set_ui_text(txt_thickness, "Grosor");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia para los cantos");

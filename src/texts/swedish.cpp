@@ -6,8 +6,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_about, "Om");
     set_ui_text(txt_accept, "Godkänn");
     set_ui_text(txt_adhesive_labels, "Självhäftande etiketter");
-    set_ui_text(txt_all_discarded_scrap, "Allt kasserat spill");
-    set_ui_text(txt_all_reused_scrap, "Allt återanvänt spill");
+    set_ui_text(txt_all_discarded_scrap, "Allt kasserat avfall");
+    set_ui_text(txt_all_reused_scrap, "Allt återanvänt avfall");
     set_ui_text(txt_an_optimization_parameter_is_a, "En optimeringsparameter är ett reellt tal.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "En optimeringsparameter är ett bråktal.");
     set_ui_text(txt_area_of_utilized_parts, "Yta av använda delar");
@@ -34,7 +34,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_delete_row, "Ta bort rad");
     set_ui_text(txt_descending, "Fallande");
     set_ui_text(txt_direction, "Riktning");
-    set_ui_text(txt_disposed_scrap, "Kasserat spill");
+    set_ui_text(txt_disposed_scrap, "Kasserat avfall");
     set_ui_text(txt_do_you_want_to_delete, "Vill du ta bort data?");
     set_ui_text(txt_do_you_want_to_save, "Vill du spara delarna?");
     set_ui_text(txt_download, "Ladda ner");
@@ -87,7 +87,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_project, "Projekt");
     set_ui_text(txt_quantity, "Kvantitet");
     set_ui_text(txt_results, "Resultat");
-    set_ui_text(txt_reused_waste, "Återanvänt spill");
+    set_ui_text(txt_reused_waste, "Återanvänt avfall");
     set_ui_text(txt_right, "Höger");
     set_ui_text(txt_rotated, "Roterad");
     set_ui_text(txt_rotation, "Rotation.");
@@ -98,7 +98,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_save_as, "Spara som");
     set_ui_text(txt_save_everything, "Spara allt");
     set_ui_text(txt_scrap, "Avfal");
-    set_ui_text(txt_scrap_s_size, "Spillets storlek");
+    set_ui_text(txt_scrap_s_size, "Avfallets storlek");
     set_ui_text(txt_settings, "Inställningar");
     set_ui_text(txt_sheet, "Arket");
     set_ui_text(txt_sizes, "Mått");
@@ -115,7 +115,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_number_is_too_big,
                 "Talet är för stort eller har för många siffror efter decimaltecknet!");
     set_ui_text(txt_the_parts_have_been_changed, "Delarna har ändrats. Vill du spara dem?");
-    set_ui_text(txt_the_range_for_scrap, "Intervallet för spill");
+    set_ui_text(txt_the_range_for_scrap, "Intervallet för avfall");
     set_ui_text(txt_thickness, "Tjocklek");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerans för kantlister");

@@ -6,8 +6,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_about, "Hakkında");
     set_ui_text(txt_accept, "Kabul et");
     set_ui_text(txt_adhesive_labels, "Yapışkanlı etiketler");
-    set_ui_text(txt_all_discarded_scrap, "Tüm atılan artıklar");
-    set_ui_text(txt_all_reused_scrap, "Tüm yeniden kullanılan artıklar");
+    set_ui_text(txt_all_discarded_scrap, "Atılan tüm atıklar");
+    set_ui_text(txt_all_reused_scrap, "Yeniden kullanılan tüm atıklar");
     set_ui_text(txt_an_optimization_parameter_is_a, "Bir optimizasyon parametresi gerçel sayıdır.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Bir optimizasyon parametresi kesirli sayıdır.");
     set_ui_text(txt_area_of_utilized_parts, "Kullanılan parçaların alanı");
@@ -34,7 +34,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_delete_row, "Satırı sil");
     set_ui_text(txt_descending, "Azalan");
     set_ui_text(txt_direction, "Yön");
-    set_ui_text(txt_disposed_scrap, "Atılan artık");
+    set_ui_text(txt_disposed_scrap, "Atılan atık");
     set_ui_text(txt_do_you_want_to_delete, "Verileri silmek istiyor musunuz?");
     set_ui_text(txt_do_you_want_to_save, "Parçaları kaydetmek istiyor musunuz?");
     set_ui_text(txt_download, "İndir");
@@ -85,7 +85,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_project, "Proje");
     set_ui_text(txt_quantity, "Miktar");
     set_ui_text(txt_results, "Sonuçlar");
-    set_ui_text(txt_reused_waste, "Yeniden kullanılan artık");
+    set_ui_text(txt_reused_waste, "Yeniden kullanılan atık");
     set_ui_text(txt_right, "Sağ");
     set_ui_text(txt_rotated, "Döndürülmüş");
     set_ui_text(txt_rotation, "Dönme");
@@ -96,7 +96,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_save_as, "Farklı kaydet");
     set_ui_text(txt_save_everything, "Tümünü kaydet");
     set_ui_text(txt_scrap, "Atık");
-    set_ui_text(txt_scrap_s_size, "Artık boyutu");
+    set_ui_text(txt_scrap_s_size, "Atık boyutu");
     set_ui_text(txt_settings, "Ayarlar");
     set_ui_text(txt_sheet, "Levha");
     set_ui_text(txt_sizes, "Boyutlar");
@@ -113,7 +113,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_number_is_too_big,
                 "Sayı çok büyük ya da ondalık ayırıcıdan sonra çok fazla basamağı var!");
     set_ui_text(txt_the_parts_have_been_changed, "Parçalar değiştirildi. Kaydetmek istiyor musunuz?");
-    set_ui_text(txt_the_range_for_scrap, "Artık için aralık");
+    set_ui_text(txt_the_range_for_scrap, "Atık için aralık");
     set_ui_text(txt_thickness, "Kalınlık");
     set_ui_text(txt_title, "Başlık");
     set_ui_text(txt_tolerance_for_edge_bands, "Kenar bantları için tolerans");
