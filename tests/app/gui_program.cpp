@@ -162,6 +162,14 @@ void settle_windows()
     }
 }
 
+void size_main_window()
+{
+    main_window->SetSize(1400, 900);
+    settle_windows();
+    main_window->place_sashes();
+    settle_windows();
+}
+
 wxImage capture_window(wxWindow* window, const std::string& name)
 {
     window->Refresh();

@@ -50,5 +50,9 @@ void stop_test_program();
 
 // Lets the toolkit lay out and paint what is pending.
 void settle_windows();
+// No window manager maximises the frame under the virtual display: the main
+// window at 1400x900 with its sashes placed as at start-up, for screenshots
+// and hit tests that need room.
+void size_main_window();
 // The window as it is on the screen; saved as build/screenshots/<name>.png.
 wxImage capture_window(wxWindow* window, const std::string& name);

@@ -32,11 +32,7 @@ class gui_main_window_test : public testing::Test
         make_test_home();
         start_test_program();
         ASSERT_NE(main_window, nullptr);
-        // No window manager maximises the frame under the virtual display.
-        main_window->SetSize(1400, 900);
-        settle_windows();
-        main_window->place_sashes();
-        settle_windows();
+        size_main_window();
         recorded.messages.clear();
     }
     void TearDown() override
