@@ -165,29 +165,10 @@ class t_bar_walk
     // a far end p; D is -1 when it does not fit.
     t_step measure(int32_t length, double p, const t_orientation& o, double used) const
     {
-        const double tol = filler_.tolerance;
-        const double w = folded_angle(p);
-        const double f = o.folded_start;
-        double gap = filler_.SpaceBetweenCuts;
-        bool nesting = true;
-        if (test() == t_joint_test::complement)
-        {
-            if (equal_eps(p + o.start, 180, tol))
-                gap = 0;
-            nesting = opposite_sides(p, o.start);
-        }
-        else if (equal_eps(f, w, tol) || equal_eps(f, 90 - w, tol))
-            gap = 0;
-        double overlap = 0;
-        double cut = filler_.BladeWidth;
-        if (nesting)
-        {
-            const double steeper = std::max(w, f);
-            if (!equal_eps(steeper, 90, tol))
-                overlap = filler_.Width / std::tan(radians(steeper));
-            cut = filler_.BladeWidth / std::cos(radians(90 - w));
-        }
-        const double step = cut + length - overlap + gap;
+        const t_mitre_joint joint =
+            mitre_joint(filler_, p, o.start, o.folded_start, test() == t_joint_test::folded);
+        const double overlap = joint.overlap;
+        const double step = joint.cut + length - overlap + joint.gap;
         const bool fits = step > 0 && static_cast<double>(filler_.bar_length) >= used + step;
         return {fits ? step : -1, overlap};
     }
@@ -283,6 +264,30 @@ class t_bar_walk
     t_rotation_rule rule_;
 };
 } // namespace
+
+t_mitre_joint mitre_joint(const t_bar_filler& filler, double p, double s, double f, bool folded_test)
+{
+    const double tol = filler.tolerance;
+    const double w = folded_angle(p);
+    t_mitre_joint joint{static_cast<double>(filler.BladeWidth), 0, filler.SpaceBetweenCuts};
+    bool nesting = true;
+    if (!folded_test)
+    {
+        if (equal_eps(p + s, 180, tol))
+            joint.gap = 0;
+        nesting = opposite_sides(p, s);
+    }
+    else if (equal_eps(f, w, tol) || equal_eps(f, 90 - w, tol))
+        joint.gap = 0;
+    if (nesting)
+    {
+        const double steeper = std::max(w, f);
+        if (!equal_eps(steeper, 90, tol))
+            joint.overlap = filler.Width / std::tan(radians(steeper));
+        joint.cut = filler.BladeWidth / std::cos(radians(90 - w));
+    }
+    return joint;
+}
 
 double end_angle_after_rotation(uint8_t rotated_ox, uint8_t rotated_oy, uint8_t rotated_oz,
                                 const t_demand_piece& piece)
