@@ -24,6 +24,10 @@ int32_t clamp32(int64_t v)
 bool search(const t_raster_grid& sheet, const t_raster_grid& part, int64_t largest_x, int32_t highest_row,
             int32_t& found_x, int32_t& found_row)
 {
+    // A grid without rows (a shape that could not be rasterised) would fit
+    // anywhere; it is never placed.
+    if (part.num_rows <= 0)
+        return false;
     const int32_t start_row = part.LowerBoundY == -1 ? 0 : part.LowerBoundY;
     for (int32_t row = std::max(start_row, 0); row <= highest_row; ++row)
     {

@@ -134,6 +134,10 @@ TEST(GridFitting, HighestRowAndBoundedSearch)
     EXPECT_EQ(x, 0);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(part.LowerBoundY, -1);
+    // A grid that holds no rows is never placed.
+    t_raster_grid empty;
+    EXPECT_FALSE(find_lowest_position(sheet, empty, x, row, highest));
+    EXPECT_FALSE(find_lowest_position_bounded(sheet, empty, 70, 1, x, row));
     // A part wider than the sheet is not found.
     EXPECT_FALSE(find_lowest_position_bounded(sheet, part, -1, 1, x, row));
 }

@@ -1,23 +1,14 @@
 #include "nesting/true_shape_part.h"
 #include "nesting/true_shape_stock.h"
 
+#include "test_shapes.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
 
 constexpr double tol = 1e-6;
-
-t_polygon rectangle(double L, double W)
-{
-    t_bounding_box box;
-    box.init_size(L, W);
-    t_polygon p;
-    p.set_rectangle_from_box(box);
-    p.compute_area();
-    p.update_bounding_box();
-    return p;
-}
 
 t_hole square_hole(double x, double y, double side)
 {
