@@ -1,5 +1,6 @@
 // The main window in other scripts (right-to-left Arabic, Chinese, German with
-// its long words, Devanagari, Greek, Polish with its accented Latin letters),
+// its long words, Devanagari, Greek, Polish with its accented Latin letters,
+// Thai, Russian, Vietnamese with its stacked marks),
 // each as a screenshot for a person to look at, with
 // the captions and headers checked to come from the chosen language and the
 // title drawn in glyphs, not left blank.
@@ -43,16 +44,22 @@ int dark_pixels_of(const wxImage& image, wxWindow* window)
 
 } // namespace
 
-TEST(gui_language_screenshots, main_window_in_six_scripts)
+TEST(gui_language_screenshots, main_window_in_several_scripts)
 {
     make_test_home();
     start_test_program();
     ASSERT_NE(main_window, nullptr);
     size_main_window();
 
-    const char* const languages[][2] = {{"Arabic", "main_window_arabic"}, {"Chinese", "main_window_chinese"},
-                                        {"German", "main_window_german"}, {"Hindi", "main_window_hindi"},
-                                        {"Greek", "main_window_greek"},   {"Polish", "main_window_polish"}};
+    const char* const languages[][2] = {{"Arabic", "main_window_arabic"},
+                                        {"Chinese", "main_window_chinese"},
+                                        {"German", "main_window_german"},
+                                        {"Hindi", "main_window_hindi"},
+                                        {"Greek", "main_window_greek"},
+                                        {"Polish", "main_window_polish"},
+                                        {"Thai", "main_window_thai"},
+                                        {"Russian", "main_window_russian"},
+                                        {"Vietnamese", "main_window_vietnamese"}};
     // Every language's title differs from all shown before it, English first.
     std::set<wxString> titles = {main_window->parts_title_text->GetLabel()};
     for (const auto& language : languages)
