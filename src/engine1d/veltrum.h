@@ -98,6 +98,12 @@ class TVeltrum
     void GetRepositoryPiece(int j, int& length, int64_t& user_data) const;
     void GetRepositoryPiece2(int j, int& length, double& cost, int& group_key, int64_t& user_data) const;
 
+    // The input as calls to this interface, the parameters and, inside
+    // on_solution, the bars as comments. The file holds its old bytes or the
+    // whole text; false when it could not be written.
+    bool write_example_code(const std::string& path, int save_input, int save_parameters,
+                            int save_results) const;
+
     void Stop()
     {
         idle = 1;
