@@ -79,7 +79,9 @@ std::vector<int32_t> t_bar_filler::select_candidates() const
             sum = net;
         else
             sum += net;
-        if (sum <= bar_length)
+        // Alone on the bar a piece takes its whole length; the overhangs only
+        // shorten a run of pieces whose ends nest.
+        if (sum <= bar_length && p.length <= bar_length)
             chosen.push_back(static_cast<int32_t>(i));
     }
     return chosen;

@@ -94,7 +94,18 @@ struct Filling
             bars.push_back(bar);
         }
         const bar_plan_report report = check_bar_plan(problem, bars);
-        EXPECT_TRUE(report.ok()) << report.text();
+        std::string detail = "bar " + std::to_string(filler.bar_length) + " blade " +
+                             std::to_string(filler.BladeWidth) + " width " + std::to_string(filler.Width) +
+                             "\n";
+        for (const bar_plan_bar& b : bars)
+            for (const bar_plan_placement& at : b.placed)
+            {
+                const bar_plan_piece& p = problem.pieces[static_cast<std::size_t>(at.piece)];
+                detail += std::to_string(p.length) + " " + std::to_string(p.angle_1) + " " +
+                          std::to_string(p.angle_2) + " rot " + std::to_string(at.rotated_ox) +
+                          std::to_string(at.rotated_oy) + std::to_string(at.rotated_oz) + "\n";
+            }
+        EXPECT_TRUE(report.ok()) << report.text() << detail;
     }
 };
 } // namespace
@@ -189,6 +200,17 @@ TEST(BarFiller, ExactTablesAreReusedForTheSameLength)
     EXPECT_EQ(f.filler.reached.size(), 4u);
 }
 
+TEST(BarFiller, AMitredPieceLongerThanTheBarIsNoCandidate)
+{
+    // Its net length (less both mitre overhangs) would fit, the piece itself does not.
+    Filling f(2135, 5, {{2173, 150, 45}, {1000, 45, 135}});
+    f.filler.Width = 56;
+    EXPECT_EQ(f.filler.select_candidates(), (std::vector<int32_t>{1}));
+    f.filler.run();
+    EXPECT_EQ(f.first_row_lengths(), (std::vector<int32_t>{1000}));
+    f.check();
+}
+
 TEST(BarFiller, RepetitionsOfIdenticalPieces)
 {
     Filling f(1000, 0, std::vector<Loaded>(10, Loaded{300}));
@@ -269,4 +291,47 @@ TEST(BarFiller, PiecePositions)
     EXPECT_NEAR(starts[2], ends[1] + 4, 1e-9);
     EXPECT_NEAR(record.net_length, 2250, 1e-9);
     EXPECT_EQ(slots[2].demand_index, 2);
+}
+
+TEST(BarFiller, RandomInstancesPassTheChecker)
+{
+    // Seeded instances over every rotation set, square and mitred, with and
+    // without waste limits and a piece limit.
+    std::mt19937 random(2026);
+    const double angles[] = {90, 90, 45, 135, 30, 150, 60};
+    for (int instance = 0; instance < 200; instance++)
+    {
+        std::vector<Loaded> pieces;
+        const int n = 1 + static_cast<int>(random() % 12);
+        const bool square = instance % 3 == 0;
+        for (int i = 0; i < n; i++)
+        {
+            Loaded p{static_cast<int32_t>(100 + random() % 2400)};
+            if (!square)
+            {
+                p.angle_1 = angles[random() % 7];
+                p.angle_2 = angles[random() % 7];
+            }
+            pieces.push_back(p);
+        }
+        Filling f(static_cast<int32_t>(2000 + random() % 5000), static_cast<int32_t>(random() % 6), pieces);
+        f.filler.Width = static_cast<int32_t>(random() % 60);
+        f.filler.SpaceBetweenCuts = static_cast<double>(random() % 3);
+        f.filler.OxRotationAllowed = random() % 2;
+        f.filler.OyRotationAllowed = random() % 2;
+        f.filler.OzRotationAllowed = random() % 2;
+        f.filler.seed = static_cast<uint32_t>(instance);
+        f.filler.set_budget(instance % 2 == 0 ? 200000 : 0);
+        if (instance % 4 == 1)
+        {
+            f.filler.MaxGarbageWaste = 20;
+            f.filler.MinReusedWaste = 500;
+        }
+        if (instance % 5 == 2)
+            f.filler.MaxPiecesPerBar = 2;
+        f.filler.run();
+        EXPECT_EQ(f.seen.calls, 1);
+        SCOPED_TRACE(instance);
+        f.check();
+    }
 }
