@@ -24,12 +24,6 @@ void swap_positions(std::vector<int32_t>& order, int32_t m, int32_t swaps, std::
     }
 }
 
-bool is_better(const t_bar_candidate& a, const t_bar_candidate& b, double tolerance)
-{
-    return a.placed_length > b.placed_length ||
-           (a.placed_length == b.placed_length && a.used_length < b.used_length - tolerance);
-}
-
 bool same_piece_shape(const t_demand_piece& a, const t_demand_piece& b, double tolerance)
 {
     return a.length == b.length && equal_eps(a.angle_1, b.angle_1, tolerance) &&
@@ -87,12 +81,72 @@ std::vector<int32_t> t_bar_filler::select_candidates() const
     return chosen;
 }
 
+bool all_square_records(const std::vector<t_demand_piece>& pieces, double tolerance)
+{
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [tolerance](const t_demand_piece& p) {
+                           return equal_eps(p.angle_1, 90, tolerance) && equal_eps(p.angle_2, 90, tolerance);
+                       });
+}
+
+void fill_identity(std::vector<int32_t>& order)
+{
+    for (std::size_t i = 0; i < order.size(); i++)
+        order[i] = static_cast<int32_t>(i);
+}
+
+void sort_loaded_by_length(t_demand_piece* a, int first, int last)
+{
+    sort_demand_by_length(a, first, last);
+}
+
 bool t_bar_filler::all_square() const
 {
-    for (const t_demand_piece& p : loaded.items)
-        if (!equal_eps(p.angle_1, 90, tolerance) || !equal_eps(p.angle_2, 90, tolerance))
-            return false;
+    return all_square_records(loaded.items, tolerance);
+}
+
+bool t_bar_filler::get_demand_piece(int32_t i, int32_t& length, double& angle_1, double& angle_2) const
+{
+    if (i < 0 || i >= loaded.count())
+        return false;
+    const t_demand_piece& p = loaded.items[static_cast<std::size_t>(i)];
+    length = p.length;
+    angle_1 = p.angle_1;
+    angle_2 = p.angle_2;
     return true;
+}
+
+int32_t t_bar_filler::get_demand_mark(int32_t i) const
+{
+    return i >= 0 && i < loaded.count() ? loaded.items[static_cast<std::size_t>(i)].mark : -1;
+}
+
+void t_bar_filler::set_demand_piece(int32_t i, int32_t length, double angle_1, double angle_2)
+{
+    const auto inside = [](double a) { return a >= 0 && a <= 180; };
+    if (i < 0 || i >= loaded.count() || !inside(angle_1) || !inside(angle_2))
+        return;
+    t_demand_piece& p = loaded.items[static_cast<std::size_t>(i)];
+    p.length = length;
+    p.angle_1 = angle_1;
+    p.angle_2 = angle_2;
+}
+
+void t_bar_filler::drop_repetitions(int32_t k)
+{
+    if (!idle || loaded.items.empty() || k <= 0 || repetition_count() < k)
+        return;
+    std::vector<t_demand_piece> kept;
+    for (t_demand_piece& p : loaded.items)
+    {
+        if (p.mark >= 0 && p.mark < k)
+            continue;
+        if (p.mark >= k)
+            p.mark -= k;
+        kept.push_back(p);
+    }
+    loaded.items = std::move(kept);
+    repetitions.erase(repetitions.begin(), repetitions.begin() + k);
 }
 
 void t_bar_filler::run()
@@ -291,8 +345,7 @@ void t_bar_filler::fill_evolutionary(std::vector<t_demand_piece>& candidates,
     std::mt19937 random(seed);
     const int32_t m = static_cast<int32_t>(candidates.size());
     std::vector<int32_t> identity(static_cast<std::size_t>(m));
-    for (int32_t i = 0; i < m; i++)
-        identity[static_cast<std::size_t>(i)] = i;
+    fill_identity(identity);
     population.assign(8, t_bar_candidate());
     std::vector<t_bar_piece_slot> slots(static_cast<std::size_t>(m));
     t_bar_candidate best;
@@ -300,7 +353,7 @@ void t_bar_filler::fill_evolutionary(std::vector<t_demand_piece>& candidates,
     {
         int32_t placed = 0;
         evaluate_bar(m, candidates.data(), c, placed, slots.data());
-        if (!always && !is_better(c, best, tolerance))
+        if (!always && !c.is_better(best, tolerance))
             return false;
         best = c;
         const t_demand_piece* last = placed > 0
@@ -337,7 +390,7 @@ void t_bar_filler::fill_evolutionary(std::vector<t_demand_piece>& candidates,
             mutate(individual, mutant, random);
             int32_t placed = 0;
             evaluate_bar(m, candidates.data(), mutant, placed, slots.data());
-            if (!is_better(mutant, individual, tolerance))
+            if (!mutant.is_better(individual, tolerance))
                 continue;
             individual = mutant;
             if (evaluate_and_keep(individual, false))

@@ -90,6 +90,28 @@ struct t_bar_filler
     void mutate(const t_bar_candidate& individual, t_bar_candidate& mutant, std::mt19937& random) const;
     void find_repetitions();
 
+    int32_t demand_count() const { return loaded.count(); }
+    // False (outputs untouched) for an index outside the loaded pieces.
+    bool get_demand_piece(int32_t i, int32_t& length, double& angle_1, double& angle_2) const;
+    int32_t get_demand_mark(int32_t i) const;
+    // Ignored unless both angles lie in 0 to 180.
+    void set_demand_piece(int32_t i, int32_t length, double angle_1, double angle_2);
+    // Removes the pieces of the first k rows and renumbers the rest.
+    void drop_repetitions(int32_t k);
+    int32_t get_angled_end_cut() const { return angled_end_cut; }
+    void set_angled_end_cut(int32_t v)
+    {
+        if (idle)
+            angled_end_cut = v;
+    }
+    int32_t get_extra_setting() const { return extra_setting; }
+    void set_extra_setting(int32_t v)
+    {
+        if (idle)
+            extra_setting = v;
+    }
+    int32_t extra_setting = 0;
+
     // Lays candidate.order (up to `count` entries, -1 ends it) on the bar and
     // keeps the longest prefix whose remainder the waste limits accept.
     // Preconditions: `pieces` holds every index of the order, `slots` at least
@@ -115,6 +137,10 @@ struct t_bar_filler
     void evaluate_bar_all(int32_t count, const t_demand_piece* pieces, t_bar_candidate& candidate,
                           int32_t& placed, t_bar_piece_slot* slots) const;
 };
+
+bool all_square_records(const std::vector<t_demand_piece>& pieces, double tolerance);
+void fill_identity(std::vector<int32_t>& order);
+void sort_loaded_by_length(t_demand_piece* a, int first, int last);
 
 // The far-end angle of a piece after the rotations Ox, Oy, Oz in that order.
 double end_angle_after_rotation(uint8_t rotated_ox, uint8_t rotated_oy, uint8_t rotated_oz,

@@ -71,6 +71,16 @@ void t_demand_piece::rotate_angles(bool ox, bool oy, bool oz)
     angle_2 = t.last_end;
 }
 
+double t_demand_piece::leading_angle(bool ox, bool oy, bool oz) const
+{
+    return turned_angles(angle_1, angle_2, ox, oy, oz).first_end;
+}
+
+double t_demand_piece::trailing_angle(bool ox, bool oy, bool oz) const
+{
+    return turned_angles(angle_1, angle_2, ox, oy, oz).last_end;
+}
+
 bool t_repository_piece::equals(const t_repository_piece& other) const
 {
     return length == other.length && equal_eps(cost, other.cost, record_tolerance);

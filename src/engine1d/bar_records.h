@@ -25,6 +25,9 @@ struct t_demand_piece
     bool equals(const t_demand_piece& other) const;
     bool differs(const t_demand_piece& other) const { return !equals(other); }
     void rotate_angles(bool ox, bool oy, bool oz);
+    // The first and the second end angle after the rotation flags.
+    double leading_angle(bool ox, bool oy, bool oz) const;
+    double trailing_angle(bool ox, bool oy, bool oz) const;
     // The smaller of the two folded end angles.
     double smallest_end_angle(double tolerance) const;
     // The length the two mitred ends add along the bar for a profile of this width.
@@ -104,6 +107,13 @@ struct t_bar_candidate
 
     void init() { *this = t_bar_candidate(); }
     void destroy() { order.clear(); }
+    // More placed length, or as much in less bar length.
+    bool is_better(const t_bar_candidate& other, double tolerance) const
+    {
+        return placed_length > other.placed_length ||
+               (placed_length == other.placed_length && used_length < other.used_length - tolerance);
+    }
+    void copy_to(t_bar_candidate& target) const { target = *this; }
 };
 
 // The end angles of a piece as laid: Ox turns both to 180 - a, Oy mirrors the

@@ -335,3 +335,49 @@ TEST(BarFiller, RandomInstancesPassTheChecker)
         f.check();
     }
 }
+
+TEST(BarFiller, LoadedPiecesAndDroppedRepetitions)
+{
+    Filling f(1000, 0, std::vector<Loaded>(7, Loaded{300}));
+    f.filler.set_demand_piece(6, 200, 45, 181); // refused
+    int32_t length = 0;
+    double a1 = 0, a2 = 0;
+    ASSERT_TRUE(f.filler.get_demand_piece(6, length, a1, a2));
+    EXPECT_EQ(length, 300);
+    EXPECT_FALSE(f.filler.get_demand_piece(7, length, a1, a2));
+    f.filler.set_demand_piece(6, 200, 90, 90);
+    f.filler.set_callbacks(&f.filler, nullptr, nullptr, nullptr);
+    f.filler.run();
+    // Rows 0 and 1 hold three pieces of 300 each; after the run the table is gone,
+    // so rebuild it as the commit callback sees it.
+    f.filler.best_slots.resize(3);
+    f.filler.filling_piece_count = 3;
+    for (int32_t j = 0; j < 3; j++)
+        f.filler.best_slots[static_cast<std::size_t>(j)].demand_index = j;
+    for (int32_t i = 0; i < f.filler.demand_count(); i++)
+        f.filler.loaded.items[static_cast<std::size_t>(i)].mark = i < 3 ? 1 : 0;
+    f.filler.find_repetitions();
+    EXPECT_EQ(f.filler.repetition_count(), 2);
+    EXPECT_EQ(f.filler.get_demand_mark(5), 1);
+    f.filler.drop_repetitions(1);
+    EXPECT_EQ(f.filler.demand_count(), 4);
+    EXPECT_EQ(f.filler.repetition_count(), 1);
+    EXPECT_EQ(f.filler.get_demand_mark(0), 0);
+    EXPECT_EQ(f.filler.get_demand_mark(3), -1);
+
+    t_bar_candidate a, b;
+    a.placed_length = 900;
+    a.used_length = 950;
+    b.placed_length = 900;
+    b.used_length = 950.0000001;
+    EXPECT_FALSE(a.is_better(b, 1e-6));
+    b.used_length = 960;
+    EXPECT_TRUE(a.is_better(b, 1e-6));
+    a.copy_to(b);
+    EXPECT_EQ(b.used_length, 950);
+    t_demand_piece p;
+    p.angle_1 = 30;
+    p.angle_2 = 120;
+    EXPECT_EQ(p.leading_angle(false, true, false), 60);
+    EXPECT_EQ(p.trailing_angle(false, false, true), 30);
+}
