@@ -89,6 +89,12 @@ bool all_square_records(const std::vector<t_demand_piece>& pieces, double tolera
                        });
 }
 
+int32_t filling_budget_for(int64_t pieces, int64_t length_runs)
+{
+    const int64_t divisor = std::max<int64_t>(1, pieces) * std::max<int64_t>(1, length_runs);
+    return static_cast<int32_t>(1000000000 / divisor);
+}
+
 void fill_identity(std::vector<int32_t>& order)
 {
     for (std::size_t i = 0; i < order.size(); i++)

@@ -138,6 +138,12 @@ struct t_bar_filler
                           int32_t& placed, t_bar_piece_slot* slots) const;
 };
 
+// The exact filling's budget for a run: 1e9 / (pieces × length runs of the
+// stock list). The product is taken in 64 bits: with 100 000 pieces and as many
+// runs it is 1e10, which a 32-bit count would wrap into a small or negative
+// divisor and so a huge budget.
+int32_t filling_budget_for(int64_t pieces, int64_t length_runs);
+
 bool all_square_records(const std::vector<t_demand_piece>& pieces, double tolerance);
 void fill_identity(std::vector<int32_t>& order);
 void sort_loaded_by_length(t_demand_piece* a, int first, int last);

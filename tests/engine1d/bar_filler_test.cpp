@@ -381,3 +381,20 @@ TEST(BarFiller, LoadedPiecesAndDroppedRepetitions)
     EXPECT_EQ(p.leading_angle(false, true, false), 60);
     EXPECT_EQ(p.trailing_angle(false, false, true), 30);
 }
+
+TEST(BarFiller, BudgetFromPiecesAndRuns)
+{
+    struct Case
+    {
+        int64_t pieces;
+        int64_t runs;
+        int32_t budget;
+    };
+    const Case cases[] = {{1000, 5, 200000},
+                          {0, 0, 1000000000},
+                          {100000, 100000, 0},
+                          {65536, 65536, 0},
+                          {2147483647, 2147483647, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(filling_budget_for(c.pieces, c.runs), c.budget) << c.pieces << " x " << c.runs;
+}
