@@ -7,6 +7,7 @@
 #include "editor/layout_editor.h"
 #include "editor/record_helpers.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -202,6 +203,47 @@ void t_layout_editor::split_free_rectangle(int32_t x, int32_t y, uint8_t directi
     notify();
 }
 
+bool t_layout_editor::runs_across_region_of(const t_layout_cut& a, int32_t from, int32_t to) const
+{
+    // A cut runs first across the region it divides, so that region reaches
+    // across A's whole extent, up to parallel lines of cuts or the usable
+    // sheet's edges. The joined cut must end on those: ending on a shorter
+    // parallel cut would put it inside a region nested on one side of A, and
+    // the cuts would wind round each other (a pinwheel) that no sequence of
+    // guillotine cuts makes.
+    const bool vertical = !a.is_horizontal();
+    const t_cut_span a_span = span_along(a, !vertical);
+    const int32_t k = parameters.cutter_thickness;
+    const int32_t brk = vertical ? parameters.minimal_break_length_2d : parameters.minimal_break_width;
+    auto offset = [k, brk](int32_t trim) { return trim != 0 ? std::max(trim, k + brk) : 0; };
+    const int32_t extent = vertical ? sheet.length : sheet.width;
+    const int32_t near_edge = offset(vertical ? sheet.trims.left : sheet.trims.top);
+    const int32_t far_edge = extent - offset(vertical ? sheet.trims.right : sheet.trims.bottom);
+    // Whether the cuts parallel to A on one line cover A's extent; the line is
+    // where their kerf ends (at_kerf_end) or where it starts.
+    auto line_covers = [&](int32_t at, bool at_kerf_end)
+    {
+        std::vector<t_cut_span> parts;
+        for (int i = 0; i < layout->num_cuts; i++)
+        {
+            const t_layout_cut& c = layout->cuts[i];
+            if (c.is_horizontal() != a.is_horizontal())
+                continue;
+            const t_cut_span s = span_along(c, !vertical);
+            if ((at_kerf_end ? static_cast<int64_t>(s.at) + c.thickness : s.at) == at)
+                parts.push_back(s);
+        }
+        std::sort(parts.begin(), parts.end(),
+                  [](const t_cut_span& p, const t_cut_span& q) { return p.from < q.from; });
+        int32_t reached = a_span.from;
+        for (const t_cut_span& p : parts)
+            if (p.from <= reached)
+                reached = std::max(reached, p.to);
+        return reached >= a_span.to;
+    };
+    return (from <= near_edge || line_covers(from, true)) && (to >= far_edge || line_covers(to, false));
+}
+
 bool t_layout_editor::swap_junction_records(int32_t a, int32_t b, int32_t c, int32_t& o1, int32_t& o2,
                                             int32_t& o3)
 {
@@ -239,12 +281,17 @@ bool t_layout_editor::swap_junction_records(int32_t a, int32_t b, int32_t c, int
     // leave an empty or reversed record.
     if (b1_at != b2.at || b1_at <= a_span.from || static_cast<int64_t>(b1_at) + B1.thickness >= a_span.to)
         return false;
-    if (b1_from < b2.from && b1_to == line && b2.from == b1_to + t)
-        b1_to = b2.to;
-    else if (b1_from > b2.from && b1_from == line + t && b2.to == line)
-        b1_from = b2.from;
-    else
+    const bool b1_first = b1_from < b2.from && b1_to == line && b2.from == b1_to + t;
+    if (!b1_first && !(b1_from > b2.from && b1_from == line + t && b2.to == line))
         return false;
+    const int32_t through_from = b1_first ? b1_from : b2.from;
+    const int32_t through_to = b1_first ? b2.to : b1_to;
+    if (!runs_across_region_of(A, through_from, through_to))
+        return false;
+    if (b1_first)
+        b1_to = b2.to;
+    else
+        b1_from = b2.from;
     // B2's record takes the second part of A; the parts meet B1's kerf.
     t_layout_cut second_part = A;
     if (vertical)

@@ -185,6 +185,9 @@ struct t_layout_editor
     void insert(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated, uint8_t direction,
                 bool staged, int64_t id, int32_t& rectangle, int32_t& first_rectangle,
                 int32_t& second_rectangle, int32_t& first_cut, int32_t& second_cut, uint8_t& done);
+    // Whether a cut joined through A from `from` to `to` ends where the region
+    // that A divides ends.
+    bool runs_across_region_of(const t_layout_cut& a, int32_t from, int32_t to) const;
     bool swap_junction_records(int32_t a, int32_t b, int32_t c, int32_t& o1, int32_t& o2, int32_t& o3);
     int32_t find_flippable_pair(int32_t a, int32_t& j) const;
 };

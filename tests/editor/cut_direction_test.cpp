@@ -176,3 +176,35 @@ TEST(cut_direction, flipping_ends_on_duplicated_records)
     EXPECT_TRUE(done);
     EXPECT_EQ(cuts_of(e)[1], (line{300, 0, 300, 1000, 4}));
 }
+
+TEST(cut_direction, a_junction_inside_a_nested_region_is_not_swapped)
+{
+    //  +--------+-----p2-----------+   A: x = 400 from top to bottom. On its
+    //  |   p0   A=====(y=100)======|   right, y = 100 runs first and x = 800
+    //  |        A          |       |   below it; the free space left of
+    //  +==y=300=A    free  x  p3   |   x = 800 holds no partner for the cut
+    //  |  free  A          |       |   y = 300 left of A. Run through there,
+    //  |        A          |       |   y = 300 would end on x = 800, which
+    //  +--------+----------+-------+   does not span A's region: a pinwheel.
+    sheet_fixture s;
+    s.cuts = {
+        {400, 0, 400, 500, 4}, {0, 300, 400, 300, 4}, {404, 100, 1000, 100, 4}, {800, 104, 800, 500, 4}};
+    s.pieces = {{0, 0, 400, 300}, {404, 0, 1000, 100}, {804, 104, 1000, 500}};
+    s.wastes = {{0, 304, 400, 500}, {404, 104, 800, 500}};
+    t_layout_editor e;
+    load(e, s);
+    bool done = false;
+    e.change_cut_direction(0, 400, 300, done);
+    EXPECT_EQ(cuts_of(e), s.cuts);
+    EXPECT_EQ(wastes_of(e), s.wastes);
+    // Whatever fills the free space, the pieces still come apart.
+    for (const box& w : wastes_of(e))
+    {
+        int32_t rect, first_rect, second_rect, first_cut, second_cut;
+        uint8_t inserted = 0;
+        e.insert_piece(w.x1, w.y1, w.x2, w.y2, 0, 1, 7, rect, first_rect, second_rect, first_cut, second_cut,
+                       inserted);
+        EXPECT_EQ(inserted, 1) << w;
+    }
+    EXPECT_TRUE(layout_faults(e).empty()) << ::testing::PrintToString(layout_faults(e));
+}
