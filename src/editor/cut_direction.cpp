@@ -241,7 +241,26 @@ bool t_layout_editor::runs_across_region_of(const t_layout_cut& a, int32_t from,
                 reached = std::max(reached, p.to);
         return reached >= a_span.to;
     };
-    return (from <= near_edge || line_covers(from, true)) && (to >= far_edge || line_covers(to, false));
+    // Within a trim band the joined cut reaches the usable edge only when no
+    // parallel cut (a trim strip's, made for part of the sheet) lies between
+    // it and the sheet's edge beside A.
+    auto open_to_edge = [&](int32_t lo, int32_t hi)
+    {
+        for (int i = 0; i < layout->num_cuts; i++)
+        {
+            const t_layout_cut& c = layout->cuts[i];
+            const t_cut_span s = span_along(c, !vertical);
+            if (c.is_horizontal() == a.is_horizontal() && lo <= s.at && s.at + int64_t{c.thickness} <= hi &&
+                s.from < a_span.to && a_span.from < s.to)
+                return false;
+        }
+        return true;
+    };
+    const bool near_end =
+        from <= 0 || (from <= near_edge && open_to_edge(0, from)) || line_covers(from, true);
+    const bool far_end =
+        to >= extent || (to >= far_edge && open_to_edge(to, extent)) || line_covers(to, false);
+    return near_end && far_end;
 }
 
 bool t_layout_editor::swap_junction_records(int32_t a, int32_t b, int32_t c, int32_t& o1, int32_t& o2,

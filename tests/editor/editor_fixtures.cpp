@@ -192,6 +192,22 @@ std::vector<std::string> layout_faults(const t_layout_editor& editor)
     editor.get_maximal_cut_length(limit);
     opt.maximal_cut_length = limit;
     const sheet_check::report report = sheet_check::check_plan(demand, {s}, opt);
+    // The free rectangles are the leaves still to be filled: with the pieces
+    // they must come apart by guillotine cuts, or filling them could lock the
+    // pieces together. Free rectangles may touch where a cut between them
+    // went, hence no kerf is asked for.
+    std::vector<sheet_check::placed_piece> blocks = s.pieces;
+    for (const sheet_check::waste& w : s.wastes)
+    {
+        sheet_check::placed_piece b;
+        b.x = w.x;
+        b.y = w.y;
+        b.length = w.length;
+        b.width = w.width;
+        blocks.push_back(b);
+    }
+    if (!sheet_check::is_guillotine(blocks, 0, 1e-6))
+        faults.push_back("pieces and free rectangles cannot be cut apart by guillotine cuts");
     faults.insert(faults.end(), report.faults.begin(), report.faults.end());
     return faults;
 }
