@@ -116,6 +116,8 @@ bool same_x_range(const t_layout_cut& a, const t_layout_cut& b)
 
 // Joins Y into X across their shared cut. Gives the index of Y's cut that the
 // extended cut of X now covers (-1: no join) and, in replacement, that cut of X.
+// The joined cut also runs over the kerf between X and Y, so its own length,
+// not the sum of the two sides, is held to M.
 int t_piece_order_chromosome::join_free_rectangles(int xi, int yi, bool side_by_side, int32_t k, int32_t M,
                                                    int& replacement)
 {
@@ -129,7 +131,8 @@ int t_piece_order_chromosome::join_free_rectangles(int xi, int yi, bool side_by_
         if (s < 0 || s != Y.neighbour_1 || X.H != Y.H || tx < 0 || ty < 0)
             return -1;
         if (cuts[tx].top_y != cuts[ty].top_y || std::abs(cuts[ty].top_x - cuts[tx].bottom_x) > k ||
-            std::abs(Y.top_x - X.bottom_x) > k || static_cast<int64_t>(X.W) + Y.W > M)
+            std::abs(Y.top_x - X.bottom_x) > k ||
+            static_cast<int64_t>(cuts[ty].bottom_x) - cuts[tx].top_x > M)
             return -1;
         if ((Y.neighbour_3 >= 0 && !same_y_range(cuts[Y.neighbour_3], cuts[s])) ||
             (X.neighbour_1 >= 0 && !same_y_range(cuts[X.neighbour_1], cuts[s])))
@@ -150,7 +153,7 @@ int t_piece_order_chromosome::join_free_rectangles(int xi, int yi, bool side_by_
     if (s < 0 || s != Y.neighbour_0 || X.W != Y.W || lx < 0 || ly < 0)
         return -1;
     if (cuts[lx].top_x != cuts[ly].top_x || std::abs(cuts[ly].top_y - cuts[lx].bottom_y) > k ||
-        std::abs(Y.top_y - X.bottom_y) > k || static_cast<int64_t>(X.H) + Y.H > M)
+        std::abs(Y.top_y - X.bottom_y) > k || static_cast<int64_t>(cuts[ly].bottom_y) - cuts[lx].top_y > M)
         return -1;
     if ((Y.neighbour_2 >= 0 && !same_x_range(cuts[Y.neighbour_2], cuts[s])) ||
         (X.neighbour_0 >= 0 && !same_x_range(cuts[X.neighbour_0], cuts[s])))

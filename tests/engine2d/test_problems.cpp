@@ -114,6 +114,19 @@ std::vector<test_problem> end_to_end_problems()
         list.push_back(p);
     }
     {
+        // Two free rectangles side by side whose widths together just fit the
+        // cut limit, but whose joined cut also runs over the kerf between them.
+        test_problem p;
+        p.name = "cut limit just below the sheet length";
+        p.parts = {{258, 344, 5, 1, 0}, {349, 194, 3, 1, 0}, {651, 369, 4, 1, 0},
+                   {449, 255, 1, 1, 0}, {562, 241, 3, 1, 0}, {382, 385, 5, 1, 0}};
+        p.stock = {{1392, 1109, 4}};
+        p.kerf = 5;
+        p.maximal_cut_length = 1390;
+        p.seed = 220;
+        list.push_back(p);
+    }
+    {
         test_problem p;
         p.name = "stock priorities";
         p.parts = {{300, 300, 4, 1, 0}, {150, 100, 6, 1, 0}};
