@@ -284,7 +284,8 @@ void t_piece_order_chromosome::decode_free_rectangles(const t_free_rectangle_ga&
 
             auto block_fits = [&](int64_t bx, int64_t by)
             {
-                return bx <= M && by <= M && (H <= M || W <= M) &&
+                // The cuts beside and below the block also run over the near trims.
+                return lm + bx <= M && tm + by <= M && (H <= M || W <= M) &&
                        block_fits_inside_near_margins(bx, by, R, lm, tm, sheet, prm);
             };
             auto consider = [&](int64_t bx, int64_t by, int32_t a, int32_t b)
@@ -355,9 +356,12 @@ void t_piece_order_chromosome::decode_free_rectangles(const t_free_rectangle_ga&
         const int32_t raw_left = x0 == 0 ? t_left : 0;
         const int32_t raw_bottom = y1 == Ws ? t_bottom : 0;
         const int32_t raw_right = x1 == Ls ? t_right : 0;
-        if (R.H - raw_top - raw_bottom == by)
+        // A block filling the room between the trims is split off by one cut
+        // along it; when a far trim stays beyond the block that cut runs over
+        // the whole rectangle, so it is taken only within the cut limit.
+        if (R.H - raw_top - raw_bottom == by && (raw_bottom == 0 || R.W <= M))
             d = 0;
-        else if (R.W - raw_left - raw_right == bx)
+        else if (R.W - raw_left - raw_right == bx && (raw_right == 0 || R.H <= M))
             d = 1;
         direction[first_index] = d;
         const int32_t lm =

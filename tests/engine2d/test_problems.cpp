@@ -127,6 +127,30 @@ std::vector<test_problem> end_to_end_problems()
         list.push_back(p);
     }
     {
+        // A block as high as the room between the trims, on a sheet longer
+        // than the cut limit: the bottom trim must not come off in one cut.
+        test_problem p;
+        p.name = "cut limit shorter than a trimmed sheet";
+        p.parts = {{485, 108, 6, 1, 0}, {52, 220, 5, 1, 0}, {175, 108, 5, 1, 0}};
+        p.stock = {{994, 458, 4, 0, 27, 20, 9}};
+        p.kerf = 2;
+        p.maximal_cut_length = 627;
+        p.seed = 814;
+        list.push_back(p);
+    }
+    {
+        // A block just within the cut limit beside a left trim: the cut below
+        // it also runs over the trim.
+        test_problem p;
+        p.name = "cut limit and a block beside a trim";
+        p.parts = {{439, 77, 3, 1, 0}, {636, 144, 2, 1, 0}, {837, 193, 5, 1, 0}, {496, 195, 2, 1, 0}};
+        p.stock = {{1803, 409, 4, 25, 25, 11, 3}};
+        p.kerf = 5;
+        p.maximal_cut_length = 1700;
+        p.seed = 39;
+        list.push_back(p);
+    }
+    {
         test_problem p;
         p.name = "stock priorities";
         p.parts = {{300, 300, 4, 1, 0}, {150, 100, 6, 1, 0}};
