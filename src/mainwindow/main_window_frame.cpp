@@ -3,6 +3,7 @@
 
 #include "app/program_globals.h"
 #include "drawing/ui_state.h"
+#include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/program_icon.h"
 #include "texts/ui_texts.h"
@@ -46,6 +47,21 @@ wxButton* add_button(wxWindow* parent, wxBoxSizer* sizer, const wxString& label,
     auto* button = new wxButton(parent, wxID_ANY, label);
     sizer->Add(button, 0, flags, border);
     return button;
+}
+
+struct t_button_with_picture
+{
+    wxButton* button;
+    t_button_picture picture;
+};
+
+void set_pictures(std::initializer_list<t_button_with_picture> buttons, int size, wxDirection side)
+{
+    for (const t_button_with_picture& entry : buttons)
+    {
+        entry.button->SetBitmap(button_picture(entry.picture, size));
+        entry.button->SetBitmapPosition(side);
+    }
 }
 
 wxCheckBox* add_check(wxWindow* parent, wxBoxSizer* sizer)
@@ -154,6 +170,13 @@ void t_main_quil_window::build_main_toolbar(wxPanel* top_bar)
     interface_button = add_button(top_bar, top_bar_sizer, " ");
     about_button = add_button(top_bar, top_bar_sizer, " ");
     updates_button = add_button(top_bar, top_bar_sizer, " ");
+    set_pictures({{start_button, t_button_picture::start},
+                  {project_button, t_button_picture::project},
+                  {technical_button, t_button_picture::technical},
+                  {interface_button, t_button_picture::interface},
+                  {about_button, t_button_picture::about},
+                  {updates_button, t_button_picture::updates}},
+                 32, wxTOP);
     two_panels_check = new wxCheckBox(top_bar, wxID_ANY, "2 Panels", wxDefaultPosition, wxDefaultSize, 0,
                                       wxDefaultValidator, "check");
     top_bar_sizer->Add(two_panels_check, 0, wxEXPAND | wxLEFT, 10);
@@ -227,6 +250,15 @@ void t_main_quil_window::build_parts_panel(wxPanel* panel)
     parts_append_button = add_button(panel, parts_row2_sizer, "Append");
     parts_save_as_button = add_button(panel, parts_row2_sizer, "Save as");
     parts_sort_button = add_button(panel, parts_row2_sizer, "Sort");
+    set_pictures({{parts_open_button, t_button_picture::open},
+                  {parts_save_button, t_button_picture::save},
+                  {parts_clear_button, t_button_picture::new_list},
+                  {parts_print_button, t_button_picture::print},
+                  {parts_labels_button, t_button_picture::labels},
+                  {parts_append_button, t_button_picture::append},
+                  {parts_save_as_button, t_button_picture::save_as},
+                  {parts_sort_button, t_button_picture::sort}},
+                 16, wxLEFT);
     parts_clear_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_clear_parts_clicked, this);
 }
 
@@ -239,6 +271,10 @@ void t_main_quil_window::build_stock_panel(wxPanel* panel)
     stock_clear_button = add_button(panel, stock_row_sizer, "Clear");
     stock_print_button = add_button(panel, stock_row_sizer, "Print");
     stock_sort_button = add_button(panel, stock_row_sizer, "Sort");
+    set_pictures({{stock_clear_button, t_button_picture::clear},
+                  {stock_print_button, t_button_picture::print},
+                  {stock_sort_button, t_button_picture::sort}},
+                 16, wxLEFT);
     stock_clear_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_clear_stock_clicked, this);
 }
 
@@ -301,6 +337,15 @@ void t_main_quil_window::build_result_toolbar(wxPanel* panel)
     print_sheets_button = add_button(panel, result_bar_sizer, " ");
     preview_button = add_button(panel, result_bar_sizer, " ");
     statistics_button = add_button(panel, result_bar_sizer, " ");
+    // Accept shows its picture from the start: no plan has been accepted yet.
+    set_pictures({{accept_button, t_button_picture::accept},
+                  {save_picture_button, t_button_picture::save_picture},
+                  {export_csv_button, t_button_picture::export_csv},
+                  {export_dxf_button, t_button_picture::export_dxf},
+                  {print_sheets_button, t_button_picture::print},
+                  {preview_button, t_button_picture::preview},
+                  {statistics_button, t_button_picture::statistics}},
+                 32, wxLEFT);
     panel->SetSizer(result_bar_sizer);
     // Nothing to accept, save or export before a run.
     for (wxButton* button : {accept_button, save_picture_button, export_csv_button, export_dxf_button,
