@@ -467,7 +467,9 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
                                      std::strcmp(s.name, "txt_2_panels") == 0 ||
                                      std::strcmp(s.name, "txt_other_statistics") == 0;
         if (!may_have_blanks)
+        {
             EXPECT_EQ(std::strchr(s.buffer, ' '), nullptr) << s.name;
+        }
         EXPECT_EQ(std::strchr(s.buffer, '.'), nullptr) << s.name;
         EXPECT_EQ(std::strstr(s.buffer, "\u0E4D\u0E32"), nullptr) << s.name;
     }
