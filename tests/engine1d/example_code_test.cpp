@@ -6,12 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace
 {
 std::string written(const TVeltrum& v, int input, int parameters, int results)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "bars_example_code.txt").string();
+    // CTest runs the tests of this file side by side: each writes a file of its own.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("bars_example_code_" + std::to_string(::getpid()) + "_" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
+                                 .string();
     EXPECT_TRUE(v.write_example_code(path, input, parameters, results));
     std::ifstream in(path);
     std::stringstream text;
