@@ -3,6 +3,7 @@
 
 #include "core/polygon.h"
 #include "core/shape.h"
+#include "nesting/true_shape_stock.h"
 
 #include <memory>
 
@@ -38,4 +39,13 @@ inline t_hole circle_hole(double cx, double cy, double r)
     h.shape.circle->init_at(cx, cy, r);
     h.shape.update_bounding_box();
     return h;
+}
+
+// A rectangular polygon sheet.
+inline t_true_shape_stock polygon_stock(double L, double W)
+{
+    t_true_shape_stock s;
+    s.type = 0;
+    s.initial_polygon = rectangle(L, W);
+    return s;
 }

@@ -37,14 +37,6 @@ t_true_shape_part circle_part(double r, bool with_hole)
     return p;
 }
 
-t_true_shape_stock polygon_stock(double L, double W)
-{
-    t_true_shape_stock s;
-    s.type = 0;
-    s.initial_polygon = rectangle(L, W);
-    return s;
-}
-
 } // namespace
 
 TEST(TrueShapeRecords, ResetAndClearKeepPositionCountsAndCentre)

@@ -1,0 +1,192 @@
+// The parts and stock as rows of the nesting component's input file: one row
+// per run of identical parts with its quantity, one row per sheet.
+
+#include "nesting/true_shape_part.h"
+#include "nesting/true_shape_stock.h"
+
+#include "core/geometry_xml.h"
+#include "core/real_helpers.h"
+
+#include <string>
+
+namespace
+{
+
+// Beyond this many parts a file is refused rather than exhaust memory.
+constexpr int64_t max_parts_read = 1000000;
+
+void write_shape(pugi::xml_node row, const t_polygon* polygon, const t_circle* circle,
+                 const std::vector<t_hole>& holes, int32_t num_holes)
+{
+    pugi::xml_node main_shape = row.append_child("shape").append_child("main_shape");
+    if (polygon != nullptr)
+        polygon->write_xml(main_shape.append_child("polygon"));
+    else if (circle != nullptr)
+        circle->write_xml(main_shape.append_child("circle"));
+    if (num_holes <= 0)
+        return;
+    pugi::xml_node holes_node = main_shape.parent().append_child("holes");
+    for (int32_t k = 0; k < num_holes && static_cast<size_t>(k) < holes.size(); ++k)
+        holes[static_cast<size_t>(k)].shape.write_xml(holes_node.append_child("hole"));
+}
+
+// The allowed angles as the part setters derive them from a step.
+void angles_from_step(t_true_shape_part& part, double precision)
+{
+    part.allowed_angles.clear();
+    if (part.rotation_step > precision)
+    {
+        const int32_t n = static_cast<int32_t>(360 / part.rotation_step);
+        for (int32_t k = 0; k <= n; ++k)
+            part.allowed_angles.push_back(k * part.rotation_step);
+        part.num_rotations = n;
+    }
+    else
+    {
+        part.allowed_angles.push_back(0);
+        part.num_rotations = 1;
+    }
+    if (part.type == 1 && part.num_holes == 0)
+        part.num_rotations = 1;
+}
+
+} // namespace
+
+void t_true_shape_part::write_xml_row(pugi::xml_node row, int32_t quantity) const
+{
+    write_shape(row, initial_polygon ? &*initial_polygon : nullptr,
+                initial_circle ? &*initial_circle : nullptr, initial_holes, num_holes);
+    append_int_child(row, "quantity", quantity);
+    append_int_child(row, "allow_mirror", allow_mirror);
+    append_real_child(row, "rotation_step", rotation_step);
+    pugi::xml_node centre = row.append_child("rotation_center");
+    append_real_child(centre, "x", rot_center.x);
+    append_real_child(centre, "y", rot_center.y);
+    append_int_child(row, "color", 16777215);
+    append_int_child(row, "use_it", 1);
+}
+
+bool t_true_shape_part::read_xml_row(pugi::xml_node row, double precision, int32_t& quantity,
+                                     std::string& failure)
+{
+    const pugi::xml_node main_shape = row.child("shape").child("main_shape");
+    t_true_shape_part part;
+    if (const pugi::xml_node node = main_shape.child("polygon"))
+    {
+        part.type = 0;
+        part.initial_polygon.emplace();
+        if (!part.initial_polygon->read_xml(node) || part.initial_polygon->num_vertices < 3)
+        {
+            failure = "its outline polygon does not read";
+            return false;
+        }
+    }
+    else if (const pugi::xml_node circle = main_shape.child("circle"))
+    {
+        part.type = 1;
+        part.initial_circle.emplace();
+        if (!part.initial_circle->read_xml(circle))
+        {
+            failure = "its outline circle does not read";
+            return false;
+        }
+    }
+    else
+    {
+        failure = "it has no outline";
+        return false;
+    }
+    for (const pugi::xml_node hole : row.child("shape").child("holes").children("hole"))
+    {
+        t_hole h;
+        if (!h.shape.read_xml(hole) || h.shape.is_empty())
+        {
+            failure = "hole " + std::to_string(part.initial_holes.size() + 1) + " does not read";
+            return false;
+        }
+        part.initial_holes.push_back(std::move(h));
+    }
+    part.num_holes = static_cast<int32_t>(part.initial_holes.size());
+    long count = 0;
+    long mirror = 0;
+    if (!read_int_child(row, "quantity", count) || count < 1 || count > max_parts_read)
+    {
+        failure = "its quantity is missing or not between 1 and " + std::to_string(max_parts_read);
+        return false;
+    }
+    if (!read_int_child(row, "allow_mirror", mirror) || mirror < 0 || mirror > 1 ||
+        !read_real_child(row, "rotation_step", part.rotation_step) ||
+        !read_real_child(row.child("rotation_center"), "x", part.rot_center.x) ||
+        !read_real_child(row.child("rotation_center"), "y", part.rot_center.y))
+    {
+        failure = "its mirror flag, rotation step or rotation centre is missing or not a number";
+        return false;
+    }
+    part.allow_mirror = static_cast<uint8_t>(mirror);
+    angles_from_step(part, precision);
+    part.index = index;
+    part.normalize(precision);
+    quantity = static_cast<int32_t>(count);
+    *this = std::move(part);
+    return true;
+}
+
+void t_true_shape_part_list::write_xml(pugi::xml_node element, int centre_mode, double tolerance) const
+{
+    for (size_t head = 0; head < parts.size();)
+    {
+        size_t end = head + 1;
+        while (end < parts.size() &&
+               t_true_shape_part::same_shape(parts[head], parts[end], centre_mode, tolerance))
+            ++end;
+        parts[head].write_xml_row(element.append_child("row"), static_cast<int32_t>(end - head));
+        head = end;
+    }
+}
+
+bool t_true_shape_part_list::read_xml(pugi::xml_node element, double precision, std::string& failure)
+{
+    std::vector<t_true_shape_part> read;
+    int row_number = 0;
+    for (const pugi::xml_node row : element.children("row"))
+    {
+        ++row_number;
+        t_true_shape_part part;
+        int32_t quantity = 0;
+        std::string reason;
+        if (!part.read_xml_row(row, precision, quantity, reason))
+        {
+            failure = "Part row " + std::to_string(row_number) + ": " + reason + ".";
+            return false;
+        }
+        if (static_cast<int64_t>(read.size()) + quantity > max_parts_read)
+        {
+            failure = "The parts hold more than " + std::to_string(max_parts_read) + " pieces.";
+            return false;
+        }
+        read.insert(read.end(), static_cast<size_t>(quantity), part);
+    }
+    allocate(static_cast<int32_t>(read.size()));
+    for (size_t i = 0; i < read.size(); ++i)
+    {
+        parts[i] = std::move(read[i]);
+        parts[i].index = static_cast<int32_t>(i);
+    }
+    return true;
+}
+
+void t_true_shape_stock::write_xml_row(pugi::xml_node row) const
+{
+    write_shape(row, type == 0 && initial_polygon ? &*initial_polygon : nullptr,
+                type != 0 && initial_circle ? &*initial_circle : nullptr, initial_holes, num_holes);
+    append_int_child(row, "quantity", 1);
+    append_real_child(row, "price", 0);
+    append_int_child(row, "priority", priority);
+    append_int_child(row, "use_it", 1);
+}
+
+void t_true_shape_stock_list::write_xml(pugi::xml_node element) const
+{
+    for (const t_true_shape_stock& s : items)
+        s.write_xml_row(element.append_child("row"));
+}
