@@ -70,3 +70,53 @@ t_point normalise_outline(t_polygon& polygon)
     polygon.compute_perimeter();
     return shift;
 }
+
+int read_outline(pugi::xml_node main_shape, std::optional<t_polygon>& polygon,
+                 std::optional<t_circle>& circle, std::string& failure)
+{
+    if (const pugi::xml_node node = main_shape.child("polygon"))
+    {
+        polygon.emplace();
+        if (!polygon->read_xml(node) || polygon->num_vertices < 3)
+        {
+            failure = "its outline polygon does not read";
+            return -1;
+        }
+        polygon->update_bounding_box();
+        polygon->compute_area();
+        return 0;
+    }
+    if (const pugi::xml_node node = main_shape.child("circle"))
+    {
+        circle.emplace();
+        if (!circle->read_xml(node))
+        {
+            failure = "its outline circle does not read";
+            return -1;
+        }
+        circle->update_bounding_box();
+        circle->compute_area();
+        return 1;
+    }
+    failure = "it has no outline";
+    return -1;
+}
+
+bool read_holes(pugi::xml_node holes_node, std::vector<t_hole>& holes, std::string& failure)
+{
+    for (const pugi::xml_node node : holes_node.children("hole"))
+    {
+        t_hole h;
+        if (!h.shape.read_xml(node) || h.shape.is_empty())
+        {
+            failure = "hole " + std::to_string(holes.size() + 1) + " does not read";
+            return false;
+        }
+        if (h.shape.polygon)
+            h.shape.polygon->compute_area();
+        if (h.shape.circle)
+            h.shape.circle->compute_area();
+        holes.push_back(std::move(h));
+    }
+    return true;
+}

@@ -5,6 +5,11 @@
 #include "core/polygon.h"
 #include "core/shape.h"
 
+#include <pugixml.hpp>
+
+#include <optional>
+#include <string>
+
 #include <cstdint>
 #include <vector>
 
@@ -28,3 +33,11 @@ t_point normalise_outline(t_polygon& polygon);
 // A polygon hole turned counter-clockwise, so that every hole of a grid runs
 // the same way whatever mirror the frame applied.
 void orient_hole_counter_clockwise(t_hole& hole, double eps);
+
+// Reads the "polygon" or "circle" child of a "main_shape" element, measured;
+// returns the kind (0 polygon, 1 circle) or -1 with a reason.
+int read_outline(pugi::xml_node main_shape, std::optional<t_polygon>& polygon,
+                 std::optional<t_circle>& circle, std::string& failure);
+// Every "hole" child, measured; false with a reason at the first that does
+// not read.
+bool read_holes(pugi::xml_node holes_node, std::vector<t_hole>& holes, std::string& failure);

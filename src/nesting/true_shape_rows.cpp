@@ -1,6 +1,7 @@
 // The parts and stock as rows of the nesting component's input file: one row
 // per run of identical parts with its quantity, one row per sheet.
 
+#include "nesting/shape_preparation.h"
 #include "nesting/true_shape_part.h"
 #include "nesting/true_shape_stock.h"
 
@@ -69,43 +70,12 @@ void t_true_shape_part::write_xml_row(pugi::xml_node row, int32_t quantity) cons
 bool t_true_shape_part::read_xml_row(pugi::xml_node row, double precision, int32_t& quantity,
                                      std::string& failure)
 {
-    const pugi::xml_node main_shape = row.child("shape").child("main_shape");
     t_true_shape_part part;
-    if (const pugi::xml_node node = main_shape.child("polygon"))
-    {
-        part.type = 0;
-        part.initial_polygon.emplace();
-        if (!part.initial_polygon->read_xml(node) || part.initial_polygon->num_vertices < 3)
-        {
-            failure = "its outline polygon does not read";
-            return false;
-        }
-    }
-    else if (const pugi::xml_node circle = main_shape.child("circle"))
-    {
-        part.type = 1;
-        part.initial_circle.emplace();
-        if (!part.initial_circle->read_xml(circle))
-        {
-            failure = "its outline circle does not read";
-            return false;
-        }
-    }
-    else
-    {
-        failure = "it has no outline";
+    const int kind = read_outline(row.child("shape").child("main_shape"), part.initial_polygon,
+                                  part.initial_circle, failure);
+    if (kind < 0 || !read_holes(row.child("shape").child("holes"), part.initial_holes, failure))
         return false;
-    }
-    for (const pugi::xml_node hole : row.child("shape").child("holes").children("hole"))
-    {
-        t_hole h;
-        if (!h.shape.read_xml(hole) || h.shape.is_empty())
-        {
-            failure = "hole " + std::to_string(part.initial_holes.size() + 1) + " does not read";
-            return false;
-        }
-        part.initial_holes.push_back(std::move(h));
-    }
+    part.type = static_cast<uint8_t>(kind);
     part.num_holes = static_cast<int32_t>(part.initial_holes.size());
     long count = 0;
     long mirror = 0;
