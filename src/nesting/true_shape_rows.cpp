@@ -8,13 +8,56 @@
 #include "core/geometry_xml.h"
 #include "core/real_helpers.h"
 
+#include <climits>
 #include <string>
 
 namespace
 {
 
-// Beyond this many parts a file is refused rather than exhaust memory.
-constexpr int64_t max_parts_read = 1000000;
+// Beyond this many parts or sheets a file is refused rather than exhaust
+// memory.
+constexpr int64_t max_items_read = 1000000;
+
+bool read_quantity(pugi::xml_node row, int32_t& quantity, std::string& failure)
+{
+    long count = 0;
+    if (!read_int_child(row, "quantity", count) || count < 1 || count > max_items_read)
+    {
+        failure = "its quantity is missing or not between 1 and " + std::to_string(max_items_read);
+        return false;
+    }
+    quantity = static_cast<int32_t>(count);
+    return true;
+}
+
+// Every "row" child read into a record repeated by its quantity; `what`
+// names a row in the reason of a failure.
+template <typename Record>
+bool read_rows(pugi::xml_node element, double precision, const char* what, std::vector<Record>& read,
+               std::string& failure)
+{
+    int row_number = 0;
+    for (const pugi::xml_node row : element.children("row"))
+    {
+        ++row_number;
+        Record record;
+        int32_t quantity = 0;
+        std::string reason;
+        if (!record.read_xml_row(row, precision, quantity, reason))
+        {
+            failure = std::string(what) + " row " + std::to_string(row_number) + ": " + reason + ".";
+            return false;
+        }
+        if (static_cast<int64_t>(read.size()) + quantity > max_items_read)
+        {
+            failure =
+                std::string(what) + " rows hold more than " + std::to_string(max_items_read) + " items.";
+            return false;
+        }
+        read.insert(read.end(), static_cast<size_t>(quantity), record);
+    }
+    return true;
+}
 
 void write_shape(pugi::xml_node row, const t_polygon* polygon, const t_circle* circle,
                  const std::vector<t_hole>& holes, int32_t num_holes)
@@ -77,13 +120,9 @@ bool t_true_shape_part::read_xml_row(pugi::xml_node row, double precision, int32
         return false;
     part.type = static_cast<uint8_t>(kind);
     part.num_holes = static_cast<int32_t>(part.initial_holes.size());
-    long count = 0;
     long mirror = 0;
-    if (!read_int_child(row, "quantity", count) || count < 1 || count > max_parts_read)
-    {
-        failure = "its quantity is missing or not between 1 and " + std::to_string(max_parts_read);
+    if (!read_quantity(row, quantity, failure))
         return false;
-    }
     if (!read_int_child(row, "allow_mirror", mirror) || mirror < 0 || mirror > 1 ||
         !read_real_child(row, "rotation_step", part.rotation_step) ||
         !read_real_child(row.child("rotation_center"), "x", part.rot_center.x) ||
@@ -96,7 +135,6 @@ bool t_true_shape_part::read_xml_row(pugi::xml_node row, double precision, int32
     angles_from_step(part, precision);
     part.index = index;
     part.normalize(precision);
-    quantity = static_cast<int32_t>(count);
     *this = std::move(part);
     return true;
 }
@@ -117,25 +155,8 @@ void t_true_shape_part_list::write_xml(pugi::xml_node element, int centre_mode, 
 bool t_true_shape_part_list::read_xml(pugi::xml_node element, double precision, std::string& failure)
 {
     std::vector<t_true_shape_part> read;
-    int row_number = 0;
-    for (const pugi::xml_node row : element.children("row"))
-    {
-        ++row_number;
-        t_true_shape_part part;
-        int32_t quantity = 0;
-        std::string reason;
-        if (!part.read_xml_row(row, precision, quantity, reason))
-        {
-            failure = "Part row " + std::to_string(row_number) + ": " + reason + ".";
-            return false;
-        }
-        if (static_cast<int64_t>(read.size()) + quantity > max_parts_read)
-        {
-            failure = "The parts hold more than " + std::to_string(max_parts_read) + " pieces.";
-            return false;
-        }
-        read.insert(read.end(), static_cast<size_t>(quantity), part);
-    }
+    if (!read_rows(element, precision, "Part", read, failure))
+        return false;
     allocate(static_cast<int32_t>(read.size()));
     for (size_t i = 0; i < read.size(); ++i)
     {
@@ -159,4 +180,42 @@ void t_true_shape_stock_list::write_xml(pugi::xml_node element) const
 {
     for (const t_true_shape_stock& s : items)
         s.write_xml_row(element.append_child("row"));
+}
+
+bool t_true_shape_stock::read_xml_row(pugi::xml_node row, double precision, int32_t& quantity,
+                                      std::string& failure)
+{
+    t_true_shape_stock read;
+    const int kind = read_outline(row.child("shape").child("main_shape"), read.initial_polygon,
+                                  read.initial_circle, failure);
+    if (kind < 0 || !read_holes(row.child("shape").child("holes"), read.initial_holes, failure) ||
+        !read_quantity(row, quantity, failure))
+        return false;
+    long priority = 0;
+    if (!read_int_child(row, "priority", priority) || priority < INT32_MIN || priority > INT32_MAX)
+    {
+        failure = "its priority is missing or not a whole number";
+        return false;
+    }
+    read.type = static_cast<uint8_t>(kind);
+    read.num_holes = static_cast<int32_t>(read.initial_holes.size());
+    read.priority = static_cast<int32_t>(priority);
+    read.index = index;
+    read.normalize(precision);
+    *this = std::move(read);
+    return true;
+}
+
+bool t_true_shape_stock_list::read_xml(pugi::xml_node element, double precision, std::string& failure)
+{
+    std::vector<t_true_shape_stock> read;
+    if (!read_rows(element, precision, "Stock", read, failure))
+        return false;
+    allocate(static_cast<int32_t>(read.size()));
+    for (size_t i = 0; i < read.size(); ++i)
+    {
+        items[i] = std::move(read[i]);
+        items[i].index = static_cast<int32_t>(i);
+    }
+    return true;
 }

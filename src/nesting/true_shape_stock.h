@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 class t_true_shape_technical_parameters;
@@ -64,6 +65,9 @@ struct t_true_shape_stock
     bool preprocess_polygon(const t_true_shape_technical_parameters& parameters);
 
     void write_xml_row(pugi::xml_node row) const;
+    // Defines the sheet from a row written by write_xml_row; the quantity is
+    // handed back. False with a reason when the row does not read.
+    bool read_xml_row(pugi::xml_node row, double precision, int32_t& quantity, std::string& failure);
     void dump(FILE* file) const;
 };
 
@@ -93,5 +97,8 @@ struct t_true_shape_stock_list
     int32_t count_distinct(const std::vector<int32_t>& stock_order, double tolerance) const;
 
     void write_xml(pugi::xml_node element) const;
+    // Replaces the list by the sheets of the rows, each repeated by its
+    // quantity. On failure the list is left as it was.
+    bool read_xml(pugi::xml_node element, double precision, std::string& failure);
     void dump(FILE* file) const;
 };
