@@ -21,15 +21,6 @@ struct t_stock_lists
     t_repository_piece_list a, b, k, u;
 };
 
-void size_like(t_linear_solution& target, const t_linear_solution& source)
-{
-    target.num_stock = source.num_stock;
-    target.num_parts = source.num_parts;
-    target.allocated_num_stock = source.allocated_num_stock;
-    target.allocated_num_parts = source.allocated_num_parts;
-    target.clear();
-}
-
 t_stock_lists group_part(const t_stock_lists& all, int32_t first, int32_t last, bool with_costs)
 {
     const auto part = [first, last](const t_repository_piece_list& from)

@@ -99,3 +99,7 @@ struct t_linear_solution
     // The key=value dump; the file holds the old bytes or the whole dump.
     bool write(const std::string& path) const;
 };
+
+// The target cleared with the source's four size counters, so that its maps
+// have the same lengths.
+void size_like(t_linear_solution& target, const t_linear_solution& source);

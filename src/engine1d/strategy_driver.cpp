@@ -224,11 +224,7 @@ void TVeltrum::run_strategies(t_linear_solution& best, const t_demand_piece_list
                               const t_repository_piece_list& k, const t_repository_piece_list& u)
 {
     t_linear_solution candidate;
-    candidate.num_stock = best.num_stock;
-    candidate.num_parts = best.num_parts;
-    candidate.allocated_num_stock = best.allocated_num_stock;
-    candidate.allocated_num_parts = best.allocated_num_parts;
-    candidate.clear();
+    size_like(candidate, best);
     t_utilized_bar_list pool;
     const bool square = d.all_square();
     candidate_valid = 0;
