@@ -269,11 +269,7 @@ void TVeltrum::enumerate_piece_orders(t_linear_solution& best, int32_t depth, co
     if (depth == d.count())
     {
         t_linear_solution t;
-        t.num_stock = best.num_stock;
-        t.num_parts = best.num_parts;
-        t.allocated_num_stock = best.allocated_num_stock;
-        t.allocated_num_parts = best.allocated_num_parts;
-        t.clear();
+        size_like(t, best);
         fill_first_fit_ordered(t, d, piece_order, r, bar_order, MaxPiecesPerBar, BladeWidth);
         if (t.is_better_than(best, OptimizationType, tolerance))
             best.assign(t);
