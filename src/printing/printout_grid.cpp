@@ -159,10 +159,18 @@ void print_grid_rows(wxGrid* grid, wxDC& dc, int content_height, int first, int 
         x = truncated(x + column_width * s);
     }
 
-    double y = truncated(margin + grid->GetColLabelSize() * s);
+    // The row numbers go first: a cell renderer may leave the device
+    // context's clipping behind (PostScript restores it only in part).
+    const double y0 = truncated(margin + grid->GetColLabelSize() * s);
+    double y = y0;
     for (int row = first; row <= last; ++row)
     {
         dc.DrawText(wxString::Format("%d", row + 1), top, truncated(y));
+        y = truncated(y + grid->GetRowSize(row) * s);
+    }
+    y = y0;
+    for (int row = first; row <= last; ++row)
+    {
         x = x0;
         for (int column = 0; column < grid->GetNumberCols(); ++column)
         {
