@@ -266,13 +266,32 @@ bool t_sheet_bridge::remove_cut(int32_t cut)
     return editor.get_cut_count() != before;
 }
 
-bool t_sheet_bridge::change_cut_direction(int32_t cut, int32_t x, int32_t y)
+bool t_sheet_bridge::can_remove_cut(int32_t cut)
+{
+    bool removable = false;
+    if (load_sheet_into_layout_editor())
+        editor.can_remove_cut(cut, removable);
+    return removable;
+}
+
+// A pointer position picks a junction: truncated, not rounded, into editor units.
+bool t_sheet_bridge::can_change_cut_direction(int32_t cut, double x, double y)
+{
+    bool possible = false;
+    if (load_sheet_into_layout_editor())
+        editor.can_change_cut_direction(cut, static_cast<int32_t>(x * fields.unit_factor),
+                                        static_cast<int32_t>(y * fields.unit_factor), possible);
+    return possible;
+}
+
+bool t_sheet_bridge::change_cut_direction(int32_t cut, double x, double y)
 {
     edited_piece = -1;
     if (!load_sheet_into_layout_editor())
         return false;
     bool done = false;
-    editor.change_cut_direction(cut, x, y, done);
+    editor.change_cut_direction(cut, static_cast<int32_t>(x * fields.unit_factor),
+                                static_cast<int32_t>(y * fields.unit_factor), done);
     put_sheet_back();
     fields.selected_cut_index = -1;
     return done;

@@ -77,10 +77,14 @@ class t_sheet_bridge
     // Puts the sheet back into the material totals when an edit took it out.
     void put_sheet_back();
 
+    // The questions of the diagram's cut menu, each on a freshly loaded sheet;
+    // points in sheet units.
+    bool can_remove_cut(int32_t cut);
+    bool can_change_cut_direction(int32_t cut, double x, double y);
     // The diagram's edits, each on a freshly loaded sheet, followed by the
     // material totals. False when the editor refused (nothing changed).
     bool remove_cut(int32_t cut);
-    bool change_cut_direction(int32_t cut, int32_t x, int32_t y);
+    bool change_cut_direction(int32_t cut, double x, double y);
     // Moves piece `index` so that its corner of the least coordinates lies at
     // (x, y) in sheet units, turned when `turned`; the piece's far corner
     // follows from its own size in editor units.

@@ -262,9 +262,29 @@ TEST(sheet_bridge, material_totals_follow_accepted_and_refused_edits)
             }
     EXPECT_GT(moved, 0);
 
-    for (int cut = 0; cut < s.num_cuts(); ++cut)
-        if (plan.bridge->remove_cut(cut))
+    int turned_cuts = 0;
+    for (int cut = 0; cut < s.num_cuts() && turned_cuts == 0; ++cut)
+    {
+        const t_cut_line c = s.cuts[static_cast<std::size_t>(cut)];
+        for (const fn* end : {&c.top_x, &c.bottom_x})
+        {
+            const double x = end->to_double(),
+                         y = c.is_horizontal() ? c.top_y.to_double() : c.bottom_y.to_double();
+            if (!plan.bridge->can_change_cut_direction(cut, x, y))
+                continue;
+            EXPECT_TRUE(plan.bridge->change_cut_direction(cut, x, y));
+            ++turned_cuts;
             break;
+        }
+    }
+    EXPECT_GT(turned_cuts, 0);
+    EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), fresh_totals(plan.analyzer));
+    EXPECT_EQ(plan.plan_faults(), "");
+
+    // Removing every cut the editor lets go of (the pieces keep the others).
+    for (int cut = s.num_cuts() - 1; cut >= 0; --cut)
+        if (plan.bridge->can_remove_cut(cut))
+            plan.bridge->remove_cut(cut);
     EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), fresh_totals(plan.analyzer));
     EXPECT_EQ(plan.plan_faults(), "");
 }
