@@ -36,6 +36,8 @@ struct t_language_answer
 };
 
 extern t_language_answer language_answer;
+// How often a run's progress dialog was shown.
+extern int progress_dialogs_shown;
 
 // A fresh HOME whose Documents folder the program uses (the toolkit falls
 // back to HOME when the desktop names no Documents folder).
