@@ -173,9 +173,15 @@ TEST_F(gui_about_and_updates_test, update_check_ends_every_case_with_its_message
     }
 }
 
-TEST_F(gui_about_and_updates_test, update_check_refuses_addresses_that_are_not_web_addresses)
+TEST_F(gui_about_and_updates_test, update_check_refuses_addresses_that_are_not_web_addresses_and_plain_https)
 {
-    for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/version.txt", "version.txt", ""})
+    // An https address is asked over TLS: a server that answers in plain text is not reached.
+    const t_loopback_http_server plain(http_reply(200, "OK", "2099.1.1.1"));
+    interface_config.update_check.timeout_ms = 1000;
+    const std::string https = "https://127.0.0.1:" + std::to_string(plain.port()) + "/version.txt";
+    for (const std::string& address :
+         {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/version.txt"),
+          std::string("version.txt"), std::string(), https})
     {
         SCOPED_TRACE(address);
         recorded.messages.clear();
