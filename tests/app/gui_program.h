@@ -38,6 +38,8 @@ struct t_language_answer
 };
 
 extern t_language_answer language_answer;
+// How often a run's progress dialog was shown.
+extern int progress_dialogs_shown;
 
 // A test's answer to the modal windows it opens itself, asked before the
 // window is shown: wxID_NONE lets it run its modal loop (the test then drives
