@@ -6,6 +6,7 @@
 #include "dialogs/dialog_seams.h"
 #include "drawing/toolkit_font.h"
 #include "mainwindow/program_icon.h"
+#include "printing/choosers.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -114,11 +115,11 @@ void t_interface_settings_window::on_show(wxShowEvent& event)
 
 void t_interface_settings_window::choose_button_font(wxButton* button)
 {
-    wxFont font = button->GetFont();
-    if (!dialog_seams().choose_font(this, font))
+    const std::optional<wxFont> font = choose_font(this, button->GetFont());
+    if (!font)
         return;
-    button->SetFont(font);
-    button->SetLabel(font_label(font));
+    button->SetFont(*font);
+    button->SetLabel(font_label(*font));
 }
 
 void t_interface_settings_window::on_drawing_font_clicked(wxCommandEvent&)
