@@ -147,6 +147,22 @@ TEST_F(gui_about_and_updates_test, update_check_ends_every_case_with_its_message
                     shown_current = window.current_version_text->GetLabel().utf8_string();
                     shown_new = window.new_version_text->GetLabel().utf8_string();
                     EXPECT_EQ(window.new_version_text->GetForegroundColour(), wxColour(255, 0, 0));
+                    // The new version is drawn in red on the screen.
+                    const wxImage shot = capture_window(&dialog, "updates_window");
+                    const wxRect text = window.new_version_text->GetScreenRect();
+                    const wxPoint origin = dialog.GetScreenPosition();
+                    int red = 0;
+                    for (int y = text.y; y < text.GetBottom(); ++y)
+                        for (int x = text.x; x < text.GetRight(); ++x)
+                        {
+                            const int px = x - origin.x;
+                            const int py = y - origin.y;
+                            if (shot.IsOk() && px >= 0 && py >= 0 && px < shot.GetWidth() &&
+                                py < shot.GetHeight() && shot.GetRed(px, py) > 180 &&
+                                shot.GetGreen(px, py) < 90 && shot.GetBlue(px, py) < 90)
+                                ++red;
+                        }
+                    EXPECT_GT(red, 10);
                     EXPECT_EQ(window.download_button->GetLabel(), wxString::FromUTF8(txt_download));
                     press(window.download_button);
                     press(window.download_button);
