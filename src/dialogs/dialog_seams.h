@@ -1,7 +1,6 @@
 #pragma once
-// The browser, reached through a seam that tests answer instead of starting
-// a program nobody can close. (The font and file choosers have theirs in
-// printing/choosers.h.)
+// The toolkit's own choosers and the browser, reached through one seam that
+// tests answer instead of opening windows or programs nobody can close.
 
 #include <wx/event.h>
 #include <wx/string.h>
@@ -9,8 +8,14 @@
 #include <functional>
 #include <string>
 
+class wxFont;
+class wxWindow;
+
 struct t_dialog_seams
 {
+    // The toolkit's font chooser started on `font` (no symbol fonts, no
+    // effects); true with the choice in `font` when the user pressed OK.
+    std::function<bool(wxWindow* parent, wxFont& font)> choose_font;
     // The address in the desktop's default web browser.
     std::function<void(const std::string& address)> open_in_browser;
 };

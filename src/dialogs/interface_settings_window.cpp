@@ -6,7 +6,6 @@
 #include "dialogs/dialog_seams.h"
 #include "drawing/toolkit_font.h"
 #include "mainwindow/program_icon.h"
-#include "printing/choosers.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -111,11 +110,11 @@ void t_interface_settings_window::on_show(wxShowEvent& event)
 
 void t_interface_settings_window::choose_button_font(wxButton* button)
 {
-    const std::optional<wxFont> font = choose_font(this, button->GetFont());
-    if (!font)
+    wxFont font = button->GetFont();
+    if (!dialog_seams().choose_font(this, font))
         return;
-    button->SetFont(*font);
-    button->SetLabel(font_label(*font));
+    button->SetFont(font);
+    button->SetLabel(font_label(font));
 }
 
 void t_interface_settings_window::on_drawing_font_clicked(wxCommandEvent&)

@@ -8,9 +8,9 @@
 #include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "dialogs/dialog_commands.h"
+#include "dialogs/dialog_seams.h"
 #include "dialogs/interface_settings_window.h"
 #include "mainwindow/main_quil_window.h"
-#include "printing/choosers.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,14 @@ namespace
 class gui_interface_settings_window_test : public t_started_program_test
 {
   protected:
+    void SetUp() override
+    {
+        t_started_program_test::SetUp();
+        kept_chooser = dialog_seams().choose_font;
+    }
     void TearDown() override
     {
-        set_font_chooser(nullptr);
+        dialog_seams().choose_font = kept_chooser;
         t_started_program_test::TearDown();
     }
 
@@ -38,6 +43,8 @@ class gui_interface_settings_window_test : public t_started_program_test
         scripts.then([&](wxDialog& dialog) { step(dynamic_cast<t_interface_settings_window&>(dialog)); });
         on_interface_settings_clicked(*main_window);
     }
+
+    std::function<bool(wxWindow*, wxFont&)> kept_chooser;
 };
 
 TEST_F(gui_interface_settings_window_test, finds_the_stored_language_and_stores_it_as_the_list_spells_it)
@@ -105,13 +112,13 @@ TEST_F(gui_interface_settings_window_test, a_chosen_font_relabels_its_button_and
     drawing.name = "DejaVu Sans";
     drawing.size = 12;
     bool answer_ok = true;
-    set_font_chooser(
-        [&](wxWindow*, const wxFont&) -> std::optional<wxFont>
-        {
-            if (!answer_ok)
-                return std::nullopt;
-            return wxFont(wxFontInfo(17).FaceName("DejaVu Serif").Bold());
-        });
+    dialog_seams().choose_font = [&](wxWindow*, wxFont& font)
+    {
+        if (!answer_ok)
+            return false;
+        font = wxFont(wxFontInfo(17).FaceName("DejaVu Serif").Bold());
+        return true;
+    };
     for (const int ending : {wxID_CANCEL, wxID_OK})
     {
         show(
