@@ -22,6 +22,7 @@
 #include <wx/stattext.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 namespace
@@ -32,6 +33,9 @@ class gui_about_and_updates_test : public t_started_program_test
     void SetUp() override
     {
         t_started_program_test::SetUp();
+        // The loopback server is asked directly, whatever proxy the machine names.
+        setenv("no_proxy", "127.0.0.1", 1);
+        setenv("NO_PROXY", "127.0.0.1", 1);
         kept_browser = dialog_seams().open_in_browser;
         dialog_seams().open_in_browser = [this](const std::string& address) { opened.push_back(address); };
     }
