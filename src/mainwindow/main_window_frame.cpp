@@ -100,6 +100,8 @@ t_main_quil_window::t_main_quil_window(const wxString& title, const wxPoint& pos
     interface_config.interface_settings.image_margin_2d = dc.GetTextExtent("W").GetHeight() + 10;
     diagram_margin_ref = &interface_config.interface_settings.image_margin_2d;
     run_timer = new wxTimer(this, run_timer_id);
+    build_file_commands();
+    build_edit_commands();
 }
 
 t_main_quil_window::~t_main_quil_window()
@@ -107,7 +109,7 @@ t_main_quil_window::~t_main_quil_window()
     delete run_timer;
     delete page_images;
     for (wxMenu* menu : {delete_piece_menu, insert_piece_menu, delete_cut_menu, cut_direction_menu,
-                         parts_grid_menu, stock_grid_menu})
+                         parts_grid_menu, stock_grid_menu, columns_menu})
         delete menu;
     if (main_window == this)
         main_window = nullptr;

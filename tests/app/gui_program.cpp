@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
 #include <wx/utils.h>
@@ -22,7 +23,33 @@
 #include <filesystem>
 
 t_recording_sink recorded;
+t_recording_choosers chosen;
+std::function<int(wxDialog*)> answer_dialog;
 t_language_answer language_answer;
+
+std::string t_recording_choosers::choose_file(wxFileDialog& dialog)
+{
+    file_requests.push_back({dialog.GetMessage().utf8_string(), dialog.GetFilename().utf8_string(),
+                             dialog.GetWildcard().utf8_string(), dialog.HasFlag(wxFD_SAVE)});
+    if (file_answers.empty())
+        return std::string();
+    const std::string answer = file_answers.front();
+    file_answers.pop_front();
+    return answer;
+}
+
+bool t_recording_choosers::choose_colour(wxWindow*, wxColour& colour)
+{
+    colour_requests.push_back(static_cast<int32_t>(colour.GetRGB()));
+    if (colour_answers.empty())
+        return false;
+    const int32_t answer = colour_answers.front();
+    colour_answers.pop_front();
+    if (answer < 0)
+        return false;
+    colour.SetRGB(static_cast<wxUint32>(answer));
+    return true;
+}
 
 t_message_answer t_recording_sink::show(const t_message& message)
 {
@@ -56,6 +83,8 @@ class t_modal_answer : public wxModalDialogHook
                 chooser->language_radio_box->SetStringSelection(language_answer.language);
             return wxID_OK;
         }
+        if (answer_dialog)
+            return answer_dialog(dialog);
         ADD_FAILURE() << "an unexpected modal window: " << dialog->GetTitle().utf8_string();
         return wxID_CANCEL;
     }
@@ -95,6 +124,7 @@ class t_toolkit_environment : public testing::Environment
         wxInitAllImageHandlers();
         modal_answer.Register();
         install_message_sink(&recorded);
+        install_window_choosers(&chosen);
         started = true;
     }
 
@@ -104,6 +134,7 @@ class t_toolkit_environment : public testing::Environment
             return;
         modal_answer.Unregister();
         install_message_sink(nullptr);
+        install_window_choosers(nullptr);
         wxTheApp->OnExit();
         wxEntryCleanup();
         std::error_code ignored;
@@ -137,6 +168,8 @@ std::string quillon_folder()
 void start_test_program(const std::vector<std::string>& arguments)
 {
     recorded.messages.clear();
+    chosen = t_recording_choosers();
+    answer_dialog = nullptr;
     language_answer.shown = 0;
     start_program(arguments);
     settle_windows();
