@@ -225,7 +225,7 @@ void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
     throw_results_away();
 }
 
-bool t_main_quil_window::save_stock_file()
+bool t_main_quil_window::save_stock_with_backup()
 {
     t_stock_list stock;
     read_stock_grid(stock);
@@ -375,7 +375,7 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
     if (notebook->GetPageCount() == 2)
         notebook->SetSelection(any_sheet ? 1 : 0);
     if (any_sheet || notebook->GetPageCount() != 2)
-        show_result_sheets();
+        build_sheet_buttons();
     ui_state.result_state = 0;
     update_accept_button();
 }

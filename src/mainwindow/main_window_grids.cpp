@@ -200,6 +200,14 @@ bool t_main_quil_window::validate_stock_grid()
     return validate_grid(*this, stock_grid, interface_config.stock_columns[0], validate_stock_rows);
 }
 
+void t_main_quil_window::throw_results_away()
+{
+    clear_results_view();
+    ui_state.result_state = 0;
+    update_accept_button();
+    enable_result_buttons();
+}
+
 namespace
 {
 void mark_parts_modified(t_main_quil_window& window, const wxGrid* grid)

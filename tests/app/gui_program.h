@@ -57,11 +57,6 @@ class t_recording_choosers : public t_window_choosers
 
 extern t_recording_choosers chosen;
 
-// Answers every modal window but the language chooser: the code that ends it
-// without showing it, or wxID_NONE to show it (the test then ends it, for
-// instance through CallAfter). Left empty, such a window fails the test.
-extern std::function<int(wxDialog*)> answer_dialog;
-
 struct t_language_answer
 {
     // The name the chooser is given; empty leaves its preselection.
@@ -72,6 +67,13 @@ struct t_language_answer
 };
 
 extern t_language_answer language_answer;
+// How often a run's progress dialog was shown.
+extern int progress_dialogs_shown;
+
+// A test's answer to the modal windows it opens itself, asked before the
+// window is shown: wxID_NONE lets it run its modal loop (the test then drives
+// it, e.g. from CallAfter), any other code ends ShowModal at once with it.
+extern std::function<int(wxDialog*)> modal_answer_of_test;
 
 // A fresh HOME whose Documents folder the program uses (the toolkit falls
 // back to HOME when the desktop names no Documents folder).

@@ -37,7 +37,7 @@ wxKeyEvent key(int code, bool control = false, bool shift = false)
 // closed with that code).
 int show_and(wxDialog* dialog, const std::function<void()>& inside, int still_open = 777)
 {
-    answer_dialog = [&](wxDialog* shown)
+    modal_answer_of_test = [&](wxDialog* shown)
     {
         EXPECT_EQ(shown, dialog);
         shown->CallAfter(
@@ -50,7 +50,7 @@ int show_and(wxDialog* dialog, const std::function<void()>& inside, int still_op
         return static_cast<int>(wxID_NONE);
     };
     const int result = dialog->ShowModal();
-    answer_dialog = nullptr;
+    modal_answer_of_test = nullptr;
     return result;
 }
 

@@ -56,7 +56,7 @@ class gui_grid_files_test : public testing::Test
     void TearDown() override
     {
         ui_state.current_sheet = nullptr;
-        answer_dialog = nullptr;
+        modal_answer_of_test = nullptr;
         recorded.answers = {t_message_answer::no};
         stop_test_program();
     }
@@ -210,7 +210,7 @@ TEST_F(gui_grid_files_test, sorting_by_the_cursor_column_in_both_directions)
         ui_state.parts_modified = false;
         std::string message;
         int asked = 0;
-        answer_dialog = [&](wxDialog* dialog)
+        modal_answer_of_test = [&](wxDialog* dialog)
         {
             auto* sort = dynamic_cast<t_sort_options_dialog*>(dialog);
             EXPECT_NE(sort, nullptr);
@@ -242,7 +242,7 @@ TEST_F(gui_grid_files_test, sorting_by_the_cursor_column_in_both_directions)
     main_window->clear_stock_grid();
     set_rows(stock, 0, {{"10", "10", "1", "", "", "2.5"}, {"20", "20", "1", "", "", "7"}});
     stock->SetGridCursor(0, interface_config.stock_columns[0].Price);
-    answer_dialog = [](wxDialog* dialog)
+    modal_answer_of_test = [](wxDialog* dialog)
     {
         EXPECT_EQ(static_cast<t_sort_options_dialog*>(dialog)->message_text->GetLabel(), txt_price);
         return -5;
@@ -387,7 +387,7 @@ struct t_project_answers
 
 void answer_project_windows(t_project_answers& answers)
 {
-    answer_dialog = [&answers](wxDialog* dialog)
+    modal_answer_of_test = [&answers](wxDialog* dialog)
     {
         if (dynamic_cast<t_project_selector_window*>(dialog))
             return answers.choice;
@@ -523,7 +523,7 @@ TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and
     const t_user_paths kept = user_paths;
     user_paths.stock_file = blocked + "stock.xml";
     user_paths.backup_folder = blocked;
-    EXPECT_FALSE(main_window->save_stock_file());
+    EXPECT_FALSE(main_window->save_stock_with_backup());
     EXPECT_TRUE(any_message_contains(blocked + "stock.xml"));
     user_paths = kept;
 

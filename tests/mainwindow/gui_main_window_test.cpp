@@ -3,6 +3,7 @@
 // paste through the X clipboard.
 
 #include "app/gui_program.h"
+#include "gui_sample_window.h"
 
 #include "app/program_globals.h"
 #include "drawing/ui_state.h"
@@ -22,24 +23,9 @@
 
 namespace
 {
-// Every test runs on the sample project of a first start.
-class gui_main_window_test : public testing::Test
+class gui_main_window_test : public gui_sample_window_test
 {
   protected:
-    void SetUp() override
-    {
-        make_test_home();
-        start_test_program();
-        ASSERT_NE(main_window, nullptr);
-        size_main_window();
-        recorded.messages.clear();
-    }
-    void TearDown() override
-    {
-        recorded.answers = {t_message_answer::no};
-        stop_test_program();
-    }
-
     static std::vector<std::string> row_texts(wxGrid* grid, int row, int columns)
     {
         std::vector<std::string> texts;
