@@ -66,18 +66,18 @@ void report_failure(const std::string& text)
     show_message(text, "Error", t_message_kind::error);
 }
 
-// Reads a parts file by its extension ("csv" or "xml", exactly); false for any
-// other extension, reading nothing.
-bool read_parts_file(const std::string& path, t_parts_list& parts, t_file_result& result)
+// Only these two extensions, compared exactly, are parts files of the commands.
+bool is_parts_file(const std::string& path)
 {
     const std::string extension = extension_of(path);
-    if (extension == "csv")
-        result = parts.import_text(path, text_file_separator, text_file_decimal_character);
-    else if (extension == "xml")
-        result = parts.load_file(path);
-    else
-        return false;
-    return true;
+    return extension == "csv" || extension == "xml";
+}
+
+t_file_result read_parts_file(const std::string& path, t_parts_list& parts)
+{
+    if (extension_of(path) == "csv")
+        return parts.import_text(path, text_file_separator, text_file_decimal_character);
+    return parts.load_file(path);
 }
 } // namespace
 
@@ -185,12 +185,10 @@ void t_main_quil_window::on_load_parts_clicked(wxCommandEvent&)
     if (ui_state.parts_modified && !offer_to_save_parts(false))
         return;
     const std::string path = choose_file(parts_load_dialog, std::string());
-    if (path.empty())
+    if (!is_parts_file(path))
         return;
     read_parts_grid(*analyzer->parts);
-    t_file_result result;
-    if (!read_parts_file(path, *analyzer->parts, result))
-        return;
+    const t_file_result result = read_parts_file(path, *analyzer->parts);
     if (!result)
     {
         report_failure(result.message);
@@ -207,12 +205,10 @@ void t_main_quil_window::on_load_parts_clicked(wxCommandEvent&)
 void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
 {
     const std::string path = choose_file(parts_load_dialog, std::string());
-    if (path.empty())
+    if (!is_parts_file(path))
         return;
     t_parts_list added;
-    t_file_result result;
-    if (!read_parts_file(path, added, result))
-        return;
+    const t_file_result result = read_parts_file(path, added);
     if (!result)
     {
         report_failure(result.message);

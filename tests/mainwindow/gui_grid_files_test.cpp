@@ -22,6 +22,8 @@
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <filesystem>
@@ -465,6 +467,8 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     EXPECT_TRUE(ui_state.parts_modified);
     EXPECT_TRUE(current_parts_file.empty());
     EXPECT_TRUE(main_window->print_sheets_button->IsEnabled());
+    EXPECT_GT(main_window->sheet_button_sizer->GetItemCount(), 0u) << "the loaded sheets are shown";
+    EXPECT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
     answers.choice = -6;
     chosen.file_answers = {folder + "all_again.xml"};
     press(main_window->project_button);
@@ -477,6 +481,25 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     chosen.file_answers = {folder + "some.xml"};
     press(main_window->project_button);
     EXPECT_EQ(answers.boxes_shown, "CuCu");
+
+    // In the tabbed arrangement the loaded sheets bring the Results page up;
+    // results chosen from a file that holds none leave the Data page.
+    main_window->arrange_pages(true);
+    std::string empty_results = read_file(folder + "some.xml");
+    empty_results.replace(empty_results.rfind("</data>"), 7, "<results /></data>");
+    std::ofstream(folder + "empty_results.xml") << empty_results;
+    for (const auto& [file, page] : {std::pair<std::string, int>{"all.xml", 1}, {"empty_results.xml", 0}})
+    {
+        answers = {-4, {}, ""};
+        recorded.answers = {t_message_answer::no};
+        chosen.file_answers = {folder + file};
+        press(main_window->project_button);
+        EXPECT_EQ(main_window->notebook->GetSelection(), page) << file;
+    }
+    EXPECT_EQ(answers.boxes_shown, "cucC");
+    EXPECT_EQ(main_window->sheet_button_sizer->GetItemCount(), 0u);
+    main_window->arrange_pages(false);
+
     std::ofstream(folder + "other.xml") << "<settings/>";
     answers = {-4, {}, "not shown"};
     recorded.messages.clear();
