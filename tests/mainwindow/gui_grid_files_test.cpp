@@ -562,3 +562,44 @@ TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and
         chmod(blocked.c_str(), 0700);
 }
 } // namespace
+
+namespace
+{
+// A key pressed in a grid, as the toolkit delivers it: to the grid's cell window.
+void press_key(wxGrid* grid, int code, bool control = false)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = code;
+    event.SetControlDown(control);
+    event.SetEventObject(grid->GetGridWindow());
+    grid->GetGridWindow()->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(gui_grid_files_test, down_on_the_last_row_adds_one_row_and_ctrl_keys_copy_and_paste)
+{
+    for (wxGrid* grid : {main_window->parts_grid, main_window->stock_grid})
+    {
+        const int rows = grid->GetNumberRows();
+        grid->SetGridCursor(rows - 2, 0);
+        press_key(grid, WXK_DOWN);
+        EXPECT_EQ(grid->GetNumberRows(), rows) << "on any other row the cursor only moves";
+        grid->SetGridCursor(rows - 1, 0);
+        press_key(grid, WXK_DOWN);
+        ASSERT_EQ(grid->GetNumberRows(), rows + 1) << "exactly one row";
+        EXPECT_EQ(grid->GetCellValue(rows, 7), "1");
+        EXPECT_EQ(grid->GetGridCursorRow(), rows);
+    }
+    wxGrid* grid = main_window->parts_grid;
+    main_window->clear_parts_grid();
+    set_rows(grid, 0, {{"7", "8", "9"}});
+    grid->SelectBlock(0, 0, 0, 2);
+    press_key(grid, 'C', true);
+    grid->ClearSelection();
+    grid->SetGridCursor(2, 0);
+    show_results({0});
+    press_key(grid, 'V', true);
+    EXPECT_EQ(rows_of(grid, 3, 3), (t_rows{{"7", "8", "9"}, {"", "", ""}, {"7", "8", "9"}}));
+    EXPECT_EQ(ui_state.result_state, 0);
+    EXPECT_TRUE(ui_state.parts_modified);
+}
+} // namespace
