@@ -550,8 +550,20 @@ TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and
     EXPECT_TRUE(any_message_contains(blocked + "stock.xml"));
     user_paths = kept;
 
-    // Closing: Yes to saving, the save fails, and the program stays open with the parts.
+    // Open and Project load do not go on past parts that were to be saved and were not.
     current_parts_file = blocked + "parts.xml";
+    const std::size_t requests = chosen.file_requests.size();
+    recorded.answers = {t_message_answer::yes};
+    press(main_window->parts_open_button);
+    EXPECT_EQ(chosen.file_requests.size(), requests) << "no file is asked for";
+    answers = {-4, {}, "not shown"};
+    recorded.answers = {t_message_answer::yes};
+    chosen.file_answers = {folder + "any.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(answers.boxes_shown, "not shown");
+    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), parts);
+
+    // Closing: Yes to saving, the save fails, and the program stays open with the parts.
     recorded.answers = {t_message_answer::yes};
     main_window->Close(false);
     settle_windows();
