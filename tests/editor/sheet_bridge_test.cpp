@@ -312,6 +312,16 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     // The sheet's last piece takes the removed one's place.
     expected[0][0] = expected[0].back();
     expected[0].pop_back();
+    // Bars and true-shape sheets name the same rows.
+    a.result_bars.resize(1);
+    a.result_bars[0].pieces.resize(3);
+    a.result_true_shape_sheets.resize(1);
+    a.result_true_shape_sheets[0].pieces.resize(3);
+    for (int k = 0; k < 3; ++k)
+    {
+        a.result_bars[0].pieces[k].demand_index = row - 1 + k;
+        a.result_true_shape_sheets[0].pieces[k].demand_index = row - 1 + k;
+    }
     const int rows_before = parts.count();
     plan.state.selected_piece_index = 0;
     int32_t remaining = 99;
@@ -326,6 +336,12 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
         for (const t_placed_piece& p : a.result_sheets[sheet].pieces)
             got.push_back(p.demand_index);
         EXPECT_EQ(got, expected[sheet]) << "sheet " << sheet;
+    }
+    for (int k = 0; k < 3; ++k)
+    {
+        const int32_t renumbered = k == 0 ? row - 1 : k == 1 ? -1 : row;
+        EXPECT_EQ(a.result_bars[0].pieces[k].demand_index, renumbered);
+        EXPECT_EQ(a.result_true_shape_sheets[0].pieces[k].demand_index, renumbered);
     }
     EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
 
