@@ -283,14 +283,16 @@ void t_main_quil_window::on_diagram_right_up(wxMouseEvent& event)
     }
     const int32_t waste = hit_waste(sheet, view, px, py);
     if (waste >= 0)
-    {
         ui_state.selected_waste_index = waste;
-        show_diagram_menu(insert_piece_menu);
+    else
+        ui_state.selected_piece_index = hit_piece(sheet, view, px, py);
+    if (waste < 0 && ui_state.selected_piece_index < 0)
         return;
-    }
-    ui_state.selected_piece_index = hit_piece(sheet, view, px, py);
-    if (ui_state.selected_piece_index >= 0)
-        show_diagram_menu(delete_piece_menu);
+    // Told here, before a menu offers an edit that could not be made.
+    if (!make_bridge().load_sheet_into_layout_editor())
+        tell_not_scalable();
+    else
+        show_diagram_menu(waste >= 0 ? insert_piece_menu : delete_piece_menu);
 }
 
 void t_main_quil_window::on_diagram_capture_lost(wxMouseCaptureLostEvent& event)

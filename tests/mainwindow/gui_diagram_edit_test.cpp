@@ -9,6 +9,7 @@
 #include "drawing/device_mapping.h"
 #include "mainwindow/diagram_hits.h"
 #include "run_check/result_sheet_check.h"
+#include "texts/ui_texts.h"
 
 #include <wx/menu.h>
 #include <wx/modalhook.h>
@@ -43,6 +44,13 @@ void expect_plan_sound()
     const sheet_check::report report = check_result_sheets(*analyzer);
     EXPECT_TRUE(report.ok()) << report.text();
     EXPECT_EQ(totals_text(analyzer->sheet_material_totals), fresh_totals());
+}
+
+t_fractional_number number_of(const char* text)
+{
+    t_fractional_number value;
+    value.parse(text, '.');
+    return value;
 }
 
 std::string pieces_text(const t_result_sheet& sheet)
@@ -319,6 +327,13 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     sheet.applied = 1;
     EXPECT_EQ(right_click(centre_of(sheet.pieces[0])), nullptr);
     sheet.applied = 0;
+
+    // A sheet no power of ten makes whole is told, and offers no edit.
+    recorded.messages.clear();
+    sheet.wastes[0].top_x = number_of("1/3");
+    EXPECT_EQ(right_click(centre_of(sheet.pieces[0])), nullptr);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].text, txt_the_number_is_too_big);
 }
 
 TEST(diagram_hits, strict_insides_and_cuts_within_five_pixels)
