@@ -235,7 +235,6 @@ class t_main_quil_window : public wxFrame
     void on_grid_menu(wxCommandEvent& event);
     void on_clear_parts_clicked(wxCommandEvent& event);
     void on_clear_stock_clicked(wxCommandEvent& event);
-    void throw_results_away();
 
     // main_window_run.cpp
     void on_start_clicked(wxCommandEvent& event);
@@ -292,6 +291,8 @@ class t_main_quil_window : public wxFrame
     void end_worker_thread();
 
   public:
+    // The results no longer match the data or the parameters.
+    void throw_results_away();
     // Asks whether to save the modified parts and saves them on Yes; false
     // when the user cancelled (offered only when `can_cancel`) or the save
     // did not happen.

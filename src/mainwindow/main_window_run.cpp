@@ -126,6 +126,9 @@ void t_main_quil_window::start()
         return;
     clear_results_view();
     enable_result_buttons();
+    // Nothing is left to accept, even when no run follows.
+    ui_state.result_state = 0;
+    update_accept_button();
     read_parts_grid(*analyzer->parts);
     if (analyzer->parts->count() == 0)
         return;
@@ -135,8 +138,6 @@ void t_main_quil_window::start()
     ui_state.results_from_project = false;
     SetCursor(*wxHOURGLASS_CURSOR);
     ui_state.tick_count.store(0);
-    ui_state.result_state = 0;
-    update_accept_button();
     ui_state.run_done.store(false);
     analyzer->prepare_run();
 

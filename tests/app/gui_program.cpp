@@ -25,6 +25,7 @@
 t_recording_sink recorded;
 t_language_answer language_answer;
 int progress_dialogs_shown = 0;
+std::function<int(wxDialog*)> modal_answer_of_test;
 
 t_message_answer t_recording_sink::show(const t_message& message)
 {
@@ -64,6 +65,8 @@ class t_modal_answer : public wxModalDialogHook
                 chooser->language_radio_box->SetStringSelection(language_answer.language);
             return wxID_OK;
         }
+        if (modal_answer_of_test)
+            return modal_answer_of_test(dialog);
         ADD_FAILURE() << "an unexpected modal window: " << dialog->GetTitle().utf8_string();
         return wxID_CANCEL;
     }

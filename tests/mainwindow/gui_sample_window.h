@@ -21,9 +21,6 @@ class gui_sample_window_test : public testing::Test
     }
     void TearDown() override
     {
-        // A test that closed the window itself has stopped the program.
-        if (!main_window)
-            return;
         recorded.answers = {t_message_answer::no};
         stop_test_program();
     }
