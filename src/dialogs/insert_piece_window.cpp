@@ -1,13 +1,12 @@
 #include "dialogs/insert_piece_window.h"
 
-#include "app/message_sink.h"
 #include "app/program_globals.h"
-#include "mainwindow/grid_cells.h"
+#include "dialogs/dialog_seams.h"
+#include "dialogs/number_fields.h"
 #include "mainwindow/program_icon.h"
 #include "model/part.h"
 #include "texts/ui_texts.h"
 
-#include <wx/colordlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -21,30 +20,15 @@ wxString trimmed(const wxTextCtrl* field)
     return text.Trim(true);
 }
 
-bool choose_colour_with_toolkit(wxWindow* parent, wxColour& colour)
-{
-    wxColourData data;
-    data.SetColour(colour);
-    wxColourDialog chooser(parent, &data);
-    if (chooser.ShowModal() == wxID_CANCEL)
-        return false;
-    colour = chooser.GetColourData().GetColour();
-    return true;
-}
-
 // A size above 0, its fraction rounded up to the grid; the field shows the
-// normalised text, or the user is told and the field keeps what was typed.
+// normalised text, or the user has been told and the field keeps its text.
 bool check_size_field(wxTextCtrl* field, int grid_index)
 {
-    const std::string text = trimmed(field).utf8_string();
     t_fractional_number value;
-    std::string normalized;
-    if (check_positive_number_text(text, grid_index, value, normalized) != number_accepted)
-    {
-        show_message(std::string(txt_invalid_number) + ": " + text, "Message");
+    wxString normalized;
+    if (normalize_positive_number_text(trimmed(field), grid_index, value, normalized) != 0)
         return false;
-    }
-    field->SetValue(wxString::FromUTF8(normalized));
+    field->SetValue(normalized);
     return true;
 }
 } // namespace
@@ -56,7 +40,6 @@ int32_t part_colour_of(unsigned char red, unsigned char green, unsigned char blu
 
 t_insert_piece_window::t_insert_piece_window(wxWindow* parent, const wxString& title, const wxPoint& position,
                                              const wxSize& size)
-    : choose_colour(choose_colour_with_toolkit)
 {
     Create(parent, wxID_ANY, title, position, size, wxDEFAULT_DIALOG_STYLE, "dialog");
     SetIcon(program_icon());
@@ -125,12 +108,12 @@ void t_insert_piece_window::read_piece(t_part& part) const
 
 void t_insert_piece_window::set_texts()
 {
-    SetTitle(wxString::FromUTF8(txt_insert_piece));
-    length_label->SetLabel(wxString::FromUTF8(txt_length));
-    width_label->SetLabel(wxString::FromUTF8(txt_width));
-    label_label->SetLabel(wxString::FromUTF8(txt_label));
-    customer_label->SetLabel(wxString::FromUTF8(txt_customer));
-    colour_label->SetLabel(wxString::FromUTF8(txt_color));
+    SetTitle(ui_text(txt_insert_piece));
+    length_label->SetLabel(ui_text(txt_length));
+    width_label->SetLabel(ui_text(txt_width));
+    label_label->SetLabel(ui_text(txt_label));
+    customer_label->SetLabel(ui_text(txt_customer));
+    colour_label->SetLabel(ui_text(txt_color));
 }
 
 void t_insert_piece_window::on_show(wxShowEvent& event)
@@ -174,7 +157,7 @@ void t_insert_piece_window::on_colour_clicked(wxMouseEvent& event)
 {
     event.Skip();
     wxColour colour = colour_swatch->GetBackgroundColour();
-    if (choose_colour && choose_colour(this, colour))
+    if (dialog_seams().choose_colour(this, colour))
     {
         colour_swatch->SetBackgroundColour(colour);
         colour_swatch->Refresh(true);

@@ -8,7 +8,6 @@
 #include <wx/dialog.h>
 
 #include <cstdint>
-#include <functional>
 
 class wxPanel;
 class wxStaticText;
@@ -34,10 +33,6 @@ class t_insert_piece_window : public wxDialog
     // The check of OK: both sizes above 0, written back on the fraction grid;
     // each refused field is told to the user and takes the focus.
     bool accept_fields();
-
-    // The toolkit's colour chooser started on `colour`; true with the choice
-    // in `colour` unless the user cancelled. Tests answer it.
-    std::function<bool(wxWindow* parent, wxColour& colour)> choose_colour;
 
     wxStaticText* length_label = nullptr;
     wxTextCtrl* length_text = nullptr;

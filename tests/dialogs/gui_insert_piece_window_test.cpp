@@ -5,6 +5,7 @@
 
 #include "app/program_globals.h"
 #include "app/ui_language.h"
+#include "dialogs/dialog_seams.h"
 #include "dialogs/insert_piece_window.h"
 #include "model/part.h"
 #include "texts/ui_texts.h"
@@ -36,9 +37,11 @@ class gui_insert_piece_window_test : public testing::Test
         window->Show();
         settle_windows();
         recorded.messages.clear();
+        kept_chooser = dialog_seams().choose_colour;
     }
     void TearDown() override
     {
+        dialog_seams().choose_colour = kept_chooser;
         window->Destroy();
         settle_windows();
         analyzer->technical_parameters->round_to_fractional_index = grid_before;
@@ -63,6 +66,7 @@ class gui_insert_piece_window_test : public testing::Test
     }
 
     t_insert_piece_window* window = nullptr;
+    std::function<bool(wxWindow*, wxColour&)> kept_chooser;
     bool owns_analyzer = false;
     int grid_before = 3;
 };
@@ -151,7 +155,7 @@ TEST_F(gui_insert_piece_window_test, ok_checks_both_sizes_against_the_fraction_g
 TEST_F(gui_insert_piece_window_test, the_swatch_takes_a_chosen_colour_and_keeps_it_after_cancel)
 {
     int asked = 0;
-    window->choose_colour = [&asked](wxWindow*, wxColour& colour)
+    dialog_seams().choose_colour = [&asked](wxWindow*, wxColour& colour)
     {
         ++asked;
         colour = wxColour(255, 0, 0);
@@ -165,7 +169,7 @@ TEST_F(gui_insert_piece_window_test, the_swatch_takes_a_chosen_colour_and_keeps_
     window->read_piece(part);
     EXPECT_EQ(part.color, 255);
 
-    window->choose_colour = [](wxWindow*, wxColour& colour)
+    dialog_seams().choose_colour = [](wxWindow*, wxColour& colour)
     {
         colour = wxColour(0, 0, 255);
         return false;
