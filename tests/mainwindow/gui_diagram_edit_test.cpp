@@ -205,9 +205,17 @@ TEST_F(gui_diagram_edit_test, dragging_moves_and_turns_pieces_and_a_refused_drop
     EXPECT_EQ(pieces_text(sheet), before);
     EXPECT_EQ(totals_text(analyzer->sheet_material_totals), totals);
 
-    // Room for a move: the first piece deleted through its menu.
+    // Room for a move: the first piece deleted through its menu; its part's
+    // grid row shows the quantity less the sheet's.
+    const int part_row = sheet.pieces[0].demand_index;
+    ASSERT_GE(part_row, 0);
+    const int quantity = analyzer->parts->rows[static_cast<std::size_t>(part_row)].quantity;
+    ASSERT_GT(quantity, sheet.quantity) << "the sample's part keeps units";
     ASSERT_EQ(right_click(centre_of(sheet.pieces[0])), main_window->delete_piece_menu);
     choose(1000);
+    EXPECT_EQ(main_window->parts_grid->GetCellValue(part_row, interface_config.parts_columns[0].Quantity)
+                  .utf8_string(),
+              std::to_string(quantity - sheet.quantity));
     expect_plan_sound();
 
     // Into a waste that takes it, upright and, where grain allows, turned.
