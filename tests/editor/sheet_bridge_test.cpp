@@ -446,7 +446,7 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
     // A new part is appended.
     {
         t_part part;
-        part.length = number("50.5");
+        part.length = number("4.35");
         part.width = number("20");
         part.label = "new";
         part.color = 255;
@@ -457,8 +457,8 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
         ASSERT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_done);
         EXPECT_EQ(row, rows);
         EXPECT_EQ(parts.count(), rows + 1);
-        EXPECT_EQ(plan.state.unit_factor, 10.0);
-        EXPECT_EQ(text_of(s.pieces.back().length), "50.5");
+        EXPECT_EQ(plan.state.unit_factor, 100.0);
+        EXPECT_EQ(text_of(s.pieces.back().length), "4.35");
         EXPECT_EQ(s.pieces.back().color, 255);
         EXPECT_STREQ(s.pieces.back().label.c_str(), "new");
     }
