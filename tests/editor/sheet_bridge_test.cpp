@@ -375,6 +375,23 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     // Nothing selected: nothing happens.
     plan.state.selected_piece_index = 500;
     EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
+    // A booked plan's pieces name the rows kept for its undo: no demand changes.
+    a.result_bars.clear();
+    a.result_true_shape_sheets.clear();
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    const std::string booked = demand_text(parts);
+    const int pieces = s.num_pieces();
+    plan.state.selected_piece_index = 0;
+    EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
+    plan.state.selected_waste_index = 0;
+    t_part part;
+    part.length = number("1");
+    part.width = number("1");
+    int32_t inserted_row = 0;
+    EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, inserted_row), insert_piece_editor_not_normal);
+    EXPECT_EQ(demand_text(parts), booked);
+    EXPECT_EQ(s.num_pieces(), pieces);
+    a.undo_apply_solution();
     EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
 }
 
