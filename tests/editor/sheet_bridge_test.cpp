@@ -26,6 +26,14 @@ fn number(const char* text)
     return value;
 }
 
+t_part sized_part(const char* length, const char* width)
+{
+    t_part part;
+    part.length = number(length);
+    part.width = number(width);
+    return part;
+}
+
 std::string text_of(const fn& value)
 {
     return value.to_text('.');
@@ -384,9 +392,7 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     plan.state.selected_piece_index = 0;
     EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
     plan.state.selected_waste_index = 0;
-    t_part part;
-    part.length = number("1");
-    part.width = number("1");
+    t_part part = sized_part("1", "1");
     int32_t inserted_row = 0;
     EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, inserted_row), insert_piece_editor_not_normal);
     EXPECT_EQ(demand_text(parts), booked);
@@ -418,9 +424,7 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
         const std::string sheet = sheet_text(s), demand = demand_text(parts);
         const std::string totals = totals_text(a.sheet_material_totals);
         plan.state.selected_waste_index = 0;
-        t_part part;
-        part.length = number("2000");
-        part.width = number("10");
+        t_part part = sized_part("2000", "10");
         int32_t row = 7;
         EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_does_not_fit);
         EXPECT_EQ(row, -1);
@@ -431,9 +435,7 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
     }
     // Not scalable: refused, the selections cleared.
     {
-        t_part part;
-        part.length = number("10 1/3");
-        part.width = number("10");
+        t_part part = sized_part("10 1/3", "10");
         int32_t row = 7;
         EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_not_scalable);
         EXPECT_EQ(plan.state.selected_waste_index, -1);
@@ -462,9 +464,7 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
     }
     // A new part is appended.
     {
-        t_part part;
-        part.length = number("4.35");
-        part.width = number("20");
+        t_part part = sized_part("4.35", "20");
         part.label = "new";
         part.color = 255;
         plan.state.selected_waste_index = waste_for(part.length, part.width);
