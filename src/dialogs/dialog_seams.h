@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class wxColour;
 class wxFont;
 class wxWindow;
 
@@ -18,6 +19,9 @@ struct t_dialog_seams
     std::function<bool(wxWindow* parent, wxFont& font)> choose_font;
     // The address in the desktop's default web browser.
     std::function<void(const std::string& address)> open_in_browser;
+    // The toolkit's colour chooser started on `colour`; true with the choice
+    // in `colour` unless the user cancelled.
+    std::function<bool(wxWindow* parent, wxColour& colour)> choose_colour;
 };
 
 // The program's seams; tests replace their members and put them back.

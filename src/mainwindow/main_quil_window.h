@@ -46,6 +46,8 @@ class t_project_save_load_options_window;
 class t_project_selector_window;
 class t_sort_options_dialog;
 struct t_project_content;
+class t_insert_piece_window;
+struct t_device_mapping;
 
 class t_main_quil_window : public wxFrame
 {
@@ -115,6 +117,18 @@ class t_main_quil_window : public wxFrame
     int drag_height = 0;
     int drag_left = 0;
     int drag_top = 0;
+
+    // Editing the shown sheet by hand (main_window_diagram_edit.cpp).
+    // Opens a diagram menu at the pointer; tests answer it.
+    std::function<void(wxMenu* menu)> show_diagram_menu;
+    t_insert_piece_window* insert_piece_window = nullptr;
+    // A run is not active, the sheet is neither booked nor loaded from a
+    // project, and it comes from the guillotine engine.
+    bool sheet_is_editable() const;
+    // The diagram's pixels and the sheet's units.
+    t_device_mapping diagram_view() const;
+    double sheet_x_at(int px) const;
+    double sheet_y_at(int py) const;
 
     // The widgets, named as the rest of the program and the tests reach them.
     t_nesting_thread* worker_thread = nullptr;
@@ -311,6 +325,21 @@ class t_main_quil_window : public wxFrame
     void on_diagram_pan_release(wxMouseEvent& event);
     void on_diagram_pan_capture_lost(wxMouseCaptureLostEvent& event);
     void refill_grids_from_lists();
+
+    // main_window_diagram_edit.cpp
+    void bind_diagram_editing();
+    void on_move_piece_checked(wxCommandEvent& event);
+    void on_diagram_left_down(wxMouseEvent& event);
+    void on_diagram_left_up(wxMouseEvent& event);
+    void on_diagram_mouse_motion(wxMouseEvent& event);
+    void on_diagram_right_up(wxMouseEvent& event);
+    void on_diagram_key(wxKeyEvent& event);
+    void on_diagram_capture_lost(wxMouseCaptureLostEvent& event);
+    void on_delete_cut(wxCommandEvent& event);
+    void on_change_cut_direction(wxCommandEvent& event);
+    void on_delete_piece(wxCommandEvent& event);
+    void on_insert_piece(wxCommandEvent& event);
+    bool turn_dragged_piece();
 
     // main_window_close.cpp
     void OnMainWindowClose(wxCloseEvent& event);

@@ -154,6 +154,7 @@ void t_main_quil_window::build_window()
     Bind(wxEVT_SIZE, &t_main_quil_window::on_size, this);
     start_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_start_clicked, this);
     bind_results_view();
+    bind_diagram_editing();
     ui_state.result_state = 0;
 
     delete_piece_menu = new wxMenu;
