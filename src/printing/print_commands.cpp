@@ -24,6 +24,7 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -135,7 +136,13 @@ void on_save_picture_clicked(t_main_quil_window& window)
         paint_diagram(drawing, dc, picture_width, picture_height, to_device_coordinate(drawing.box.min_x),
                       to_device_coordinate(drawing.box.min_y), fit, 1.0, 0, 0, margin, false);
     }
-    if (!bitmap.SaveFile(wxString::FromUTF8(*path), wxBITMAP_TYPE_PNG))
+    bool saved = false;
+    {
+        // The failure is reported below in the program's own words.
+        wxLogNull quiet;
+        saved = bitmap.SaveFile(wxString::FromUTF8(*path), wxBITMAP_TYPE_PNG);
+    }
+    if (!saved)
         report_unwritten(*path, std::string());
 }
 
