@@ -111,6 +111,7 @@ struct t_statistics : testing::Test
 TEST_F(t_statistics, six_tables_of_a_real_plan)
 {
     ASSERT_FALSE(analyzer.result_sheets.empty());
+    analyzer.placed_sheet_parts.rows[0].color = 255;
     show();
     const auto& t = window->tables;
     EXPECT_EQ(window->notebook->GetPageCount(), 6u);
@@ -132,6 +133,9 @@ TEST_F(t_statistics, six_tables_of_a_real_plan)
     const t_part& part = analyzer.placed_sheet_parts.rows[0];
     EXPECT_EQ(t[utilized_parts_table]->GetCellValue(0, 0).utf8_string(), part.length.to_text('.'));
     EXPECT_EQ(t[utilized_stock_table]->GetCellValue(0, 3), "||") << "the sample stock has grain 2";
+    EXPECT_EQ(t[utilized_parts_table]->GetCellBackgroundColour(0, 6), wxColour(255, 0, 0))
+        << "red in the low byte";
+    EXPECT_EQ(t[utilized_parts_table]->GetCellValue(0, 6), "");
     EXPECT_TRUE(t[cuts_table]->GetCellValue(0, 4).StartsWith("(")) << t[cuts_table]->GetCellValue(0, 4);
     double percent = 0;
     EXPECT_TRUE(t[misc_table]->GetCellValue(2, 0).ToCDouble(&percent));
