@@ -256,8 +256,11 @@ class t_main_quil_window : public wxFrame
 
     // main_window_close.cpp
     void OnMainWindowClose(wxCloseEvent& event);
-    // False, after telling the user, when either file could not be written.
+    // The stock grid into the controller's stock list, then that list into the
+    // stock file and a time-stamped backup (write_stock_files). False, after
+    // telling the user, when either file could not be written.
     bool save_stock_with_backup();
+    bool write_stock_files();
     // Asks a running worker to stop and waits until it has ended.
     void end_worker_thread();
 

@@ -53,6 +53,11 @@ bool t_main_quil_window::offer_to_save_parts(bool can_cancel)
 bool t_main_quil_window::save_stock_with_backup()
 {
     read_stock_grid(*analyzer->stock);
+    return write_stock_files();
+}
+
+bool t_main_quil_window::write_stock_files()
+{
     std::string failure;
     if (!analyzer->stock->save_file(user_paths.stock_file))
         failure = user_paths.stock_file;
