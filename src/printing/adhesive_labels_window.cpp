@@ -246,9 +246,7 @@ void t_adhesive_labels_window::set_count(int count)
 
 void t_adhesive_labels_window::on_show(wxShowEvent& event)
 {
-    if (event.IsShown())
-        set_texts();
-    event.Skip();
+    show_in_current_language(*this, event);
 }
 
 void t_adhesive_labels_window::on_font_clicked(wxCommandEvent&)

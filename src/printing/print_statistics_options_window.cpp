@@ -1,5 +1,6 @@
 #include "printing/print_statistics_options_window.h"
 
+#include "dialogs/dialog_seams.h"
 #include "texts/ui_texts.h"
 
 #include <wx/checkbox.h>
@@ -67,9 +68,7 @@ void t_print_statistics_options_window::set_texts()
 
 void t_print_statistics_options_window::on_show(wxShowEvent& event)
 {
-    if (event.IsShown())
-        set_texts();
-    event.Skip();
+    show_in_current_language(*this, event);
 }
 
 void t_print_statistics_options_window::load_choices(const t_print_statistics_options& options)
