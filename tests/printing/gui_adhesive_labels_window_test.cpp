@@ -63,6 +63,7 @@ TEST_F(t_labels_window, settings_in_and_out)
     window->set_count(34);
     EXPECT_EQ(window->count_text->GetLabel(), "34");
     EXPECT_EQ(window->count_caption->GetLabel(), "Number of pieces: ");
+    capture_window(window, "adhesive_labels_window");
 
     window->rows_spin->SetValue(5);
     window->date_check->SetValue(false);
