@@ -9,6 +9,7 @@
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/program_icon.h"
+#include "printing/print_commands.h"
 
 #include <wx/app.h>
 #include <wx/font.h>
@@ -71,6 +72,7 @@ void start_program(const std::vector<std::string>& arguments)
 
     main_window = new t_main_quil_window("Quillon", wxDefaultPosition, wxDefaultSize);
     bind_dialog_commands(*main_window);
+    bind_print_commands(*main_window);
     select_ui_language("English");
     if (interface_config.first_start)
     {
