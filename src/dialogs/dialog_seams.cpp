@@ -2,6 +2,7 @@
 
 #include <wx/fontdlg.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace
 {
@@ -23,6 +24,12 @@ void open_with_toolkit(const std::string& address)
     wxLaunchDefaultBrowser(wxString::FromUTF8(address));
 }
 } // namespace
+
+void fit_to_new_captions(wxWindow& window)
+{
+    window.Layout();
+    window.Fit();
+}
 
 t_dialog_seams& dialog_seams()
 {
