@@ -93,7 +93,6 @@ void on_interface_settings_clicked(t_main_quil_window& window)
         return;
     dialog.read_settings(settings);
     select_ui_language(settings.language.c_str());
-    window.set_texts();
     wxFont grid_font = window.parts_grid->GetDefaultCellFont();
     make_font_from_record(grid_font, settings.font_grid);
     for (wxGrid* grid : {window.parts_grid, window.stock_grid})
@@ -101,6 +100,8 @@ void on_interface_settings_clicked(t_main_quil_window& window)
         grid->SetDefaultCellFont(grid_font);
         grid->SetLabelFont(grid_font);
     }
+    // After the fonts: the captions are measured in the new label font.
+    window.set_texts();
     window.redraw_current_sheet();
 }
 

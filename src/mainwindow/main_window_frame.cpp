@@ -24,6 +24,7 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+#include <wx/wrapsizer.h>
 
 t_main_quil_window* main_window = nullptr;
 
@@ -69,6 +70,43 @@ wxCheckBox* add_check(wxWindow* parent, wxBoxSizer* sizer)
     auto* check = new wxCheckBox(parent, wxID_ANY, wxString());
     sizer->Add(check, 0, wxEXPAND);
     return check;
+}
+
+// A row of buttons or checks that wraps onto another line where its panel is
+// too narrow: a box row would squeeze its controls below the width their
+// captions need (and GTK warns of negative widths for squeezed checks).
+wxBoxSizer* make_row_sizer()
+{
+    return new wxWrapSizer(wxHORIZONTAL, wxREMOVE_LEADING_SPACES);
+}
+
+// Laying out a window reaches only the children whose size changes: after new
+// captions every sizer is laid out again, outer windows first.
+void lay_out_all(wxWindow* window)
+{
+    if (window->GetSizer())
+        window->Layout();
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            lay_out_all(child);
+}
+
+// Room beside a column caption, as the grid leaves around its label text.
+constexpr int caption_margin = 12;
+
+// Widens the columns narrower than their captions in the label font; wider
+// columns (dragged by the user or kept from the last run) stay as they are.
+void fit_columns_to_captions(wxGrid* grid)
+{
+    wxClientDC dc(grid->GetGridColLabelWindow());
+    dc.SetFont(grid->GetLabelFont());
+    for (int column = 0; column < grid->GetNumberCols(); ++column)
+    {
+        const int needed =
+            dc.GetMultiLineTextExtent(grid->GetColLabelValue(column)).GetWidth() + caption_margin;
+        if (grid->IsColShown(column) && grid->GetColSize(column) < needed)
+            grid->SetColSize(column, needed);
+    }
 }
 
 wxBitmap page_image(const wxColour& colour)
@@ -207,8 +245,8 @@ void t_main_quil_window::build_data_page()
     parts_file_text =
         new wxStaticText(parts_side, wxID_ANY, " ", wxDefaultPosition, wxDefaultSize, 0, "staticText");
     auto* parts_sizer = new wxBoxSizer(wxVERTICAL);
-    parts_sizer->Add(parts_row1_sizer, 0);
-    parts_sizer->Add(parts_row2_sizer, 0);
+    parts_sizer->Add(parts_row1_sizer, 0, wxEXPAND);
+    parts_sizer->Add(parts_row2_sizer, 0, wxEXPAND);
     parts_sizer->Add(parts_file_text, 0);
     parts_sizer->Add(parts_grid, 1, wxEXPAND | wxALL, 0);
     parts_side->SetSizer(parts_sizer);
@@ -218,7 +256,7 @@ void t_main_quil_window::build_data_page()
     build_stock_panel(stock_side);
     build_stock_grid(stock_side);
     auto* stock_sizer = new wxBoxSizer(wxVERTICAL);
-    stock_sizer->Add(stock_row_sizer, 0);
+    stock_sizer->Add(stock_row_sizer, 0, wxEXPAND);
     stock_sizer->Add(stock_grid, 1, wxEXPAND | wxALL, 0);
     stock_side->SetSizer(stock_sizer);
 
@@ -243,7 +281,7 @@ void t_main_quil_window::build_data_page()
 
 void t_main_quil_window::build_parts_panel(wxPanel* panel)
 {
-    parts_row1_sizer = new wxBoxSizer(wxHORIZONTAL);
+    parts_row1_sizer = make_row_sizer();
     parts_title_text = new wxStaticText(panel, wxID_ANY, "Parts");
     parts_title_text->SetFont(parts_title_text->GetFont().Bold());
     parts_row1_sizer->Add(parts_title_text, 0, wxRIGHT, 15);
@@ -252,7 +290,7 @@ void t_main_quil_window::build_parts_panel(wxPanel* panel)
     parts_clear_button = add_button(panel, parts_row1_sizer, "New");
     parts_print_button = add_button(panel, parts_row1_sizer, "Print");
     parts_labels_button = add_button(panel, parts_row1_sizer, "Label");
-    parts_row2_sizer = new wxBoxSizer(wxHORIZONTAL);
+    parts_row2_sizer = make_row_sizer();
     parts_append_button = add_button(panel, parts_row2_sizer, "Append");
     parts_save_as_button = add_button(panel, parts_row2_sizer, "Save as");
     parts_sort_button = add_button(panel, parts_row2_sizer, "Sort");
@@ -270,7 +308,7 @@ void t_main_quil_window::build_parts_panel(wxPanel* panel)
 
 void t_main_quil_window::build_stock_panel(wxPanel* panel)
 {
-    stock_row_sizer = new wxBoxSizer(wxHORIZONTAL);
+    stock_row_sizer = make_row_sizer();
     stock_title_text = new wxStaticText(panel, wxID_ANY, "Stock");
     stock_title_text->SetFont(stock_title_text->GetFont().Bold());
     stock_row_sizer->Add(stock_title_text, 0, wxRIGHT, 15);
@@ -335,7 +373,7 @@ void t_main_quil_window::build_diagram_panels()
 
 void t_main_quil_window::build_result_toolbar(wxPanel* panel)
 {
-    result_bar_sizer = new wxBoxSizer(wxHORIZONTAL);
+    result_bar_sizer = make_row_sizer();
     accept_button = add_button(panel, result_bar_sizer, " ");
     save_picture_button = add_button(panel, result_bar_sizer, " ");
     export_csv_button = add_button(panel, result_bar_sizer, " ");
@@ -361,19 +399,19 @@ void t_main_quil_window::build_result_toolbar(wxPanel* panel)
 
 void t_main_quil_window::build_display_options(wxPanel* panel)
 {
-    display_row1_sizer = new wxBoxSizer(wxHORIZONTAL);
+    display_row1_sizer = make_row_sizer();
     sizes_check = add_check(panel, display_row1_sizer);
     scrap_size_check = add_check(panel, display_row1_sizer);
     label_check = add_check(panel, display_row1_sizer);
     customer_check = add_check(panel, display_row1_sizer);
     color_check = add_check(panel, display_row1_sizer);
     group_sheets_check = add_check(panel, display_row1_sizer);
-    display_row2_sizer = new wxBoxSizer(wxHORIZONTAL);
+    display_row2_sizer = make_row_sizer();
     original_button = add_button(panel, display_row2_sizer, " ");
     move_piece_check = add_check(panel, display_row2_sizer);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(display_row1_sizer, 0);
-    sizer->Add(display_row2_sizer, 0);
+    sizer->Add(display_row1_sizer, 0, wxEXPAND);
+    sizer->Add(display_row2_sizer, 0, wxEXPAND);
     panel->SetSizer(sizer);
 }
 
@@ -436,9 +474,6 @@ void t_main_quil_window::set_texts()
     };
     for (const auto& [window, text] : labels)
         window->SetLabel(wxString::FromUTF8(text));
-    for (wxBoxSizer* sizer : {parts_row1_sizer, parts_row2_sizer, result_bar_sizer, top_bar_sizer,
-                              stock_row_sizer, display_row1_sizer, display_row2_sizer})
-        sizer->Layout();
     const std::pair<wxMenuItem*, const char*> items[] = {
         {delete_piece_item, txt_delete_piece},   {insert_piece_item, txt_insert_piece},
         {delete_cut_item, txt_delete},           {cut_direction_item, txt_change_cut_direction},
@@ -446,7 +481,9 @@ void t_main_quil_window::set_texts()
     };
     for (const auto& [item, text] : items)
         item->SetItemLabel(wxString::FromUTF8(text));
-    Layout();
+    for (wxGrid* grid : {parts_grid, stock_grid})
+        fit_columns_to_captions(grid);
+    lay_out_all(this);
 }
 
 void t_main_quil_window::arrange_pages(bool tabbed)
@@ -540,6 +577,7 @@ void t_main_quil_window::apply_grid_fonts(const t_interface_settings& settings)
         grid->SetLabelFont(font);
         grid->SetDefaultCellFont(font);
         grid->AutoSizeRows(false);
+        fit_columns_to_captions(grid);
     }
 }
 
