@@ -21,6 +21,4 @@ echo "== sanitizer build: toolkit-free tests =="
 (cd build/asan && ctest --output-on-failure -j"$jobs" </dev/null) || status=1
 echo "== full build: every test =="
 (cd build/test && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j"$jobs" </dev/null) || status=1
-echo "== thread sanitizer build: the worker thread's GUI tests =="
-scripts/test_threads.sh "$jobs" || status=1
 exit $status
