@@ -4,7 +4,12 @@
 #include "../support/run_check/result_bar_check.h"
 #include "run_test_support.h"
 
+#include "model/project_file.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace
 {
@@ -214,6 +219,51 @@ TEST(linear_flow, engine_bars_become_exact_result_bars)
     t_analyzer::on_linear_solution(&a);
     ASSERT_EQ(a.result_bars.size(), 1u);
     EXPECT_EQ(a.result_bars[0].quantity, 2);
+}
+
+// A bar project file as saved, read back and planned: three triplets that
+// each fill a bar of 100 exactly, so three bars are the optimum.
+TEST(linear_flow, a_bar_project_file_becomes_exact_result_bars)
+{
+    t_parts_list parts;
+    for (const char* length : {"25.5", "33.25", "41.25", "30.1", "30.2", "39.7", "45.5", "27.3", "27.2"})
+        parts.rows.push_back(make_part(length, "0", 1, ""));
+    t_stock_list stock;
+    stock.rows = {make_stock("100", "0", 9, "")};
+    t_technical_parameters technical;
+    technical.linear.optimization_level = 1;
+    char folder[] = "/tmp/quil_linear_flow_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/bars.xml";
+    t_project_content saved;
+    saved.parts = &parts;
+    saved.stock = &stock;
+    saved.technical = &technical;
+    ASSERT_TRUE(save_linear_project_file(path, saved));
+
+    t_analyzer a;
+    t_project_content loaded;
+    loaded.parts = a.parts.get();
+    loaded.stock = a.stock.get();
+    loaded.technical = a.technical_parameters.get();
+    t_project_load_choice choice;
+    choice.parts = choice.stock = choice.technical = true;
+    const bool read = static_cast<bool>(load_linear_project_file(path, loaded, choice));
+    std::remove(path.c_str());
+    rmdir(folder);
+    ASSERT_TRUE(read);
+
+    EXPECT_EQ(run_now(a).status, run_status_done);
+    int bars = 0;
+    for (const t_result_bar& bar : a.result_bars)
+    {
+        bars += bar.quantity;
+        EXPECT_EQ(text_of(bar.utilized_length), "100");
+        EXPECT_EQ(text_of(bar.waste), "0");
+    }
+    EXPECT_EQ(bars, 3);
+    EXPECT_EQ(placed_bar_units(a), 9);
+    EXPECT_BARS_VALID(a);
 }
 
 TEST(linear_flow, no_bar_parts_or_no_bars)
