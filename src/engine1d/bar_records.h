@@ -77,6 +77,8 @@ struct t_demand_piece_list
     void group_identical(std::vector<t_demand_piece_type>& types, std::vector<int32_t>& map) const;
     // Both end angles of every piece within 1e-5 of 90; true when empty.
     bool all_square() const;
+    // Every piece as long as the first; true for fewer than two.
+    bool single_length() const;
 };
 
 struct t_repository_piece_list

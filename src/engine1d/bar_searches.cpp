@@ -87,11 +87,7 @@ void TVeltrum::search_bar_orders(t_linear_solution& best, int32_t depth, const t
         return;
     }
     t_linear_solution t;
-    t.num_stock = bars;
-    t.num_parts = d.count();
-    t.allocated_num_stock = best.allocated_num_stock;
-    t.allocated_num_parts = best.allocated_num_parts;
-    t.clear();
+    size_like(t, best);
     std::vector<uint8_t> taken(static_cast<std::size_t>(d.count()), 0);
     std::vector<int32_t> chosen(static_cast<std::size_t>(d.count()) + 1, -1);
     int32_t placed = 0;

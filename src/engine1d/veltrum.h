@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <utility>
 
 struct t_strategy_statistics
 {
@@ -80,6 +81,20 @@ void commit_repeated_bars_summing(void* component, void* record);
 void record_bar_evaluation(void* component, void* record);
 void commit_chosen_bar(void* component, void* record);
 void commit_current_bar(void* component, void* record);
+
+// First fit with pieces taken in `piece_order` and bars opened in `bar_order`
+// (positions in d and r); a bar's number is its place in that order.
+void fill_first_fit_ordered(t_linear_solution& solution, const t_demand_piece_list& d,
+                            const std::vector<int32_t>& piece_order, const t_repository_piece_list& r,
+                            const std::vector<int32_t>& bar_order, int32_t piece_limit, int32_t blade_width);
+// Adds the exponents of n's factorisation over `primes` (which must hold every
+// prime factor of n) to `exponents`.
+void add_prime_factors(int32_t n, std::vector<int32_t>& exponents, const std::vector<int32_t>& primes);
+// count swaps of two positions drawn as rand() modulo size, recorded in pairs;
+// undo_swaps takes them back in reverse order.
+void random_swaps(int32_t* array, int32_t size, int32_t count,
+                  std::vector<std::pair<int32_t, int32_t>>& pairs);
+void undo_swaps(int32_t* array, int32_t count, const std::vector<std::pair<int32_t, int32_t>>& pairs);
 
 class TVeltrum
 {
@@ -206,6 +221,19 @@ class TVeltrum
                             std::vector<int32_t>& chosen, std::vector<uint8_t>& taken, double utility,
                             int32_t bar_length, int32_t consumed, int32_t last_cut);
     bool improve_piece_orders(t_linear_solution& solution);
+
+    // Searches kept beside the driver though it calls none of them: two bars
+    // moved onto one unused shorter stock bar, and first fit over every order
+    // of pieces and bars when their number of distinct orders is small.
+    bool merge_bar_pairs(t_linear_solution& solution, const t_repository_piece_list& r);
+    void run_double_order_search(t_linear_solution& best, const t_demand_piece_list& d,
+                                 const t_repository_piece_list& r);
+    void enumerate_bar_orders(t_linear_solution& best, int32_t depth, const t_demand_piece_list& d,
+                              const t_repository_piece_list& r, std::vector<uint8_t>& used,
+                              std::vector<int32_t>& bar_order);
+    void enumerate_piece_orders(t_linear_solution& best, int32_t depth, const t_demand_piece_list& d,
+                                const t_repository_piece_list& r, std::vector<uint8_t>& used,
+                                std::vector<int32_t>& piece_order, const std::vector<int32_t>& bar_order);
 
     // One filler run on a bar of length L and cost c over the unplaced pieces
     // of the record's demand: false when no piece is unplaced (the strategy

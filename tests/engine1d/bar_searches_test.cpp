@@ -116,3 +116,53 @@ TEST(BarSearches, PieceOrderImprovement)
     six.s.bars = {long_bar};
     EXPECT_FALSE(six.v.improve_piece_orders(six.s));
 }
+
+TEST(BarSearches, MergingTwoBarsOntoOneUnusedStockBar)
+{
+    // Two bars of 600 each hold a piece of 250; the unused bar of 600 takes
+    // both (250 + 5 + 250 + 5 = 510, 90 left), and the two old bars go.
+    search_case t({{250}, {250}}, {600, 600, 600}, 5);
+    t.s.fill_first_fit(t.v.demand, t.v.repository, 1, 5);
+    ASSERT_EQ(t.s.bars.size(), 2u);
+    EXPECT_TRUE(t.v.merge_bar_pairs(t.s, t.v.repository));
+    ASSERT_EQ(t.s.bars.size(), 1u);
+    EXPECT_EQ(t.s.bars.front().stock_index, 2);
+    EXPECT_EQ(t.s.bars.front().waste, 90);
+    EXPECT_EQ(t.s.utilized_stocks, (std::vector<int32_t>{-1, -1, 0}));
+    EXPECT_EQ(t.s.repository_index_where_a_demand_piece_is_placed, (std::vector<int32_t>{2, 2}));
+    EXPECT_EQ(t.s.waste, 90);
+    EXPECT_EQ(t.s.utilized_stock_length, 600);
+    t.expect_valid();
+    EXPECT_FALSE(t.v.merge_bar_pairs(t.s, t.v.repository));
+}
+
+TEST(BarSearches, DoubleOrderSearchAndItsArithmetic)
+{
+    std::vector<int32_t> exponents(3, 0);
+    add_prime_factors(12, exponents, {2, 3, 5});
+    EXPECT_EQ(exponents, (std::vector<int32_t>{2, 1, 0}));
+
+    std::vector<int32_t> a = {0, 1, 2, 3, 4, 5};
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    std::srand(3);
+    random_swaps(a.data(), 6, 10, pairs);
+    EXPECT_EQ(pairs.size(), 10u);
+    undo_swaps(a.data(), 10, pairs);
+    EXPECT_EQ(a, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+
+    // First fit in the given order needs three bars for 600, 500, 400, 500;
+    // some other order packs them into two.
+    search_case t({{600}, {500}, {400}, {500}}, {1000, 1000, 1000});
+    EXPECT_FALSE(t.v.demand.single_length());
+    t.v.run_double_order_search(t.s, t.v.demand, t.v.repository);
+    EXPECT_EQ(t.s.bars.size(), 2u);
+    t.expect_valid();
+
+    // Too many distinct orders for the level: nothing is tried.
+    std::vector<bar_piece_spec> many;
+    for (int i = 0; i < 12; i++)
+        many.push_back({100 + i});
+    search_case big(many, {2000, 2000});
+    big.v.run_double_order_search(big.s, big.v.demand, big.v.repository);
+    EXPECT_TRUE(big.s.bars.empty());
+}
