@@ -11,9 +11,15 @@
 #include "core/shape.h"
 #include "nesting/grid_position.h"
 
+#include <pugixml.hpp>
+
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
+
+class t_true_shape_technical_parameters;
 
 struct t_true_shape_part
 {
@@ -68,7 +74,38 @@ struct t_true_shape_part
     // also compares the given rotation centres.
     static bool same_shape(const t_true_shape_part& a, const t_true_shape_part& b, int centre_mode,
                            double tolerance);
+
+    // Preprocessing. Arcs made consistent, boxes, areas and perimeter.
+    void normalize(double precision);
+    // Both preprocessors return false for a part they refuse (no outline, no
+    // extent, no allowed angle); such a part is never placed.
+    bool preprocess_circle(const t_true_shape_technical_parameters& parameters, bool frame_mirrored);
+    bool preprocess_polygon(const t_true_shape_technical_parameters& parameters, bool frame_mirrored);
+    // Takes over the derived forms of an identical part preprocessed before.
+    void copy_preprocessing(const t_true_shape_part& previous);
+    void init_positions();
+    void init_positions_circle() { init_positions(); }
+
+    // Rotation queries over the filled positions of index_grid.
+    int32_t position_of_narrowest(double tolerance) const;
+    int32_t position_of_shortest(double tolerance) const;
+    // The next position after `position` turned by `turn` degrees; -1 for none.
+    int32_t position_turned_by(int32_t position, double turn, double tolerance) const;
+    bool find_opposite_position(int32_t rotation, int32_t count, int32_t& position, double tolerance) const;
+    bool extent_fits(double L, double W, int32_t rotation, bool offsetted) const;
+
+    // One row of the component's input file for this part and `quantity`
+    // identical ones.
+    void write_xml_row(pugi::xml_node row, int32_t quantity) const;
+    // Defines the part from a row written by write_xml_row; the quantity is
+    // handed back. False with a reason when the row does not read.
+    bool read_xml_row(pugi::xml_node row, double precision, int32_t& quantity, std::string& failure);
+    void dump(FILE* file) const;
 };
+
+// How far the cutter grows every outline: the diameter itself, or with
+// cutter_type 1 the diameter rounded up to whole raster rows.
+double cutter_growth(const t_true_shape_technical_parameters& parameters);
 
 struct t_true_shape_part_list
 {
@@ -86,6 +123,21 @@ struct t_true_shape_part_list
     void allocate(int32_t n);
     t_true_shape_part& at(int i) { return parts[static_cast<size_t>(i)]; }
     const t_true_shape_part& at(int i) const { return parts[static_cast<size_t>(i)]; }
+
+    // The part order: largest bounding box first, list order among equals.
+    void order_by_extent(std::vector<int32_t>& order, double tolerance) const;
+    // groups along the order: identical neighbours (centre mode 0) share a number.
+    void number_groups(const std::vector<int32_t>& order, double tolerance);
+    // Sets num_runs; returns the number of single positions the grids need.
+    int32_t count_shapes(const std::vector<int32_t>& order, int centre_mode, double tolerance);
+    bool all_same_shape(const int32_t* order_slice, int32_t length, int centre_mode, double tolerance) const;
+
+    // One "row" per run of identical parts in list order.
+    void write_xml(pugi::xml_node element, int centre_mode, double tolerance) const;
+    // Replaces the list by the parts of the rows, each row's part repeated
+    // by its quantity. On failure the list is left as it was.
+    bool read_xml(pugi::xml_node element, double precision, std::string& failure);
+    void dump(FILE* file) const;
 };
 
 // Hole i of a equals hole i of b for every i.

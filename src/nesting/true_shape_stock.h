@@ -8,9 +8,15 @@
 #include "core/polygon_offset.h"
 #include "core/shape.h"
 
+#include <pugixml.hpp>
+
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
+
+class t_true_shape_technical_parameters;
 
 struct t_true_shape_stock
 {
@@ -50,6 +56,19 @@ struct t_true_shape_stock
     // TrimMargin, priority and UserDefinedData are not compared.
     static bool same_stock(const t_true_shape_stock& a, const t_true_shape_stock& b, double tolerance);
     bool is_rectangle(double tolerance) const;
+
+    // Preprocessing. Arcs made consistent, boxes and areas.
+    void normalize(double precision);
+    // Both return false for a sheet they refuse (no outline, no extent, a
+    // trim margin that leaves nothing of a circle); no part goes on it.
+    bool preprocess_circle(const t_true_shape_technical_parameters& parameters);
+    bool preprocess_polygon(const t_true_shape_technical_parameters& parameters);
+
+    void write_xml_row(pugi::xml_node row) const;
+    // Defines the sheet from a row written by write_xml_row; the quantity is
+    // handed back. False with a reason when the row does not read.
+    bool read_xml_row(pugi::xml_node row, double precision, int32_t& quantity, std::string& failure);
+    void dump(FILE* file) const;
 };
 
 struct t_true_shape_stock_list
@@ -69,4 +88,17 @@ struct t_true_shape_stock_list
     bool all_rectangles(double tolerance) const;
     // The smallest sheet width over 500; 0 for an empty list.
     double smallest_width_step() const;
+
+    // The stock order: the input order.
+    void order(std::vector<int32_t>& stock_order) const;
+    // groups along the order: identical neighbours share a number.
+    void number_groups(const std::vector<int32_t>& stock_order, double tolerance);
+    // How many stock grids the order needs (at least 1).
+    int32_t count_distinct(const std::vector<int32_t>& stock_order, double tolerance) const;
+
+    void write_xml(pugi::xml_node element) const;
+    // Replaces the list by the sheets of the rows, each repeated by its
+    // quantity. On failure the list is left as it was.
+    bool read_xml(pugi::xml_node element, double precision, std::string& failure);
+    void dump(FILE* file) const;
 };

@@ -2,6 +2,10 @@
 // Small shapes shared by the nester tests.
 
 #include "core/polygon.h"
+#include "core/shape.h"
+#include "nesting/true_shape_stock.h"
+
+#include <memory>
 
 // An L x W rectangle at the origin with its area and box computed.
 inline t_polygon rectangle(double L, double W)
@@ -13,4 +17,35 @@ inline t_polygon rectangle(double L, double W)
     p.compute_area();
     p.update_bounding_box();
     return p;
+}
+
+// A square polygon hole with its lower left corner at (x, y).
+inline t_hole square_hole(double x, double y, double side)
+{
+    t_hole h;
+    t_bounding_box box;
+    box.init_all(side, side, x, y, x + side, y + side);
+    h.shape.polygon = std::make_unique<t_polygon>();
+    h.shape.polygon->set_rectangle_from_box(box);
+    h.shape.polygon->compute_area();
+    h.shape.update_bounding_box();
+    return h;
+}
+
+inline t_hole circle_hole(double cx, double cy, double r)
+{
+    t_hole h;
+    h.shape.circle = std::make_unique<t_circle>();
+    h.shape.circle->init_at(cx, cy, r);
+    h.shape.update_bounding_box();
+    return h;
+}
+
+// A rectangular polygon sheet.
+inline t_true_shape_stock polygon_stock(double L, double W)
+{
+    t_true_shape_stock s;
+    s.type = 0;
+    s.initial_polygon = rectangle(L, W);
+    return s;
 }

@@ -10,18 +10,6 @@ namespace
 
 constexpr double tol = 1e-6;
 
-t_hole square_hole(double x, double y, double side)
-{
-    t_hole h;
-    t_bounding_box box;
-    box.init_all(side, side, x, y, x + side, y + side);
-    h.shape.polygon = std::make_unique<t_polygon>();
-    h.shape.polygon->set_rectangle_from_box(box);
-    h.shape.polygon->compute_area();
-    h.shape.update_bounding_box();
-    return h;
-}
-
 t_true_shape_part polygon_part(double L, double W)
 {
     t_true_shape_part p;
@@ -47,14 +35,6 @@ t_true_shape_part circle_part(double r, bool with_hole)
         p.num_holes = 1;
     }
     return p;
-}
-
-t_true_shape_stock polygon_stock(double L, double W)
-{
-    t_true_shape_stock s;
-    s.type = 0;
-    s.initial_polygon = rectangle(L, W);
-    return s;
 }
 
 } // namespace
