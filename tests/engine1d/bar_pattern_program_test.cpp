@@ -163,6 +163,24 @@ TEST(BarPatternProgram, LargeProblemsComeCloseToTheBound)
         EXPECT_TRUE(r.unplaced_pieces.empty()) << c.what;
         EXPECT_GE(p.s.bars.size(), 453u) << c.what;
         EXPECT_LE(p.s.bars.size(), c.most_bars) << c.what;
+
+        // The same input gives the same bars.
+        Program again(pieces, bars_of(600, {100}), 0);
+        again.v.set_MaxGarbageWaste(c.garbage);
+        again.v.set_MinReusedWaste(c.reuse);
+        again.solve();
+        const auto slots = [](const t_linear_solution& s)
+        {
+            std::vector<std::vector<int32_t>> all;
+            for (const t_utilized_bar& b : s.bars)
+            {
+                all.emplace_back(1, b.stock_index);
+                for (const t_bar_piece_slot& slot : b.pieces)
+                    all.back().push_back(slot.demand_index);
+            }
+            return all;
+        };
+        EXPECT_EQ(slots(again.s), slots(p.s)) << c.what;
     }
 }
 

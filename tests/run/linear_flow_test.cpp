@@ -87,6 +87,9 @@ TEST(linear_flow, groups_of_material_and_exactly_equal_width)
         bars += bar.quantity;
     EXPECT_EQ(bars, 2);
     EXPECT_FALSE(a.used_bar_stock.rows.empty());
+    // The engine took the group's width and kerf at the group's scale (1).
+    EXPECT_EQ(a.linear_engine.get_Width(), 40);
+    EXPECT_EQ(a.linear_engine.get_BladeWidth(), 3);
 }
 
 TEST(linear_flow, identical_bars_merge_and_every_piece_is_placed)
