@@ -262,3 +262,29 @@ TEST(BarPatternProgram, SeedBarsKeepTheirLayout)
     solve_bar_patterns_lp_seeded(empty.s, empty.d, empty.a, 4, 1, 0, 0, empty.v, no_seeds);
     EXPECT_TRUE(empty.s.bars.empty());
 }
+
+TEST(BarPatternProgram, IdenticalPiecesFormOneType)
+{
+    // Ordered by length alone, mitred and square pieces of one length
+    // interleave; gathered, they make three types instead of five.
+    t_demand_piece_list d;
+    const double angles[] = {45, 90, 45, 90, 90};
+    const int32_t lengths[] = {500, 500, 500, 300, 500};
+    for (int32_t i = 0; i < 5; i++)
+    {
+        t_demand_piece p;
+        p.index = i;
+        p.length = lengths[i];
+        p.angle_1 = angles[i];
+        d.items.push_back(p);
+    }
+    const t_demand_piece_list gathered = kinds_together(d);
+    std::vector<int32_t> order;
+    for (const t_demand_piece& p : gathered.items)
+        order.push_back(p.index);
+    EXPECT_EQ(order, (std::vector<int32_t>{0, 2, 1, 4, 3}));
+    std::vector<t_demand_piece_type> types;
+    std::vector<int32_t> map;
+    gathered.group_identical(types, map);
+    EXPECT_EQ(types.size(), 3u);
+}
