@@ -288,3 +288,19 @@ TEST(BarPatternProgram, IdenticalPiecesFormOneType)
     gathered.group_identical(types, map);
     EXPECT_EQ(types.size(), 3u);
 }
+
+TEST(BarPatternProgram, ProgramsPastTheTableCapGoToTheLeftoverStage)
+{
+    // 1200 lengths, each its own type: the master program's tableau would
+    // hold 1200 x (1200 + 2400) entries and every pricing round would solve
+    // it again. It is not built; the bar-by-bar leftover stage places all.
+    std::vector<bar_piece_spec> pieces;
+    for (int32_t i = 0; i < 1200; i++)
+        pieces.push_back({1000 + i});
+    Program p(pieces, bars_of(600, {5000}), 0);
+    p.v.set_MaxGarbageWaste(4000);
+    p.solve();
+    const bar_plan_report r = p.check();
+    EXPECT_TRUE(r.ok()) << r.text();
+    EXPECT_TRUE(r.unplaced_pieces.empty());
+}
