@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the full
 # build (GUI tests under a virtual display), then the toolkit-free libraries'
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the worker
+# thread's GUI tests under ThreadSanitizer (scripts/test_threads.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh
@@ -20,4 +21,6 @@ echo "== sanitizer build: toolkit-free tests =="
 (cd build/asan && ctest --output-on-failure -j"$jobs" </dev/null) || status=1
 echo "== full build: every test =="
 (cd build/test && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j"$jobs" </dev/null) || status=1
+echo "== thread sanitizer build: the worker thread's GUI tests =="
+scripts/test_threads.sh "$jobs" || status=1
 exit $status

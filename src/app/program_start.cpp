@@ -9,9 +9,9 @@
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/program_icon.h"
+#include "printing/print_commands.h"
 
 #include <wx/app.h>
-#include <wx/filedlg.h>
 #include <wx/font.h>
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
@@ -42,12 +42,6 @@ std::string choose_language(wxWindow* parent)
     return chooser->chosen_language();
 }
 
-std::string choose_parts_save_path(wxWindow* parent)
-{
-    wxFileDialog dialog(parent, "Save parts", wxString(), wxString(), "XML files (.xml)|*.xml",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
-}
 } // namespace
 
 void start_program(const std::vector<std::string>& arguments)
@@ -77,8 +71,8 @@ void start_program(const std::vector<std::string>& arguments)
     complete_font_faces(interface_config.interface_settings, system_gui_font);
 
     main_window = new t_main_quil_window("Quillon", wxDefaultPosition, wxDefaultSize);
-    main_window->choose_parts_save_path = [] { return choose_parts_save_path(main_window); };
     bind_dialog_commands(*main_window);
+    bind_print_commands(*main_window);
     select_ui_language("English");
     if (interface_config.first_start)
     {

@@ -40,9 +40,7 @@ void t_about_window_quil::set_texts()
 
 void t_about_window_quil::on_show(wxShowEvent& event)
 {
-    event.Skip();
-    if (event.IsShown())
-        set_texts();
+    show_in_current_language(*this, event);
 }
 
 void t_about_window_quil::open_web_site(wxCommandEvent&)

@@ -19,7 +19,6 @@
 
 #include <wx/button.h>
 #include <wx/grid.h>
-#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -102,7 +101,7 @@ void on_interface_settings_clicked(t_main_quil_window& window)
         grid->SetDefaultCellFont(grid_font);
         grid->SetLabelFont(grid_font);
     }
-    window.diagram_canvas->Refresh();
+    window.redraw_current_sheet();
 }
 
 void on_about_clicked(t_main_quil_window& window)

@@ -1,7 +1,9 @@
 #include "dialogs/dialog_seams.h"
 
+#include <wx/colordlg.h>
 #include <wx/fontdlg.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace
 {
@@ -18,14 +20,31 @@ bool choose_font_with_toolkit(wxWindow* parent, wxFont& font)
     return true;
 }
 
+bool choose_colour_with_toolkit(wxWindow* parent, wxColour& colour)
+{
+    wxColourData data;
+    data.SetColour(colour);
+    wxColourDialog dialog(parent, &data);
+    if (dialog.ShowModal() == wxID_CANCEL)
+        return false;
+    colour = dialog.GetColourData().GetColour();
+    return true;
+}
+
 void open_with_toolkit(const std::string& address)
 {
     wxLaunchDefaultBrowser(wxString::FromUTF8(address));
 }
 } // namespace
 
+void fit_to_new_captions(wxWindow& window)
+{
+    window.Layout();
+    window.Fit();
+}
+
 t_dialog_seams& dialog_seams()
 {
-    static t_dialog_seams seams{choose_font_with_toolkit, open_with_toolkit};
+    static t_dialog_seams seams{choose_font_with_toolkit, open_with_toolkit, choose_colour_with_toolkit};
     return seams;
 }

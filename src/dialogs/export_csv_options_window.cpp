@@ -47,7 +47,5 @@ void t_export_csv_options_window::set_texts()
 
 void t_export_csv_options_window::on_show(wxShowEvent& event)
 {
-    event.Skip();
-    if (event.IsShown())
-        set_texts();
+    show_in_current_language(*this, event);
 }

@@ -103,13 +103,9 @@ void t_interface_settings_window::set_texts()
 
 void t_interface_settings_window::on_show(wxShowEvent& event)
 {
-    event.Skip();
-    if (!event.IsShown())
-        return;
-    set_texts();
     for (wxButton* button : {drawing_font_button, printing_font_button, grid_font_button})
         button->SetLabel(font_label(button->GetFont()));
-    Fit();
+    show_in_current_language(*this, event);
 }
 
 void t_interface_settings_window::choose_button_font(wxButton* button)

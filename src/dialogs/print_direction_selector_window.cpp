@@ -40,9 +40,6 @@ void t_print_direction_selector_window::set_texts()
 
 void t_print_direction_selector_window::on_show(wxShowEvent& event)
 {
-    event.Skip();
-    if (!event.IsShown())
-        return;
-    set_texts();
-    direction_radio_box->SetSelection(0);
+    if (show_in_current_language(*this, event))
+        direction_radio_box->SetSelection(0);
 }

@@ -96,9 +96,7 @@ void t_technical_settings_window::set_texts()
 
 void t_technical_settings_window::on_show(wxShowEvent& event)
 {
-    event.Skip();
-    if (event.IsShown())
-        set_texts();
+    show_in_current_language(*this, event);
 }
 
 void t_technical_settings_window::on_ok_clicked(wxCommandEvent&)

@@ -43,9 +43,7 @@ void t_updates_window::set_texts()
 
 void t_updates_window::on_show(wxShowEvent& event)
 {
-    event.Skip();
-    if (event.IsShown())
-        set_texts();
+    show_in_current_language(*this, event);
 }
 
 void t_updates_window::on_download_clicked(wxCommandEvent&)

@@ -48,7 +48,8 @@ enum t_insert_piece_result
     insert_piece_not_scalable = 5,
     // The piece does not fit the selected waste.
     insert_piece_does_not_fit = 6,
-    // The editor is not in normal editing.
+    // The editor is not in normal editing, or a booked plan forbids changing
+    // the demand.
     insert_piece_editor_not_normal = 7
 };
 
@@ -93,7 +94,8 @@ class t_sheet_bridge
     // The selected piece goes; its demand row loses the sheet's quantity (never
     // below 0; at 0 the row goes and the demand indexes of every result are
     // renumbered). Returns the demand row, -1 when the piece named no row
-    // (then `remaining` is -1 too) and -2 when nothing was removed.
+    // (then `remaining` is -1 too) and -2 when nothing was removed (no such
+    // piece, a sheet without a factor, or a booked plan).
     int32_t remove_selected_piece_from_sheet(int32_t& remaining);
     // The part goes into the selected waste; `part` receives the sheet's
     // quantity, material and grain, `row` the demand row it was added to.

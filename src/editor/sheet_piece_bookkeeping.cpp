@@ -73,7 +73,10 @@ int32_t t_sheet_bridge::remove_selected_piece_from_sheet(int32_t& remaining)
     t_result_sheet* sheet = fields.current_sheet;
     const int32_t p = fields.selected_piece_index;
     edited_piece = -1;
-    if (sheet == nullptr || p < 0 || p >= sheet->num_pieces() || !load_sheet_into_layout_editor())
+    // While a plan is booked the pieces name the rows of the list kept for its
+    // undo, not of the booked list.
+    if (sheet == nullptr || p < 0 || p >= sheet->num_pieces() || analyzer.is_solution_applied() ||
+        !load_sheet_into_layout_editor())
     {
         clear_selections();
         return -2;
@@ -118,6 +121,8 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
     edited_piece = -1;
     if (sheet == nullptr || w < 0 || w >= sheet->num_wastes())
         return insert_piece_does_not_fit;
+    if (analyzer.is_solution_applied())
+        return insert_piece_editor_not_normal;
     part.quantity = sheet->quantity;
     part.material = sheet->board.material;
     part.grain = sheet->board.grain;

@@ -181,6 +181,19 @@ void draw(wxGraphicsContext& gc, t_button_picture picture)
         use(gc, info_blue);
         polygon(gc, {{20, 22}, {32, 22}, {26, 30}});
         break;
+    case t_button_picture::sort_ascending:
+    case t_button_picture::sort_descending:
+    {
+        // Bars growing downwards for ascending, shrinking for descending.
+        const bool ascending = picture == t_button_picture::sort_ascending;
+        for (int i = 0; i < 4; ++i)
+            thick_line(gc, outline, 3, 3, 6 + 7 * i, ascending ? 7 + 4 * i : 19 - 4 * i, 6 + 7 * i);
+        use(gc, info_blue);
+        polygon(gc, ascending ? std::initializer_list<wxPoint2DDouble>{{20, 22}, {32, 22}, {26, 30}}
+                              : std::initializer_list<wxPoint2DDouble>{{20, 10}, {32, 10}, {26, 2}});
+        thick_line(gc, info_blue, 3, 26, ascending ? 4 : 10, 26, ascending ? 22 : 28);
+        break;
+    }
     case t_button_picture::accept:
         check_mark(gc);
         break;

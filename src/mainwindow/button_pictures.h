@@ -21,6 +21,8 @@ enum class t_button_picture
     print,
     labels,
     sort,
+    sort_ascending,
+    sort_descending,
     accept,
     undo_accept,
     save_picture,

@@ -3,9 +3,11 @@
 // stock grids, and the results page, side by side in a splitter or as the
 // two pages of a notebook. The handlers live in files by command group:
 // main_window_frame.cpp (construction, layout, captions), main_window_grids.cpp
-// (grid editing, clipboard, rows) and main_window_close.cpp (closing and the
-// stock save). Window logic lives in plain functions (grid_cells.h,
-// clipboard_text.h) that are tested headless.
+// (grid editing, clipboard, rows), main_window_edit.cpp (colours, columns,
+// sorting), main_window_files.cpp (parts, stock and project files),
+// main_window_run.cpp (the run), main_window_results.cpp (the results view)
+// and main_window_close.cpp (closing). Window logic lives in plain functions
+// (grid_cells.h, clipboard_text.h) that are tested headless.
 
 #include "app/interface_layout.h"
 #include "app/interface_settings.h"
@@ -21,6 +23,7 @@
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
+class wxFileDialog;
 class wxGrid;
 class wxGridEvent;
 class wxImageList;
@@ -39,17 +42,18 @@ class wxTimerEvent;
 class wxToggleButton;
 class t_nesting_thread;
 class t_grid_cells;
+class t_project_save_load_options_window;
+class t_project_selector_window;
+class t_sort_options_dialog;
+struct t_project_content;
+class t_insert_piece_window;
+struct t_device_mapping;
 
 class t_main_quil_window : public wxFrame
 {
   public:
     t_main_quil_window(const wxString& title, const wxPoint& position, const wxSize& size);
     ~t_main_quil_window() override;
-
-    // The seam through which the close handler asks for the file to save the
-    // parts in; empty for none. The program asks through the toolkit's file
-    // dialog, tests answer it.
-    std::function<std::string()> choose_parts_save_path;
 
     void arrange_pages(bool tabbed);
     void apply_window_layout(const t_interface_layout& layout);
@@ -113,6 +117,18 @@ class t_main_quil_window : public wxFrame
     int drag_height = 0;
     int drag_left = 0;
     int drag_top = 0;
+
+    // Editing the shown sheet by hand (main_window_diagram_edit.cpp).
+    // Opens a diagram menu at the pointer; tests answer it.
+    std::function<void(wxMenu* menu)> show_diagram_menu;
+    t_insert_piece_window* insert_piece_window = nullptr;
+    // A run is not active, the sheet is neither booked nor loaded from a
+    // project, and it comes from the guillotine engine.
+    bool sheet_is_editable() const;
+    // The diagram's pixels and the sheet's units.
+    t_device_mapping diagram_view() const;
+    double sheet_x_at(int px) const;
+    double sheet_y_at(int py) const;
 
     // The widgets, named as the rest of the program and the tests reach them.
     t_nesting_thread* worker_thread = nullptr;
@@ -193,6 +209,34 @@ class t_main_quil_window : public wxFrame
     wxImageList* page_images = nullptr;
     int grid_menu_row = -1;
     int* diagram_margin_ref = nullptr;
+    // Kept from the window's creation, so each remembers its folder and name.
+    wxFileDialog* parts_load_dialog = nullptr;
+    wxFileDialog* parts_save_dialog = nullptr;
+    wxFileDialog* project_open_dialog = nullptr;
+    wxFileDialog* project_save_dialog = nullptr;
+    // Created on first use and kept.
+    t_sort_options_dialog* sort_options_dialog = nullptr;
+    t_project_selector_window* project_selector_window = nullptr;
+    t_project_save_load_options_window* project_options_window = nullptr;
+    // Built by the last right click on a column label; null before the first.
+    wxMenu* columns_menu = nullptr;
+
+    // Grid editing (main_window_edit.cpp).
+    // The colour chooser for a part's Color cell; false when cancelled.
+    bool choose_part_colour(int row);
+    void build_columns_menu(wxGrid* grid);
+
+    // Files (main_window_files.cpp). Each returns whether the file was written.
+    // The stock grid to the stock file and a time-stamped backup; false,
+    // after telling the user why, when either could not be written.
+    bool save_stock_with_backup();
+    // The given list (the booked one after Accept) to the same two files.
+    bool write_stock_files(t_stock_list& stock);
+    bool save_parts_file(const std::string& path);
+    bool save_parts_as();
+    void load_project();
+    void save_project_with_options();
+    void save_project_everything();
 
   private:
     // main_window_frame.cpp
@@ -221,6 +265,34 @@ class t_main_quil_window : public wxFrame
     void on_grid_menu(wxCommandEvent& event);
     void on_clear_parts_clicked(wxCommandEvent& event);
     void on_clear_stock_clicked(wxCommandEvent& event);
+
+    // main_window_edit.cpp
+    void build_edit_commands();
+    void show_parts_columns_menu(wxGridEvent& event);
+    void show_stock_columns_menu(wxGridEvent& event);
+    void on_toggle_parts_column(wxCommandEvent& event);
+    void on_toggle_stock_column(wxCommandEvent& event);
+    // The sort dialog's answer for the column with this heading.
+    int ask_sort_direction(const char* heading);
+    void on_sort_parts_clicked(wxCommandEvent& event);
+    void on_sort_stock_clicked(wxCommandEvent& event);
+
+    // main_window_files.cpp
+    void build_file_commands();
+    void show_parts_file_name();
+    void set_parts_modified(bool modified);
+    bool ask_to_save_parts(const char* text, const char* caption, bool can_cancel);
+    void on_load_parts_clicked(wxCommandEvent& event);
+    void on_append_parts_clicked(wxCommandEvent& event);
+    void on_save_parts_clicked(wxCommandEvent& event);
+    void on_save_parts_as_clicked(wxCommandEvent& event);
+    void on_project_clicked(wxCommandEvent& event);
+    // The options window over `project_section_flags`; false unless OK.
+    bool choose_project_sections();
+    void show_loaded_project(bool parts_chosen, bool stock_chosen, bool results_chosen);
+    // The project file to save to, the grids read into the lists; empty when cancelled.
+    std::string choose_project_save_path();
+    bool write_project(const std::string& path, const t_project_content& content);
 
     // main_window_run.cpp
     void on_start_clicked(wxCommandEvent& event);
@@ -254,10 +326,23 @@ class t_main_quil_window : public wxFrame
     void on_diagram_pan_capture_lost(wxMouseCaptureLostEvent& event);
     void refill_grids_from_lists();
 
+    // main_window_diagram_edit.cpp
+    void bind_diagram_editing();
+    void on_move_piece_checked(wxCommandEvent& event);
+    void on_diagram_left_down(wxMouseEvent& event);
+    void on_diagram_left_up(wxMouseEvent& event);
+    void on_diagram_mouse_motion(wxMouseEvent& event);
+    void on_diagram_right_up(wxMouseEvent& event);
+    void on_diagram_key(wxKeyEvent& event);
+    void on_diagram_capture_lost(wxMouseCaptureLostEvent& event);
+    void on_delete_cut(wxCommandEvent& event);
+    void on_change_cut_direction(wxCommandEvent& event);
+    void on_delete_piece(wxCommandEvent& event);
+    void on_insert_piece(wxCommandEvent& event);
+    bool turn_dragged_piece();
+
     // main_window_close.cpp
     void OnMainWindowClose(wxCloseEvent& event);
-    // False, after telling the user, when either file could not be written.
-    bool save_stock_with_backup();
     // Asks a running worker to stop and waits until it has ended.
     void end_worker_thread();
 
@@ -265,8 +350,8 @@ class t_main_quil_window : public wxFrame
     // The results no longer match the data or the parameters.
     void throw_results_away();
     // Asks whether to save the modified parts and saves them on Yes; false
-    // when the user cancelled (offered only when `can_cancel`) or the save
-    // did not happen.
+    // when the user cancelled (offered only when `can_cancel`) or the parts
+    // were not saved, so the command that asked does not go on.
     bool offer_to_save_parts(bool can_cancel);
     // To the parts file in use, else to a file the user chooses; false when
     // none was chosen or the file could not be written.

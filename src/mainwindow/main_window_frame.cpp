@@ -101,6 +101,8 @@ t_main_quil_window::t_main_quil_window(const wxString& title, const wxPoint& pos
     diagram_margin_ref = &interface_config.interface_settings.image_margin_2d;
     run_timer = new wxTimer(this, run_timer_id);
     Bind(wxEVT_TIMER, &t_main_quil_window::on_run_timer, this, run_timer_id);
+    build_file_commands();
+    build_edit_commands();
 }
 
 t_main_quil_window::~t_main_quil_window()
@@ -108,7 +110,7 @@ t_main_quil_window::~t_main_quil_window()
     delete run_timer;
     delete page_images;
     for (wxMenu* menu : {delete_piece_menu, insert_piece_menu, delete_cut_menu, cut_direction_menu,
-                         parts_grid_menu, stock_grid_menu})
+                         parts_grid_menu, stock_grid_menu, columns_menu})
         delete menu;
     if (main_window == this)
         main_window = nullptr;
@@ -152,6 +154,7 @@ void t_main_quil_window::build_window()
     Bind(wxEVT_SIZE, &t_main_quil_window::on_size, this);
     start_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_start_clicked, this);
     bind_results_view();
+    bind_diagram_editing();
     ui_state.result_state = 0;
 
     delete_piece_menu = new wxMenu;

@@ -242,6 +242,9 @@ void t_main_quil_window::on_grid_cell_click(wxGridEvent& event)
 {
     auto* grid = static_cast<wxGrid*>(event.GetEventObject());
     const int use_it = use_it_column_of(grid);
+    if (grid == parts_grid && event.GetRow() >= 0 &&
+        event.GetCol() == interface_config.parts_columns[0].Color && !choose_part_colour(event.GetRow()))
+        return;
     if (event.GetCol() == use_it && event.GetRow() >= 0)
     {
         t_toolkit_grid_cells cells(*grid);
@@ -321,6 +324,8 @@ void t_main_quil_window::paste_into_grid(wxGrid* grid)
         validate_parts_grid();
     else
         validate_stock_grid();
+    // Shown results would otherwise be accepted, or undone, over the pasted rows.
+    throw_results_away();
     mark_parts_modified(*this, grid);
 }
 
@@ -350,8 +355,9 @@ void t_main_quil_window::on_clear_stock_clicked(wxCommandEvent&)
 
 void t_main_quil_window::on_clear_parts_clicked(wxCommandEvent&)
 {
-    if (ui_state.parts_modified)
-        offer_to_save_parts(false);
+    // Parts the user wanted saved are never thrown away unsaved.
+    if (ui_state.parts_modified && !offer_to_save_parts(false))
+        return;
     clear_parts_grid();
     ui_state.parts_modified = false;
     parts_save_button->Disable();

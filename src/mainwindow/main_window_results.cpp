@@ -300,7 +300,8 @@ void t_main_quil_window::on_accept_clicked(wxCommandEvent&)
             return;
         }
         refill_grids_from_lists();
-        save_stock_with_backup();
+        // The booked list itself: the grid shows only some of its fields.
+        write_stock_files(*analyzer->stock);
         ui_state.result_state = 2;
     }
     else if (ui_state.result_state == 2)

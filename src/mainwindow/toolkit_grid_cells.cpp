@@ -50,7 +50,13 @@ void t_toolkit_grid_cells::set_background(int row, int column, int32_t colour)
         return;
     wxColour background;
     background.SetRGB(static_cast<wxUint32>(colour) & 0xFFFFFF);
-    grid.SetCellBackgroundColour(row, column, background);
+    // Through the table: the grid's own setter can reach the merged copy it
+    // cached when the cell was last read, and the cell would keep its colour.
+    wxGridCellAttr* attribute = grid.GetTable()->GetAttr(row, column, wxGridCellAttr::Cell);
+    if (!attribute)
+        attribute = new wxGridCellAttr;
+    attribute->SetBackgroundColour(background);
+    grid.SetAttr(row, column, attribute);
 }
 
 void t_toolkit_grid_cells::set_row_used_look(int row, bool used, int except)

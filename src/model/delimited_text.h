@@ -75,15 +75,16 @@ t_file_result import_size_rows(const std::string& path, char separator, char dec
                                std::vector<T>& rows);
 
 // One line per row: the fields `fields_of` gives, each followed by the
-// separator. The file is replaced atomically; false when it was not written.
+// separator. The file is replaced atomically; false when it was not written,
+// and then `failure`, when given, says why.
 template <class T, class Fields>
 bool write_delimited_rows(const std::string& path, const std::vector<T>& rows, char separator,
-                          Fields fields_of);
+                          Fields fields_of, std::string* failure = nullptr);
 
 // The short CSV of a list: length, width and quantity.
 template <class T>
 bool write_size_rows(const std::string& path, const std::vector<T>& rows, char separator,
-                     char decimal_character);
+                     char decimal_character, std::string* failure = nullptr);
 
 // Integers as decimal text, bytes as signed values (255 is "-1").
 std::string integer_text(int value);
@@ -186,7 +187,7 @@ t_file_result import_size_rows(const std::string& path, char separator, char dec
 
 template <class T, class Fields>
 bool write_delimited_rows(const std::string& path, const std::vector<T>& rows, char separator,
-                          Fields fields_of)
+                          Fields fields_of, std::string* failure)
 {
     std::string bytes;
     for (const T& row : rows)
@@ -195,18 +196,19 @@ bool write_delimited_rows(const std::string& path, const std::vector<T>& rows, c
             bytes += field + separator;
         bytes += '\n';
     }
-    return write_file_atomically(path, bytes);
+    return write_file_atomically(path, bytes, failure);
 }
 
 template <class T>
 bool write_size_rows(const std::string& path, const std::vector<T>& rows, char separator,
-                     char decimal_character)
+                     char decimal_character, std::string* failure)
 {
-    return write_delimited_rows(path, rows, separator,
-                                [decimal_character](const T& row)
-                                {
-                                    return std::vector<std::string>{row.length.to_text(decimal_character),
-                                                                    row.width.to_text(decimal_character),
-                                                                    integer_text(row.quantity)};
-                                });
+    return write_delimited_rows(
+        path, rows, separator,
+        [decimal_character](const T& row)
+        {
+            return std::vector<std::string>{row.length.to_text(decimal_character),
+                                            row.width.to_text(decimal_character), integer_text(row.quantity)};
+        },
+        failure);
 }

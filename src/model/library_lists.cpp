@@ -13,14 +13,14 @@ pugi::xml_node follow(pugi::xml_node node, const std::vector<const char*>& path)
 } // namespace
 
 bool save_library_file(const std::string& file, const std::vector<const char*>& path,
-                       const std::function<void(pugi::xml_node)>& fill)
+                       const std::function<void(pugi::xml_node)>& fill, std::string* failure)
 {
     pugi::xml_document document;
     pugi::xml_node node = document.append_child("data");
     for (const char* name : path)
         node = node.append_child(name);
     fill(node);
-    return save_xml_file_atomically(file, document, "\t");
+    return save_xml_file_atomically(file, document, "\t", failure);
 }
 
 t_file_result read_library_file(const std::string& file, const std::vector<const char*>& path,

@@ -75,8 +75,9 @@ bool merge_named_lists(std::vector<T>& records, const std::vector<T>& other,
 
 // A library file: "data" holding the chain of `path` elements, the last filled
 // by `fill`; saved with tab indentation by replacing the file atomically.
+// On failure `failure`, when given, says why for the user.
 bool save_library_file(const std::string& file, const std::vector<const char*>& path,
-                       const std::function<void(pugi::xml_node)>& fill);
+                       const std::function<void(pugi::xml_node)>& fill, std::string* failure = nullptr);
 // Parses the file and hands the last element of "data" > `path` to `read`;
 // fails, without calling it, telling a missing file from one that does not
 // parse or lacks an element of the chain.

@@ -61,9 +61,9 @@ bool t_parts_list::write_xml_linear(pugi::xml_node element) const
     return write_rows(element, &t_part::write_xml_linear);
 }
 
-bool t_parts_list::save_file(const std::string& path)
+bool t_parts_list::save_file(const std::string& path, std::string* failure)
 {
-    return save_rows(path, "parts", &t_part::write_xml_rectangular);
+    return save_rows(path, "parts", &t_part::write_xml_rectangular, failure);
 }
 
 bool t_parts_list::save_file_true_shape(const std::string& path)

@@ -36,7 +36,7 @@ class t_parts_list : public t_row_list<t_part>
 
     // Parts file: "data" > "parts" > "row", replaced atomically with tab
     // indentation. `saved` becomes the result.
-    bool save_file(const std::string& path);
+    bool save_file(const std::string& path, std::string* failure = nullptr);
     bool save_file_true_shape(const std::string& path);
     bool save_file_linear(const std::string& path);
     // Fails, telling a missing file from one that does not read or lacks
@@ -50,7 +50,8 @@ class t_parts_list : public t_row_list<t_part>
     // with that line, changing nothing (`import_rows`).
     t_file_result import_text(const std::string& path, char separator, char decimal_character);
     // Length, width and quantity, each followed by the separator.
-    bool write_csv(const std::string& path, char separator, char decimal_character) const;
+    bool write_csv(const std::string& path, char separator, char decimal_character,
+                   std::string* failure = nullptr) const;
     // Doubled byte order mark, a caption line, then every row.
     bool write_text(const std::string& path, char separator, char decimal_character,
                     const t_csv_captions& captions = t_csv_captions()) const;

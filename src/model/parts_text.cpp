@@ -23,9 +23,10 @@ t_file_result t_parts_list::import_text(const std::string& path, char separator,
         });
 }
 
-bool t_parts_list::write_csv(const std::string& path, char separator, char decimal_character) const
+bool t_parts_list::write_csv(const std::string& path, char separator, char decimal_character,
+                             std::string* failure) const
 {
-    return write_size_rows(path, rows, separator, decimal_character);
+    return write_size_rows(path, rows, separator, decimal_character, failure);
 }
 
 bool t_parts_list::write_text(const std::string& path, char separator, char decimal_character,

@@ -25,9 +25,9 @@ t_file_result parse_project(const std::string& path, pugi::xml_document& documen
     return result;
 }
 
-bool save_project(const std::string& path, const pugi::xml_document& document)
+bool save_project(const std::string& path, const pugi::xml_document& document, std::string* failure = nullptr)
 {
-    return save_xml_file_atomically(path, document, "\t");
+    return save_xml_file_atomically(path, document, "\t", failure);
 }
 
 void write_parts(pugi::xml_node data, const t_project_content& content, t_row_form form)
@@ -207,7 +207,7 @@ template <class T> void empty_list(std::vector<T>* list)
 }
 } // namespace
 
-bool save_project_file(const std::string& path, const t_project_content& content)
+bool save_project_file(const std::string& path, const t_project_content& content, std::string* failure)
 {
     pugi::xml_document document;
     pugi::xml_node data = document.append_child("data");
@@ -232,7 +232,7 @@ bool save_project_file(const std::string& path, const t_project_content& content
         write_bars(results, content);
     }
     write_file_names(data, content);
-    return save_project(path, document);
+    return save_project(path, document, failure);
 }
 
 t_file_result load_project_file(const std::string& path, const t_project_content& content,

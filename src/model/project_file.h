@@ -112,8 +112,10 @@ struct t_project_probe_detailed
 // Parts, demand components, stock, sheet materials (with edge bands and extra
 // components inside the same "materials"), products, technical parameters
 // (rectangular section, linear only with cut bars), interface settings with
-// the label layouts, rectangular and linear results, file names.
-bool save_project_file(const std::string& path, const t_project_content& content);
+// the label layouts, rectangular and linear results, file names. On failure
+// `failure`, when given, says why for the user.
+bool save_project_file(const std::string& path, const t_project_content& content,
+                       std::string* failure = nullptr);
 // Fails, changing nothing, when the file is missing (told apart), does not
 // parse or has no "data". The result lists given are always emptied.
 t_file_result load_project_file(const std::string& path, const t_project_content& content,

@@ -161,11 +161,12 @@ template <class T> class t_row_list
         return true;
     }
     // "data" > `list` > rows, replacing the file atomically; `saved` becomes
-    // the result.
-    bool save_rows(const std::string& path, const char* list, row_writer write_row)
+    // the result; `failure`, when given, says why a save failed.
+    bool save_rows(const std::string& path, const char* list, row_writer write_row,
+                   std::string* failure = nullptr)
     {
-        saved =
-            save_library_file(path, {list}, [&](pugi::xml_node element) { write_rows(element, write_row); });
+        saved = save_library_file(
+            path, {list}, [&](pugi::xml_node element) { write_rows(element, write_row); }, failure);
         return saved != 0;
     }
     // Fails, changing nothing, when the file is missing, does not parse or

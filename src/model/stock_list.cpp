@@ -59,9 +59,9 @@ bool t_stock_list::write_xml_linear(pugi::xml_node element) const
     return write_rows(element, &t_stock_item::write_xml_linear);
 }
 
-bool t_stock_list::save_file(const std::string& path)
+bool t_stock_list::save_file(const std::string& path, std::string* failure)
 {
-    return save_rows(path, "stock", &t_stock_item::write_xml_rectangular);
+    return save_rows(path, "stock", &t_stock_item::write_xml_rectangular, failure);
 }
 
 bool t_stock_list::save_file_true_shape(const std::string& path)

@@ -35,7 +35,7 @@ class t_stock_list : public t_row_list<t_stock_item>
     // Stock file: "data" > "stock" > "row", replaced atomically with tab
     // indentation, so a crash or a full disk never leaves half a file.
     // `saved` becomes the result.
-    bool save_file(const std::string& path);
+    bool save_file(const std::string& path, std::string* failure = nullptr);
     bool save_file_true_shape(const std::string& path);
     bool save_file_linear(const std::string& path);
     // Fails, telling a missing file from one that does not read or lacks

@@ -2,9 +2,9 @@
 
 #include "app/message_sink.h"
 #include "core/c_locale.h"
+#include "dialogs/dialog_seams.h"
 #include "drawing/toolkit_font.h"
 #include "mainwindow/grid_cells.h"
-#include "printing/choosers.h"
 #include "printing/label_layout.h"
 #include "texts/ui_texts.h"
 
@@ -246,16 +246,15 @@ void t_adhesive_labels_window::set_count(int count)
 
 void t_adhesive_labels_window::on_show(wxShowEvent& event)
 {
-    if (event.IsShown())
-        set_texts();
-    event.Skip();
+    show_in_current_language(*this, event);
 }
 
 void t_adhesive_labels_window::on_font_clicked(wxCommandEvent&)
 {
-    if (const std::optional<wxFont> chosen = choose_font(this, label_font))
+    wxFont chosen = label_font;
+    if (dialog_seams().choose_font(this, chosen))
     {
-        label_font = *chosen;
+        label_font = chosen;
         show_font();
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The font and file choosers that the printing windows open, behind one seam:
-// the program asks through the toolkit's dialogs, tests answer instead.
+// The file chooser of the saves and exports, behind a seam: the program asks
+// through the toolkit's file dialog, tests answer instead. (Fonts are chosen
+// through the dialogs' seam.)
 
-#include <wx/font.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -18,16 +18,12 @@ struct t_save_file_request
     wxString default_name;
 };
 
-using t_font_chooser = std::function<std::optional<wxFont>(wxWindow* parent, const wxFont& initial)>;
 using t_save_path_chooser =
     std::function<std::optional<std::string>(wxWindow* parent, const t_save_file_request&)>;
 
-// Empty functions restore the toolkit's dialogs.
-void set_font_chooser(t_font_chooser chooser);
+// An empty function restores the toolkit's dialog.
 void set_save_path_chooser(t_save_path_chooser chooser);
 
-// The chosen font, nothing on Cancel. Effects and symbol fonts are not offered.
-std::optional<wxFont> choose_font(wxWindow* parent, const wxFont& initial);
 // The chosen path (UTF-8), nothing on Cancel. The dialog asks before an
 // existing file is overwritten; no extension is added.
 std::optional<std::string> choose_save_path(wxWindow* parent, const t_save_file_request& request);

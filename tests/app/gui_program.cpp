@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
 #include <wx/utils.h>
@@ -23,9 +24,34 @@
 #include <filesystem>
 
 t_recording_sink recorded;
+t_recording_choosers chosen;
 t_language_answer language_answer;
 int progress_dialogs_shown = 0;
 std::function<int(wxDialog*)> modal_answer_of_test;
+
+std::string t_recording_choosers::choose_file(wxFileDialog& dialog)
+{
+    file_requests.push_back({dialog.GetMessage().utf8_string(), dialog.GetFilename().utf8_string(),
+                             dialog.GetWildcard().utf8_string(), dialog.HasFlag(wxFD_SAVE)});
+    if (file_answers.empty())
+        return std::string();
+    const std::string answer = file_answers.front();
+    file_answers.pop_front();
+    return answer;
+}
+
+bool t_recording_choosers::choose_colour(wxWindow*, wxColour& colour)
+{
+    colour_requests.push_back(static_cast<int32_t>(colour.GetRGB()));
+    if (colour_answers.empty())
+        return false;
+    const int32_t answer = colour_answers.front();
+    colour_answers.pop_front();
+    if (answer < 0)
+        return false;
+    colour.SetRGB(static_cast<wxUint32>(answer));
+    return true;
+}
 
 t_message_answer t_recording_sink::show(const t_message& message)
 {
@@ -106,6 +132,7 @@ class t_toolkit_environment : public testing::Environment
         wxInitAllImageHandlers();
         modal_answer.Register();
         install_message_sink(&recorded);
+        install_window_choosers(&chosen);
         started = true;
     }
 
@@ -115,6 +142,7 @@ class t_toolkit_environment : public testing::Environment
             return;
         modal_answer.Unregister();
         install_message_sink(nullptr);
+        install_window_choosers(nullptr);
         wxTheApp->OnExit();
         wxEntryCleanup();
         std::error_code ignored;
@@ -148,6 +176,7 @@ std::string quillon_folder()
 void start_test_program(const std::vector<std::string>& arguments)
 {
     recorded.messages.clear();
+    chosen = t_recording_choosers();
     language_answer.shown = 0;
     start_program(arguments);
     settle_windows();

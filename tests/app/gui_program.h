@@ -1,13 +1,16 @@
 #pragma once
 // Starting and stopping the whole program inside a test: a fresh HOME per
 // start so the Documents folder is a temporary one, messages recorded and
-// answered instead of shown, the first start's language chooser answered
-// before it opens, and a few helpers to look at the windows.
+// answered instead of shown, file and colour choosers answered the same way,
+// the first start's language chooser answered before it opens, and a few
+// helpers to look at the windows.
 
 #include "app/message_sink.h"
+#include "mainwindow/window_choosers.h"
 
 #include <wx/image.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -27,6 +30,32 @@ class t_recording_sink : public t_message_sink
 };
 
 extern t_recording_sink recorded;
+
+// What a file dialog was asked with.
+struct t_file_request
+{
+    std::string title;
+    std::string default_name;
+    std::string wildcard;
+    bool save = false;
+};
+
+class t_recording_choosers : public t_window_choosers
+{
+  public:
+    std::string choose_file(wxFileDialog& dialog) override;
+    bool choose_colour(wxWindow* parent, wxColour& colour) override;
+
+    std::vector<t_file_request> file_requests;
+    // Paths in order; an empty one, or none left, cancels.
+    std::deque<std::string> file_answers;
+    // Colours as 0x00BBGGRR in order; -1, or none left, cancels.
+    std::deque<int32_t> colour_answers;
+    // The colour each chooser was opened with.
+    std::vector<int32_t> colour_requests;
+};
+
+extern t_recording_choosers chosen;
 
 struct t_language_answer
 {

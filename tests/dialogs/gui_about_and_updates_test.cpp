@@ -22,6 +22,7 @@
 #include <wx/stattext.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 
 namespace
@@ -32,6 +33,9 @@ class gui_about_and_updates_test : public t_started_program_test
     void SetUp() override
     {
         t_started_program_test::SetUp();
+        // The loopback server is asked directly, whatever proxy the machine names.
+        setenv("no_proxy", "127.0.0.1", 1);
+        setenv("NO_PROXY", "127.0.0.1", 1);
         kept_browser = dialog_seams().open_in_browser;
         dialog_seams().open_in_browser = [this](const std::string& address) { opened.push_back(address); };
     }
@@ -147,6 +151,22 @@ TEST_F(gui_about_and_updates_test, update_check_ends_every_case_with_its_message
                     shown_current = window.current_version_text->GetLabel().utf8_string();
                     shown_new = window.new_version_text->GetLabel().utf8_string();
                     EXPECT_EQ(window.new_version_text->GetForegroundColour(), wxColour(255, 0, 0));
+                    // The new version is drawn in red on the screen.
+                    const wxImage shot = capture_window(&dialog, "updates_window");
+                    const wxRect text = window.new_version_text->GetScreenRect();
+                    const wxPoint origin = dialog.GetScreenPosition();
+                    int red = 0;
+                    for (int y = text.y; y < text.GetBottom(); ++y)
+                        for (int x = text.x; x < text.GetRight(); ++x)
+                        {
+                            const int px = x - origin.x;
+                            const int py = y - origin.y;
+                            if (shot.IsOk() && px >= 0 && py >= 0 && px < shot.GetWidth() &&
+                                py < shot.GetHeight() && shot.GetRed(px, py) > 180 &&
+                                shot.GetGreen(px, py) < 90 && shot.GetBlue(px, py) < 90)
+                                ++red;
+                        }
+                    EXPECT_GT(red, 10);
                     EXPECT_EQ(window.download_button->GetLabel(), wxString::FromUTF8(txt_download));
                     press(window.download_button);
                     press(window.download_button);
@@ -173,9 +193,15 @@ TEST_F(gui_about_and_updates_test, update_check_ends_every_case_with_its_message
     }
 }
 
-TEST_F(gui_about_and_updates_test, update_check_refuses_addresses_that_are_not_web_addresses)
+TEST_F(gui_about_and_updates_test, update_check_refuses_addresses_that_are_not_web_addresses_and_plain_https)
 {
-    for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/version.txt", "version.txt", ""})
+    // An https address is asked over TLS: a server that answers in plain text is not reached.
+    const t_loopback_http_server plain(http_reply(200, "OK", "2099.1.1.1"));
+    interface_config.update_check.timeout_ms = 1000;
+    const std::string https = "https://127.0.0.1:" + std::to_string(plain.port()) + "/version.txt";
+    for (const std::string& address :
+         {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/version.txt"),
+          std::string("version.txt"), std::string(), https})
     {
         SCOPED_TRACE(address);
         recorded.messages.clear();

@@ -113,6 +113,16 @@ TEST_F(gui_export_options_windows_test, dxf_options_load_enable_and_write_back_t
             EXPECT_TRUE(window.sizes_check->GetValue());
             EXPECT_EQ(window.unit_combo->GetValue(), "Millimeters");
             EXPECT_EQ(window.text_height_text->GetValue(), "50");
+            capture_window(&window, "dxf_options_window_german");
+            // The German captions are longer than the English ones the window was made with.
+            const int box_width = window.export_box->GetStaticBox()->GetSize().x;
+            for (wxCheckBox* check :
+                 {window.sheet_check, window.sizes_check, window.labels_check, window.customer_check})
+            {
+                check->InvalidateBestSize();
+                EXPECT_LE(check->GetPosition().x + check->GetBestSize().x, box_width)
+                    << check->GetLabel().utf8_string();
+            }
             window.unit_combo->SetSelection(6);
             window.text_layer_text->SetValue("   ");
             window.parts_layer_text->SetValue("  parts  ");

@@ -26,6 +26,14 @@ fn number(const char* text)
     return value;
 }
 
+t_part sized_part(const char* length, const char* width)
+{
+    t_part part;
+    part.length = number(length);
+    part.width = number(width);
+    return part;
+}
+
 std::string text_of(const fn& value)
 {
     return value.to_text('.');
@@ -312,6 +320,16 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     // The sheet's last piece takes the removed one's place.
     expected[0][0] = expected[0].back();
     expected[0].pop_back();
+    // Bars and true-shape sheets name the same rows.
+    a.result_bars.resize(1);
+    a.result_bars[0].pieces.resize(3);
+    a.result_true_shape_sheets.resize(1);
+    a.result_true_shape_sheets[0].pieces.resize(3);
+    for (int k = 0; k < 3; ++k)
+    {
+        a.result_bars[0].pieces[k].demand_index = row - 1 + k;
+        a.result_true_shape_sheets[0].pieces[k].demand_index = row - 1 + k;
+    }
     const int rows_before = parts.count();
     plan.state.selected_piece_index = 0;
     int32_t remaining = 99;
@@ -326,6 +344,12 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
         for (const t_placed_piece& p : a.result_sheets[sheet].pieces)
             got.push_back(p.demand_index);
         EXPECT_EQ(got, expected[sheet]) << "sheet " << sheet;
+    }
+    for (int k = 0; k < 3; ++k)
+    {
+        const int32_t renumbered = k == 0 ? row - 1 : k == 1 ? -1 : row;
+        EXPECT_EQ(a.result_bars[0].pieces[k].demand_index, renumbered);
+        EXPECT_EQ(a.result_true_shape_sheets[0].pieces[k].demand_index, renumbered);
     }
     EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
 
@@ -359,6 +383,21 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     // Nothing selected: nothing happens.
     plan.state.selected_piece_index = 500;
     EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
+    // A booked plan's pieces name the rows kept for its undo: no demand changes.
+    a.result_bars.clear();
+    a.result_true_shape_sheets.clear();
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    const std::string booked = demand_text(parts);
+    const int pieces = s.num_pieces();
+    plan.state.selected_piece_index = 0;
+    EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
+    plan.state.selected_waste_index = 0;
+    t_part part = sized_part("1", "1");
+    int32_t inserted_row = 0;
+    EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, inserted_row), insert_piece_editor_not_normal);
+    EXPECT_EQ(demand_text(parts), booked);
+    EXPECT_EQ(s.num_pieces(), pieces);
+    a.undo_apply_solution();
     EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
 }
 
@@ -385,9 +424,7 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
         const std::string sheet = sheet_text(s), demand = demand_text(parts);
         const std::string totals = totals_text(a.sheet_material_totals);
         plan.state.selected_waste_index = 0;
-        t_part part;
-        part.length = number("2000");
-        part.width = number("10");
+        t_part part = sized_part("2000", "10");
         int32_t row = 7;
         EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_does_not_fit);
         EXPECT_EQ(row, -1);
@@ -398,9 +435,7 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
     }
     // Not scalable: refused, the selections cleared.
     {
-        t_part part;
-        part.length = number("10 1/3");
-        part.width = number("10");
+        t_part part = sized_part("10 1/3", "10");
         int32_t row = 7;
         EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_not_scalable);
         EXPECT_EQ(plan.state.selected_waste_index, -1);
@@ -429,9 +464,7 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
     }
     // A new part is appended.
     {
-        t_part part;
-        part.length = number("50.5");
-        part.width = number("20");
+        t_part part = sized_part("4.35", "20");
         part.label = "new";
         part.color = 255;
         plan.state.selected_waste_index = waste_for(part.length, part.width);
@@ -441,8 +474,8 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
         ASSERT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_done);
         EXPECT_EQ(row, rows);
         EXPECT_EQ(parts.count(), rows + 1);
-        EXPECT_EQ(plan.state.unit_factor, 10.0);
-        EXPECT_EQ(text_of(s.pieces.back().length), "50.5");
+        EXPECT_EQ(plan.state.unit_factor, 100.0);
+        EXPECT_EQ(text_of(s.pieces.back().length), "4.35");
         EXPECT_EQ(s.pieces.back().color, 255);
         EXPECT_STREQ(s.pieces.back().label.c_str(), "new");
     }

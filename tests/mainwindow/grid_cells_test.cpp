@@ -76,6 +76,32 @@ TEST_F(grid_cells_test, positive_numbers_are_read_and_rounded_up_to_the_fraction
     }
 }
 
+TEST_F(grid_cells_test, nonnegative_numbers_also_take_zero_and_round_to_the_offered_grids_only)
+{
+    const t_number_case cases[] = {
+        {"", 3, number_accepted, "0"},
+        {"0", 3, number_accepted, "0"},
+        {"-2", 3, number_out_of_range, ""},
+        {"-1/64", 3, number_out_of_range, ""},
+        {"1/0", 3, number_unreadable, ""},
+        {"3,5", 3, number_unreadable, ""},
+        {"3/4", 0, number_accepted, "1"},
+        {"5/64", 4, number_accepted, "0 3/32"},
+        {"2.50", 2, number_accepted, "2.5"},
+        // A grid index beyond the five offered grids rounds to the finest of them.
+        {"1/64", 9, number_accepted, "0 1/32"},
+        {"1/3", -1, number_accepted, "0 1/2"},
+    };
+    for (const t_number_case& c : cases)
+    {
+        t_fractional_number value;
+        std::string normalized = "unchanged";
+        EXPECT_EQ(check_nonnegative_number_text(c.text, c.grid_index, value, normalized), c.expected)
+            << c.text;
+        EXPECT_EQ(normalized, c.expected == number_accepted ? c.normalized : "unchanged") << c.text;
+    }
+}
+
 TEST_F(grid_cells_test, counts_are_whole_numbers_written_plainly_within_a_32_bit_count)
 {
     const struct

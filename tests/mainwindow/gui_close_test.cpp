@@ -55,12 +55,9 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         start_test_program();
         ASSERT_NE(main_window, nullptr);
         const std::string parts_file = home + "/parts.xml";
-        main_window->choose_parts_save_path = [&]
-        {
-            return c.parts_path == good_path  ? parts_file
-                   : c.parts_path == bad_path ? home + "/missing/parts.xml"
-                                              : std::string();
-        };
+        chosen.file_answers = {c.parts_path == good_path  ? parts_file
+                               : c.parts_path == bad_path ? home + "/missing/parts.xml"
+                                                          : std::string()};
         current_parts_file.clear();
         ui_state.parts_modified = c.parts_modified;
         const std::string stock_file = user_paths.stock_file;

@@ -7,6 +7,7 @@
 
 #include "app/program_globals.h"
 #include "drawing/ui_state.h"
+#include "mainwindow/grid_rows.h"
 #include "mainwindow/main_quil_window.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +23,9 @@
 
 namespace
 {
-using t_rows = std::vector<std::vector<std::string>>;
-
 class gui_main_window_test : public gui_sample_window_test
 {
   protected:
-    static void set_rows(wxGrid* grid, int first_row, const t_rows& rows)
-    {
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (std::size_t c = 0; c < rows[r].size(); ++c)
-                grid->SetCellValue(first_row + static_cast<int>(r), static_cast<int>(c),
-                                   wxString::FromUTF8(rows[r][c]));
-    }
     static std::vector<std::string> row_texts(wxGrid* grid, int row, int columns)
     {
         std::vector<std::string> texts;

@@ -266,5 +266,7 @@ TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accep
     EXPECT_EQ(ui_state.result_state, 1);
     EXPECT_FALSE(analyzer->is_solution_applied());
     EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);
+    main_window->clear_results_view();
+    EXPECT_TRUE(main_window->accept_button->GetToolTipText().empty()) << "the reason goes with the results";
 }
 } // namespace

@@ -87,6 +87,14 @@ TEST_F(gui_results_test, start_shows_the_progress_dialog_then_the_sheets)
     EXPECT_FALSE(main_window->run_timer->IsRunning());
     capture_window(main_window, "run_results");
 
+    // While the worker runs, each tick of the run timer shows the ticks modulo 100.
+    ui_state.run_done = false;
+    ui_state.tick_count = 250;
+    wxTimerEvent tick(*main_window->run_timer);
+    main_window->GetEventHandler()->ProcessEvent(tick);
+    EXPECT_EQ(progress_dialog->gauge->GetValue(), 50);
+    ui_state.run_done = true;
+
     // In the tabbed arrangement the results page comes forward.
     set_check(main_window->two_panels_check, true);
     settle_windows();

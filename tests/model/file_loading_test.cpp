@@ -146,3 +146,44 @@ TEST(FileLoading, MissingIsToldFromUnreadableAndNeitherChangesTheRecords)
     t_parts_list parts = kept_parts();
     EXPECT_EQ(parts.load_file(folder.file("stock.xml")).status, t_file_status::unreadable);
 }
+
+// The file commands tell the user why a save failed: each writer says it,
+// naming the file, and a save into a folder (where no file can stand) leaves
+// the folder alone.
+TEST(FileSaving, AFailedSaveSaysWhyNamingTheFile)
+{
+    model_temp_folder folder;
+    const std::string blocked = folder.file("blocked.xml");
+    ASSERT_EQ(mkdir(blocked.c_str(), 0700), 0);
+    t_parts_list parts = kept_parts();
+    t_stock_list stock = kept_stock();
+    const struct
+    {
+        const char* what;
+        std::function<bool(const std::string&, std::string*)> save;
+    } savers[] = {
+        {"parts file", [&](const std::string& p, std::string* f) { return parts.save_file(p, f); }},
+        {"parts csv", [&](const std::string& p, std::string* f) { return parts.write_csv(p, ';', '.', f); }},
+        {"stock file", [&](const std::string& p, std::string* f) { return stock.save_file(p, f); }},
+        {"project",
+         [&](const std::string& p, std::string* f) {
+             return save_project_file(p, t_project_content{&parts, nullptr, &stock}, f);
+         }},
+    };
+    for (const auto& s : savers)
+    {
+        for (const std::string& path : {blocked, folder.file("no_such_folder/file.xml")})
+        {
+            std::string failure;
+            EXPECT_FALSE(s.save(path, &failure)) << s.what;
+            EXPECT_NE(failure.find(path), std::string::npos) << s.what << ": " << failure;
+        }
+        std::string failure = "untouched";
+        EXPECT_TRUE(s.save(folder.file("good.xml"), &failure)) << s.what;
+        EXPECT_EQ(failure, "untouched") << s.what;
+    }
+    struct stat status;
+    ASSERT_EQ(stat(blocked.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    rmdir(blocked.c_str());
+}

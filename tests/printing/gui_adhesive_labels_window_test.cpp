@@ -3,8 +3,8 @@
 // no room, the font chooser and the texts of the current language.
 
 #include "app/gui_program.h"
+#include "dialogs/dialog_seams.h"
 #include "printing/adhesive_labels_window.h"
-#include "printing/choosers.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ struct t_labels_window : testing::Test
     }
     ~t_labels_window() override
     {
-        set_font_chooser(nullptr);
+        dialog_seams().choose_font = kept_chooser;
         window->Destroy();
         settle_windows();
     }
@@ -49,6 +49,7 @@ struct t_labels_window : testing::Test
 
     t_adhesive_labels_settings settings;
     t_adhesive_labels_window* window = nullptr;
+    const decltype(t_dialog_seams::choose_font) kept_chooser = dialog_seams().choose_font;
 };
 } // namespace
 
@@ -62,6 +63,7 @@ TEST_F(t_labels_window, settings_in_and_out)
     window->set_count(34);
     EXPECT_EQ(window->count_text->GetLabel(), "34");
     EXPECT_EQ(window->count_caption->GetLabel(), "Number of pieces: ");
+    capture_window(window, "adhesive_labels_window");
 
     window->rows_spin->SetValue(5);
     window->date_check->SetValue(false);
@@ -151,11 +153,18 @@ TEST_F(t_labels_window, layouts_without_room_are_refused)
 
 TEST_F(t_labels_window, font_chooser_and_language)
 {
-    set_font_chooser([](wxWindow*, const wxFont&) -> std::optional<wxFont>
-                     { return wxFont(wxFontInfo(10).FaceName("DejaVu Sans")); });
+    dialog_seams().choose_font = [](wxWindow*, wxFont& font)
+    {
+        font = wxFont(wxFontInfo(10).FaceName("DejaVu Sans"));
+        return true;
+    };
     click(window->font_button);
     EXPECT_EQ(window->font_button->GetLabel(), "DejaVu Sans, 10");
-    set_font_chooser([](wxWindow*, const wxFont&) -> std::optional<wxFont> { return std::nullopt; });
+    dialog_seams().choose_font = [](wxWindow*, wxFont& font)
+    {
+        font = wxFont(wxFontInfo(30).FaceName("DejaVu Serif"));
+        return false;
+    };
     click(window->font_button);
     EXPECT_EQ(window->font_button->GetLabel(), "DejaVu Sans, 10") << "Cancel changes nothing";
 

@@ -1,0 +1,452 @@
+// The file commands: the parts list opened, appended and saved as XML or as
+// delimited text, the stock file with its time-stamped backup, and projects
+// loaded and saved through the project selector with a choice of sections.
+//
+// A command that asks to save the parts first goes on only when they were
+// saved (or the user chose not to), and every file that cannot be read or
+// written is reported with the reason; the parts count as saved, and a file
+// name becomes the parts file, only once the file was really written or read.
+
+#include "app/message_sink.h"
+#include "app/program_globals.h"
+#include "app/project_file_names.h"
+#include "app/project_section_flags.h"
+#include "app/project_sections.h"
+#include "app/startup_files.h"
+#include "app/timestamp.h"
+#include "dialogs/project_save_load_options_window.h"
+#include "dialogs/project_selector_window.h"
+#include "drawing/toolkit_font.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/button_pictures.h"
+#include "mainwindow/main_quil_window.h"
+#include "mainwindow/program_icon.h"
+#include "mainwindow/window_choosers.h"
+#include "model/delimited_text.h"
+#include "model/project_file.h"
+#include "texts/ui_texts.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <ctime>
+
+namespace
+{
+const char* const xml_wildcard = "XML files (.xml)|*.xml";
+
+// The text after the last dot of the name, compared exactly by the commands.
+std::string extension_of(const std::string& path)
+{
+    return wxFileName(wxString::FromUTF8(path)).GetExt().utf8_string();
+}
+
+std::string with_xml_extension(const std::string& path)
+{
+    wxFileName name(wxString::FromUTF8(path));
+    if (!name.HasExt())
+        name.SetExt("xml");
+    return name.GetFullPath().utf8_string();
+}
+
+// The path chosen in a kept dialog offered `default_name`; empty when cancelled.
+std::string choose_file(wxFileDialog* dialog, const std::string& default_name)
+{
+    if (!default_name.empty())
+        dialog->SetFilename(wxString::FromUTF8(default_name));
+    return window_choosers().choose_file(*dialog);
+}
+
+void report_failure(const std::string& text)
+{
+    show_message(text, "Error", t_message_kind::error);
+}
+
+// Only these two extensions, compared exactly, are parts files of the commands.
+bool is_parts_file(const std::string& path)
+{
+    const std::string extension = extension_of(path);
+    return extension == "csv" || extension == "xml";
+}
+
+t_file_result read_parts_file(const std::string& path, t_parts_list& parts)
+{
+    if (extension_of(path) == "csv")
+        return parts.import_text(path, text_file_separator, text_file_decimal_character);
+    return parts.load_file(path);
+}
+} // namespace
+
+void t_main_quil_window::build_file_commands()
+{
+    parts_load_dialog =
+        new wxFileDialog(this, "Load parts", wxString(), wxString(),
+                         "XML files (.xml)|*.xml|CSV files (.csv)|*.csv", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    parts_save_dialog = new wxFileDialog(this, "Save parts", wxString(), wxString(), xml_wildcard,
+                                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    project_open_dialog = new wxFileDialog(this, "Open files", wxString(), wxString(), xml_wildcard,
+                                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    project_save_dialog = new wxFileDialog(this, "Save files", wxString(), wxString(), xml_wildcard,
+                                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    parts_open_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_load_parts_clicked, this);
+    parts_append_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_append_parts_clicked, this);
+    parts_save_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_save_parts_clicked, this);
+    parts_save_as_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_save_parts_as_clicked, this);
+    project_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_project_clicked, this);
+}
+
+void t_main_quil_window::show_parts_file_name()
+{
+    const wxString path = wxString::FromUTF8(current_parts_file);
+    parts_file_text->SetLabel(path);
+    if (path.empty())
+        parts_title_text->UnsetToolTip();
+    else
+        parts_title_text->SetToolTip(path);
+}
+
+void t_main_quil_window::set_parts_modified(bool modified)
+{
+    ui_state.parts_modified = modified;
+    parts_save_button->Enable(modified);
+}
+
+bool t_main_quil_window::ask_to_save_parts(const char* text, const char* caption, bool can_cancel)
+{
+    const t_message_answer answer =
+        show_message(text, caption, can_cancel ? t_message_kind::question : t_message_kind::yes_no);
+    if (answer == t_message_answer::cancel)
+        return false;
+    return answer != t_message_answer::yes || save_parts();
+}
+
+bool t_main_quil_window::offer_to_save_parts(bool can_cancel)
+{
+    return ask_to_save_parts(txt_do_you_want_to_save, can_cancel ? "info" : "Info", can_cancel);
+}
+
+bool t_main_quil_window::save_parts()
+{
+    if (!current_parts_file.empty())
+        return save_parts_file(current_parts_file);
+    return save_parts_as();
+}
+
+bool t_main_quil_window::save_parts_as()
+{
+    const std::string chosen =
+        choose_file(parts_save_dialog, std::string(txt_pieces_title) + "_" + make_timestamp_text());
+    return !chosen.empty() && save_parts_file(with_xml_extension(chosen));
+}
+
+bool t_main_quil_window::save_parts_file(const std::string& path)
+{
+    const t_parts_file_kind kind = parts_file_kind(path);
+    if (kind == t_parts_file_kind::none)
+    {
+        report_failure("The parts were not saved: \"" + path + "\" is neither an .xml nor a .csv file.");
+        return false;
+    }
+    read_parts_grid(*analyzer->parts);
+    std::string failure;
+    // Written with the separator and decimal character the file is read with,
+    // so a saved file opens again unchanged.
+    const bool written =
+        kind == t_parts_file_kind::delimited_text
+            ? analyzer->parts->write_csv(path, text_file_separator, text_file_decimal_character, &failure)
+            : analyzer->parts->save_file(path, &failure);
+    if (!written)
+    {
+        report_failure("The parts could not be saved: " + failure);
+        return false;
+    }
+    current_parts_file = path;
+    set_parts_modified(false);
+    show_parts_file_name();
+    return true;
+}
+
+void t_main_quil_window::on_save_parts_clicked(wxCommandEvent&)
+{
+    save_parts();
+}
+
+void t_main_quil_window::on_save_parts_as_clicked(wxCommandEvent&)
+{
+    save_parts_as();
+}
+
+void t_main_quil_window::on_load_parts_clicked(wxCommandEvent&)
+{
+    if (ui_state.parts_modified && !offer_to_save_parts(false))
+        return;
+    const std::string path = choose_file(parts_load_dialog, std::string());
+    if (!is_parts_file(path))
+        return;
+    read_parts_grid(*analyzer->parts);
+    const t_file_result result = read_parts_file(path, *analyzer->parts);
+    if (!result)
+    {
+        report_failure(result.message);
+        return;
+    }
+    current_parts_file = path;
+    clear_parts_grid();
+    fill_parts_grid(*analyzer->parts);
+    show_parts_file_name();
+    set_parts_modified(false);
+    throw_results_away();
+}
+
+void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
+{
+    const std::string path = choose_file(parts_load_dialog, std::string());
+    if (!is_parts_file(path))
+        return;
+    t_parts_list added;
+    const t_file_result result = read_parts_file(path, added);
+    if (!result)
+    {
+        report_failure(result.message);
+        return;
+    }
+    read_parts_grid(*analyzer->parts);
+    analyzer->parts->append_list(added);
+    fill_parts_grid(*analyzer->parts);
+    set_parts_modified(true);
+    throw_results_away();
+}
+
+bool t_main_quil_window::save_stock_with_backup()
+{
+    t_stock_list stock;
+    read_stock_grid(stock);
+    return write_stock_files(stock);
+}
+
+bool t_main_quil_window::write_stock_files(t_stock_list& stock)
+{
+    std::string failures;
+    std::string failure;
+    if (!stock.save_file(user_paths.stock_file, &failure))
+        failures = failure;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    if (!stock.save_file(stock_backup_path(user_paths, local), &failure))
+        failures += (failures.empty() ? "" : "\n") + failure;
+    if (!failures.empty())
+        report_failure("The stock could not be saved:\n" + failures);
+    return failures.empty();
+}
+
+void t_main_quil_window::on_project_clicked(wxCommandEvent&)
+{
+    if (!project_selector_window)
+    {
+        project_selector_window =
+            new t_project_selector_window(this, "Project", wxDefaultPosition, wxDefaultSize, program_icon());
+        project_selector_window->set_pictures(button_picture(t_button_picture::open, 16),
+                                              button_picture(t_button_picture::save, 16));
+    }
+    project_selector_window->CentreOnParent(wxBOTH);
+    switch (project_selector_window->ShowModal())
+    {
+    case t_project_selector_window::open_result:
+        load_project();
+        break;
+    case t_project_selector_window::save_result:
+        save_project_with_options();
+        break;
+    case t_project_selector_window::save_everything_result:
+        save_project_everything();
+        break;
+    default:
+        break;
+    }
+}
+
+bool t_main_quil_window::choose_project_sections()
+{
+    if (!project_options_window)
+        project_options_window = new t_project_save_load_options_window(this, "Options", wxDefaultPosition,
+                                                                        wxDefaultSize, program_icon());
+    project_options_window->apply_flags(project_section_flags);
+    project_options_window->CentreOnParent(wxBOTH);
+    if (project_options_window->ShowModal() != wxID_OK)
+        return false;
+    project_options_window->get_choices(project_section_flags);
+    return true;
+}
+
+void t_main_quil_window::load_project()
+{
+    const std::string path = choose_file(project_open_dialog, std::string());
+    if (path.empty())
+        return;
+    if (ui_state.parts_modified && !ask_to_save_parts(txt_the_parts_have_been_changed, "Confirmation", true))
+        return;
+    t_project_section_flags& flags = project_section_flags;
+    reset_project_load_save_options(flags);
+    t_project_probe probe;
+    if (!probe_project_file(path, probe))
+    {
+        pugi::xml_document document;
+        const t_file_result why = load_xml_file(path, document);
+        report_failure(why ? "\"" + path + "\" is not a project: it holds no \"data\"." : why.message);
+        return;
+    }
+    flags.flags[t_project_section_flags::available_parts] = probe.parts;
+    flags.flags[t_project_section_flags::available_stock] = probe.stock;
+    flags.flags[t_project_section_flags::available_technical] = probe.technical_parameters;
+    flags.flags[t_project_section_flags::available_results] = probe.results;
+    flags.flags[t_project_section_flags::available_products] = probe.products;
+    flags.flags[t_project_section_flags::available_materials] = probe.materials;
+    if (!choose_project_sections())
+        return;
+    const bool parts_chosen = flags.flags[t_project_section_flags::chosen_parts];
+    const bool stock_chosen = flags.flags[t_project_section_flags::chosen_stock];
+    const bool results_chosen = flags.flags[t_project_section_flags::chosen_results];
+
+    wxBusyCursor busy;
+    clear_results_view();
+    // Products and edge bands are read with the project and dropped.
+    t_edge_band_list edge_bands;
+    t_product_list products;
+    t_project_content content;
+    content.parts = analyzer->parts.get();
+    content.demand_components = &analyzer->component_refs;
+    content.stock = analyzer->stock.get();
+    content.technical = analyzer->technical_parameters.get();
+    content.edge_bands = &edge_bands;
+    content.products = &products;
+    content.result_sheets = &analyzer->result_sheets;
+    t_project_load_choice choice;
+    choice.parts = parts_chosen;
+    choice.stock = stock_chosen;
+    choice.technical = flags.flags[t_project_section_flags::chosen_technical];
+    choice.products = true;
+    choice.rectangular_results = results_chosen;
+    const t_file_result result = load_project_file(path, content, choice);
+    if (!result)
+        report_failure(result.message);
+    else
+        show_loaded_project(parts_chosen, stock_chosen, results_chosen);
+    enable_result_buttons();
+}
+
+void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chosen, bool results_chosen)
+{
+    ui_state.results_from_project = true;
+    analyzer->technical_parameters->rectangular.which_optimization_engine = 0;
+    analyzer->idle = 1;
+    current_parts_file.clear();
+    parts_file_text->SetLabel(wxString());
+    parts_title_text->SetToolTip(wxString());
+    ui_state.result_state = 0;
+    update_accept_button();
+    t_interface_settings& settings = interface_config.interface_settings;
+    for (t_font_record* font : {&settings.font, &settings.font_grid, &settings.font_print})
+        set_default_font_record(*font);
+    if (stock_chosen)
+    {
+        clear_stock_grid();
+        fill_stock_grid(*analyzer->stock);
+    }
+    if (parts_chosen)
+    {
+        set_parts_modified(true);
+        clear_parts_grid();
+        fill_parts_grid(*analyzer->parts);
+    }
+    apply_grid_fonts(settings);
+    if (!results_chosen)
+        return;
+    analyzer->sheet_run_time = 0.0;
+    analyzer->compute_sheet_statistics();
+    if (settings.group_similar_layout)
+        analyzer->group_result_sheets();
+    else
+        analyzer->ungroup_result_sheets();
+    const bool any_sheet = !analyzer->result_sheets.empty();
+    if (notebook->GetPageCount() == 2)
+        notebook->SetSelection(any_sheet ? 1 : 0);
+    if (any_sheet || notebook->GetPageCount() != 2)
+        build_sheet_buttons();
+    ui_state.result_state = 0;
+    update_accept_button();
+}
+
+std::string t_main_quil_window::choose_project_save_path()
+{
+    const std::string chosen =
+        choose_file(project_save_dialog, std::string(txt_project) + "_QUIL_" + make_timestamp_text());
+    if (chosen.empty())
+        return chosen;
+    // Whatever the sections, the lists are the grids' from here on.
+    analyzer->stock->clear();
+    read_stock_grid(*analyzer->stock);
+    read_parts_grid(*analyzer->parts);
+    return with_xml_extension(chosen);
+}
+
+void t_main_quil_window::save_project_with_options()
+{
+    t_project_section_flags& flags = project_section_flags;
+    reset_project_load_save_options(flags);
+    flags.flags[t_project_section_flags::available_results] = !analyzer->result_sheets.empty();
+    if (!choose_project_sections())
+        return;
+    const std::string path = choose_project_save_path();
+    if (path.empty())
+        return;
+    t_project_content content;
+    if (flags.flags[t_project_section_flags::chosen_parts])
+    {
+        content.parts = analyzer->parts.get();
+        content.demand_components = &analyzer->component_refs;
+    }
+    if (flags.flags[t_project_section_flags::chosen_stock])
+        content.stock = analyzer->stock.get();
+    if (flags.flags[t_project_section_flags::chosen_technical])
+        content.technical = analyzer->technical_parameters.get();
+    if (flags.flags[t_project_section_flags::chosen_results])
+        content.result_sheets = &analyzer->result_sheets;
+    write_project(path, content);
+}
+
+void t_main_quil_window::save_project_everything()
+{
+    const std::string path = choose_project_save_path();
+    if (path.empty())
+        return;
+    t_project_file_names names;
+    names.demand_file_name.assign_text(current_parts_file.c_str());
+    names.inventory_file_name.assign_text(user_paths.stock_file.c_str());
+    names.version.assign_text(interface_config.version.c_str());
+    names.settings_dir.assign_text(user_paths.settings_folder.c_str());
+    t_xml_section_of<t_project_file_names> names_section(names);
+    t_xml_section_of<t_interface_settings> settings_section(interface_config.interface_settings);
+    t_project_content content;
+    content.parts = analyzer->parts.get();
+    content.demand_components = &analyzer->component_refs;
+    content.stock = analyzer->stock.get();
+    content.technical = analyzer->technical_parameters.get();
+    content.result_sheets = &analyzer->result_sheets;
+    content.file_names = &names_section;
+    content.interface_settings = &settings_section;
+    write_project(path, content);
+}
+
+bool t_main_quil_window::write_project(const std::string& path, const t_project_content& content)
+{
+    std::string failure;
+    if (save_project_file(path, content, &failure))
+        return true;
+    report_failure("The project could not be saved: " + failure);
+    return false;
+}

@@ -1,0 +1,282 @@
+#include "printing/print_commands.h"
+
+#include "app/message_sink.h"
+#include "app/program_globals.h"
+#include "app/project_sections.h"
+#include "app/timestamp.h"
+#include "dialogs/dialog_commands.h"
+#include "drawing/device_mapping.h"
+#include "drawing/dxf_export.h"
+#include "drawing/renderer.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/main_quil_window.h"
+#include "mainwindow/program_icon.h"
+#include "printing/adhesive_labels_window.h"
+#include "printing/choosers.h"
+#include "printing/label_layout.h"
+#include "printing/print_jobs.h"
+#include "printing/printout_adhesive_labels.h"
+#include "printing/printout_grid.h"
+#include "printing/printout_sheets.h"
+#include "printing/statistics_window.h"
+#include "texts/ui_texts.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <cmath>
+
+namespace
+{
+wxWeakRef<t_adhesive_labels_window> labels_window;
+wxWeakRef<t_statistics_quil_window> statistics_window;
+
+wxString ui(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+bool sheet_shown()
+{
+    return ui_state.current_sheet != nullptr && analyzer;
+}
+
+void report_unwritten(const std::string& path, const std::string& failure)
+{
+    show_message("Cannot create file: " + path + (failure.empty() ? std::string() : "\n" + failure), "Error",
+                 t_message_kind::error);
+}
+
+t_plan_csv_captions plan_captions_from_ui_texts()
+{
+    t_plan_csv_captions captions;
+    captions.txt_number_of_pieces = txt_number_of_pieces;
+    captions.txt_sheet = txt_sheet;
+    captions.sheet = csv_captions_from_ui_texts();
+    return captions;
+}
+
+void print_sheets(t_main_quil_window& window, bool preview)
+{
+    if (!sheet_shown())
+        return;
+    int direction = print_automatic;
+    if (!ask_print_direction(window, direction))
+        return;
+    const t_interface_settings& settings = interface_config.interface_settings;
+    if (!preview)
+    {
+        t_printout_sheets printout("Print", direction, analyzer->result_sheets, settings, ui_state);
+        print_printout(&window, printout);
+        return;
+    }
+    preview_printouts(
+        &window, new t_printout_sheets("My printout", direction, analyzer->result_sheets, settings, ui_state),
+        new t_printout_sheets("My printout", direction, analyzer->result_sheets, settings, ui_state));
+}
+
+void print_grid(t_main_quil_window& window, wxGrid* grid, const char* title)
+{
+    t_printout_grid printout(grid, ui(title));
+    print_printout(&window, printout);
+}
+} // namespace
+
+std::string numbered_file_name(const std::string& path, int number)
+{
+    const std::size_t name_start =
+        path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || dot <= name_start)
+        dot = path.size();
+    return path.substr(0, dot) + "(" + std::to_string(number) + ")" + path.substr(dot);
+}
+
+void bind_print_commands(t_main_quil_window& window)
+{
+    record_screen_resolution();
+    const std::pair<wxButton*, void (*)(t_main_quil_window&)> commands[] = {
+        {window.save_picture_button, on_save_picture_clicked},
+        {window.export_csv_button, on_export_csv_clicked},
+        {window.export_dxf_button, on_export_dxf_clicked},
+        {window.parts_print_button, on_print_parts},
+        {window.stock_print_button, on_print_stock},
+        {window.parts_labels_button, on_adhesive_labels_clicked},
+        {window.print_sheets_button, on_print_image_clicked},
+        {window.preview_button, on_print_preview_image_clicked},
+        {window.statistics_button, on_statistics_clicked},
+    };
+    for (const auto& [button, command] : commands)
+        if (button)
+            button->Bind(wxEVT_BUTTON, [&window, command = command](wxCommandEvent&) { command(window); });
+}
+
+void on_save_picture_clicked(t_main_quil_window& window)
+{
+    if (!sheet_shown())
+        return;
+    const t_save_file_request request{"Save picture", "Picture PNG (.png)|*.png",
+                                      ui(txt_sheet) +
+                                          wxString::Format("_%d_", ui_state.current_sheet_index + 1) +
+                                          wxString::FromUTF8(make_timestamp_text())};
+    const std::optional<std::string> path = choose_save_path(&window, request);
+    if (!path)
+        return;
+    wxBitmap bitmap(picture_width, picture_height);
+    {
+        wxMemoryDC dc(bitmap);
+        const int32_t margin = interface_config.interface_settings.image_margin_2d;
+        double fit = 1.0;
+        compute_fit_scale(picture_width, picture_height, margin, fit, ui_state.drawing);
+        const t_drawing& drawing = ui_state.drawing;
+        paint_diagram(drawing, dc, picture_width, picture_height, to_device_coordinate(drawing.box.min_x),
+                      to_device_coordinate(drawing.box.min_y), fit, 1.0, 0, 0, margin, false);
+    }
+    bool saved = false;
+    {
+        // The failure is reported below in the program's own words.
+        wxLogNull quiet;
+        saved = bitmap.SaveFile(wxString::FromUTF8(*path), wxBITMAP_TYPE_PNG);
+    }
+    if (!saved)
+        report_unwritten(*path, std::string());
+}
+
+void on_export_csv_clicked(t_main_quil_window& window)
+{
+    if (!sheet_shown())
+        return;
+    t_csv_export_choice choice{1, 1, 1};
+    if (!ask_csv_export_choice(window, choice))
+        return;
+    const t_save_file_request request{"Save files", "Excel (.csv)|*.csv",
+                                      ui(txt_sheet) + "_" + wxString::FromUTF8(make_timestamp_text())};
+    const std::optional<std::string> path = choose_save_path(&window, request);
+    if (!path)
+        return;
+    if (!analyzer->export_result_sheets_csv(*path, choice[0] != 0, choice[1] != 0, choice[2] != 0,
+                                            plan_captions_from_ui_texts()))
+        report_unwritten(*path, std::string());
+}
+
+void on_export_dxf_clicked(t_main_quil_window& window)
+{
+    if (!sheet_shown())
+        return;
+    t_dxf_export_options& options = interface_config.interface_settings.dxf_export_options;
+    if (!ask_dxf_export_options(window, options, static_cast<int>(analyzer->result_sheets.size())))
+        return;
+    const t_save_file_request request{"Save dxf", "AutoCad DXF(.dxf)|*.dxf",
+                                      "DXF_" + wxString::FromUTF8(make_timestamp_text())};
+    const std::optional<std::string> path = choose_save_path(&window, request);
+    if (!path)
+        return;
+    wxBusyCursor busy;
+    t_dxf_writer writer;
+    writer.init();
+    std::string failure;
+    if (options.export_all_diagrams && options.export_all_diagrams_in_one_file)
+    {
+        export_all_sheets_dxf(writer, analyzer->result_sheets, options);
+        if (!writer.write_file(*path, &failure))
+            report_unwritten(*path, failure);
+    }
+    else if (options.export_all_diagrams)
+    {
+        for (std::size_t i = 0; i < analyzer->result_sheets.size(); ++i)
+        {
+            export_sheet_dxf(writer, analyzer->result_sheets[i], options);
+            const std::string file = numbered_file_name(*path, static_cast<int>(i) + 1);
+            if (!writer.write_file(file, &failure))
+            {
+                report_unwritten(file, failure);
+                break;
+            }
+            writer.clear();
+        }
+    }
+    else
+    {
+        export_sheet_dxf(writer, *ui_state.current_sheet, options);
+        if (!writer.write_file(*path, &failure))
+            report_unwritten(*path, failure);
+    }
+    writer.destroy();
+}
+
+void on_print_parts(t_main_quil_window& window)
+{
+    print_grid(window, window.parts_grid, txt_pieces_title);
+}
+
+void on_print_stock(t_main_quil_window& window)
+{
+    print_grid(window, window.stock_grid, txt_stock_title);
+}
+
+void on_adhesive_labels_clicked(t_main_quil_window& window)
+{
+    if (!analyzer)
+        return;
+    if (!labels_window)
+    {
+        labels_window =
+            new t_adhesive_labels_window(&window, "Adhesive labels", wxPoint(50, 50), wxSize(450, 340));
+        labels_window->SetIcon(program_icon());
+    }
+    t_adhesive_labels_settings& layout = interface_config.demand_labels;
+    labels_window->load_settings(layout);
+    labels_window->Fit();
+    window.read_parts_grid(*analyzer->parts);
+    const int count = count_labels(analyzer->parts->rows);
+    if (count == 0)
+    {
+        show_message(txt_the_data_are_empty, "Info", t_message_kind::info);
+        return;
+    }
+    labels_window->set_count(count);
+    labels_window->Centre(wxBOTH);
+    const int result = labels_window->ShowModal();
+    if (result != labels_print_code && result != labels_preview_code)
+        return;
+    labels_window->read_settings(layout);
+    const std::vector<t_part>& parts = analyzer->parts->rows;
+    if (result == labels_print_code)
+    {
+        t_printout_adhesive_labels printout(parts, layout, ui(txt_adhesive_labels));
+        print_printout(&window, printout);
+        return;
+    }
+    preview_printouts(&window, new t_printout_adhesive_labels(parts, layout, ui(txt_adhesive_labels)),
+                      new t_printout_adhesive_labels(parts, layout, ui(txt_adhesive_labels)));
+}
+
+void on_print_image_clicked(t_main_quil_window& window)
+{
+    print_sheets(window, false);
+}
+
+void on_print_preview_image_clicked(t_main_quil_window& window)
+{
+    print_sheets(window, true);
+}
+
+void on_statistics_clicked(t_main_quil_window& window)
+{
+    if (!analyzer || !window_layout)
+        return;
+    if (!statistics_window)
+    {
+        statistics_window = new t_statistics_quil_window(&window, "Statistics", wxDefaultPosition,
+                                                         wxSize(640, 480), interface_config);
+        statistics_window->SetIcon(program_icon());
+    }
+    statistics_window->fill_from(*analyzer, *window_layout);
+    statistics_window->Centre(wxBOTH);
+    if (statistics_window->ShowModal() == wxID_OK)
+        statistics_window->store_column_widths(*window_layout);
+}

@@ -1,0 +1,201 @@
+// The small dialogs of the grid and project commands, shown modally under the
+// virtual display: the sort direction, the project selector and the choice of
+// project sections.
+
+#include "app/gui_program.h"
+
+#include "app/project_section_flags.h"
+#include "app/ui_language.h"
+#include "dialogs/option_boxes.h"
+#include "dialogs/project_save_load_options_window.h"
+#include "dialogs/project_selector_window.h"
+#include "dialogs/sort_options_dialog.h"
+#include "mainwindow/program_icon.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+wxKeyEvent key(int code, bool control = false, bool shift = false)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = code;
+    event.SetControlDown(control);
+    event.SetShiftDown(shift);
+    return event;
+}
+
+// Shows the dialog modally and runs `inside` once its modal loop runs; the
+// dialog's result, or `still_open` when `inside` left it open (it is then
+// closed with that code).
+int show_and(wxDialog* dialog, const std::function<void()>& inside, int still_open = 777)
+{
+    modal_answer_of_test = [&](wxDialog* shown)
+    {
+        EXPECT_EQ(shown, dialog);
+        shown->CallAfter(
+            [&, shown]
+            {
+                inside();
+                if (shown->IsModal())
+                    shown->EndModal(still_open);
+            });
+        return static_cast<int>(wxID_NONE);
+    };
+    const int result = dialog->ShowModal();
+    modal_answer_of_test = nullptr;
+    return result;
+}
+
+void click(wxButton* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST(gui_choice_dialogs_test, buttons_and_keys_end_the_choice_dialogs_with_their_codes)
+{
+    select_ui_language("English");
+    auto* sort = new t_sort_options_dialog(nullptr, "Sort", wxDefaultPosition, wxDefaultSize, program_icon());
+    auto* selector =
+        new t_project_selector_window(nullptr, "Project", wxDefaultPosition, wxDefaultSize, program_icon());
+    EXPECT_EQ(sort->message_text->GetLabel(), wxString(' ', 22));
+    EXPECT_EQ(sort->ascending_button->GetLabel(), "Ascending          ");
+    EXPECT_EQ(selector->open_button->GetLabel(), "Load");
+    const struct
+    {
+        const char* what;
+        wxDialog* dialog;
+        std::function<void()> act;
+        int result;
+    } cases[] = {
+        {"Ascending", sort, [&] { click(sort->ascending_button); }, -4},
+        {"Descending", sort, [&] { click(sort->descending_button); }, -5},
+        {"Open", selector, [&] { click(selector->open_button); }, -4},
+        {"Save", selector, [&] { click(selector->save_button); }, -5},
+        {"Save everything", selector, [&] { click(selector->save_everything_button); }, -6},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(show_and(c.dialog, c.act), c.result) << c.what;
+
+    const struct
+    {
+        const char* what;
+        wxKeyEvent event;
+        int result;
+    } keys[] = {
+        {"Escape", key(WXK_ESCAPE), 0},
+        {"Escape with Control and Shift", key(WXK_ESCAPE, true, true), 0},
+        {"Ctrl+W", key('W', true), 0},
+        {"Ctrl+Shift+W", key('W', true, true), 0},
+        {"W alone is passed on", key('W'), 777},
+        {"Ctrl+Q is passed on", key('Q', true), 777},
+    };
+    for (wxDialog* dialog : {static_cast<wxDialog*>(sort), static_cast<wxDialog*>(selector)})
+        for (const auto& k : keys)
+        {
+            wxKeyEvent event = k.event;
+            EXPECT_EQ(show_and(dialog, [&] { dialog->GetEventHandler()->ProcessEvent(event); }), k.result)
+                << k.what;
+        }
+
+    // Captions follow the language on every showing; the message stays.
+    sort->set_message("Texture direction, a long heading");
+    sort->Fit();
+    EXPECT_GT(sort->GetSize().GetWidth(), sort->message_text->GetSize().GetWidth());
+    show_and(sort, [] {});
+    EXPECT_EQ(sort->GetTitle(), "Sort");
+    EXPECT_EQ(sort->ascending_button->GetLabel(), wxString::FromUTF8(txt_ascending));
+    EXPECT_EQ(sort->message_text->GetLabel(), "Texture direction, a long heading");
+    show_and(selector, [] {});
+    EXPECT_EQ(selector->GetTitle(), wxString::FromUTF8(txt_project));
+    EXPECT_EQ(selector->open_button->GetLabel(), "Open");
+    EXPECT_EQ(selector->save_everything_button->GetLabel(), wxString::FromUTF8(txt_save_everything));
+    sort->Destroy();
+    selector->Destroy();
+    settle_windows();
+}
+
+t_project_section_flags available(bool parts, bool stock, bool technical, bool results)
+{
+    t_project_section_flags flags;
+    flags.flags[t_project_section_flags::available_parts] = parts;
+    flags.flags[t_project_section_flags::available_stock] = stock;
+    flags.flags[t_project_section_flags::available_technical] = technical;
+    flags.flags[t_project_section_flags::available_results] = results;
+    return flags;
+}
+
+TEST(gui_choice_dialogs_test, results_go_only_together_with_every_available_section)
+{
+    select_ui_language("English");
+    auto* window = new t_project_save_load_options_window(nullptr, "Options", wxDefaultPosition,
+                                                          wxDefaultSize, program_icon());
+    const struct
+    {
+        const char* what;
+        t_project_section_flags flags;
+        std::vector<std::pair<int, bool>> clicks;
+        std::string state;
+    } cases[] = {
+        {"saving without result sheets", available(true, true, true, false), {}, "CCCu"},
+        {"saving with result sheets", available(true, true, true, true), {}, "cccC"},
+        {"a file without stock", available(true, false, true, true), {}, "cucC"},
+        {"... with Results unchecked", available(true, false, true, true), {{3, false}}, "CuCU"},
+        {"parts unchecked, then Results checked",
+         available(true, true, true, true),
+         {{3, false}, {0, false}, {3, true}},
+         "cccC"},
+        {"parts unchecked with Results unchecked",
+         available(true, true, true, true),
+         {{3, false}, {0, false}},
+         "UCCU"},
+        {"nothing available", available(false, false, false, false), {}, "uuuu"},
+    };
+    for (const auto& c : cases)
+    {
+        window->apply_flags(c.flags);
+        for (const auto& [k, checked] : c.clicks)
+            set_box(*window, k, checked);
+        EXPECT_EQ(boxes_state(*window), c.state) << c.what;
+    }
+
+    // OK hands the four choices back; the other eight flags pass through.
+    t_project_section_flags flags = available(true, true, true, false);
+    flags.flags[4] = true;
+    flags.flags[11] = true;
+    window->apply_flags(flags);
+    const int result = show_and(window,
+                                [&]
+                                {
+                                    for (int k = 0; k < 3; ++k)
+                                        set_box(*window, k, false);
+                                    window->EndModal(wxID_OK);
+                                });
+    EXPECT_EQ(result, wxID_OK);
+    window->get_choices(flags);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(flags.flags[k]) << k;
+    EXPECT_TRUE(flags.flags[4]);
+    EXPECT_TRUE(flags.flags[11]);
+    EXPECT_FALSE(flags.flags[9]);
+    window->set_choices(available(false, false, false, false));
+    EXPECT_EQ(boxes_state(*window), "CCCc") << "checked by the choices alone, the defaults here";
+
+    EXPECT_EQ(window->GetTitle(), wxString::FromUTF8(txt_options));
+    EXPECT_EQ(window->boxes[0]->GetLabel(), wxString::FromUTF8(txt_pieces_title));
+    EXPECT_EQ(window->boxes[1]->GetLabel(), wxString::FromUTF8(txt_stock_title));
+    EXPECT_EQ(window->boxes[2]->GetLabel(), "Settings (Technical)");
+    EXPECT_EQ(window->boxes[3]->GetLabel(), wxString::FromUTF8(txt_results));
+    window->Destroy();
+    settle_windows();
+}
+} // namespace

@@ -1,0 +1,373 @@
+// Editing the shown sheet by hand under the virtual display: pieces dragged
+// (and turned) with the mouse, the right-click menus on pieces, waste areas
+// and cuts with their commands, the parts grid following, and the plan
+// checked by the independent result-sheet checker after every edit.
+
+#include "gui_results_support.h"
+
+#include "dialogs/insert_piece_window.h"
+#include "drawing/device_mapping.h"
+#include "mainwindow/diagram_hits.h"
+#include "run_check/result_sheet_check.h"
+#include "texts/ui_texts.h"
+
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <sstream>
+
+namespace
+{
+// The sheets' material totals as text, and what the sheets add up to now.
+std::string totals_text(const t_material_totals_list& totals)
+{
+    std::ostringstream out;
+    for (const t_material_totals& t : totals.rows)
+        out << t.utilized_size.to_text('.') << ' ' << t.reused_waste.to_text('.') << ' '
+            << t.garbage_waste.to_text('.') << ' ' << t.length_of_cuts.to_text('.') << ' ' << t.count_parts
+            << ' ' << t.price << '\n';
+    return out.str();
+}
+
+std::string fresh_totals()
+{
+    t_material_totals_list totals;
+    for (const t_result_sheet& s : analyzer->result_sheets)
+        totals.add_sheet(s);
+    return totals_text(totals);
+}
+
+void expect_plan_sound()
+{
+    const sheet_check::report report = check_result_sheets(*analyzer);
+    EXPECT_TRUE(report.ok()) << report.text();
+    EXPECT_EQ(totals_text(analyzer->sheet_material_totals), fresh_totals());
+}
+
+t_fractional_number number_of(const char* text)
+{
+    t_fractional_number value;
+    value.parse(text, '.');
+    return value;
+}
+
+std::string pieces_text(const t_result_sheet& sheet)
+{
+    std::ostringstream out;
+    for (const t_placed_piece& p : sheet.pieces)
+        out << p.top_x.to_text('.') << ',' << p.top_y.to_text('.') << ' ' << p.length.to_text('.') << 'x'
+            << p.width.to_text('.') << ' ' << int(p.rotated) << ';';
+    return out.str();
+}
+
+// The centre of a rectangle of the sheet on the screen.
+template <class Rectangle> wxPoint centre_of(const Rectangle& r)
+{
+    const t_device_point p =
+        main_window->diagram_view().map((r.top_x.to_double() + r.bottom_x.to_double()) / 2,
+                                        (r.top_y.to_double() + r.bottom_y.to_double()) / 2);
+    return wxPoint(p.x, p.y);
+}
+
+// Answers the insert-piece window with the piece of the test, as a user
+// typing it and pressing OK would; every other window goes to the program's
+// own answers.
+class t_insert_answer : public wxModalDialogHook
+{
+  public:
+    std::string length, width, label;
+    int shown = 0;
+
+  protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* window = dynamic_cast<t_insert_piece_window*>(dialog);
+        if (!window)
+            return wxID_NONE;
+        ++shown;
+        EXPECT_TRUE(window->length_text->GetValue().empty()) << "each use starts empty";
+        window->length_text->SetValue(length);
+        window->width_text->SetValue(width);
+        window->label_text->SetValue(label);
+        return window->accept_fields() ? wxID_OK : wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class gui_diagram_edit_test : public gui_results_test
+{
+  protected:
+    void SetUp() override
+    {
+        gui_results_test::SetUp();
+        main_window->read_parts_grid(*analyzer->parts);
+        main_window->read_stock_grid(*analyzer->stock);
+        analyzer->prepare_run();
+        analyzer->run(nullptr);
+        main_window->build_sheet_buttons();
+        ui_state.result_state = 1;
+        settle_windows();
+        ASSERT_NE(ui_state.current_sheet, nullptr);
+        set_check(main_window->move_piece_check, true);
+        main_window->show_diagram_menu = [this](wxMenu* menu) { shown_menus.push_back(menu); };
+        answer.Register();
+    }
+    void TearDown() override
+    {
+        answer.Unregister();
+        gui_results_test::TearDown();
+    }
+
+    // Right button released at p: the menu shown, or null.
+    wxMenu* right_click(wxPoint p)
+    {
+        shown_menus.clear();
+        send_mouse(wxEVT_RIGHT_UP, p.x, p.y);
+        return shown_menus.empty() ? nullptr : shown_menus.back();
+    }
+    void choose(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        main_window->GetEventHandler()->ProcessEvent(event);
+        settle_windows();
+    }
+    void send_space()
+    {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = WXK_SPACE;
+        event.SetEventObject(main_window->diagram_canvas);
+        main_window->diagram_canvas->GetEventHandler()->ProcessEvent(event);
+    }
+    // Presses on a piece, moves so that the dragged rectangle's lower left
+    // corner (the piece's corner of least sheet coordinates) comes to
+    // `corner`, and releases there.
+    void drag(wxPoint from, wxPoint corner, bool turn = false)
+    {
+        send_mouse(wxEVT_LEFT_DOWN, from.x, from.y, 0, true);
+        if (turn)
+            send_space();
+        const bool turned = ui_state.dragged_piece && ui_state.dragged_piece->manually_rotated;
+        const int height = turned ? main_window->drag_width : main_window->drag_height;
+        const wxPoint to(from.x + corner.x - main_window->drag_left,
+                         from.y + corner.y - (main_window->drag_top + height));
+        send_mouse(wxEVT_MOTION, to.x, to.y, 0, true);
+        send_mouse(wxEVT_LEFT_UP, to.x, to.y);
+        settle_windows();
+    }
+
+    std::vector<wxMenu*> shown_menus;
+    t_insert_answer answer;
+};
+
+// The first waste that takes the piece, upright or turned; -1 none.
+int waste_taking(const t_result_sheet& sheet, const t_placed_piece& piece, bool turned)
+{
+    const t_fractional_number& along_x = turned ? piece.width : piece.length;
+    const t_fractional_number& along_y = turned ? piece.length : piece.width;
+    for (int w = 0; w < sheet.num_wastes(); ++w)
+        if (t_fractional_number::greater_or_equal(sheet.wastes[w].length, along_x) &&
+            t_fractional_number::greater_or_equal(sheet.wastes[w].width, along_y))
+            return w;
+    return -1;
+}
+
+TEST_F(gui_diagram_edit_test, dragging_moves_and_turns_pieces_and_a_refused_drop_changes_nothing)
+{
+    t_result_sheet& sheet = *ui_state.current_sheet;
+    ASSERT_GE(sheet.num_pieces(), 2);
+    capture_window(main_window, "diagram_edit_before");
+
+    // Dropped onto another piece: refused, nothing changes.
+    const std::string before = pieces_text(sheet);
+    const std::string totals = totals_text(analyzer->sheet_material_totals);
+    const wxPoint onto = centre_of(sheet.pieces[1]);
+    send_mouse(wxEVT_LEFT_DOWN, centre_of(sheet.pieces[0]).x, centre_of(sheet.pieces[0]).y, 0, true);
+    EXPECT_EQ(ui_state.dragged_piece, &sheet.pieces[0]);
+    EXPECT_EQ(ui_state.dragged_piece_index, 0);
+    EXPECT_TRUE(main_window->diagram_canvas->HasCapture());
+    // Space turns the dragged rectangle and the right button turns it back,
+    // unless the piece and the board both have a grain.
+    const bool can_turn = !grain_is_set(sheet.pieces[0].grain) || !grain_is_set(sheet.board.grain);
+    send_space();
+    EXPECT_EQ(sheet.pieces[0].manually_rotated, can_turn ? 1 : 0);
+    send_mouse(wxEVT_RIGHT_UP, onto.x, onto.y);
+    EXPECT_EQ(sheet.pieces[0].manually_rotated, 0);
+    send_mouse(wxEVT_MOTION, onto.x, onto.y, 0, true);
+    EXPECT_TRUE(main_window->coordinates_text->GetLabel().StartsWith("("));
+    // The paint handler draws the rectangle where the pointer took it.
+    const wxImage dragging = capture_window(main_window, "diagram_edit_dragging");
+    EXPECT_TRUE(dragging.IsOk());
+    send_mouse(wxEVT_LEFT_UP, onto.x, onto.y);
+    EXPECT_EQ(ui_state.dragged_piece, nullptr);
+    EXPECT_FALSE(main_window->diagram_canvas->HasCapture());
+    EXPECT_EQ(pieces_text(sheet), before);
+    EXPECT_EQ(totals_text(analyzer->sheet_material_totals), totals);
+
+    // Room for a move: the first piece deleted through its menu; its part's
+    // grid row shows the quantity less the sheet's.
+    const int part_row = sheet.pieces[0].demand_index;
+    ASSERT_GE(part_row, 0);
+    const int quantity = analyzer->parts->rows[static_cast<std::size_t>(part_row)].quantity;
+    ASSERT_GT(quantity, sheet.quantity) << "the sample's part keeps units";
+    ASSERT_EQ(right_click(centre_of(sheet.pieces[0])), main_window->delete_piece_menu);
+    choose(1000);
+    EXPECT_EQ(main_window->parts_grid->GetCellValue(part_row, interface_config.parts_columns[0].Quantity)
+                  .utf8_string(),
+              std::to_string(quantity - sheet.quantity));
+    expect_plan_sound();
+
+    // Into a waste that takes it, upright and, where grain allows, turned.
+    int moved = 0;
+    for (const bool turn : {false, true})
+        for (int i = 0; i < sheet.num_pieces(); ++i)
+        {
+            const t_placed_piece& piece = sheet.pieces[static_cast<std::size_t>(i)];
+            const int w = waste_taking(sheet, piece, turn);
+            if (w < 0 || (turn && grain_is_set(piece.grain) && grain_is_set(sheet.board.grain)))
+                continue;
+            const t_waste_piece waste = sheet.wastes[static_cast<std::size_t>(w)];
+            const unsigned char rotated = piece.rotated;
+            const t_device_point corner =
+                main_window->diagram_view().map(waste.top_x.to_double(), waste.top_y.to_double());
+            drag(centre_of(piece), wxPoint(corner.x + 1, corner.y - 1), turn);
+            SCOPED_TRACE("piece " + std::to_string(i) + (turn ? " turned" : ""));
+            EXPECT_TRUE(t_fractional_number::greater_or_equal(piece.top_x, waste.top_x));
+            EXPECT_TRUE(t_fractional_number::less_or_equal(piece.bottom_x, waste.bottom_x));
+            EXPECT_TRUE(t_fractional_number::greater_or_equal(piece.top_y, waste.top_y));
+            EXPECT_TRUE(t_fractional_number::less_or_equal(piece.bottom_y, waste.bottom_y));
+            EXPECT_EQ(piece.rotated, turn ? !rotated : rotated);
+            EXPECT_EQ(piece.manually_rotated, 0);
+            expect_plan_sound();
+            ++moved;
+            break;
+        }
+    EXPECT_GT(moved, 0);
+    capture_window(main_window, "diagram_edit_after");
+
+    // With "Move piece" off the left button pans and nothing is dragged.
+    set_check(main_window->move_piece_check, false);
+    send_mouse(wxEVT_LEFT_DOWN, centre_of(sheet.pieces[0]).x, centre_of(sheet.pieces[0]).y, 0, true);
+    EXPECT_EQ(ui_state.dragged_piece, nullptr);
+    send_mouse(wxEVT_LEFT_UP, centre_of(sheet.pieces[0]).x, centre_of(sheet.pieces[0]).y);
+}
+
+TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_with_the_parts_grid_following)
+{
+    t_result_sheet& sheet = *ui_state.current_sheet;
+    ASSERT_GT(sheet.num_wastes(), 0);
+
+    // Insert: a new part into the largest waste; it joins the parts grid.
+    int w = 0;
+    for (int k = 1; k < sheet.num_wastes(); ++k)
+        if (sheet.wastes[k].length.to_double() * sheet.wastes[k].width.to_double() >
+            sheet.wastes[w].length.to_double() * sheet.wastes[w].width.to_double())
+            w = k;
+    const t_waste_piece& waste = sheet.wastes[static_cast<std::size_t>(w)];
+    EXPECT_EQ(right_click(centre_of(waste)), main_window->insert_piece_menu);
+    EXPECT_EQ(ui_state.selected_waste_index, w);
+    answer.length = std::to_string(static_cast<int>(waste.length.to_double() / 2));
+    answer.width = std::to_string(static_cast<int>(waste.width.to_double() / 2));
+    answer.label = "inserted";
+    const int pieces = sheet.num_pieces();
+    const int parts = analyzer->parts->count();
+    choose(1001);
+    EXPECT_EQ(answer.shown, 1);
+    ASSERT_EQ(sheet.num_pieces(), pieces + 1);
+    EXPECT_STREQ(sheet.pieces.back().label.c_str(), "inserted");
+    ASSERT_EQ(analyzer->parts->count(), parts + 1);
+    EXPECT_EQ(ui_state.selected_waste_index, -1);
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
+    const std::vector<std::vector<std::string>> grid = grid_texts(main_window->parts_grid);
+    bool listed = false;
+    for (const std::vector<std::string>& row : grid)
+        for (const std::string& cell : row)
+            listed = listed || cell == "inserted";
+    EXPECT_TRUE(listed) << "the inserted part shows in the parts grid";
+    expect_plan_sound();
+
+    // A piece too large for the waste is refused and said so.
+    recorded.messages.clear();
+    ASSERT_EQ(right_click(centre_of(sheet.wastes[0])), main_window->insert_piece_menu);
+    answer.length = "100000";
+    answer.width = "1";
+    choose(1001);
+    EXPECT_EQ(sheet.num_pieces(), pieces + 1);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].text, "The piece does not fit into this free area.");
+
+    // Delete: the inserted piece goes and with it its part's only unit.
+    const int rows = main_window->parts_grid->GetNumberRows();
+    EXPECT_EQ(right_click(centre_of(sheet.pieces.back())), main_window->delete_piece_menu);
+    choose(1000);
+    EXPECT_EQ(sheet.num_pieces(), pieces);
+    EXPECT_EQ(analyzer->parts->count(), parts);
+    EXPECT_EQ(main_window->parts_grid->GetNumberRows(), rows - 1);
+    expect_plan_sound();
+
+    // Cuts: every cut clicked in the middle of its line offers what it can.
+    int edited = 0;
+    for (int c = 0; c < sheet.num_cuts() && edited < 2; ++c)
+    {
+        const t_cut_line cut = sheet.cuts[static_cast<std::size_t>(c)];
+        const t_device_point a =
+            main_window->diagram_view().map(cut.top_x.to_double(), cut.top_y.to_double());
+        const t_device_point b =
+            main_window->diagram_view().map(cut.bottom_x.to_double(), cut.bottom_y.to_double());
+        wxMenu* menu = right_click(wxPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
+        if (!menu)
+            continue;
+        EXPECT_EQ(ui_state.selected_cut_index, c);
+        ASSERT_TRUE(menu == main_window->delete_cut_menu || menu == main_window->cut_direction_menu);
+        choose(menu == main_window->delete_cut_menu ? 1002 : 1003);
+        EXPECT_EQ(ui_state.selected_cut_index, -1);
+        expect_plan_sound();
+        ++edited;
+    }
+    EXPECT_GT(edited, 0);
+
+    // Nothing to edit with "Move piece" off, nor on a booked plan.
+    set_check(main_window->move_piece_check, false);
+    EXPECT_EQ(right_click(centre_of(sheet.pieces[0])), nullptr);
+    set_check(main_window->move_piece_check, true);
+    sheet.applied = 1;
+    EXPECT_EQ(right_click(centre_of(sheet.pieces[0])), nullptr);
+    sheet.applied = 0;
+
+    // A sheet no power of ten makes whole is told, and offers no edit.
+    recorded.messages.clear();
+    sheet.wastes[0].top_x = number_of("1/3");
+    EXPECT_EQ(right_click(centre_of(sheet.pieces[0])), nullptr);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].text, txt_the_number_is_too_big);
+}
+
+TEST(diagram_hits, strict_insides_and_cuts_within_five_pixels)
+{
+    t_result_sheet sheet;
+    sheet.pieces.resize(1);
+    t_placed_piece& p = sheet.pieces[0];
+    p.top_x = t_fractional_number::from_int(10);
+    p.bottom_x = t_fractional_number::from_int(20);
+    p.top_y = t_fractional_number::from_int(0);
+    p.bottom_y = t_fractional_number::from_int(10);
+    sheet.cuts.resize(1);
+    t_cut_line& c = sheet.cuts[0];
+    c.top_x = t_fractional_number::from_int(0);
+    c.bottom_x = t_fractional_number::from_int(30);
+    c.top_y = c.bottom_y = t_fractional_number::from_int(5);
+    t_device_mapping view;
+    view.height = 100;
+    // Sheet (x, y) lies at pixel (x, 100 - y).
+    EXPECT_EQ(hit_piece(sheet, view, 15, 95), 0);
+    EXPECT_EQ(hit_piece(sheet, view, 10, 95), -1) << "on the border";
+    EXPECT_EQ(hit_piece(sheet, view, 15, 90), -1) << "on the border";
+    EXPECT_EQ(hit_cut(sheet, view, 15, 100), 0);
+    EXPECT_EQ(hit_cut(sheet, view, 15, 90), 0);
+    EXPECT_EQ(hit_cut(sheet, view, 15, 89), -1);
+    EXPECT_EQ(hit_cut(sheet, view, 30, 95), -1) << "past its end";
+    EXPECT_EQ(hit_waste(sheet, view, 15, 95), -1);
+}
+} // namespace

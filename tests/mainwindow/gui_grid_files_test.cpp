@@ -1,0 +1,617 @@
+// The grid editing and file commands of the real main window, driven through
+// their handlers: colours, columns, sorting, the data kept safe by Paste and
+// New, parts files, projects with their section choices, and saves that fail.
+
+#include "app/gui_program.h"
+
+#include "app/program_globals.h"
+#include "app/user_folders.h"
+#include "dialogs/option_boxes.h"
+#include "dialogs/project_save_load_options_window.h"
+#include "dialogs/project_selector_window.h"
+#include "dialogs/sort_options_dialog.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/grid_rows.h"
+#include "mainwindow/main_quil_window.h"
+#include "model/result_sheet.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class gui_grid_files_test : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        make_test_home();
+        start_test_program();
+        ASSERT_NE(main_window, nullptr);
+        size_main_window();
+        recorded.messages.clear();
+        folder = std::string(getenv("HOME")) + "/files/";
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        ui_state.current_sheet = nullptr;
+        modal_answer_of_test = nullptr;
+        recorded.answers = {t_message_answer::no};
+        stop_test_program();
+    }
+
+    static void press(wxButton* button)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    static void click_cell(wxGrid* grid, int row, int column)
+    {
+        wxGridEvent click(grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, grid, row, column);
+        grid->GetEventHandler()->ProcessEvent(click);
+    }
+    static bool any_message_contains(const std::string& text)
+    {
+        for (const t_message& message : recorded.messages)
+            if (message.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    // Shown results as a run leaves them: one sheet, accepted not yet.
+    static void show_results(std::vector<int> demand_indexes)
+    {
+        t_result_sheet sheet;
+        for (int index : demand_indexes)
+        {
+            sheet.pieces.emplace_back();
+            sheet.pieces.back().demand_index = index;
+        }
+        analyzer->result_sheets.assign(1, sheet);
+        ui_state.current_sheet = &analyzer->result_sheets[0];
+        ui_state.result_state = 1;
+        main_window->update_accept_button();
+    }
+    static void set_modified()
+    {
+        ui_state.parts_modified = true;
+        main_window->parts_save_button->Enable();
+    }
+
+    std::string folder;
+};
+
+TEST_F(gui_grid_files_test, a_colour_click_colours_the_cell_and_the_pieces_cut_for_that_part)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const int color = interface_config.parts_columns[0].Color;
+    main_window->clear_parts_grid();
+    set_rows(grid, 0, {{"10", "10"}, {"", ""}, {"20", "20"}, {"30", "30"}});
+    ui_state.parts_modified = false;
+
+    chosen.colour_answers = {-1};
+    click_cell(grid, 2, color);
+    EXPECT_EQ(grid->GetCellBackgroundColour(2, color), *wxWHITE) << "a cancelled chooser changes nothing";
+    EXPECT_FALSE(ui_state.parts_modified);
+
+    show_results({1, 2, 3});
+    chosen.colour_answers = {0x0000FF};
+    click_cell(grid, 3, color);
+    ASSERT_EQ(chosen.colour_requests.size(), 2u);
+    EXPECT_EQ(chosen.colour_requests[1], 0xFFFFFF) << "the chooser starts from the cell's colour";
+    EXPECT_EQ(grid->GetCellBackgroundColour(3, color).GetRGB(), 0x0000FFu);
+    // Row 3 holds the third part (row 1 holds none): the pieces cut for it, and only those.
+    ASSERT_EQ(analyzer->result_sheets.size(), 1u) << "the results are kept";
+    const std::vector<t_placed_piece>& pieces = analyzer->result_sheets[0].pieces;
+    EXPECT_EQ(pieces[1].color, 0x0000FF);
+    EXPECT_NE(pieces[0].color, 0x0000FF);
+    EXPECT_NE(pieces[2].color, 0x0000FF);
+    EXPECT_EQ(ui_state.result_state, 1);
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
+
+    chosen.colour_answers = {0x00FF00};
+    click_cell(grid, 1, color);
+    EXPECT_EQ(grid->GetCellBackgroundColour(1, color).GetRGB(), 0x00FF00u) << "a blank row colours its cell";
+    EXPECT_NE(pieces[0].color, 0x00FF00);
+}
+
+TEST_F(gui_grid_files_test, the_columns_menu_hides_and_shows_the_columns_of_the_grid_it_was_built_for)
+{
+    wxGrid* parts = main_window->parts_grid;
+    wxGrid* stock = main_window->stock_grid;
+    parts->SetColSize(2, 120);
+    const auto choose = [](int column)
+    {
+        wxCommandEvent event(wxEVT_MENU, 1100 + column);
+        main_window->GetEventHandler()->ProcessEvent(event);
+    };
+    main_window->build_columns_menu(parts);
+    ASSERT_EQ(static_cast<int>(main_window->columns_menu->GetMenuItemCount()), parts->GetNumberCols());
+    wxMenuItem* item = main_window->columns_menu->FindItem(1102);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemLabelText(), parts->GetColLabelValue(2));
+    EXPECT_TRUE(item->IsChecked());
+    choose(2);
+    EXPECT_EQ(parts->GetColSize(2), 0);
+    main_window->build_columns_menu(parts);
+    EXPECT_FALSE(main_window->columns_menu->FindItem(1102)->IsChecked());
+    choose(2);
+    EXPECT_EQ(parts->GetColSize(2), 65) << "shown again at the default width, not at 120";
+
+    main_window->build_columns_menu(stock);
+    const int parts_width = parts->GetColSize(1);
+    choose(1);
+    EXPECT_EQ(stock->GetColSize(1), 0);
+    EXPECT_EQ(parts->GetColSize(1), parts_width) << "only the grid of the last menu answers";
+}
+
+TEST_F(gui_grid_files_test, sorting_by_the_cursor_column_in_both_directions)
+{
+    wxGrid* parts = main_window->parts_grid;
+    const t_rows unsorted = {{"300", "100", "1", "", "b"}, {"100", "200", "2", "=", "c"},
+                             {"", "", "", "", ""},         {"", "", "", "", "label only"},
+                             {"", "", "", "", ""},         {"200", "300", "3", "", "a"}};
+    const t_rows blank = {{"", "", "", "", ""}, {"", "", "", "", ""}, {"", "", "", "", ""}};
+    const struct
+    {
+        const char* what;
+        int column;
+        int answer;
+        bool asked;
+        t_rows rows; // the first six rows afterwards
+    } cases[] = {
+        {"Length ascending",
+         0,
+         -4,
+         true,
+         {{"100", "200", "2", "=", "c"}, {"200", "300", "3", " ", "a"}, {"300", "100", "1", " ", "b"}}},
+        {"Length descending",
+         0,
+         -5,
+         true,
+         {{"300", "100", "1", " ", "b"}, {"200", "300", "3", " ", "a"}, {"100", "200", "2", "=", "c"}}},
+        {"Label ascending",
+         4,
+         -4,
+         true,
+         {{"200", "300", "3", " ", "a"}, {"300", "100", "1", " ", "b"}, {"100", "200", "2", "=", "c"}}},
+        {"the grain column asks but does not sort", 3, -4, true, unsorted},
+        {"Escape", 0, 0, true, unsorted},
+        {"the Color column is not sorted", interface_config.parts_columns[0].Color, -4, false, unsorted},
+    };
+    for (const auto& c : cases)
+    {
+        main_window->clear_parts_grid();
+        set_rows(parts, 0, unsorted);
+        parts->SetGridCursor(0, c.column);
+        show_results({});
+        ui_state.parts_modified = false;
+        std::string message;
+        int asked = 0;
+        modal_answer_of_test = [&](wxDialog* dialog)
+        {
+            auto* sort = dynamic_cast<t_sort_options_dialog*>(dialog);
+            EXPECT_NE(sort, nullptr);
+            ++asked;
+            message = sort ? sort->message_text->GetLabel().utf8_string() : std::string();
+            return c.answer;
+        };
+        press(main_window->parts_sort_button);
+        EXPECT_EQ(asked, c.asked ? 1 : 0) << c.what;
+        t_rows expected = c.rows;
+        if (expected.size() == 3)
+            expected.insert(expected.end(), blank.begin(), blank.end());
+        EXPECT_EQ(rows_of(parts, 6, 5), expected) << c.what;
+        const bool sorted = c.rows.size() == 3;
+        EXPECT_EQ(ui_state.result_state, sorted ? 0 : 1) << c.what;
+        EXPECT_EQ(ui_state.parts_modified, sorted) << c.what;
+        if (c.column == 0 && c.asked)
+        {
+            EXPECT_EQ(message, txt_length) << c.what;
+        }
+        if (sorted)
+        {
+            EXPECT_EQ(parts->GetSortingColumn(), c.column) << c.what;
+            EXPECT_EQ(parts->IsSortOrderAscending(), c.answer == -4) << c.what;
+        }
+    }
+
+    wxGrid* stock = main_window->stock_grid;
+    main_window->clear_stock_grid();
+    set_rows(stock, 0, {{"10", "10", "1", "", "", "2.5"}, {"20", "20", "1", "", "", "7"}});
+    stock->SetGridCursor(0, interface_config.stock_columns[0].Price);
+    modal_answer_of_test = [](wxDialog* dialog)
+    {
+        EXPECT_EQ(static_cast<t_sort_options_dialog*>(dialog)->message_text->GetLabel(), txt_price);
+        return -5;
+    };
+    press(main_window->stock_sort_button);
+    EXPECT_EQ(stock->GetCellValue(0, 5), "7");
+    EXPECT_EQ(stock->GetCellValue(1, 5), "2.5");
+}
+
+// Both mended: Paste drops shown results as every other edit does, and New
+// throws no parts away that the user asked to save but that were not saved.
+TEST_F(gui_grid_files_test, paste_drops_shown_results_and_new_keeps_parts_that_were_not_saved)
+{
+    wxGrid* grid = main_window->parts_grid;
+    show_results({0});
+    {
+        wxClipboardLocker lock;
+        ASSERT_FALSE(!lock);
+        wxTheClipboard->SetData(new wxTextDataObject("5\t6\t1"));
+    }
+    grid->SetGridCursor(0, 0);
+    main_window->paste_into_grid(grid);
+    EXPECT_EQ(ui_state.result_state, 0);
+    EXPECT_TRUE(analyzer->result_sheets.empty()) << "Accept could not book the old plan over the pasted rows";
+    EXPECT_EQ(ui_state.current_sheet, nullptr);
+    EXPECT_FALSE(main_window->accept_button->IsEnabled());
+
+    const t_rows before = rows_of(grid, 2, 3);
+    recorded.answers = {t_message_answer::yes};
+    press(main_window->parts_clear_button);
+    ASSERT_EQ(chosen.file_requests.size(), 1u) << "Yes asks for a file name";
+    EXPECT_EQ(rows_of(grid, 2, 3), before) << "a cancelled save keeps the parts";
+    EXPECT_TRUE(ui_state.parts_modified);
+
+    current_parts_file = folder + "no_such_folder/parts.xml";
+    recorded.answers = {t_message_answer::yes};
+    press(main_window->parts_clear_button);
+    EXPECT_EQ(rows_of(grid, 2, 3), before) << "a failed save keeps the parts";
+    EXPECT_TRUE(any_message_contains(current_parts_file));
+
+    recorded.answers = {t_message_answer::no};
+    press(main_window->parts_clear_button);
+    EXPECT_EQ(grid->GetCellValue(0, 0), "");
+    EXPECT_FALSE(ui_state.parts_modified);
+    EXPECT_TRUE(current_parts_file.empty());
+}
+
+TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte_for_byte)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const t_rows rows = {{"1200", "800", "2", "=", "door", "Smith"},
+                         {"600 1/2", "400", "1", " ", "shelf", ""},
+                         {"12.5", "7.25", "3", " ", "", ""}};
+    main_window->clear_parts_grid();
+    set_rows(grid, 0, rows);
+    set_modified();
+
+    // Save without a parts file asks for a name and adds ".xml".
+    chosen.file_answers = {folder + "parts"};
+    press(main_window->parts_save_button);
+    ASSERT_EQ(chosen.file_requests.size(), 1u);
+    EXPECT_EQ(chosen.file_requests[0].title, "Save parts");
+    EXPECT_EQ(chosen.file_requests[0].wildcard, "XML files (.xml)|*.xml");
+    EXPECT_EQ(chosen.file_requests[0].default_name.rfind(std::string(txt_pieces_title) + "_20", 0), 0u);
+    const std::string xml = folder + "parts.xml";
+    EXPECT_EQ(current_parts_file, xml);
+    EXPECT_EQ(main_window->parts_file_text->GetLabel().utf8_string(), xml);
+    EXPECT_FALSE(ui_state.parts_modified);
+    EXPECT_FALSE(main_window->parts_save_button->IsEnabled());
+    EXPECT_NE(read_file(xml).find("<label>door</label>"), std::string::npos);
+
+    // Open gives back every row as it was; saving it again writes the same bytes.
+    main_window->clear_parts_grid();
+    chosen.file_answers = {xml};
+    press(main_window->parts_open_button);
+    EXPECT_EQ(chosen.file_requests.back().title, "Load parts");
+    EXPECT_EQ(rows_of(grid, 3, 6), rows);
+    EXPECT_FALSE(ui_state.parts_modified);
+    chosen.file_answers = {folder + "again.xml"};
+    press(main_window->parts_save_as_button);
+    EXPECT_EQ(read_file(folder + "again.xml"), read_file(xml));
+
+    // The CSV form: sizes and quantities, read back with the same separator
+    // and decimal character.
+    chosen.file_answers = {folder + "parts.csv"};
+    press(main_window->parts_save_as_button);
+    EXPECT_EQ(read_file(folder + "parts.csv"), "1200;800;2;\n600 1/2;400;1;\n12.5;7.25;3;\n");
+    main_window->clear_parts_grid();
+    chosen.file_answers = {folder + "parts.csv"};
+    press(main_window->parts_open_button);
+    EXPECT_EQ(rows_of(grid, 3, 3),
+              (t_rows{{"1200", "800", "2"}, {"600 1/2", "400", "1"}, {"12.5", "7.25", "3"}}));
+    EXPECT_EQ(current_parts_file, folder + "parts.csv");
+    chosen.file_answers = {folder + "again.csv"};
+    press(main_window->parts_save_as_button);
+    EXPECT_EQ(read_file(folder + "again.csv"), read_file(folder + "parts.csv"));
+
+    // Append adds the file's rows below the grid's and keeps the parts file.
+    chosen.file_answers = {xml};
+    press(main_window->parts_append_button);
+    EXPECT_EQ(rows_of(grid, 6, 1),
+              (t_rows{{"1200"}, {"600 1/2"}, {"12.5"}, {"1200"}, {"600 1/2"}, {"12.5"}}));
+    EXPECT_EQ(grid->GetCellValue(3, 4), "door");
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
+    EXPECT_EQ(current_parts_file, folder + "again.csv");
+
+    // A file that does not read is refused with the reason; the grid, the
+    // parts file and the modified flag stay. An extension in capitals is not
+    // a parts file of these commands.
+    std::ofstream(folder + "bad.xml") << "<data><parts><row>";
+    std::ofstream(folder + "PARTS.CSV") << "1;2;3\n";
+    const t_rows grid_rows = rows_of(grid, 6, 6);
+    recorded.messages.clear();
+    recorded.answers = {t_message_answer::no};
+    chosen.file_answers = {folder + "bad.xml"};
+    press(main_window->parts_open_button);
+    ASSERT_EQ(recorded.messages.size(), 2u) << "the question, then the refusal";
+    EXPECT_NE(recorded.messages[1].text.find(folder + "bad.xml"), std::string::npos);
+    for (const char* name : {"bad.xml", "PARTS.CSV"})
+    {
+        chosen.file_answers = {folder + name};
+        press(main_window->parts_append_button);
+    }
+    chosen.file_answers = {folder + "PARTS.CSV"};
+    recorded.answers = {t_message_answer::no};
+    press(main_window->parts_open_button);
+    EXPECT_EQ(rows_of(grid, 6, 6), grid_rows);
+    EXPECT_EQ(current_parts_file, folder + "again.csv");
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_EQ(recorded.messages.size(), 4u) << "two questions and bad.xml refused twice; PARTS.CSV ignored";
+}
+
+// Answers the project selector with `choice` and the options window by
+// applying `clicks` (box, checked) and pressing OK; records the boxes as shown.
+struct t_project_answers
+{
+    int choice = 0;
+    std::vector<std::pair<int, bool>> clicks;
+    std::string boxes_shown;
+};
+
+void answer_project_windows(t_project_answers& answers)
+{
+    modal_answer_of_test = [&answers](wxDialog* dialog)
+    {
+        if (dynamic_cast<t_project_selector_window*>(dialog))
+            return answers.choice;
+        auto* options = dynamic_cast<t_project_save_load_options_window*>(dialog);
+        if (!options)
+        {
+            ADD_FAILURE() << "an unexpected window";
+            return static_cast<int>(wxID_CANCEL);
+        }
+        answers.boxes_shown = boxes_state(*options);
+        for (const auto& [k, checked] : answers.clicks)
+            set_box(*options, k, checked);
+        return static_cast<int>(wxID_OK);
+    };
+}
+
+TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_forms)
+{
+    interface_config.interface_settings.group_similar_layout = true;
+    analyzer->technical_parameters->rectangular.optimization_level = 1;
+    analyzer->technical_parameters->rectangular.random_seed = 1;
+    main_window->read_parts_grid(*analyzer->parts);
+    main_window->read_stock_grid(*analyzer->stock);
+    analyzer->prepare_run();
+    analyzer->run(nullptr);
+    ASSERT_FALSE(analyzer->result_sheets.empty());
+    const t_rows parts = rows_of(main_window->parts_grid, 4, 8);
+    const t_rows stock = rows_of(main_window->stock_grid, 2, 8);
+    t_project_answers answers;
+    answer_project_windows(answers);
+
+    answers.choice = -6;
+    chosen.file_answers = {folder + "all"};
+    press(main_window->project_button);
+    ASSERT_EQ(chosen.file_requests.size(), 1u);
+    EXPECT_EQ(chosen.file_requests[0].title, "Save files");
+    EXPECT_EQ(chosen.file_requests[0].default_name.rfind(std::string(txt_project) + "_QUIL_20", 0), 0u);
+    const std::string all = read_file(folder + "all.xml");
+    for (const char* section : {"<parts>", "<stock>", "<technical_parameters>", "<results>",
+                                "<demand_file_name", "<interface_settings>"})
+        EXPECT_NE(all.find(section), std::string::npos) << section;
+
+    answers = {-5, {{3, false}, {1, false}}, ""};
+    chosen.file_answers = {folder + "some.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(answers.boxes_shown, "cccC") << "results exist, so every section goes with them";
+    const std::string some = read_file(folder + "some.xml");
+    EXPECT_NE(some.find("<parts>"), std::string::npos);
+    EXPECT_EQ(some.find("<stock>"), std::string::npos);
+    EXPECT_EQ(some.find("<results>"), std::string::npos);
+
+    // Loading the stock alone leaves the parts grid and the parts file alone.
+    main_window->clear_stock_grid();
+    set_rows(main_window->parts_grid, 0, {{"1", "1", "1"}});
+    const t_rows marked_parts = rows_of(main_window->parts_grid, 4, 8);
+    current_parts_file = "kept.xml";
+    ui_state.parts_modified = false;
+    answers = {-4, {{3, false}, {0, false}, {2, false}}, ""};
+    chosen.file_answers = {folder + "all.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(answers.boxes_shown, "cccC");
+    EXPECT_EQ(rows_of(main_window->stock_grid, 2, 8), stock);
+    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), marked_parts);
+    EXPECT_FALSE(ui_state.parts_modified);
+    EXPECT_TRUE(analyzer->result_sheets.empty());
+    EXPECT_FALSE(main_window->print_sheets_button->IsEnabled());
+
+    // Everything: the parts count as modified without a file, the results are back.
+    answers = {-4, {}, ""};
+    chosen.file_answers = {folder + "all.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), parts);
+    EXPECT_FALSE(analyzer->result_sheets.empty());
+    EXPECT_TRUE(ui_state.results_from_project);
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_TRUE(current_parts_file.empty());
+    EXPECT_TRUE(main_window->print_sheets_button->IsEnabled());
+    EXPECT_GT(main_window->sheet_button_sizer->GetItemCount(), 0u) << "the loaded sheets are shown";
+    EXPECT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
+    answers.choice = -6;
+    chosen.file_answers = {folder + "all_again.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(read_file(folder + "all_again.xml"), all);
+
+    // A file without stock or results offers neither; a file that is no
+    // project is refused with the reason, before the options.
+    answers = {-4, {}, ""};
+    recorded.answers = {t_message_answer::no};
+    chosen.file_answers = {folder + "some.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(answers.boxes_shown, "CuCu");
+
+    // In the tabbed arrangement the loaded sheets bring the Results page up;
+    // results chosen from a file that holds none leave the Data page.
+    main_window->arrange_pages(true);
+    std::string empty_results = read_file(folder + "some.xml");
+    empty_results.replace(empty_results.rfind("</data>"), 7, "<results /></data>");
+    std::ofstream(folder + "empty_results.xml") << empty_results;
+    for (const auto& [file, page] : {std::pair<std::string, int>{"all.xml", 1}, {"empty_results.xml", 0}})
+    {
+        answers = {-4, {}, ""};
+        recorded.answers = {t_message_answer::no};
+        chosen.file_answers = {folder + file};
+        press(main_window->project_button);
+        EXPECT_EQ(main_window->notebook->GetSelection(), page) << file;
+    }
+    EXPECT_EQ(answers.boxes_shown, "cucC");
+    EXPECT_EQ(main_window->sheet_button_sizer->GetItemCount(), 0u);
+    main_window->arrange_pages(false);
+
+    std::ofstream(folder + "other.xml") << "<settings/>";
+    answers = {-4, {}, "not shown"};
+    recorded.messages.clear();
+    recorded.answers = {t_message_answer::no};
+    chosen.file_answers = {folder + "other.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(answers.boxes_shown, "not shown");
+    EXPECT_TRUE(any_message_contains(folder + "other.xml"));
+}
+
+// A folder no save can write into: a read-only one, or for root (who writes
+// anywhere) the kernel's own.
+std::string read_only_folder(const std::string& folder)
+{
+    if (getuid() == 0)
+        return "/sys/";
+    const std::string path = folder + "read_only/";
+    std::filesystem::create_directories(path);
+    chmod(path.c_str(), 0500);
+    return path;
+}
+
+TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and_keeps_the_data)
+{
+    const std::string blocked = read_only_folder(folder);
+    const t_rows parts = rows_of(main_window->parts_grid, 4, 8);
+    set_modified();
+
+    chosen.file_answers = {blocked + "parts.xml"};
+    press(main_window->parts_save_as_button);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].kind, t_message_kind::error);
+    EXPECT_NE(recorded.messages[0].text.find(blocked + "parts.xml"), std::string::npos);
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
+    EXPECT_TRUE(current_parts_file.empty());
+
+    t_project_answers answers{-6, {}, ""};
+    answer_project_windows(answers);
+    chosen.file_answers = {blocked + "project.xml"};
+    press(main_window->project_button);
+    EXPECT_TRUE(any_message_contains(blocked + "project.xml"));
+
+    const t_user_paths kept = user_paths;
+    user_paths.stock_file = blocked + "stock.xml";
+    user_paths.backup_folder = blocked;
+    EXPECT_FALSE(main_window->save_stock_with_backup());
+    EXPECT_TRUE(any_message_contains(blocked + "stock.xml"));
+    user_paths = kept;
+
+    // Open and Project load do not go on past parts that were to be saved and were not.
+    current_parts_file = blocked + "parts.xml";
+    const std::size_t requests = chosen.file_requests.size();
+    recorded.answers = {t_message_answer::yes};
+    press(main_window->parts_open_button);
+    EXPECT_EQ(chosen.file_requests.size(), requests) << "no file is asked for";
+    answers = {-4, {}, "not shown"};
+    recorded.answers = {t_message_answer::yes};
+    chosen.file_answers = {folder + "any.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(answers.boxes_shown, "not shown");
+    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), parts);
+
+    // Closing: Yes to saving, the save fails, and the program stays open with the parts.
+    recorded.answers = {t_message_answer::yes};
+    main_window->Close(false);
+    settle_windows();
+    ASSERT_NE(main_window, nullptr);
+    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), parts);
+    EXPECT_TRUE(ui_state.parts_modified);
+    if (blocked != "/sys/")
+        chmod(blocked.c_str(), 0700);
+}
+} // namespace
+
+namespace
+{
+// A key pressed in a grid, as the toolkit delivers it: to the grid's cell window.
+void press_key(wxGrid* grid, int code, bool control = false)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = code;
+    event.SetControlDown(control);
+    event.SetEventObject(grid->GetGridWindow());
+    grid->GetGridWindow()->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(gui_grid_files_test, down_on_the_last_row_adds_one_row_and_ctrl_keys_copy_and_paste)
+{
+    for (wxGrid* grid : {main_window->parts_grid, main_window->stock_grid})
+    {
+        const int rows = grid->GetNumberRows();
+        grid->SetGridCursor(rows - 2, 0);
+        press_key(grid, WXK_DOWN);
+        EXPECT_EQ(grid->GetNumberRows(), rows) << "on any other row the cursor only moves";
+        grid->SetGridCursor(rows - 1, 0);
+        press_key(grid, WXK_DOWN);
+        ASSERT_EQ(grid->GetNumberRows(), rows + 1) << "exactly one row";
+        EXPECT_EQ(grid->GetCellValue(rows, 7), "1");
+        EXPECT_EQ(grid->GetGridCursorRow(), rows);
+    }
+    wxGrid* grid = main_window->parts_grid;
+    main_window->clear_parts_grid();
+    set_rows(grid, 0, {{"7", "8", "9"}});
+    grid->SelectBlock(0, 0, 0, 2);
+    press_key(grid, 'C', true);
+    grid->ClearSelection();
+    grid->SetGridCursor(2, 0);
+    show_results({0});
+    press_key(grid, 'V', true);
+    EXPECT_EQ(rows_of(grid, 3, 3), (t_rows{{"7", "8", "9"}, {"", "", ""}, {"7", "8", "9"}}));
+    EXPECT_EQ(ui_state.result_state, 0);
+    EXPECT_TRUE(ui_state.parts_modified);
+}
+} // namespace

@@ -1,0 +1,353 @@
+// The main window's export and print commands on the sample project's plan:
+// the picture, the CSV and DXF exports, the grid, label and sheet printouts
+// (printed into PDF files through the print seam) with their previews, and
+// the statistics window.
+
+#include "app/ui_language.h"
+#include "dialogs/modal_script.h"
+#include "dialogs/print_direction_selector_window.h"
+#include "gui_pages.h"
+#include "mainwindow/gui_results_support.h"
+#include "printing/adhesive_labels_window.h"
+#include "printing/choosers.h"
+#include "printing/print_commands.h"
+#include "printing/print_jobs.h"
+#include "printing/statistics_window.h"
+#include "texts/ui_texts.h"
+
+#include <wx/log.h>
+#include <wx/print.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/toplevel.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// The toolkit's error log, kept instead of shown.
+class t_kept_log : public wxLog
+{
+  public:
+    std::vector<std::string> errors;
+
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Error)
+            errors.push_back(text.utf8_string());
+    }
+};
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class print_commands_test : public gui_results_test
+{
+  protected:
+    void SetUp() override
+    {
+        gui_results_test::SetUp();
+        folder = fs::path(make_test_home());
+        set_save_path_chooser(
+            [this](wxWindow*, const t_save_file_request& request) -> std::optional<std::string>
+            {
+                requests.push_back(request);
+                if (save_path.empty())
+                    return std::nullopt;
+                return save_path;
+            });
+        print_into_pdf_files();
+    }
+    void print_into_pdf_files()
+    {
+        set_print_function(
+            [this](wxWindow*, wxPrintout& printout)
+            {
+                printed_titles.push_back(printout.GetTitle());
+                printed_pages.push_back(static_cast<int>(
+                    print_to_pdf_pages(printout, "command_" + std::to_string(printed_pages.size())).size()));
+                return t_print_outcome::printed;
+            });
+    }
+    void TearDown() override
+    {
+        set_save_path_chooser(nullptr);
+        set_print_function(nullptr);
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->GetLabel() == "Print Preview")
+                window->Destroy();
+        settle_windows();
+        gui_results_test::TearDown();
+    }
+
+    void plan_and_show()
+    {
+        main_window->read_parts_grid(*analyzer->parts);
+        main_window->read_stock_grid(*analyzer->stock);
+        analyzer->prepare_run();
+        analyzer->run(nullptr);
+        main_window->build_sheet_buttons();
+        ui_state.result_state = 1;
+        main_window->enable_result_buttons();
+        main_window->show_result_sheet(0);
+        settle_windows();
+        ASSERT_NE(ui_state.current_sheet, nullptr);
+    }
+
+    int preview_frames() const
+    {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->GetLabel() == "Print Preview" && window->IsShown())
+                ++count;
+        return count;
+    }
+
+    fs::path folder;
+    std::string save_path;
+    std::vector<t_save_file_request> requests;
+    std::vector<wxString> printed_titles;
+    std::vector<int> printed_pages;
+};
+} // namespace
+
+TEST_F(print_commands_test, sheet_commands_do_nothing_without_a_shown_sheet)
+{
+    t_modal_scripts none;
+    for (wxButton* button :
+         {main_window->save_picture_button, main_window->export_csv_button, main_window->export_dxf_button,
+          main_window->print_sheets_button, main_window->preview_button})
+        press_button(button);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(printed_pages.empty());
+    EXPECT_EQ(preview_frames(), 0);
+}
+
+TEST_F(print_commands_test, picture_and_csv_exports)
+{
+    plan_and_show();
+    save_path = (folder / "sheet.png").string();
+    press_button(main_window->save_picture_button);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].message, "Save picture");
+    EXPECT_TRUE(requests[0].default_name.StartsWith("Sheet_1_2")) << requests[0].default_name;
+    wxImage picture(save_path, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetWidth(), picture_width);
+    EXPECT_EQ(picture.GetHeight(), picture_height);
+    picture.SaveFile(std::string(QUIL_SCREENSHOT_DIR) + "/save_picture.png", wxBITMAP_TYPE_PNG);
+    EXPECT_GT(count_ink(picture, 0, 0, picture_width, picture_height), 10000);
+    EXPECT_EQ(count_ink(picture, 0, 0, 5, 5), 0) << "the margin stays white";
+
+    // A picture that cannot be written is reported.
+    save_path = (folder / "missing" / "sheet.png").string();
+    press_button(main_window->save_picture_button);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].caption, "Error");
+    recorded.messages.clear();
+
+    // The plan CSV takes its captions from the current language.
+    select_ui_language("German");
+    save_path = (folder / "plan.csv").string();
+    {
+        t_modal_scripts scripts;
+        scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+        press_button(main_window->export_csv_button);
+    }
+    const std::string csv = read_file(save_path);
+    EXPECT_NE(csv.find(txt_sheet), std::string::npos);
+    EXPECT_NE(csv.find(txt_length), std::string::npos) << csv.substr(0, 200);
+    EXPECT_EQ(csv.find("Length"), std::string::npos);
+    EXPECT_TRUE(recorded.messages.empty());
+}
+
+TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
+{
+    plan_and_show();
+    t_dxf_export_options& options = interface_config.interface_settings.dxf_export_options;
+    options.export_all_diagrams = 1;
+    options.export_all_diagrams_in_one_file = 0;
+    save_path = (folder / "plan.dxf").string();
+    {
+        t_modal_scripts scripts;
+        scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+        press_button(main_window->export_dxf_button);
+    }
+    const std::size_t sheets = analyzer->result_sheets.size();
+    for (std::size_t i = 1; i <= sheets; ++i)
+        EXPECT_NE(read_file(folder / ("plan(" + std::to_string(i) + ").dxf")).find("AC1015"),
+                  std::string::npos)
+            << i;
+    EXPECT_FALSE(fs::exists(folder / "plan.dxf"));
+    EXPECT_TRUE(recorded.messages.empty());
+
+    // Only the shown sheet; a folder that does not exist is named in one message.
+    options.export_all_diagrams = 0;
+    save_path = (folder / "missing" / "one.dxf").string();
+    {
+        t_modal_scripts scripts;
+        scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+        press_button(main_window->export_dxf_button);
+    }
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].text.rfind("Cannot create file: " + save_path, 0), 0u);
+
+    EXPECT_EQ(numbered_file_name("/a/plan.dxf", 2), "/a/plan(2).dxf");
+    EXPECT_EQ(numbered_file_name("/a.b/plan", 3), "/a.b/plan(3)");
+}
+
+TEST_F(print_commands_test, grids_and_result_sheets_printed_and_previewed)
+{
+    press_button(main_window->parts_print_button);
+    press_button(main_window->stock_print_button);
+    ASSERT_EQ(printed_pages.size(), 2u);
+    EXPECT_EQ(printed_titles[0], "PIECES");
+    EXPECT_EQ(printed_titles[1], "STOCK");
+    EXPECT_EQ(printed_pages[0], 1);
+
+    // A printer failure goes to the error log; a cancelled print says nothing.
+    t_kept_log log;
+    wxLog* kept = wxLog::SetActiveTarget(&log);
+    for (t_print_outcome outcome : {t_print_outcome::failed, t_print_outcome::cancelled})
+    {
+        set_print_function([outcome](wxWindow*, wxPrintout&) { return outcome; });
+        press_button(main_window->parts_print_button);
+    }
+    wxLog::SetActiveTarget(kept);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], printing_problem_text);
+    print_into_pdf_files();
+
+    plan_and_show();
+    {
+        t_modal_scripts scripts;
+        scripts.then(
+            [](wxDialog& dialog)
+            {
+                dynamic_cast<t_print_direction_selector_window&>(dialog).direction_radio_box->SetSelection(2);
+                press(dialog, wxID_OK);
+            });
+        press_button(main_window->print_sheets_button);
+    }
+    ASSERT_EQ(printed_pages.size(), 3u);
+    EXPECT_EQ(printed_titles[2], "Print");
+    EXPECT_EQ(printed_pages[2], static_cast<int>(analyzer->result_sheets.size()));
+
+    // Cancel in the direction window prints nothing.
+    {
+        t_modal_scripts scripts;
+        scripts.then([](wxDialog& dialog) { press(dialog, wxID_CANCEL); });
+        press_button(main_window->print_sheets_button);
+    }
+    EXPECT_EQ(printed_pages.size(), 3u);
+
+    {
+        t_modal_scripts scripts;
+        scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+        press_button(main_window->preview_button);
+    }
+    settle_windows();
+    EXPECT_EQ(preview_frames(), 1);
+}
+
+TEST_F(print_commands_test, adhesive_labels_printed_or_previewed)
+{
+    interface_config.demand_labels.num_rows = 8;
+    interface_config.demand_labels.num_cols = 3;
+    {
+        t_modal_scripts scripts;
+        scripts.then(
+            [](wxDialog& dialog)
+            {
+                auto& window = dynamic_cast<t_adhesive_labels_window&>(dialog);
+                // The sample project's parts: 10 + 5 + 2 labels.
+                EXPECT_EQ(window.count_text->GetLabel(), "17");
+                window.rows_spin->SetValue(2);
+                press(window.print_button);
+            });
+        press_button(main_window->parts_labels_button);
+    }
+    ASSERT_EQ(printed_pages.size(), 1u);
+    EXPECT_EQ(printed_titles[0], "Adhesive labels");
+    EXPECT_EQ(printed_pages[0], 3) << "17 labels, 6 a page";
+    EXPECT_EQ(interface_config.demand_labels.num_rows, 2);
+
+    // Cancel keeps the layout.
+    {
+        t_modal_scripts scripts;
+        scripts.then(
+            [](wxDialog& dialog)
+            {
+                auto& window = dynamic_cast<t_adhesive_labels_window&>(dialog);
+                window.rows_spin->SetValue(5);
+                press(window.cancel_button);
+            });
+        press_button(main_window->parts_labels_button);
+    }
+    EXPECT_EQ(interface_config.demand_labels.num_rows, 2);
+
+    {
+        t_modal_scripts scripts;
+        scripts.then([](wxDialog& dialog)
+                     { press(dynamic_cast<t_adhesive_labels_window&>(dialog).preview_button); });
+        press_button(main_window->parts_labels_button);
+    }
+    settle_windows();
+    EXPECT_EQ(preview_frames(), 1);
+
+    // No units in the parts grid: a message and no window.
+    main_window->clear_parts_grid();
+    {
+        t_modal_scripts none;
+        press_button(main_window->parts_labels_button);
+    }
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].text, "The data are empty!");
+    EXPECT_EQ(recorded.messages[0].caption, "Info");
+}
+
+TEST_F(print_commands_test, statistics_window_of_the_plan)
+{
+    plan_and_show();
+    {
+        t_modal_scripts scripts;
+        scripts.then(
+            [](wxDialog& dialog)
+            {
+                auto& window = dynamic_cast<t_statistics_quil_window&>(dialog);
+                EXPECT_EQ(window.GetTitle(), "Statistics");
+                EXPECT_EQ(window.tables[cuts_table]->GetNumberRows(),
+                          static_cast<int>(analyzer->result_sheets.size()));
+                EXPECT_GT(window.tables[utilized_parts_table]->GetNumberRows(), 0);
+                capture_window(&window, "statistics_from_main_window");
+                window.tables[cuts_table]->SetColSize(4, 333);
+                press(dialog, wxID_OK);
+            });
+        press_button(main_window->statistics_button);
+    }
+    EXPECT_EQ(window_layout->CutsColsWidth2D.entries[5], 333);
+    {
+        t_modal_scripts scripts;
+        scripts.then(
+            [](wxDialog& dialog)
+            {
+                auto& window = dynamic_cast<t_statistics_quil_window&>(dialog);
+                EXPECT_EQ(window.tables[cuts_table]->GetColSize(4), 333);
+                window.tables[cuts_table]->SetColSize(4, 99);
+                press(dialog, wxID_CANCEL);
+            });
+        press_button(main_window->statistics_button);
+    }
+    EXPECT_EQ(window_layout->CutsColsWidth2D.entries[5], 333) << "Cancel keeps the widths";
+}
