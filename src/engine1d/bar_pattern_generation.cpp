@@ -396,6 +396,16 @@ bool solve_bar_master_program(t_simplex_tableau& tableau, const t_demand_types& 
                               const t_stock_types& stock, const t_pattern_refs& patterns,
                               std::vector<double>& duals)
 {
+    // The dense tableau holds m x (n + 2m) entries and a solve pivots up to
+    // 50 (n + m) times over all of them; past the filler's table cap the
+    // program is not solved and the greedy leftover stage places the pieces.
+    const int64_t m = static_cast<int64_t>(demand.size());
+    if (m * (static_cast<int64_t>(patterns.size()) + 2 * m) > t_bar_filler::exact_table_cap)
+    {
+        for (t_cutting_pattern* p : patterns)
+            p->repetitions = 0;
+        return false;
+    }
     std::vector<double> counts;
     for (const t_demand_piece_type& t : demand)
         counts.push_back(t.count);

@@ -53,7 +53,9 @@ void generate_patterns(const std::vector<t_demand_piece_type>& demand,
 
 // One master solve over the list: every pattern's cost is its stock type's,
 // the demand the type counts; repetitions are set to 0 first and then to the
-// solution's values. False when the program has no feasible solution.
+// solution's values. False when the program has no feasible solution, or
+// when its dense tableau (types x (patterns + 2 types) entries) would pass
+// t_bar_filler::exact_table_cap: it is then not solved.
 bool solve_bar_master_program(t_simplex_tableau& tableau, const std::vector<t_demand_piece_type>& demand,
                               const std::vector<t_repository_piece_type>& stock,
                               const t_pattern_refs& patterns, std::vector<double>& duals);

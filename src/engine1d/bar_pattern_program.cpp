@@ -5,7 +5,31 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <map>
+#include <tuple>
 #include <type_traits>
+
+t_demand_piece_list kinds_together(const t_demand_piece_list& demand)
+{
+    using t_key = std::tuple<int32_t, int64_t, int64_t, int64_t>;
+    const auto micro = [](double x) { return static_cast<int64_t>(std::llround(x * 1e6)); };
+    std::map<t_key, int32_t> kinds;
+    std::vector<std::pair<int32_t, int32_t>> order;
+    for (int32_t i = 0; i < demand.count(); i++)
+    {
+        const t_demand_piece& p = demand.items[i];
+        const t_key key{p.length, micro(p.angle_1), micro(p.angle_2), micro(p.utility)};
+        const int32_t kind = kinds.emplace(key, static_cast<int32_t>(kinds.size())).first->second;
+        order.emplace_back(kind, i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    t_demand_piece_list ordered;
+    for (const auto& [kind, i] : order)
+        ordered.items.push_back(demand.items[i]);
+    return ordered;
+}
 
 namespace
 {
@@ -19,12 +43,12 @@ constexpr int32_t leftover_filler_budget = 1000000000;
 class t_program_call
 {
   public:
-    t_program_call(t_linear_solution& solution, const t_demand_piece_list& demand,
+    t_program_call(t_linear_solution& solution, const t_demand_piece_list& group_demand,
                    const t_repository_piece_list& repository, int32_t blade_width, int32_t optimization_level,
                    int32_t max_garbage_waste, int32_t min_reused_waste, TVeltrum& component)
-        : solution(solution), demand(demand), repository(repository), blade_width(blade_width),
-          optimization_level(optimization_level), max_garbage_waste(max_garbage_waste),
-          min_reused_waste(min_reused_waste), component(component)
+        : solution(solution), demand(kinds_together(group_demand)), repository(repository),
+          blade_width(blade_width), optimization_level(optimization_level),
+          max_garbage_waste(max_garbage_waste), min_reused_waste(min_reused_waste), component(component)
     {
         demand.group_identical(demand_types, demand_map);
         repository.group_identical(stock_types, stock_map);
@@ -65,7 +89,8 @@ class t_program_call
     void patterns_from_bars(t_utilized_bar_list& seeds, std::vector<t_bar_pattern>& patterns) const;
 
     t_linear_solution& solution;
-    const t_demand_piece_list& demand;
+    // The group's demand with identical pieces next to each other.
+    const t_demand_piece_list demand;
     const t_repository_piece_list& repository;
     const int32_t blade_width;
     const int32_t optimization_level;

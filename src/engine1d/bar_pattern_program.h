@@ -60,6 +60,14 @@ class t_bar_pattern_solver
                                       t_utilized_bar_list& seeds);
 };
 
+// The demand in its order, except that identical pieces (length, angles and
+// utility) follow the first of their kind. The program's types are runs of
+// identical neighbours: a mitred demand ordered by length alone interleaves
+// its angles and would make a type, and a row of the master program, of
+// nearly every piece, which the dense simplex cannot take for thousands of
+// pieces.
+t_demand_piece_list kinds_together(const t_demand_piece_list& demand);
+
 // The entry points as the strategy driver calls them.
 void solve_bar_patterns_lp(t_linear_solution& solution, const t_demand_piece_list& demand,
                            const t_repository_piece_list& repository, int32_t blade_width,

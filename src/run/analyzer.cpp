@@ -24,6 +24,11 @@ void t_analyzer::construct()
     rectangular_engine.progress_callback = {relay_rectangular_progress, this};
     rectangular_engine.done_callback = {on_rectangular_solution, this};
 
+    linear_engine.init();
+    linear_engine.on_bar_progress = {relay_linear_progress, this};
+    linear_engine.on_progress = {relay_linear_pattern_progress, this};
+    linear_engine.on_solution = {on_linear_solution, this};
+
     sheet_placed_count = sheet_count = 0;
     bar_placed_count = bar_count = 0;
     true_shape_sheet_count = true_shape_placed_count = 0;

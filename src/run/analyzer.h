@@ -15,6 +15,7 @@
 // `prepare_run` before it starts the worker, and `run` honours a request made
 // at any time after that.
 
+#include "engine1d/veltrum.h"
 #include "engine2d/rectangular_engine.h"
 #include "model/edge_band.h"
 #include "model/extra_component.h"
@@ -95,7 +96,8 @@ class t_analyzer
     t_progress_function progress;
 
     t_rectangular_engine rectangular_engine;
-    // The linear and the true-shape engine join here together with their flows.
+    TVeltrum linear_engine;
+    // The true-shape engine joins here together with its flow.
 
     // Rows of the notation check of the last run (notation_row_none when none);
     // a fraction row means results are turned back into fractions.
@@ -189,6 +191,17 @@ class t_analyzer
     static void relay_rectangular_progress(void* analyzer);
     static void on_rectangular_solution(void* analyzer);
 
+    // --- The linear flow: groups of material and exactly equal width.
+    t_run_summary run_linear_flow(const t_progress_function& progress_function);
+    void set_linear_parameters(const t_technical_parameters& technical, double scale);
+    // Parts and stock rows carry their position in `parts` and `stock` as
+    // `index`: the engine returns it as the user data of every piece and bar.
+    void run_linear_engine(const t_parts_list& group_parts, int part_count, const t_stock_list& group_stock,
+                           int stock_count);
+    static void relay_linear_progress(void* analyzer);
+    static void relay_linear_pattern_progress(void* analyzer);
+    static void on_linear_solution(void* analyzer);
+
     // --- Statistics.
     void compute_sheet_statistics();
     void compute_edge_band_totals();
@@ -218,6 +231,8 @@ class t_analyzer
     bool fractions_in_use() const { return first_fraction_row != notation_row_none; }
     void drop_undo_copies();
     void convert_rectangular_sheet(int engine_sheet, t_result_sheet& sheet) const;
+    // Marks the demand parts of the bar's pieces as used in the plan.
+    void convert_linear_bar(int engine_bar, t_result_bar& bar);
     bool plan_names_valid_stock_rows() const;
     void book_parts(const std::function<bool(const t_part&)>& matches, const t_cstring& material,
                     int quantity);

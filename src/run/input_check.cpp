@@ -100,6 +100,7 @@ void t_analyzer::rectangular_part_size(const t_part& part, const t_rectangular_t
 t_run_summary t_analyzer::check_run_input() const
 {
     const t_rectangular_technical_parameters& r = technical_parameters->rectangular;
+    const t_linear_technical_parameters& l = technical_parameters->linear;
     t_input_check check{r.precision, t_run_summary()};
     const int32_t part_rows = parts->count();
 
@@ -120,6 +121,8 @@ t_run_summary t_analyzer::check_run_input() const
             check.left_over(length, row);
             check.left_over(width, row);
         }
+        else if (!check.refused() && part.is_linear())
+            check.left_over(part.length, row);
     }
     for (int32_t k = 0; k < stock->count() && !check.refused(); ++k)
     {
@@ -137,6 +140,8 @@ t_run_summary t_analyzer::check_run_input() const
             check.left_over(fn::difference(item.length, item.trims.left).subtract(item.trims.right), row);
             check.left_over(fn::difference(item.width, item.trims.top).subtract(item.trims.bottom), row);
         }
+        else if (!check.refused() && item.is_linear())
+            check.left_over(fn::difference(item.length, item.trims.left).subtract(item.trims.right), row);
     }
     const struct
     {
@@ -150,6 +155,10 @@ t_run_summary t_analyzer::check_run_input() const
         {r.size_tolerance, notation_row_size_tolerance},
         {r.edge_band_tollerance, notation_row_edge_band_tolerance},
         {r.minimal_break_length_2d, notation_row_minimal_break_length},
+        {l.cutter_thickness, notation_row_linear_cutter_thickness},
+        {l.minimal_useful_size, notation_row_linear_minimal_useful_size},
+        {l.waste_less_equal_to, notation_row_linear_waste_less_equal_to},
+        {l.waste_greater_equal_to, notation_row_linear_waste_greater_equal_to},
     };
     for (const auto& t : technical_values)
         check.non_negative(t.value, t.row, input_fault_technical_value);
@@ -171,7 +180,7 @@ t_run_summary t_analyzer::check_run_input() const
         const t_part& part = parts->rows[static_cast<std::size_t>(row)];
         if (!part.use_it || part.quantity <= 0)
             continue;
-        if (!part.is_rectangle() || listed(true_shape_materials, part.material))
+        if ((!part.is_rectangle() && !part.is_linear()) || listed(true_shape_materials, part.material))
         {
             check.refuse(row, input_fault_no_flow_takes_it, fn());
             return check.summary;
@@ -204,7 +213,8 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t k = 0; k < stock->count(); ++k)
     {
         const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
-        if (item.use_it && item.has_rectangular_outline() && listed(planned_materials, item.material))
+        if (item.use_it && (item.has_rectangular_outline() || item.is_linear()) &&
+            listed(planned_materials, item.material))
             count_units(item.quantity, part_rows + k);
     }
     return check.summary;

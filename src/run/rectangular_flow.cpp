@@ -5,6 +5,8 @@
 #include "core/real_helpers.h"
 #include "model/decimal_scaling.h"
 #include "run/analyzer.h"
+#include "run/engine_units.h"
+#include "run/flow_groups.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,38 +16,6 @@ namespace
 {
 
 typedef t_fractional_number fn;
-
-// floor(value x scale + 0.5), the engine integer of a length. The input check
-// and the scale search have kept every value positive and within the cap; the
-// clamp only keeps the conversion defined whatever happens.
-int32_t to_engine(double value, double scale)
-{
-    const double scaled = std::floor(value * scale + 0.5);
-    if (!(scaled > INT32_MIN))
-        return INT32_MIN;
-    if (scaled > INT32_MAX)
-        return INT32_MAX;
-    return static_cast<int32_t>(scaled);
-}
-
-int32_t to_engine(const fn& value, double scale)
-{
-    return to_engine(value.to_double(), scale);
-}
-
-// An engine length in the project's units: with fractions in use a reduced
-// fraction of the given denominator, otherwise a real. A value computed this
-// way and then shifted by an exact trim keeps the project's notation: the trim
-// is added to the fraction, not to a real that the fraction would then sit
-// beside.
-fn from_engine(double engine_value, double scale, bool fractions, double denominator)
-{
-    fn value;
-    value.from_double(engine_value / scale);
-    if (fractions)
-        value.real_to_fraction(denominator);
-    return value;
-}
 
 // The extent of a piece or waste: rounded half away from zero to the
 // material's decimals, then a fraction when fractions are in use.
@@ -353,16 +323,11 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
         t_parts_list material_parts;
         int32_t expected = 0;
         if (!true_shape_material)
-            for (int p = 0; p < parts->count(); ++p)
-            {
-                const t_part& part = parts->rows[static_cast<std::size_t>(p)];
-                if (!part.use_it || !same_material(part.material, material) || !part.is_rectangle())
-                    continue;
-                material_parts.rows.push_back(part);
-                // The engine learns each part's row from its index.
-                material_parts.rows.back().index = p;
-                expected += std::max(part.quantity, 0);
-            }
+            expected = collect_group_rows(
+                *parts,
+                [&](const t_part& part)
+                { return part.use_it && same_material(part.material, material) && part.is_rectangle(); },
+                material_parts);
         if (material_parts.rows.empty())
             continue;
         // A stop before the first material skips the flow; after it, the
@@ -379,16 +344,13 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
         }
 
         t_stock_list material_stock;
-        int32_t sheets = 0;
-        for (int k = 0; k < stock->count(); ++k)
-        {
-            const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
-            if (!item.use_it || !same_material(item.material, material) || !item.has_rectangular_outline())
-                continue;
-            material_stock.rows.push_back(item);
-            material_stock.rows.back().index = k;
-            sheets += std::max(item.quantity, 0);
-        }
+        const int32_t sheets = collect_group_rows(
+            *stock,
+            [&](const t_stock_item& item) {
+                return item.use_it && same_material(item.material, material) &&
+                       item.has_rectangular_outline();
+            },
+            material_stock);
         if (material_stock.rows.empty())
         {
             summary.status = run_status_parts_not_placed;
@@ -397,14 +359,9 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
 
         double scale = 1.0;
         int digits = 0;
-        t_fractional_number offending;
-        if (!find_decimal_scale(material_parts, material_stock, *technical_parameters, nullptr, 0,
-                                scaling_kind_rectangular, scale, digits, offending))
-        {
-            summary.status = run_status_value_too_large;
-            summary.values[0] = offending;
+        if (!find_group_scale(material_parts, material_stock, *technical_parameters, scaling_kind_rectangular,
+                              scale, digits, summary))
             continue;
-        }
         sheet_scale = scale;
         sheet_decimals = digits;
 

@@ -139,9 +139,14 @@ t_run_summary t_analyzer::run(const t_progress_function& progress_function)
     rectangular_summary = run_rectangular_flow(progress_function);
     sheet_run_time = processor_seconds_since(sheet_start);
 
-    // The linear flow (into linear_summary and linear_run_time) and then the
-    // true-shape flow (into true_shape_summary and true_shape_run_time) run
-    // here, each only while no stop is requested, once their engines exist.
+    if (!is_stop_requested())
+    {
+        const std::clock_t linear_start = std::clock();
+        linear_summary = run_linear_flow(progress_function);
+        linear_run_time = processor_seconds_since(linear_start);
+    }
+    // The true-shape flow (into true_shape_summary and true_shape_run_time)
+    // runs here, only while no stop is requested, once its engine exists.
 
     if (rectangular_summary.status != run_status_done)
         last_summary = rectangular_summary;

@@ -144,9 +144,19 @@ TEST(BarStrategyDriver, ManyMitredPiecesAreStillPlaced)
     std::vector<bar_piece_spec> pieces(30001, {290});
     pieces[0] = {290, 45, 135};
     load_bars(v, pieces, std::vector<bar_stock_spec>(10001, {1000}));
-    bar_run_observer seen(v);
-    v.Optimize();
-    seen.expect_valid(v);
+    t_demand_piece_list d = v.demand;
+    sort_demand_by_length(d.items.data(), 0, d.count() - 1);
+    t_repository_piece_list a, b, k, u;
+    v.idle = 0;
+    v.prepare_group_lists(v.repository, a, b, k, u, d);
+    t_linear_solution s;
+    s.num_stock = s.allocated_num_stock = v.repository.count();
+    s.num_parts = s.allocated_num_parts = v.demand.count();
+    s.clear();
+    v.run_strategies(s, d, a, b, k, u);
+    const bar_plan_report r = check_bar_plan(problem_of(v), plan_of(s));
+    EXPECT_TRUE(r.ok()) << r.text();
+    EXPECT_TRUE(r.unplaced_pieces.empty());
 }
 
 TEST(BarStrategyDriver, ReevaluationUnplacesWhatTheRealLayoutDrops)

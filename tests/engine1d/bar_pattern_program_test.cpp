@@ -163,6 +163,24 @@ TEST(BarPatternProgram, LargeProblemsComeCloseToTheBound)
         EXPECT_TRUE(r.unplaced_pieces.empty()) << c.what;
         EXPECT_GE(p.s.bars.size(), 453u) << c.what;
         EXPECT_LE(p.s.bars.size(), c.most_bars) << c.what;
+
+        // The same input gives the same bars.
+        Program again(pieces, bars_of(600, {100}), 0);
+        again.v.set_MaxGarbageWaste(c.garbage);
+        again.v.set_MinReusedWaste(c.reuse);
+        again.solve();
+        const auto slots = [](const t_linear_solution& s)
+        {
+            std::vector<std::vector<int32_t>> all;
+            for (const t_utilized_bar& b : s.bars)
+            {
+                all.emplace_back(1, b.stock_index);
+                for (const t_bar_piece_slot& slot : b.pieces)
+                    all.back().push_back(slot.demand_index);
+            }
+            return all;
+        };
+        EXPECT_EQ(slots(again.s), slots(p.s)) << c.what;
     }
 }
 
@@ -243,4 +261,46 @@ TEST(BarPatternProgram, SeedBarsKeepTheirLayout)
     t_utilized_bar_list no_seeds;
     solve_bar_patterns_lp_seeded(empty.s, empty.d, empty.a, 4, 1, 0, 0, empty.v, no_seeds);
     EXPECT_TRUE(empty.s.bars.empty());
+}
+
+TEST(BarPatternProgram, IdenticalPiecesFormOneType)
+{
+    // Ordered by length alone, mitred and square pieces of one length
+    // interleave; gathered, they make three types instead of five.
+    t_demand_piece_list d;
+    const double angles[] = {45, 90, 45, 90, 90};
+    const int32_t lengths[] = {500, 500, 500, 300, 500};
+    for (int32_t i = 0; i < 5; i++)
+    {
+        t_demand_piece p;
+        p.index = i;
+        p.length = lengths[i];
+        p.angle_1 = angles[i];
+        d.items.push_back(p);
+    }
+    const t_demand_piece_list gathered = kinds_together(d);
+    std::vector<int32_t> order;
+    for (const t_demand_piece& p : gathered.items)
+        order.push_back(p.index);
+    EXPECT_EQ(order, (std::vector<int32_t>{0, 2, 1, 4, 3}));
+    std::vector<t_demand_piece_type> types;
+    std::vector<int32_t> map;
+    gathered.group_identical(types, map);
+    EXPECT_EQ(types.size(), 3u);
+}
+
+TEST(BarPatternProgram, ProgramsPastTheTableCapGoToTheLeftoverStage)
+{
+    // 1200 lengths, each its own type: the master program's tableau would
+    // hold 1200 x (1200 + 2400) entries and every pricing round would solve
+    // it again. It is not built; the bar-by-bar leftover stage places all.
+    std::vector<bar_piece_spec> pieces;
+    for (int32_t i = 0; i < 1200; i++)
+        pieces.push_back({1000 + i});
+    Program p(pieces, bars_of(600, {5000}), 0);
+    p.v.set_MaxGarbageWaste(4000);
+    p.solve();
+    const bar_plan_report r = p.check();
+    EXPECT_TRUE(r.ok()) << r.text();
+    EXPECT_TRUE(r.unplaced_pieces.empty());
 }

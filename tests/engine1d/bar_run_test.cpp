@@ -112,6 +112,19 @@ TEST(BarRun, MitredDemandGetsAStraightenedSecondAttempt)
     }
 }
 
+TEST(BarRun, StraightenedPiecesLongerThanEveryBarKeepTheFirstPlan)
+{
+    // Straightened, the mitred pieces grow past the bar; the second attempt
+    // cannot place them and the first plan stands.
+    TVeltrum v;
+    v.set_BladeWidth(3);
+    v.set_Width(20);
+    load_bars(v, {{2000, 45, 135}, {2000, 45, 135}}, bars_of({2000, 2000}));
+    bar_run_observer seen(v);
+    v.Optimize();
+    seen.expect_valid(v);
+}
+
 TEST(BarRun, ReproducibleForOneSeed)
 {
     const std::vector<bar_piece_spec> pieces = {{700, 45, 135}, {650, 60, 90}, {420, 45, 45},  {300},

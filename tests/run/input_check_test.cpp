@@ -72,9 +72,24 @@ const t_refusal_case refusal_cases[] = {
          a.parts->rows[1].edge_bands.bottom_thick = number("80");
      },
      run_status_invalid_input, 1, input_fault_nothing_left, "0"},
-    {"a bar piece (width exactly 0) that no flow takes yet",
-     [](t_analyzer& a) { a.parts->rows[1].width = number("0"); }, run_status_invalid_input, 1,
-     input_fault_no_flow_takes_it, "0"},
+    {"a bar piece (width exactly 0) of no length",
+     [](t_analyzer& a)
+     {
+         a.parts->rows[1].width = number("0");
+         a.parts->rows[1].length = number("0");
+     },
+     run_status_invalid_input, 1, input_fault_nothing_left, "0"},
+    {"bar trims that leave nothing of the bar",
+     [](t_analyzer& a)
+     {
+         a.stock->rows[0].kind = 1;
+         a.stock->rows[0].trims.left = number("600");
+         a.stock->rows[0].trims.right = number("600");
+     },
+     run_status_invalid_input, 2, input_fault_nothing_left, "0"},
+    {"negative bar kerf",
+     [](t_analyzer& a) { a.technical_parameters->linear.cutter_thickness = number("-2"); },
+     run_status_invalid_input, notation_row_linear_cutter_thickness, input_fault_technical_value, "-2"},
     {"a true-shape part that no flow takes yet", [](t_analyzer& a) { a.parts->rows[0].rotation_step = 45; },
      run_status_invalid_input, 0, input_fault_no_flow_takes_it, "0"},
     {"the first fault wins: a part before the stock",
