@@ -195,6 +195,18 @@ TEST(PlacementGeometry, PlacedShapesMatchTheGridShapesInEveryFrame)
 
 TEST(PlacementGeometry, CutterTypeOneShiftsBackByTheDiameter)
 {
+    {
+        // Growth rounded up to whole rows (1.2 for 1.0): the outline still
+        // lands where its own grid was fitted.
+        t_true_shape_technical_parameters parameters;
+        parameters.cutter_type = 1;
+        parameters.resolution = 0.3;
+        parameters.cutter_diameter = 1.0;
+        t_setup setup(parameters);
+        const t_true_shape_sheet_result sheet = setup.place(0, 0, false, 50, 3);
+        EXPECT_NEAR(sheet.placements[0].polygon->bounding_box.min_x, 7 + 5, tol);
+        EXPECT_NEAR(sheet.placements[0].polygon->bounding_box.min_y, -3 + 3, tol);
+    }
     for (int type = 0; type < 2; ++type)
     {
         t_true_shape_technical_parameters parameters;
