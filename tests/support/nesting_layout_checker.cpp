@@ -107,14 +107,16 @@ flat_region flatten(const region& r, double sagitta)
     return f;
 }
 
-double segment_distance(const point& p, const point& a, const point& b)
+double squared_segment_distance(const point& p, const point& a, const point& b)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double len2 = dx * dx + dy * dy;
     double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
     t = std::max(0.0, std::min(1.0, t));
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    const double ex = p.x - (a.x + t * dx);
+    const double ey = p.y - (a.y + t * dy);
+    return ex * ex + ey * ey;
 }
 
 // Positive inside the solid part, negative outside: the distance to the
@@ -130,9 +132,9 @@ double signed_distance(const flat_region& r, const point& p)
             const point& b = c[j];
             if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
                 inside = !inside;
-            nearest = std::min(nearest, segment_distance(p, a, b));
+            nearest = std::min(nearest, squared_segment_distance(p, a, b));
         }
-    return inside ? nearest : -nearest;
+    return inside ? std::sqrt(nearest) : -std::sqrt(nearest);
 }
 
 // The largest value of f over the sample points of the box.
