@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace
@@ -239,4 +242,38 @@ TEST(TrueShapeEngine, StopAndReproducibility)
     ASSERT_TRUE(stopped_late.finished);
     EXPECT_GT(stopped_late.placed, 0);
     EXPECT_TRUE(stopped_late.report.valid()) << stopped_late.report.text();
+}
+
+// The run controller stops from its own thread: the search sees the request
+// at its next progress point and the run ends with what it has committed.
+TEST(TrueShapeEngine, StopFromAnotherThreadEndsTheSearch)
+{
+    t_true_shape_engine engine;
+    engine.init();
+    engine.parameters.resolution = 0.25;
+    engine.parameters.optimization_level = 40;
+    load(engine, jigsaw_pieces(), {polygon_stock(12, 6), polygon_stock(12, 6)});
+    std::atomic<bool> searching{false};
+    std::atomic<int> search_points{0};
+    std::atomic<bool> finished{false};
+    t_true_shape_engine::t_callbacks callbacks;
+    callbacks.progress = [&]
+    {
+        if (++search_points == 3)
+        {
+            searching = true;
+            // Wait for the other thread's request, as a slow search would.
+            while (!engine.stop_flag)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    callbacks.finished = [&] { finished = true; };
+    std::thread worker([&] { engine.run(callbacks); });
+    while (!searching)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.stop();
+    worker.join();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(search_points, 4); // the point that saw the stop ends the generation loop
+    EXPECT_TRUE(engine.idle());
 }
