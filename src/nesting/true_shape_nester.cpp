@@ -833,6 +833,48 @@ bool t_true_shape_nester::get_part_inflated_vertex(int32_t i, int32_t k, t_arc_r
     return arc_of(grown, k, edge) && vertex_of(grown, k, vertex);
 }
 
+bool t_true_shape_nester::get_part_inflated_shape_for_rotation(int32_t i, int32_t& type,
+                                                               int32_t& vertex_count, double& cx, double& cy,
+                                                               double& radius, int32_t rotation,
+                                                               int64_t& user_data) const
+{
+    const t_true_shape_part* p = record_at(engine.parts.parts, i);
+    if (p == nullptr || rotation < 0 || rotation >= p->num_rotations)
+        return false;
+    type = p->type;
+    vertex_count = 0;
+    cx = cy = radius = 0;
+    if (const t_inflated_polygon* grown = record_at(p->offsetted_polygons, rotation))
+        vertex_count = grown->num_vertices;
+    else if (p->offsetted_circle)
+    {
+        cx = p->offsetted_circle->center.x;
+        cy = p->offsetted_circle->center.y;
+        radius = p->offsetted_circle->radius;
+    }
+    user_data = p->UserDefinedData;
+    return true;
+}
+
+bool t_true_shape_nester::get_part_inflated_vertex_for_rotation(int32_t i, int32_t k, double& x, double& y,
+                                                                int32_t rotation) const
+{
+    const t_true_shape_part* p = record_at(engine.parts.parts, i);
+    t_vertex_report v;
+    if (p == nullptr || !vertex_of(record_at(p->offsetted_polygons, rotation), k, v))
+        return false;
+    x = v.x;
+    y = v.y;
+    return true;
+}
+
+bool t_true_shape_nester::get_part_inflated_vertex_arc(int32_t i, int32_t k, t_arc_report& edge,
+                                                       int32_t rotation) const
+{
+    const t_true_shape_part* p = record_at(engine.parts.parts, i);
+    return p != nullptr && arc_of(record_at(p->offsetted_polygons, rotation), k, edge);
+}
+
 const t_raster_grid* t_true_shape_nester::get_offset_part_grid(int32_t i) const
 {
     return record_at(engine.offset_grids.grids, i);

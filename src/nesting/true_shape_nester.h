@@ -196,6 +196,13 @@ class t_true_shape_nester
                                  double& radius, double& inflated_min_x, double& inflated_min_y,
                                  int64_t& user_data) const;
     bool get_part_inflated_vertex(int32_t i, int32_t k, t_arc_report& edge, t_vertex_report& vertex) const;
+    // The same for the kept rotation given; nothing beyond num_rotations.
+    bool get_part_inflated_shape_for_rotation(int32_t i, int32_t& type, int32_t& vertex_count, double& cx,
+                                              double& cy, double& radius, int32_t rotation,
+                                              int64_t& user_data) const;
+    bool get_part_inflated_vertex_for_rotation(int32_t i, int32_t k, double& x, double& y,
+                                               int32_t rotation) const;
+    bool get_part_inflated_vertex_arc(int32_t i, int32_t k, t_arc_report& edge, int32_t rotation) const;
     const t_raster_grid* get_offset_part_grid(int32_t i) const;
     const t_raster_grid* get_stock_grid(int32_t i) const;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -265,4 +266,43 @@ TEST(TrueShapeNester, SettersWaitForTheRunAndUnplacedPartsReportTheStockCount)
     n.optimize(nullptr, nullptr);
     EXPECT_TRUE(checked);
     EXPECT_GT(calls, 0);
+}
+
+// The preprocess-only run: the grown outlines are readable in its slot, with
+// the starting corner and direction reset to 0 for good.
+TEST(TrueShapeNester, PreprocessOnlyShowsTheGrownOutlines)
+{
+    t_true_shape_nester n;
+    load(n);
+    n.set_cutter_diameter(0.5);
+    bool read = false;
+    n.preprocessed_slot = [&]
+    {
+        int32_t type = -1, vertices = 0;
+        double cx = 0, cy = 0, r = 0, min_x = 0, min_y = 0;
+        int64_t user_data = 0;
+        ASSERT_TRUE(n.get_part_inflated_shape(5, type, vertices, cx, cy, r, min_x, min_y, user_data));
+        EXPECT_EQ(type, 0);
+        EXPECT_GT(vertices, 4); // rounded corners
+        EXPECT_EQ(min_x, -0.5);
+        EXPECT_EQ(user_data, 105);
+        ASSERT_TRUE(n.get_part_inflated_shape_for_rotation(5, type, vertices, cx, cy, r, 1, user_data));
+        EXPECT_FALSE(n.get_part_inflated_shape_for_rotation(5, type, vertices, cx, cy, r, 2, user_data));
+        double top = 0;
+        for (int32_t k = 0; k < vertices; ++k)
+        {
+            double x = 0, y = 0;
+            ASSERT_TRUE(n.get_part_inflated_vertex_for_rotation(5, k, x, y, 1));
+            top = std::max(top, y);
+        }
+        EXPECT_NEAR(top, 11, 1e-3); // the 10 x 2 bar turned upright, grown by 0.5
+        read = true;
+    };
+    n.preprocess();
+    EXPECT_TRUE(read);
+    EXPECT_EQ(n.get_starting_corner(), 0);
+    EXPECT_EQ(n.get_starting_direction(), 0);
+    int32_t count = -1;
+    n.get_part_count(count);
+    EXPECT_EQ(count, 0);
 }
