@@ -11,6 +11,7 @@
 // the file's folder or a folder above it gives the best known sheet count.
 
 #include "../tests/support/run_check/result_sheet_check.h"
+#include "bar_plan_bench.h"
 #include "engine2d/sheet_pattern_program.h"
 #include "model/project_file.h"
 #include "run/analyzer.h"
@@ -380,9 +381,16 @@ void print_totals(const std::string& folder, const totals& t)
 
 int run_files(const options& opt)
 {
-    std::vector<std::string> files;
+    std::vector<std::string> files, bar_files;
     for (const std::string& p : opt.paths)
         collect_files(p, files);
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&bar_files](const std::string& f)
+                               { return is_bar_project(f) && (bar_files.push_back(f), true); }),
+                files.end());
+    const int bar_failures = run_bar_files(bar_files, opt.level, opt.seed);
+    if (files.empty())
+        return bar_failures;
     print_header();
     std::map<std::string, totals> per_folder;
     totals all;
@@ -409,7 +417,7 @@ int run_files(const options& opt)
         print_totals("all", all);
     if (opt.pattern_step)
         all_pattern_steps.print();
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && bar_failures == 0 ? 0 : 1;
 }
 
 // Random instances of growing size on one stock size, with a fixed seed, to

@@ -61,8 +61,8 @@ bool t_adhesive_labels_settings::read_xml(pugi::xml_node element)
     paper_bottom_margin = read_xml_real(element, "paper_bottom_margin", 0.0);
     paper_right_margin = read_xml_real(element, "paper_right_margin", 0.0);
     label_margin = read_xml_real(element, "label_margin", 0.0);
-    num_rows = std::max(1, read_xml_int(element, "num_rows", 8));
-    num_cols = std::max(1, read_xml_int(element, "num_cols", 3));
+    num_rows = std::clamp(read_xml_int(element, "num_rows", 8), 1, max_label_rows);
+    num_cols = std::clamp(read_xml_int(element, "num_cols", 3), 1, max_label_columns);
     show_company = read_xml_flag(element, "show_company", true);
     show_customer = read_xml_flag(element, "show_customer", true);
     show_label = read_xml_flag(element, "show_label", true);

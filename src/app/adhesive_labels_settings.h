@@ -8,6 +8,11 @@
 
 #include <cstdint>
 
+// A page holds at most this many rows and as many columns: the labels window
+// offers no more, and a settings file asking for more is bounded to it.
+constexpr int32_t max_label_rows = 100;
+constexpr int32_t max_label_columns = 100;
+
 struct t_adhesive_labels_settings
 {
     bool print_1d = false;
@@ -43,6 +48,6 @@ struct t_adhesive_labels_settings
     // constructor's (print_2d false, distance 0, every margin 0); a missing
     // "font" keeps the font. The printout divides the page by the rows and
     // columns and takes both margins of a side from it, so rows and columns
-    // read as at least 1 and the percentages as 0 to 49.
+    // read as 1 to 100 and the percentages as 0 to 49.
     bool read_xml(pugi::xml_node element);
 };

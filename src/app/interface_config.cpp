@@ -83,6 +83,7 @@ void t_interface_config::write_xml(pugi::xml_document& document, bool with_1d, b
         interface_layout->write_xml(data.append_child("interface_layout"), with_1d, with_2d, with_shapes);
     write_import_orders(data.append_child("columns"));
     write_xml_flag(data, "first_start", first_start);
+    update_check.write_xml(data.append_child("update_check"));
 }
 
 bool t_interface_config::read_xml(const pugi::xml_document& document)
@@ -93,6 +94,8 @@ bool t_interface_config::read_xml(const pugi::xml_document& document)
     const pugi::xml_node columns = data.child("columns");
     read_import_orders(columns ? columns : data);
     first_start = read_xml_flag(data, "first_start", first_start);
+    if (const pugi::xml_node check = data.child("update_check"))
+        update_check.read_xml(check);
     if (const pugi::xml_node settings = data.child("interface_settings"))
     {
         interface_settings.read_xml(settings);

@@ -8,6 +8,7 @@
 #include "app/grid_columns.h"
 #include "app/interface_layout.h"
 #include "app/interface_settings.h"
+#include "app/update_check_settings.h"
 #include "core/cstring.h"
 
 #include <pugixml.hpp>
@@ -55,6 +56,7 @@ struct t_interface_config
     t_adhesive_labels_settings inventory_labels;
     t_cstring version; // not saved
     bool first_start = true;
+    t_update_check_settings update_check;
 
     t_interface_config() { init_columns(); }
     // Column-index records to their constructor values, import orders empty.

@@ -5,6 +5,7 @@
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "dialogs/choose_lang_window.h"
+#include "dialogs/dialog_commands.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/program_icon.h"
@@ -77,6 +78,7 @@ void start_program(const std::vector<std::string>& arguments)
 
     main_window = new t_main_quil_window("Quillon", wxDefaultPosition, wxDefaultSize);
     main_window->choose_parts_save_path = [] { return choose_parts_save_path(main_window); };
+    bind_dialog_commands(*main_window);
     select_ui_language("English");
     if (interface_config.first_start)
     {

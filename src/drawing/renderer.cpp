@@ -15,25 +15,9 @@
 
 namespace
 {
-// A record whose face the desktop lacks still writes its text, in the
-// desktop font's face: a device context without a valid font draws nothing.
-wxFont scaled_font(const t_font_record& record, double factor)
-{
-    const wxFont desktop = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    wxFont font = desktop;
-    make_scaled_font_from_record(font, record, factor);
-    if (font.IsOk())
-        return font;
-    t_font_record substitute = record;
-    substitute.name = desktop.GetFaceName().utf8_str().data();
-    font = desktop;
-    make_scaled_font_from_record(font, substitute, factor);
-    return font;
-}
-
 wxSize text_extent(wxDC& dc, const t_drawing_text& text, double factor)
 {
-    dc.SetFont(scaled_font(text.font, factor));
+    dc.SetFont(make_drawable_scaled_font(text.font, factor));
     return dc.GetTextExtent(wxString::FromUTF8(text.text.c_str()));
 }
 
@@ -109,7 +93,7 @@ void draw_layer(wxDC& dc, const t_drawing_layer& layer, const t_device_mapping& 
     {
         if (t.text.empty())
             continue;
-        dc.SetFont(scaled_font(t.font, text_scale));
+        dc.SetFont(make_drawable_scaled_font(t.font, text_scale));
         dc.DrawRotatedText(wxString::FromUTF8(t.text.c_str()), device_point(mapping, t.x, t.y),
                            t.angle + text_turn);
     }

@@ -81,3 +81,17 @@ void set_default_font_record(t_font_record& record)
     if (!test_font.IsOk())
         record.name = utf8_of(gui_font.GetFaceName());
 }
+
+wxFont make_drawable_scaled_font(const t_font_record& record, double factor)
+{
+    const wxFont desktop = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    wxFont font = desktop;
+    make_scaled_font_from_record(font, record, factor);
+    if (font.IsOk())
+        return font;
+    t_font_record substitute = record;
+    substitute.name = desktop.GetFaceName().utf8_str().data();
+    font = desktop;
+    make_scaled_font_from_record(font, substitute, factor);
+    return font;
+}

@@ -16,6 +16,10 @@ void make_font_from_record(wxFont& font, const t_font_record& record);
 // The same with the point size multiplied by factor and cut to an integer,
 // never below 1 point (a tiny factor would otherwise ask for an invalid font).
 void make_scaled_font_from_record(wxFont& font, const t_font_record& record, double factor);
+// The scaled font of a record, starting from the desktop's GUI font; a face
+// the desktop lacks is replaced by the desktop font's face, so a device
+// context always gets a font that draws (one without a valid font draws no text).
+wxFont make_drawable_scaled_font(const t_font_record& record, double factor);
 // A record without a face name takes the desktop's default GUI font; a record
 // that does not make a valid font takes what the toolkit reports for a
 // 12-point "Times New Roman", and the desktop font's face when that is no

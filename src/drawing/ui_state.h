@@ -7,6 +7,7 @@
 
 #include "drawing/drawing.h"
 
+#include <atomic>
 #include <cstdint>
 
 class t_placed_piece;
@@ -34,10 +35,11 @@ class t_ui_state
     int32_t result_state = 0;
     double unit_factor = 1.0;
     int32_t decimals = 3;
-    // Shared with the worker thread without a lock: the GUI thread clears both
-    // before the worker starts and reads them only afterwards.
-    int32_t tick_count = 0;
-    bool run_done = true;
+    // Shared with the worker thread: the GUI thread clears both before the
+    // worker starts; the worker counts ticks and sets run_done as its last
+    // word, after which the GUI thread may read the results.
+    std::atomic<int32_t> tick_count{0};
+    std::atomic<bool> run_done{true};
     bool parts_modified = false;
     bool results_from_project = false;
     // Pan of the diagram in pixels.

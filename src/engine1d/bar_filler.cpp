@@ -420,19 +420,40 @@ void t_bar_filler::find_repetitions()
     for (t_demand_piece& p : loaded.items)
         p.mark -= 1;
     repetitions.emplace_back(best_slots.begin(), best_slots.begin() + filling_piece_count);
+    // Pieces are taken first to last and never given back while rows are
+    // found, so each shape's search goes on where it last stopped; rescanning
+    // from the front made many repetitions of a large demand quadratic.
+    const std::vector<t_bar_piece_slot>& first_row = repetitions[0];
+    std::vector<std::size_t> shape_of(first_row.size());
+    for (std::size_t j = 0; j < first_row.size(); j++)
+    {
+        shape_of[j] = j;
+        const t_demand_piece& piece = loaded.items[static_cast<std::size_t>(first_row[j].demand_index)];
+        for (std::size_t e = 0; e < j; e++)
+            if (same_piece_shape(loaded.items[static_cast<std::size_t>(first_row[e].demand_index)], piece,
+                                 tolerance))
+            {
+                shape_of[j] = shape_of[e];
+                break;
+            }
+    }
+    std::vector<std::size_t> resume(first_row.size(), 0);
     for (;;)
     {
         std::vector<t_bar_piece_slot> row;
         const int32_t row_number = repetition_count();
-        for (const t_bar_piece_slot& s : repetitions[0])
+        for (std::size_t j = 0; j < repetitions[0].size(); j++)
         {
+            const t_bar_piece_slot& s = repetitions[0][j];
             const t_demand_piece& shape = loaded.items[static_cast<std::size_t>(s.demand_index)];
-            const auto found = std::find_if(loaded.items.begin(), loaded.items.end(),
-                                            [&](const t_demand_piece& p) {
-                                                return p.mark == -1 && same_piece_shape(p, shape, tolerance);
-                                            });
+            std::size_t& from = resume[shape_of[j]];
+            const auto found =
+                std::find_if(loaded.items.begin() + static_cast<std::ptrdiff_t>(from), loaded.items.end(),
+                             [&](const t_demand_piece& p)
+                             { return p.mark == -1 && same_piece_shape(p, shape, tolerance); });
             if (found == loaded.items.end())
                 break;
+            from = static_cast<std::size_t>(found - loaded.items.begin()) + 1;
             found->mark = row_number;
             t_bar_piece_slot copy = s;
             copy.demand_index = static_cast<int32_t>(found - loaded.items.begin());

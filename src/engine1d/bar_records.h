@@ -75,6 +75,10 @@ struct t_demand_piece_list
     void destroy() { items.clear(); }
     int32_t count() const { return static_cast<int32_t>(items.size()); }
     void group_identical(std::vector<t_demand_piece_type>& types, std::vector<int32_t>& map) const;
+    // Both end angles of every piece within 1e-5 of 90; true when empty.
+    bool all_square() const;
+    // Every piece as long as the first; true for fewer than two.
+    bool single_length() const;
 };
 
 struct t_repository_piece_list
@@ -85,6 +89,8 @@ struct t_repository_piece_list
     void destroy() { items.clear(); }
     int32_t count() const { return static_cast<int32_t>(items.size()); }
     void group_identical(std::vector<t_repository_piece_type>& types, std::vector<int32_t>& map) const;
+    // Runs of neighbouring bars of equal length; true when there is exactly one.
+    bool count_length_runs(int32_t& runs) const;
 };
 
 // One placed piece of a bar: its rotations and the index of its demand record.

@@ -157,3 +157,12 @@ bool t_linear_solution::write(const std::string& path) const
             return ok;
         });
 }
+
+void size_like(t_linear_solution& target, const t_linear_solution& source)
+{
+    target.num_stock = source.num_stock;
+    target.num_parts = source.num_parts;
+    target.allocated_num_stock = source.allocated_num_stock;
+    target.allocated_num_parts = source.allocated_num_parts;
+    target.clear();
+}

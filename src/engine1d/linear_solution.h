@@ -39,6 +39,13 @@ using t_utilized_bar_list = std::list<t_utilized_bar>;
 // target held.
 void append_bar_copies(t_utilized_bar_list& target, const t_utilized_bar_list& source);
 
+// Writes one entry of an index map; an index outside the map is left alone.
+inline void set_map_entry(std::vector<int32_t>& map, int32_t at, int32_t value)
+{
+    if (at >= 0 && static_cast<std::size_t>(at) < map.size())
+        map[static_cast<std::size_t>(at)] = value;
+}
+
 struct t_linear_solution
 {
     int32_t utilized_part_length = 0;
@@ -74,6 +81,25 @@ struct t_linear_solution
     void append(t_linear_solution& other);
     // type: 0 least stock length, 1 least cost, 2 greatest utility.
     bool is_better_than(const t_linear_solution& other, int type, double tolerance) const;
+    // Adds a bar's placed length, waste, cost and utility to the totals, and
+    // counts its remainder when it has one.
+    void count_bar(const t_utilized_bar& bar)
+    {
+        utilized_part_length += bar.utilized_part_length;
+        waste += bar.waste;
+        cost += bar.cost;
+        utility += bar.utility;
+        if (bar.waste > 0)
+            num_wastes++;
+    }
+    // First fit of square pieces in demand order, one bar opened per stock bar
+    // and the unused ones dropped; piece_limit 0 means any number per bar.
+    void fill_first_fit(const t_demand_piece_list& d, const t_repository_piece_list& r, int32_t piece_limit,
+                        int32_t blade_width);
     // The key=value dump; the file holds the old bytes or the whole dump.
     bool write(const std::string& path) const;
 };
+
+// The target cleared with the source's four size counters, so that its maps
+// have the same lengths.
+void size_like(t_linear_solution& target, const t_linear_solution& source);

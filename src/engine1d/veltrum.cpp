@@ -283,12 +283,7 @@ void TVeltrum::GetBarPiecePosition(int b, int k, double& start, double& end)
     std::vector<t_bar_piece_slot> slots(bar->pieces.begin(), bar->pieces.begin() + bar->num_utilized);
     for (const t_bar_piece_slot& s : slots)
         record.order.push_back(s.demand_index);
-    filler.bar_length = bar->length;
-    filler.MaxPiecesPerBar = MaxPiecesPerBar;
-    filler.SpaceBetweenCuts = SpaceBetweenCuts;
-    filler.BladeWidth = BladeWidth;
-    filler.Width = Width;
-    filler.tolerance = tolerance;
+    set_filler_for_evaluation(bar->length);
     std::vector<double> starts(slots.size()), ends(slots.size());
     int32_t count = static_cast<int32_t>(slots.size());
     filler.piece_positions(demand.items.data(), record, count, slots.data(), starts.data(), ends.data());
@@ -297,6 +292,16 @@ void TVeltrum::GetBarPiecePosition(int b, int k, double& start, double& end)
         start = starts[static_cast<std::size_t>(k)];
         end = ends[static_cast<std::size_t>(k)];
     }
+}
+
+void TVeltrum::set_filler_for_evaluation(int32_t bar_length)
+{
+    filler.bar_length = bar_length;
+    filler.MaxPiecesPerBar = MaxPiecesPerBar;
+    filler.SpaceBetweenCuts = SpaceBetweenCuts;
+    filler.BladeWidth = BladeWidth;
+    filler.Width = Width;
+    filler.tolerance = tolerance;
 }
 
 int TVeltrum::GetBarNumber(int b)

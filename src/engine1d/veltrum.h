@@ -10,8 +10,11 @@
 #include "engine1d/linear_solution.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <string>
+#include <utility>
 
 struct t_strategy_statistics
 {
@@ -33,6 +36,65 @@ struct t_veltrum_callback
             function(user_data);
     }
 };
+
+// A byte that Stop may raise from another thread while the run polls it.
+class t_shared_flag
+{
+  public:
+    t_shared_flag(uint8_t v = 0) : value_(v) {}
+    t_shared_flag(const t_shared_flag& other) : value_(other.value_.load()) {}
+    t_shared_flag& operator=(const t_shared_flag& other)
+    {
+        value_.store(other.value_.load());
+        return *this;
+    }
+    t_shared_flag& operator=(uint8_t v)
+    {
+        value_.store(v);
+        return *this;
+    }
+    operator uint8_t() const { return value_.load(); }
+
+  private:
+    std::atomic<uint8_t> value_;
+};
+
+// What a filler-based strategy hands the filler's callbacks: where the filling
+// goes and which demand position each loaded piece came from.
+struct t_filler_record
+{
+    t_linear_solution* solution = nullptr;
+    const t_demand_piece_list* demand = nullptr;
+    const t_repository_piece_list* stock = nullptr;
+    std::vector<int32_t> positions;
+    int32_t stock_position = 0;
+    // The solution's bar count when the run was configured.
+    int32_t base = 0;
+};
+
+class TVeltrum;
+void filler_progress_rounds(void* component, void* record);
+void filler_progress_forward(void* component, void* record);
+void filler_stop_at_once(void* component, void* record);
+void commit_repeated_bars(void* component, void* record);
+void commit_repeated_bars_summing(void* component, void* record);
+void record_bar_evaluation(void* component, void* record);
+void commit_chosen_bar(void* component, void* record);
+void commit_current_bar(void* component, void* record);
+
+// First fit with pieces taken in `piece_order` and bars opened in `bar_order`
+// (positions in d and r); a bar's number is its place in that order.
+void fill_first_fit_ordered(t_linear_solution& solution, const t_demand_piece_list& d,
+                            const std::vector<int32_t>& piece_order, const t_repository_piece_list& r,
+                            const std::vector<int32_t>& bar_order, int32_t piece_limit, int32_t blade_width);
+// Adds the exponents of n's factorisation over `primes` (which must hold every
+// prime factor of n) to `exponents`.
+void add_prime_factors(int32_t n, std::vector<int32_t>& exponents, const std::vector<int32_t>& primes);
+// count swaps of two positions drawn as rand() modulo size, recorded in pairs;
+// undo_swaps takes them back in reverse order.
+void random_swaps(int32_t* array, int32_t size, int32_t count,
+                  std::vector<std::pair<int32_t, int32_t>>& pairs);
+void undo_swaps(int32_t* array, int32_t count, const std::vector<std::pair<int32_t, int32_t>>& pairs);
 
 class TVeltrum
 {
@@ -110,6 +172,75 @@ class TVeltrum
         stop_requested = 1;
     }
 
+    // The run: every group of stock through the strategies, the mitre retry, or
+    // the search for the best single bar length; ends with on_solution.
+    void Optimize();
+
+    // The strategy driver and what it calls. A raised `idle` during a run is a
+    // stop request; the strategies end at their next poll.
+    void prepare_group_lists(const t_repository_piece_list& source, t_repository_piece_list& a,
+                             t_repository_piece_list& b, t_repository_piece_list& k,
+                             t_repository_piece_list& u, t_demand_piece_list& d);
+    void run_strategies(t_linear_solution& best, const t_demand_piece_list& d,
+                        const t_repository_piece_list& a, const t_repository_piece_list& b,
+                        const t_repository_piece_list& k, const t_repository_piece_list& u);
+    void add_statistics(int slot, const t_linear_solution& solution, std::clock_t start);
+    void run_pattern_program(t_linear_solution& candidate, const t_demand_piece_list& d,
+                             const t_repository_piece_list& a);
+    void run_pattern_program_seeded(t_linear_solution& candidate, t_utilized_bar_list& pool,
+                                    const t_demand_piece_list& d, const t_repository_piece_list& a);
+    void order_square_pieces(t_linear_solution& solution, const t_demand_piece_list& list) const;
+    void reevaluate_bars(t_linear_solution& solution, const t_demand_piece_list& list);
+    bool stop_pending() const { return idle != 0; }
+    // The filler laid out for evaluating one bar of the given length with the
+    // component's kerf, gap, profile width, piece limit and tolerance.
+    void set_filler_for_evaluation(int32_t bar_length);
+
+    // Greedy strategies; each fills a cleared candidate.
+    void fill_single_length(t_linear_solution& candidate, const t_repository_piece_list& r,
+                            const t_demand_piece_list& d);
+    void fill_single_length_once(t_linear_solution& candidate, const t_repository_piece_list& r,
+                                 const t_demand_piece_list& d);
+    void fill_bar_by_bar(t_linear_solution& candidate, const t_demand_piece_list& d,
+                         const t_repository_piece_list& r, int32_t budget);
+    void fill_bars_in_order(t_linear_solution& candidate, const t_demand_piece_list& d,
+                            const t_repository_piece_list& r);
+    void fill_best_fit_window(t_linear_solution& candidate, const t_demand_piece_list& d,
+                              const t_repository_piece_list& r) const;
+    void fill_first_fit_rebuilt(t_linear_solution& candidate, const t_demand_piece_list& d,
+                                const t_repository_piece_list& r) const;
+
+    // Searches: the exhaustive order search within `OptimizationLevel` x 1000
+    // fillings, and the piece-order improvement of bars with two to five pieces.
+    void run_order_search(t_linear_solution& candidate, const t_demand_piece_list& d,
+                          const t_repository_piece_list& r);
+    void search_bar_orders(t_linear_solution& best, int32_t depth, const t_repository_piece_list& r,
+                           std::vector<uint8_t>& used, std::vector<int32_t>& order,
+                           const t_demand_piece_list& d);
+    void search_bar_filling(t_utilized_bar& bar, int32_t depth, const t_demand_piece_list& d,
+                            std::vector<int32_t>& chosen, std::vector<uint8_t>& taken, double utility,
+                            int32_t bar_length, int32_t consumed, int32_t last_cut);
+    bool improve_piece_orders(t_linear_solution& solution);
+
+    // Searches kept beside the driver though it calls none of them: two bars
+    // moved onto one unused shorter stock bar, and first fit over every order
+    // of pieces and bars when their number of distinct orders is small.
+    bool merge_bar_pairs(t_linear_solution& solution, const t_repository_piece_list& r);
+    void run_double_order_search(t_linear_solution& best, const t_demand_piece_list& d,
+                                 const t_repository_piece_list& r);
+    void enumerate_bar_orders(t_linear_solution& best, int32_t depth, const t_demand_piece_list& d,
+                              const t_repository_piece_list& r, std::vector<uint8_t>& used,
+                              std::vector<int32_t>& bar_order);
+    void enumerate_piece_orders(t_linear_solution& best, int32_t depth, const t_demand_piece_list& d,
+                                const t_repository_piece_list& r, std::vector<uint8_t>& used,
+                                std::vector<int32_t>& piece_order, const std::vector<int32_t>& bar_order);
+
+    // One filler run on a bar of length L and cost c over the unplaced pieces
+    // of the record's demand: false when no piece is unplaced (the strategy
+    // ends); fits says whether any unplaced piece was short enough.
+    bool run_filler(t_filler_record& record, int32_t length, double cost, t_filler_callback progress,
+                    t_filler_callback commit, bool run_when_none_fits, bool& fits);
+
     int get_NumberOfBars() const { return idle ? static_cast<int>(solution.bars.size()) : 0; }
     int get_NumberOfPlacedPieces() const { return idle ? NumberOfPlacedPieces : 0; }
     double get_TotalWaste() const { return idle ? solution.waste : 0; }
@@ -140,7 +271,7 @@ class TVeltrum
     // Fields, in the engine's order; the run (Optimize) and the strategies use them.
     int bar_cursor_index = -1;
     t_utilized_bar_list::iterator bar_cursor{};
-    uint8_t stop_requested = 0;
+    t_shared_flag stop_requested = 0;
     int OptimizationType = 0;
     std::string ComponentVersion = "3.9.6.1";
     int CutNotMatchedAngles = 0;
@@ -166,7 +297,7 @@ class TVeltrum
     uint8_t OyRotationAllowed = 1;
     uint8_t OzRotationAllowed = 1;
     int OptimizationLevel = 1;
-    uint8_t idle = 1;
+    t_shared_flag idle = 1;
     int RandomSeed = 0;
     uint8_t candidate_valid = 0;
     int UserValue = 0;

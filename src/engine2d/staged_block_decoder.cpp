@@ -165,14 +165,18 @@ void t_piece_order_chromosome_b::decode_staged_blocks(const t_two_decoder_ga& co
                 cols = cols_t = 1;
             const int64_t Z = std::min<int64_t>(std::max(cols * rows, cols_t * rows_t), same_run[p]);
 
-            // xs and ys: one piece's extents as laid in the block.
-            auto candidate = [&](int64_t bx, int64_t by, int64_t xs, int64_t ys)
+            // xs and ys: one piece's extents as laid in the block, lines: its
+            // columns (even) or rows (odd). The cuts between the lines and the
+            // one beside the block also cross the margin kept at a trimmed
+            // near border; only a single line filling the rectangle needs none.
+            auto candidate = [&](int64_t bx, int64_t by, int64_t xs, int64_t ys, int64_t lines)
             {
                 if (last && (even ? frame.same_size_rejects(H, ys) : frame.same_size_rejects(W, xs)))
                     return false;
                 if (!frame.inside_usable(bx, by, R) || !frame.block_fits(bx, by, R))
                     return false;
-                return even ? W <= M && (by <= M || bx == W) : H <= M && (bx <= M || by == H);
+                return even ? W <= M && (tm + by <= M || (bx == W && lines == 1))
+                            : H <= M && (lm + bx <= M || (by == H && lines == 1));
             };
             for (int64_t q = Z; q >= 1; q--)
             {
@@ -187,7 +191,7 @@ void t_piece_order_chromosome_b::decode_staged_blocks(const t_two_decoder_ga& co
                     {
                         const int64_t bx = a * px + (a - 1) * k;
                         const int64_t by = b * py + (b - 1) * k;
-                        if (candidate(bx, by, px, py) &&
+                        if (candidate(bx, by, px, py, even ? a : b) &&
                             context.consider_block(R, static_cast<int32_t>(bx), static_cast<int32_t>(by), r,
                                                    choice, a, b))
                         {
@@ -199,7 +203,7 @@ void t_piece_order_chromosome_b::decode_staged_blocks(const t_two_decoder_ga& co
                     {
                         const int64_t bx = a * py + (a - 1) * k;
                         const int64_t by = b * px + (b - 1) * k;
-                        if (candidate(bx, by, py, px) &&
+                        if (candidate(bx, by, py, px, even ? a : b) &&
                             context.consider_block(R, static_cast<int32_t>(bx), static_cast<int32_t>(by), r,
                                                    choice, a, b))
                         {

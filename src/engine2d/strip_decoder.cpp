@@ -92,6 +92,11 @@ void t_piece_order_chromosome_b::decode_single_piece_strips(const t_two_decoder_
                     return false;
                 if (!frame.inside_usable(bx, by, R) || !frame.block_fits(bx, by, R) || (even ? W : H) > M)
                     return false;
+                // The cuts between the pieces of the line, and the one closing
+                // it, reach back through the margin at a trimmed near border.
+                const bool cut_along = c > 1 || (even ? lm + bx < W : tm + by < H);
+                if (cut_along && (even ? tm + by : lm + bx) > M)
+                    return false;
                 return context.consider_block(R, static_cast<int32_t>(bx), static_cast<int32_t>(by), r,
                                               choice, static_cast<int32_t>(even ? c : 1),
                                               static_cast<int32_t>(even ? 1 : c));

@@ -1,6 +1,7 @@
 #include "mainwindow/grid_cells.h"
 
 #include "core/c_locale.h"
+#include "model/grid_rounding.h"
 #include "texts/ui_texts.h"
 
 #include <cerrno>
@@ -55,16 +56,32 @@ bool read_count_text(const std::string& text, long minimum, int32_t& value)
     return true;
 }
 
-t_number_check check_positive_number_text(const std::string& text, int grid_index, t_fractional_number& value,
-                                          std::string& normalized)
+namespace
+{
+t_number_check check_number_text(const std::string& text, int grid_index, bool zero_allowed,
+                                 t_fractional_number& value, std::string& normalized)
 {
     if (!value.parse(text.c_str(), '.'))
         return number_unreadable;
-    if (t_fractional_number::less_or_equal_double(value, 0.0))
+    if (zero_allowed ? t_fractional_number::less_double(value, 0.0)
+                     : t_fractional_number::less_or_equal_double(value, 0.0))
         return number_out_of_range;
-    value.round_up_to_denominator(1 << (grid_index + 1));
+    value.round_up_to_denominator(fraction_grid_denominator(grid_index));
     normalized = value.to_text('.');
     return number_accepted;
+}
+} // namespace
+
+t_number_check check_positive_number_text(const std::string& text, int grid_index, t_fractional_number& value,
+                                          std::string& normalized)
+{
+    return check_number_text(text, grid_index, false, value, normalized);
+}
+
+t_number_check check_nonnegative_number_text(const std::string& text, int grid_index,
+                                             t_fractional_number& value, std::string& normalized)
+{
+    return check_number_text(text, grid_index, true, value, normalized);
 }
 
 namespace

@@ -59,6 +59,9 @@ enum t_number_check
 // receives the value's text. On a refusal `normalized` is not touched.
 t_number_check check_positive_number_text(const std::string& text, int grid_index, t_fractional_number& value,
                                           std::string& normalized);
+// The same for a value that may also be 0 (a kerf, a break size).
+t_number_check check_nonnegative_number_text(const std::string& text, int grid_index,
+                                             t_fractional_number& value, std::string& normalized);
 
 // The check of one edited cell: an empty text passes; lengths and widths must
 // read and not lie below `precision`; quantities, prices and priorities must

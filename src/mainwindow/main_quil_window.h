@@ -32,7 +32,10 @@ class wxPanel;
 class wxScrolledWindow;
 class wxSplitterWindow;
 class wxStaticText;
+class wxMouseCaptureLostEvent;
+class wxPaintEvent;
 class wxTimer;
+class wxTimerEvent;
 class wxToggleButton;
 class t_nesting_thread;
 class t_grid_cells;
@@ -76,6 +79,40 @@ class t_main_quil_window : public wxFrame
     void delete_grid_row(wxGrid* grid, int row);
     // The messages of a refused whole-grid check, then its cell selected and shown.
     void show_grid_refusal(wxGrid* grid, const struct t_grid_refusal& refusal);
+
+    // The run (main_window_run.cpp).
+    void start();
+    void enable_result_buttons();
+    void update_accept_button();
+    // Drops the results and empties the results view.
+    void clear_results_view();
+    // After a run that left pieces over: their parts' rows in red.
+    void mark_unplaced_parts();
+    // Starts the worker thread; tests answer it to see a start that fails.
+    std::function<wxThreadError(wxThread&)> start_worker_thread = [](wxThread& thread)
+    { return thread.Run(); };
+
+    // The results view (main_window_results.cpp).
+    void show_result_sheet(int index);
+    void build_sheet_buttons();
+    // Builds the shown sheet's drawing again at the current zoom and repaints it.
+    void redraw_current_sheet();
+
+    // The pointer over the diagram, in pixels of diagram_canvas: where the
+    // left button went down, the pan of finished panning gestures, the last
+    // motion, and the rectangle of a dragged piece.
+    int press_x = 0;
+    int press_y = 0;
+    int pan_anchor_x = 0;
+    int pan_anchor_y = 0;
+    int last_mouse_x = 0;
+    int last_mouse_y = 0;
+    int drag_x = 0;
+    int drag_y = 0;
+    int drag_width = 0;
+    int drag_height = 0;
+    int drag_left = 0;
+    int drag_top = 0;
 
     // The widgets, named as the rest of the program and the tests reach them.
     t_nesting_thread* worker_thread = nullptr;
@@ -184,13 +221,49 @@ class t_main_quil_window : public wxFrame
     void on_grid_menu(wxCommandEvent& event);
     void on_clear_parts_clicked(wxCommandEvent& event);
     void on_clear_stock_clicked(wxCommandEvent& event);
-    void throw_results_away();
+
+    // main_window_run.cpp
+    void on_start_clicked(wxCommandEvent& event);
+    void on_run_timer(wxTimerEvent& event);
+    void finish_run();
+    // A close asked for while a run was shown; done once the run has ended.
+    bool close_after_run = false;
+
+    // main_window_results.cpp
+    void bind_results_view();
+    void add_sheet_buttons(int proportion, int flags, int border);
+    void press_sheet_button(int index);
+    void on_sheet_button_toggled(wxCommandEvent& event);
+    void ignore_diagram_double_click(wxMouseEvent& event);
+    void on_sizes_checked(wxCommandEvent& event);
+    void on_label_checked(wxCommandEvent& event);
+    void on_scrap_size_checked(wxCommandEvent& event);
+    void on_color_checked(wxCommandEvent& event);
+    void on_customer_checked(wxCommandEvent& event);
+    void store_display_option(wxCheckBox* check, bool& setting);
+    void on_group_identical_sheets_checked(wxCommandEvent& event);
+    void on_original_size_clicked(wxCommandEvent& event);
+    void on_diagram_mouse_wheel(wxMouseEvent& event);
+    void on_diagram_size(wxSizeEvent& event);
+    void on_diagram_paint(wxPaintEvent& event);
+    void on_accept_clicked(wxCommandEvent& event);
+    // Panning with the left button while "Move piece" is off.
+    void on_diagram_pan_press(wxMouseEvent& event);
+    void on_diagram_pan_motion(wxMouseEvent& event);
+    void on_diagram_pan_release(wxMouseEvent& event);
+    void on_diagram_pan_capture_lost(wxMouseCaptureLostEvent& event);
+    void refill_grids_from_lists();
 
     // main_window_close.cpp
     void OnMainWindowClose(wxCloseEvent& event);
-    void save_stock_with_backup();
+    // False, after telling the user, when either file could not be written.
+    bool save_stock_with_backup();
+    // Asks a running worker to stop and waits until it has ended.
+    void end_worker_thread();
 
   public:
+    // The results no longer match the data or the parameters.
+    void throw_results_away();
     // Asks whether to save the modified parts and saves them on Yes; false
     // when the user cancelled (offered only when `can_cancel`) or the save
     // did not happen.

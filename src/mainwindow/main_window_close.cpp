@@ -6,10 +6,12 @@
 #include "app/startup_files.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
+#include "mainwindow/run_thread.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <ctime>
 
@@ -48,7 +50,7 @@ bool t_main_quil_window::offer_to_save_parts(bool can_cancel)
     return true;
 }
 
-void t_main_quil_window::save_stock_with_backup()
+bool t_main_quil_window::save_stock_with_backup()
 {
     read_stock_grid(*analyzer->stock);
     std::string failure;
@@ -60,12 +62,46 @@ void t_main_quil_window::save_stock_with_backup()
     const std::string backup = stock_backup_path(user_paths, local);
     if (!analyzer->stock->save_file(backup))
         failure += (failure.empty() ? "" : ", ") + backup;
-    if (!failure.empty())
-        show_message("The stock could not be saved to " + failure + ".", "Error", t_message_kind::error);
+    if (failure.empty())
+        return true;
+    show_message("The stock could not be saved to " + failure + ".", "Error", t_message_kind::error);
+    return false;
+}
+
+void t_main_quil_window::end_worker_thread()
+{
+    {
+        wxCriticalSectionLocker lock(thread_lock);
+        // The run does not look at the toolkit's deletion request; the
+        // controller's stop request ends it at its next test.
+        if (worker_thread && analyzer)
+            analyzer->request_stop();
+    }
+    for (;;)
+    {
+        {
+            wxCriticalSectionLocker lock(thread_lock);
+            if (!worker_thread)
+                return;
+        }
+        wxMilliSleep(100);
+    }
 }
 
 void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
 {
+    // While the progress dialog is shown, start() is waiting in its modal
+    // loop below this handler: the run is asked to stop, the dialog ends with
+    // it, and start() closes the window once the loop has returned.
+    if (progress_dialog && progress_dialog->IsModal())
+    {
+        close_after_run = true;
+        if (analyzer)
+            analyzer->request_stop();
+        if (event.CanVeto())
+            event.Veto();
+        return;
+    }
     run_timer->Stop();
     // A save the user cancelled keeps the program open, so no work is lost.
     if (ui_state.parts_modified && !offer_to_save_parts(event.CanVeto()) && event.CanVeto())
@@ -73,9 +109,15 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    if (analyzer)
-        save_stock_with_backup();
+    // Nothing may touch the controller while a worker still runs.
+    end_worker_thread();
+    if (analyzer && !save_stock_with_backup() && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
     if (window_layout)
         store_window_layout(*window_layout);
+    clear_results_view();
     Destroy();
 }

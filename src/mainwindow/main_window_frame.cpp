@@ -100,6 +100,7 @@ t_main_quil_window::t_main_quil_window(const wxString& title, const wxPoint& pos
     interface_config.interface_settings.image_margin_2d = dc.GetTextExtent("W").GetHeight() + 10;
     diagram_margin_ref = &interface_config.interface_settings.image_margin_2d;
     run_timer = new wxTimer(this, run_timer_id);
+    Bind(wxEVT_TIMER, &t_main_quil_window::on_run_timer, this, run_timer_id);
 }
 
 t_main_quil_window::~t_main_quil_window()
@@ -149,6 +150,8 @@ void t_main_quil_window::build_window()
     Bind(wxEVT_CLOSE_WINDOW, &t_main_quil_window::OnMainWindowClose, this);
     Bind(wxEVT_SHOW, &t_main_quil_window::on_show, this);
     Bind(wxEVT_SIZE, &t_main_quil_window::on_size, this);
+    start_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_start_clicked, this);
+    bind_results_view();
     ui_state.result_state = 0;
 
     delete_piece_menu = new wxMenu;
@@ -587,8 +590,10 @@ void t_main_quil_window::place_sashes()
 
 void t_main_quil_window::on_page_changed(wxBookCtrlEvent& event)
 {
-    // The results view shows its sheet again once the cutting diagram is wired in.
     event.Skip();
+    // The diagram was sized for the hidden page: fit it again on the shown one.
+    if (event.GetSelection() == 1)
+        show_result_sheet(ui_state.current_sheet_index == -1 ? 0 : ui_state.current_sheet_index);
 }
 
 void t_main_quil_window::on_two_panels_checked(wxCommandEvent&)

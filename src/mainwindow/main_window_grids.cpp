@@ -202,9 +202,10 @@ bool t_main_quil_window::validate_stock_grid()
 
 void t_main_quil_window::throw_results_away()
 {
-    // The results view and its buttons join with the run; until then there
-    // are no results to throw away.
+    clear_results_view();
     ui_state.result_state = 0;
+    update_accept_button();
+    enable_result_buttons();
 }
 
 namespace

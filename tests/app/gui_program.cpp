@@ -8,6 +8,7 @@
 #include "app/program_start.h"
 #include "dialogs/choose_lang_window.h"
 #include "mainwindow/main_quil_window.h"
+#include "mainwindow/run_thread.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -23,6 +24,8 @@
 
 t_recording_sink recorded;
 t_language_answer language_answer;
+int progress_dialogs_shown = 0;
+std::function<int(wxDialog*)> modal_answer_of_test;
 
 t_message_answer t_recording_sink::show(const t_message& message)
 {
@@ -40,13 +43,19 @@ namespace
 {
 std::string test_root;
 
-// Answers the language chooser before it is shown; any other modal window in
-// a test is a fault, since nothing would answer it.
+// Answers the language chooser before it is shown and lets the progress
+// dialog of a run show for real (the run timer ends it); any other modal
+// window in a test is a fault, since nothing would answer it.
 class t_modal_answer : public wxModalDialogHook
 {
   protected:
     int Enter(wxDialog* dialog) override
     {
+        if (dynamic_cast<t_progress_dialog_window*>(dialog))
+        {
+            ++progress_dialogs_shown;
+            return wxID_NONE;
+        }
         if (auto* chooser = dynamic_cast<t_choose_lang_window*>(dialog))
         {
             ++language_answer.shown;
@@ -56,6 +65,8 @@ class t_modal_answer : public wxModalDialogHook
                 chooser->language_radio_box->SetStringSelection(language_answer.language);
             return wxID_OK;
         }
+        if (modal_answer_of_test)
+            return modal_answer_of_test(dialog);
         ADD_FAILURE() << "an unexpected modal window: " << dialog->GetTitle().utf8_string();
         return wxID_CANCEL;
     }

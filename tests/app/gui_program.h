@@ -9,9 +9,11 @@
 #include <wx/image.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
+class wxDialog;
 class wxWindow;
 
 class t_recording_sink : public t_message_sink
@@ -36,6 +38,13 @@ struct t_language_answer
 };
 
 extern t_language_answer language_answer;
+// How often a run's progress dialog was shown.
+extern int progress_dialogs_shown;
+
+// A test's answer to the modal windows it opens itself, asked before the
+// window is shown: wxID_NONE lets it run its modal loop (the test then drives
+// it, e.g. from CallAfter), any other code ends ShowModal at once with it.
+extern std::function<int(wxDialog*)> modal_answer_of_test;
 
 // A fresh HOME whose Documents folder the program uses (the toolkit falls
 // back to HOME when the desktop names no Documents folder).

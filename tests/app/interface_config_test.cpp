@@ -117,8 +117,8 @@ TEST(InterfaceConfig, DefaultsFileHasTheDocumentedElementOrder)
     ASSERT_TRUE(document.load_file(path.c_str()));
     const pugi::xml_node data = document.child("data");
     EXPECT_EQ(child_names(document), std::vector<std::string>{"data"});
-    EXPECT_EQ(child_names(data),
-              (std::vector<std::string>{"interface_settings", "interface_layout", "columns", "first_start"}));
+    EXPECT_EQ(child_names(data), (std::vector<std::string>{"interface_settings", "interface_layout",
+                                                           "columns", "first_start", "update_check"}));
     const pugi::xml_node settings = data.child("interface_settings");
     EXPECT_STREQ(settings.last_child().name(), "adhesive_labels");
     EXPECT_STREQ(settings.last_child().previous_sibling().name(), "dxf_export_options");

@@ -138,7 +138,9 @@ TEST(AdhesiveLabels, PageLayoutValuesAreBoundedWhenRead)
     };
     const bound_case cases[] = {
         {"<l><num_rows>-4</num_rows><num_cols>0</num_cols></l>", 1, 1, 0, 0},
-        {"<l><num_rows>abc</num_rows><num_cols>99999999999</num_cols></l>", 1, 2147483647, 0, 0},
+        {"<l><num_rows>abc</num_rows><num_cols>99999999999</num_cols></l>", 1, max_label_columns, 0, 0},
+        // No page holds thousands of rows: bounded to what the labels window offers.
+        {"<l><num_rows>5000</num_rows><num_cols>101</num_cols></l>", max_label_rows, max_label_columns, 0, 0},
         {"<l><paper_top_margin_percent>-3</paper_top_margin_percent>"
          "<label_margin_percent>75</label_margin_percent></l>",
          8, 3, 0, 49},

@@ -390,6 +390,9 @@ sheet_check::report run_staged(const test_problem& problem, const staged_setting
     plan.engine = nullptr;
     sheet_check::options opt;
     opt.kerf = problem.kerf;
+    opt.maximal_cut_length = problem.maximal_cut_length;
+    opt.break_length = problem.break_length;
+    opt.break_width = problem.break_width;
     return sheet_check::check_plan(demand, plan.sheets, opt);
 }
 

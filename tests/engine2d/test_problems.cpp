@@ -151,6 +151,47 @@ std::vector<test_problem> end_to_end_problems()
         list.push_back(p);
     }
     {
+        // Two columns filling a narrow sheet: the cut between them runs the
+        // whole height of the pieces, longer than the cut limit.
+        test_problem p;
+        p.name = "cut limit between two columns filling the sheet";
+        p.parts = {{165, 63, 6, -1, 0},
+                   {218, 164, 8, -1, 2},
+                   {256, 492, 1, -1, 0},
+                   {682, 223, 4, -1, 2},
+                   {351, 438, 6, -1, 1}};
+        p.stock = {{450, 890, 1, 0, 0, 0, 0, 1}, {1362, 887, 2, 0, 0, 0, 0, 1}};
+        p.kerf = 4;
+        p.break_length = 8;
+        p.maximal_cut_length = 497;
+        p.seed = 717;
+        list.push_back(p);
+    }
+    {
+        // Rows beside a left trim: the cuts between them also cross the trim.
+        test_problem p;
+        p.name = "cut limit and rows beside a left trim";
+        p.parts = {{28, 93, 3, -1, 2}, {150, 495, 1, -1, 1}, {239, 52, 5, -1, 2}, {623, 175, 3, -1, 0}};
+        p.stock = {{418, 1009, 2, 2, 5, 12, 7, 0}};
+        p.break_width = 25;
+        p.maximal_cut_length = 643;
+        p.level = 2;
+        p.seed = 951;
+        list.push_back(p);
+    }
+    {
+        // Columns below a top trim: the cuts between them also cross the trim.
+        test_problem p;
+        p.name = "cut limit and columns below a top trim";
+        p.parts = {{226, 128, 8, 0, 0}, {661, 327, 3, 0, 0}, {344, 198, 7, 1, 0}};
+        p.stock = {{397, 1018, 1, 6, 0, 1, 0, -1, 1}, {962, 521, 3, 18, 14, 0, 0, -1, 1}};
+        p.break_length = 8;
+        p.maximal_cut_length = 594;
+        p.seed = 29;
+        p.waste_type = 1;
+        list.push_back(p);
+    }
+    {
         test_problem p;
         p.name = "stock priorities";
         p.parts = {{300, 300, 4, 1, 0}, {150, 100, 6, 1, 0}};

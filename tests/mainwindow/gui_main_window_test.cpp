@@ -3,6 +3,7 @@
 // paste through the X clipboard.
 
 #include "app/gui_program.h"
+#include "gui_sample_window.h"
 
 #include "app/program_globals.h"
 #include "drawing/ui_state.h"
@@ -23,24 +24,9 @@ namespace
 {
 using t_rows = std::vector<std::vector<std::string>>;
 
-// Every test runs on the sample project of a first start.
-class gui_main_window_test : public testing::Test
+class gui_main_window_test : public gui_sample_window_test
 {
   protected:
-    void SetUp() override
-    {
-        make_test_home();
-        start_test_program();
-        ASSERT_NE(main_window, nullptr);
-        size_main_window();
-        recorded.messages.clear();
-    }
-    void TearDown() override
-    {
-        recorded.answers = {t_message_answer::no};
-        stop_test_program();
-    }
-
     static void set_rows(wxGrid* grid, int first_row, const t_rows& rows)
     {
         for (std::size_t r = 0; r < rows.size(); ++r)
@@ -140,7 +126,8 @@ TEST_F(gui_main_window_test, the_whole_grid_check_normalises_rows_and_stops_at_t
 {
     wxGrid* grid = main_window->parts_grid;
     main_window->clear_parts_grid();
-    set_rows(grid, 0, {{"3 2/4", "1/3", ""}, {"12", "", "4", "", "label"}, {"7", "8", "2.5"}, {"9", "9", "x"}});
+    set_rows(grid, 0,
+             {{"3 2/4", "1/3", ""}, {"12", "", "4", "", "label"}, {"7", "8", "2.5"}, {"9", "9", "x"}});
     EXPECT_FALSE(main_window->validate_parts_grid());
     EXPECT_EQ(row_texts(grid, 0, 3), (std::vector<std::string>{"3 1/2", "0 3/8", "1"}));
     EXPECT_EQ(row_texts(grid, 1, 5), (std::vector<std::string>{"", "", "", "", ""}));
@@ -168,9 +155,9 @@ TEST_F(gui_main_window_test, an_edited_cell_is_refused_with_a_message_or_taken)
         std::string text;
         bool allowed;
     } cases[] = {
-        {false, 2, "12", true},  {false, 2, "0", false},   {false, 2, "2.5", false},
-        {false, 0, "0", true},   {false, 0, "abc", false}, {false, 2, "3000000000", false},
-        {true, 5, "0", true},    {true, 5, "-1", false},   {true, 6, "-1", false},
+        {false, 2, "12", true}, {false, 2, "0", false},   {false, 2, "2.5", false},
+        {false, 0, "0", true},  {false, 0, "abc", false}, {false, 2, "3000000000", false},
+        {true, 5, "0", true},   {true, 5, "-1", false},   {true, 6, "-1", false},
     };
     for (const auto& c : cases)
     {
@@ -254,7 +241,10 @@ TEST_F(gui_main_window_test, blocks_travel_through_the_x_clipboard)
          0,
          {{{5, 0}, "10"}, {{5, 2}, "5"}, {{6, 0}, "1 3/8"}, {{6, 2}, "1"}}},
         {"a row elsewhere with a label but no sizes is cleared", "7\t8", 8, 0, {{{0, 4}, ""}, {{8, 1}, "8"}}},
-        {"only what fits the grid", "1\t2\n3\t4", grid->GetNumberRows() - 1, 0,
+        {"only what fits the grid",
+         "1\t2\n3\t4",
+         grid->GetNumberRows() - 1,
+         0,
          {{{grid->GetNumberRows() - 1, 0}, "1"}}},
     };
     for (const auto& c : pastes)

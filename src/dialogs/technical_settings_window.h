@@ -1,0 +1,40 @@
+#pragma once
+// The technical settings of rectangular cutting: cutter thickness, minimal
+// break size, maximal cut length, usable size and the fraction grid. The
+// window keeps no record: its caller fills it (`load_settings`) and reads it
+// back (`read_settings`) after OK.
+
+#include <wx/dialog.h>
+
+class wxComboBox;
+class wxStaticText;
+class wxTextCtrl;
+class t_technical_parameters;
+
+class t_technical_settings_window : public wxDialog
+{
+  public:
+    t_technical_settings_window(wxWindow* parent, const wxString& title, const wxPoint& position,
+                                const wxSize& size);
+
+    // A stored grid index outside the offered five shows (and OK stores) the
+    // nearest offered grid.
+    void load_settings(const t_technical_parameters& parameters);
+    void read_settings(t_technical_parameters& parameters) const;
+    void set_texts();
+
+    wxStaticText* cutter_thickness_label = nullptr;
+    wxTextCtrl* cutter_thickness_text = nullptr;
+    wxStaticText* minimal_break_label = nullptr;
+    wxTextCtrl* minimal_break_text = nullptr;
+    wxStaticText* maximal_cut_length_label = nullptr;
+    wxTextCtrl* maximal_cut_length_text = nullptr;
+    wxStaticText* usable_size_label = nullptr;
+    wxTextCtrl* usable_size_text = nullptr;
+    wxStaticText* fraction_grid_label = nullptr;
+    wxComboBox* fraction_grid_combo = nullptr;
+
+  private:
+    void on_show(wxShowEvent& event);
+    void on_ok_clicked(wxCommandEvent& event);
+};

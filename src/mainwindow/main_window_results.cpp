@@ -1,0 +1,361 @@
+// The results side of the main window: one toggle button per result sheet,
+// the diagram of the shown sheet with its zoom and pan, the display options,
+// the grouping of identical sheets, and Accept with its undo.
+
+#include "app/message_sink.h"
+#include "app/program_globals.h"
+#include "drawing/device_mapping.h"
+#include "drawing/renderer.h"
+#include "drawing/sheet_drawing.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/main_quil_window.h"
+#include "mainwindow/run_report.h"
+#include "texts/ui_texts.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/tglbtn.h>
+#include <wx/utils.h>
+
+namespace
+{
+int diagram_margin(const t_main_quil_window& window)
+{
+    return window.diagram_margin_ref ? *window.diagram_margin_ref : 0;
+}
+
+bool has_results()
+{
+    return analyzer && !analyzer->result_sheets.empty();
+}
+
+// Results loaded from a project may name stock rows the stock no longer has;
+// the controller refuses to book them.
+bool results_name_stock_rows()
+{
+    const int rows = analyzer->stock->count();
+    for (const t_result_sheet& sheet : analyzer->result_sheets)
+        if (sheet.board.stock_index < 0 || sheet.board.stock_index >= rows)
+            return false;
+    return true;
+}
+
+constexpr const char* unbookable_results_text =
+    "These results were loaded from a project whose stock list does not hold all of their sheets, so they "
+    "cannot be accepted. Start the optimization again to accept a plan.";
+} // namespace
+
+void t_main_quil_window::bind_results_view()
+{
+    sheet_strip->Bind(wxEVT_LEFT_DCLICK, &t_main_quil_window::ignore_diagram_double_click, this);
+    diagram_canvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    diagram_canvas->Bind(wxEVT_PAINT, &t_main_quil_window::on_diagram_paint, this);
+    diagram_canvas->Bind(wxEVT_SIZE, &t_main_quil_window::on_diagram_size, this);
+    diagram_canvas->Bind(wxEVT_MOUSEWHEEL, &t_main_quil_window::on_diagram_mouse_wheel, this);
+    diagram_canvas->Bind(wxEVT_LEFT_DOWN, &t_main_quil_window::on_diagram_pan_press, this);
+    diagram_canvas->Bind(wxEVT_MOTION, &t_main_quil_window::on_diagram_pan_motion, this);
+    diagram_canvas->Bind(wxEVT_LEFT_UP, &t_main_quil_window::on_diagram_pan_release, this);
+    diagram_canvas->Bind(wxEVT_MOUSE_CAPTURE_LOST, &t_main_quil_window::on_diagram_pan_capture_lost, this);
+    sizes_check->Bind(wxEVT_CHECKBOX, &t_main_quil_window::on_sizes_checked, this);
+    label_check->Bind(wxEVT_CHECKBOX, &t_main_quil_window::on_label_checked, this);
+    scrap_size_check->Bind(wxEVT_CHECKBOX, &t_main_quil_window::on_scrap_size_checked, this);
+    color_check->Bind(wxEVT_CHECKBOX, &t_main_quil_window::on_color_checked, this);
+    customer_check->Bind(wxEVT_CHECKBOX, &t_main_quil_window::on_customer_checked, this);
+    group_sheets_check->Bind(wxEVT_CHECKBOX, &t_main_quil_window::on_group_identical_sheets_checked, this);
+    original_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_original_size_clicked, this);
+    accept_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_accept_clicked, this);
+}
+
+void t_main_quil_window::show_result_sheet(int index)
+{
+    const bool exists = analyzer && index >= 0 && index < static_cast<int>(analyzer->result_sheets.size());
+    ui_state.current_sheet = exists ? &analyzer->result_sheets[index] : nullptr;
+    ui_state.current_sheet_index = index;
+    ui_state.zoom_level = ui_state.base_zoom;
+    ui_state.offset_x = ui_state.offset_y = 0;
+    pan_anchor_x = pan_anchor_y = 0;
+    ui_state.drawing.clear();
+    const wxSize size = diagram_canvas->GetClientSize();
+    if (ui_state.current_sheet)
+    {
+        redraw_current_sheet();
+        compute_fit_scale(size.GetWidth(), size.GetHeight(), diagram_margin(*this), ui_state.fit_scale,
+                          ui_state.drawing);
+    }
+    ui_state.scale = ui_state.fit_scale * ui_state.zoom_level / ui_state.base_zoom;
+    diagram_canvas->Refresh(false);
+}
+
+void t_main_quil_window::redraw_current_sheet()
+{
+    ui_state.drawing.clear();
+    if (ui_state.current_sheet)
+    {
+        wxClientDC dc(diagram_canvas);
+        const wxSize size = diagram_canvas->GetClientSize();
+        const t_interface_settings& settings = interface_config.interface_settings;
+        build_sheet_drawing(*ui_state.current_sheet, ui_state.drawing, settings);
+        build_sheet_texts(dc, *ui_state.current_sheet, ui_state.drawing, settings, settings.font,
+                          size.GetWidth(), static_cast<double>(ui_state.zoom_level) / ui_state.base_zoom, 1.0,
+                          size.GetHeight(), diagram_margin(*this));
+        ui_state.drawing.compute_bounds();
+    }
+    diagram_canvas->Refresh(false);
+}
+
+void t_main_quil_window::add_sheet_buttons(int proportion, int flags, int border)
+{
+    const std::vector<t_result_sheet>& sheets = analyzer->result_sheets;
+    for (int i = 0; i < static_cast<int>(sheets.size()); ++i)
+    {
+        auto* button =
+            new wxToggleButton(sheet_strip, i, wxString::FromUTF8(sheet_button_label(i, sheets[i].quantity)),
+                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
+        button->SetToolTip(
+            wxString::FromUTF8(std::string(txt_quantity) + ":" + std::to_string(sheets[i].quantity)));
+        button->Bind(wxEVT_TOGGLEBUTTON, &t_main_quil_window::on_sheet_button_toggled, this);
+        sheet_button_sizer->Add(button, proportion, flags, border);
+    }
+    sheet_strip->FitInside();
+    sheet_strip->Layout();
+}
+
+void t_main_quil_window::press_sheet_button(int index)
+{
+    wxSizerItem* item = sheet_button_sizer->GetItem(static_cast<size_t>(index));
+    pressed_sheet_button = item ? dynamic_cast<wxToggleButton*>(item->GetWindow()) : nullptr;
+    if (pressed_sheet_button)
+        pressed_sheet_button->SetValue(true);
+}
+
+void t_main_quil_window::build_sheet_buttons()
+{
+    if (!has_results())
+        return;
+    add_sheet_buttons(0, wxEXPAND | wxALL, 1);
+    results_page->Layout();
+    press_sheet_button(0);
+    show_result_sheet(0);
+}
+
+void t_main_quil_window::on_sheet_button_toggled(wxCommandEvent& event)
+{
+    auto* button = dynamic_cast<wxToggleButton*>(event.GetEventObject());
+    if (!button)
+        return;
+    if (button == pressed_sheet_button)
+        button->SetValue(true);
+    else
+    {
+        if (pressed_sheet_button)
+            pressed_sheet_button->SetValue(false);
+        pressed_sheet_button = button;
+        button->SetValue(true);
+    }
+    show_result_sheet(button->GetId());
+}
+
+void t_main_quil_window::ignore_diagram_double_click(wxMouseEvent&) {}
+
+void t_main_quil_window::store_display_option(wxCheckBox* check, bool& setting)
+{
+    setting = check->GetValue();
+    if (ui_state.current_sheet)
+        redraw_current_sheet();
+}
+
+void t_main_quil_window::on_sizes_checked(wxCommandEvent&)
+{
+    store_display_option(sizes_check, interface_config.interface_settings.show_part_size_2d);
+}
+
+void t_main_quil_window::on_label_checked(wxCommandEvent&)
+{
+    store_display_option(label_check, interface_config.interface_settings.show_part_label_2d);
+}
+
+void t_main_quil_window::on_scrap_size_checked(wxCommandEvent&)
+{
+    store_display_option(scrap_size_check, interface_config.interface_settings.show_waste_size_2d);
+}
+
+void t_main_quil_window::on_color_checked(wxCommandEvent&)
+{
+    store_display_option(color_check, interface_config.interface_settings.show_color_pieces_2d);
+}
+
+void t_main_quil_window::on_customer_checked(wxCommandEvent&)
+{
+    store_display_option(customer_check, interface_config.interface_settings.show_customer_name);
+}
+
+void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
+{
+    interface_config.interface_settings.group_similar_layout = group_sheets_check->GetValue();
+    // The controller's sheets are the worker's while a run is active.
+    if (!analyzer || !analyzer->is_idle() || !ui_state.run_done.load())
+        return;
+    wxBusyCursor busy;
+    ui_state.offset_x = ui_state.offset_y = 0;
+    pan_anchor_x = pan_anchor_y = 0;
+    pressed_sheet_button = nullptr;
+    ui_state.current_sheet = nullptr;
+    ui_state.dragged_piece = nullptr;
+    sheet_button_sizer->Clear(true);
+    sheet_strip->Layout();
+    diagram_canvas->Refresh(false);
+    if (group_sheets_check->GetValue())
+        analyzer->group_result_sheets();
+    else
+        analyzer->ungroup_result_sheets();
+    if (has_results())
+    {
+        add_sheet_buttons(0, 0, 0);
+        press_sheet_button(0);
+        show_result_sheet(0);
+        ui_state.result_state = !ui_state.results_from_project || results_name_stock_rows() ? 1 : 0;
+    }
+    else
+        ui_state.result_state = 0;
+    update_accept_button();
+    if (has_results() && ui_state.result_state == 0)
+        accept_button->SetToolTip(wxString::FromUTF8(unbookable_results_text));
+    else
+        accept_button->UnsetToolTip();
+    diagram_canvas->Refresh(false);
+}
+
+void t_main_quil_window::on_original_size_clicked(wxCommandEvent&)
+{
+    pan_anchor_x = pan_anchor_y = 0;
+    ui_state.reset_view();
+    ui_state.scale = ui_state.fit_scale;
+    diagram_canvas->Refresh(false);
+}
+
+void t_main_quil_window::on_diagram_mouse_wheel(wxMouseEvent& event)
+{
+    event.Skip();
+    if (interface_config.interface_settings.move_pieces || !analyzer || !analyzer->is_idle() ||
+        !has_results())
+        return;
+    ui_state.zoom_by_wheel(event.GetWheelRotation());
+    redraw_current_sheet();
+}
+
+void t_main_quil_window::on_diagram_size(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!ui_state.current_sheet)
+        return;
+    const wxSize size = diagram_canvas->GetClientSize();
+    compute_fit_scale(size.GetWidth(), size.GetHeight(), diagram_margin(*this), ui_state.fit_scale,
+                      ui_state.drawing);
+    ui_state.scale = ui_state.zoom_level * ui_state.fit_scale / ui_state.base_zoom;
+    diagram_canvas->Refresh(false);
+}
+
+void t_main_quil_window::on_diagram_paint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(diagram_canvas);
+    const wxSize size = diagram_canvas->GetClientSize();
+    paint_diagram(ui_state.drawing, dc, size.GetWidth(), size.GetHeight(), ui_state.offset_x,
+                  ui_state.offset_y, ui_state.scale, 1.0, 0.0, 0.0, diagram_margin(*this), false);
+    const t_placed_piece* piece = ui_state.dragged_piece;
+    if (!piece)
+        return;
+    // Each paint starts from the whole diagram, so the rectangle is drawn
+    // plainly; only the quick redraws between paints need the inverting pen.
+    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SHORT_DASH));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const bool turned = piece->manually_rotated != 0;
+    dc.DrawRectangle(drag_left + drag_x - press_x, drag_top + drag_y - press_y,
+                     turned ? drag_height : drag_width, turned ? drag_width : drag_height);
+}
+
+void t_main_quil_window::refill_grids_from_lists()
+{
+    clear_parts_grid();
+    fill_parts_grid(*analyzer->parts);
+    clear_stock_grid();
+    fill_stock_grid(*analyzer->stock);
+}
+
+void t_main_quil_window::on_accept_clicked(wxCommandEvent&)
+{
+    if (!analyzer)
+        return;
+    if (ui_state.result_state == 1)
+    {
+        if (!analyzer->is_idle() || !has_results())
+            return;
+        if (analyzer->apply_solution() == apply_result_invalid_stock_row)
+        {
+            show_message(unbookable_results_text, "Info");
+            return;
+        }
+        refill_grids_from_lists();
+        save_stock_with_backup();
+        ui_state.result_state = 2;
+    }
+    else if (ui_state.result_state == 2)
+    {
+        ui_state.result_state = 0;
+        analyzer->undo_apply_solution();
+        refill_grids_from_lists();
+    }
+    else
+        return;
+    update_accept_button();
+    ui_state.parts_modified = true;
+    parts_save_button->Enable();
+}
+
+void t_main_quil_window::on_diagram_pan_press(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!analyzer || !analyzer->is_idle() || !has_results())
+        return;
+    press_x = event.GetX();
+    press_y = event.GetY();
+    if (!interface_config.interface_settings.move_pieces && !diagram_canvas->HasCapture())
+        diagram_canvas->CaptureMouse();
+}
+
+void t_main_quil_window::on_diagram_pan_motion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!ui_state.current_sheet || !analyzer || !analyzer->is_idle())
+        return;
+    if (interface_config.interface_settings.move_pieces || !diagram_canvas->HasCapture() ||
+        !event.LeftIsDown())
+        return;
+    ui_state.offset_x = event.GetX() + pan_anchor_x - press_x;
+    ui_state.offset_y = event.GetY() + pan_anchor_y - press_y;
+    diagram_canvas->Refresh(false);
+}
+
+void t_main_quil_window::on_diagram_pan_release(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!analyzer || !analyzer->is_idle() || !has_results() || ui_state.dragged_piece)
+        return;
+    if (!diagram_canvas->HasCapture())
+        return;
+    pan_anchor_x += event.GetX() - press_x;
+    pan_anchor_y += event.GetY() - press_y;
+    if (!interface_config.interface_settings.move_pieces)
+        diagram_canvas->ReleaseMouse();
+}
+
+void t_main_quil_window::on_diagram_pan_capture_lost(wxMouseCaptureLostEvent& event)
+{
+    // The toolkit insists that a lost capture is handled; a piece drag's
+    // own handler, bound later, sees the event first and passes it on.
+    event.Skip(false);
+}

@@ -1,0 +1,274 @@
+// An optimisation started from the main window: the grids checked and read,
+// the run on the worker thread behind the modal progress dialog, the run
+// timer that follows it, and what the window shows once it has ended.
+
+#include "app/message_sink.h"
+#include "app/program_globals.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/button_pictures.h"
+#include "mainwindow/main_quil_window.h"
+#include "mainwindow/program_icon.h"
+#include "mainwindow/run_report.h"
+#include "mainwindow/run_thread.h"
+#include "mainwindow/toolkit_grid_cells.h"
+#include "texts/ui_texts.h"
+
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/gauge.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/stockitem.h>
+#include <wx/tglbtn.h>
+#include <wx/timer.h>
+
+t_progress_dialog_window* progress_dialog = nullptr;
+
+void count_progress_tick()
+{
+    ui_state.tick_count.fetch_add(1, std::memory_order_relaxed);
+}
+
+t_nesting_thread::t_nesting_thread() : wxThread(wxTHREAD_DETACHED) {}
+
+t_nesting_thread::~t_nesting_thread()
+{
+    if (!owner)
+        return;
+    wxCriticalSectionLocker lock(owner->thread_lock);
+    if (owner->worker_thread == this)
+        owner->worker_thread = nullptr;
+}
+
+wxThread::ExitCode t_nesting_thread::Entry()
+{
+    analyzer->run(count_progress_tick);
+    // The last word on shared data: the GUI reads the results once it sees it.
+    ui_state.run_done.store(true);
+    return 0;
+}
+
+t_progress_dialog_window::t_progress_dialog_window(wxWindow* parent, const wxString& title,
+                                                   const wxPoint& position, const wxSize& size, long style,
+                                                   const wxIcon& icon)
+    : wxDialog(parent, wxID_ANY, title, position, size, style)
+{
+    SetIcon(icon);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    gauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL,
+                        wxDefaultValidator, "gauge");
+    sizer->Add(gauge, 1, wxEXPAND);
+    wxStdDialogButtonSizer* buttons = CreateStdDialogButtonSizer(wxCANCEL);
+    cancel_button = static_cast<wxButton*>(FindWindow(wxID_CANCEL));
+    sizer->Add(buttons, 0, wxEXPAND);
+    SetSizer(sizer);
+    Bind(wxEVT_BUTTON, &t_progress_dialog_window::on_cancel, this, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, &t_progress_dialog_window::on_close, this);
+}
+
+t_progress_dialog_window::~t_progress_dialog_window()
+{
+    if (progress_dialog == this)
+        progress_dialog = nullptr;
+}
+
+void t_progress_dialog_window::set_gauge_value(int value)
+{
+    gauge->SetValue(value);
+}
+
+void t_progress_dialog_window::reset()
+{
+    cancel_button->SetLabel(wxGetStockLabel(wxID_CANCEL));
+    cancel_button->Enable();
+    gauge->SetValue(0);
+}
+
+void t_progress_dialog_window::stop_run()
+{
+    // Until the worker has ended the dialog stays: the controller and the
+    // results are the worker's until then.
+    if (!ui_state.run_done.load())
+    {
+        analyzer->request_stop();
+        cancel_button->SetLabel(wxString::FromUTF8("Stopping…"));
+        cancel_button->Disable();
+        return;
+    }
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+}
+
+void t_progress_dialog_window::on_cancel(wxCommandEvent&)
+{
+    stop_run();
+}
+
+void t_progress_dialog_window::on_close(wxCloseEvent&)
+{
+    stop_run();
+}
+
+void t_main_quil_window::on_start_clicked(wxCommandEvent&)
+{
+    start();
+}
+
+void t_main_quil_window::start()
+{
+    // One run at a time: the previous worker must have ended.
+    if (!analyzer || !ui_state.run_done.load() || !analyzer->is_idle())
+        return;
+    if (!validate_parts_grid() || !validate_stock_grid())
+        return;
+    clear_results_view();
+    enable_result_buttons();
+    // Nothing is left to accept, even when no run follows.
+    ui_state.result_state = 0;
+    update_accept_button();
+    read_parts_grid(*analyzer->parts);
+    if (analyzer->parts->count() == 0)
+        return;
+    read_stock_grid(*analyzer->stock);
+    if (analyzer->stock->count() == 0)
+        return;
+    ui_state.results_from_project = false;
+    SetCursor(*wxHOURGLASS_CURSOR);
+    ui_state.tick_count.store(0);
+    ui_state.run_done.store(false);
+    analyzer->prepare_run();
+
+    auto* thread = new t_nesting_thread;
+    thread->start(this);
+    {
+        wxCriticalSectionLocker lock(thread_lock);
+        worker_thread = thread;
+    }
+    if (start_worker_thread(*thread) != wxTHREAD_NO_ERROR)
+    {
+        // A detached thread that never ran is ours to delete; its destructor
+        // clears worker_thread. No timer, no dialog: nothing would end them.
+        delete thread;
+        ui_state.run_done.store(true);
+        SetCursor(wxNullCursor);
+        show_message("Can't create the analyzer!", "Error", t_message_kind::error);
+        return;
+    }
+    run_timer->Start(50);
+    if (!progress_dialog)
+        progress_dialog = new t_progress_dialog_window(this, "Optimizing...", wxPoint(50, 50),
+                                                       wxSize(550, 340), wxCAPTION, program_icon());
+    progress_dialog->reset();
+    progress_dialog->CentreOnParent(wxBOTH);
+    if (progress_dialog->ShowModal() == wxID_CANCEL)
+        analyzer->request_stop();
+    if (close_after_run)
+    {
+        close_after_run = false;
+        Close(false);
+    }
+}
+
+void t_main_quil_window::on_run_timer(wxTimerEvent&)
+{
+    if (!ui_state.run_done.load())
+    {
+        if (progress_dialog)
+            progress_dialog->set_gauge_value(ui_state.tick_count.load() % 100);
+        return;
+    }
+    run_timer->Stop();
+    if (progress_dialog)
+        progress_dialog->Close();
+    finish_run();
+}
+
+void t_main_quil_window::finish_run()
+{
+    const bool has_sheets = !analyzer->result_sheets.empty();
+    if (has_sheets)
+        build_sheet_buttons();
+    ui_state.result_state = has_sheets ? 1 : 0;
+    update_accept_button();
+    SetCursor(wxNullCursor);
+    // A window about to close tells nothing more.
+    if (!close_after_run)
+    {
+        const t_run_summary summary = analyzer->get_run_summary();
+        if (const auto text =
+                run_summary_message(summary, analyzer->parts->count(), analyzer->stock->count()))
+        {
+            show_message(*text, "Info");
+            if (summary.status == run_status_parts_not_placed)
+                mark_unplaced_parts();
+        }
+    }
+    if (notebook->GetPageCount() == 2)
+    {
+        if (has_sheets)
+            notebook->SetSelection(1);
+        show_result_sheet(0);
+    }
+    enable_result_buttons();
+}
+
+void t_main_quil_window::enable_result_buttons()
+{
+    const bool has_sheets = analyzer && !analyzer->result_sheets.empty();
+    for (wxButton* button : {save_picture_button, export_csv_button, export_dxf_button, print_sheets_button,
+                             preview_button, statistics_button})
+        button->Enable(has_sheets);
+}
+
+void t_main_quil_window::update_accept_button()
+{
+    switch (ui_state.result_state)
+    {
+    case 0:
+    case 1:
+        accept_button->SetBitmap(button_picture(t_button_picture::accept, 32));
+        accept_button->Enable(ui_state.result_state == 1);
+        accept_button->SetLabel(wxString::FromUTF8(txt_accept));
+        break;
+    case 2:
+        accept_button->SetBitmap(button_picture(t_button_picture::undo_accept, 32));
+        accept_button->Enable();
+        accept_button->SetLabel(wxString::FromUTF8(txt_undo_accept));
+        break;
+    default:
+        break;
+    }
+    accept_button->SetBitmapPosition(wxLEFT);
+    accept_button->Refresh();
+    result_bar_sizer->Layout();
+}
+
+void t_main_quil_window::clear_results_view()
+{
+    if (analyzer)
+        analyzer->clear_results();
+    ui_state.current_sheet = nullptr;
+    ui_state.current_sheet_index = -1;
+    ui_state.dragged_piece = nullptr;
+    ui_state.drawing.clear();
+    pressed_sheet_button = nullptr;
+    sheet_button_sizer->Clear(true);
+    sheet_strip->FitInside();
+    sheet_strip->Layout();
+    diagram_canvas->Refresh(false);
+    colour_parts_rows();
+}
+
+void t_main_quil_window::mark_unplaced_parts()
+{
+    t_toolkit_grid_cells cells(*parts_grid);
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    for (const int row : unplaced_part_rows(cells, columns, analyzer->result_sheets))
+        for (int column = 0; column < cells.column_count(); ++column)
+            if (column != columns.Color)
+                cells.set_background(row, column, unplaced_row_colour);
+    parts_grid->ForceRefresh();
+}

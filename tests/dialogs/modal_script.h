@@ -1,0 +1,108 @@
+#pragma once
+// Driving modal windows from a test: each script runs inside the modal loop of
+// the next window the test opens, as a user would act on it, and ends it with
+// one of its buttons or its close box. A window left open fails the test.
+
+#include "app/gui_program.h"
+#include "app/ui_language.h"
+#include "mainwindow/main_quil_window.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/window.h>
+
+#include <deque>
+#include <functional>
+
+class t_modal_scripts
+{
+  public:
+    using t_script = std::function<void(wxDialog&)>;
+
+    t_modal_scripts()
+    {
+        modal_answer_of_test = [this](wxDialog* dialog) { return enter(*dialog); };
+    }
+    ~t_modal_scripts()
+    {
+        modal_answer_of_test = nullptr;
+        EXPECT_TRUE(scripts.empty()) << scripts.size() << " modal windows expected but not opened";
+    }
+    t_modal_scripts(const t_modal_scripts&) = delete;
+    t_modal_scripts& operator=(const t_modal_scripts&) = delete;
+
+    void then(t_script script) { scripts.push_back(std::move(script)); }
+
+  private:
+    int enter(wxDialog& dialog)
+    {
+        if (scripts.empty())
+        {
+            ADD_FAILURE() << "an unexpected modal window: " << dialog.GetTitle().utf8_string();
+            return wxID_CANCEL;
+        }
+        t_script script = std::move(scripts.front());
+        scripts.pop_front();
+        dialog.CallAfter(
+            [&dialog, script]
+            {
+                script(dialog);
+                if (dialog.IsModal())
+                {
+                    ADD_FAILURE() << "the script left " << dialog.GetTitle().utf8_string() << " open";
+                    dialog.EndModal(wxID_ABORT);
+                }
+            });
+        return wxID_NONE;
+    }
+
+    std::deque<t_script> scripts;
+};
+
+// A click on a button (or any control that sends button events), handled by
+// the control and then by its window as the toolkit does.
+inline void press(wxWindow* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+// A button of the toolkit's standard row (wxID_OK, wxID_CANCEL) of `dialog`.
+inline void press(wxDialog& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    press(button);
+}
+
+// A check box toggled by the user: its tick changes and its handlers run.
+inline void toggle(wxCheckBox* check)
+{
+    check->SetValue(!check->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+    event.SetEventObject(check);
+    event.SetInt(check->GetValue() ? 1 : 0);
+    check->GetEventHandler()->ProcessEvent(event);
+}
+
+// Each test on a freshly started program (a first start with its sample
+// project) that it closes again in English, without saving the parts.
+class t_started_program_test : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        make_test_home();
+        start_test_program();
+        ASSERT_NE(main_window, nullptr);
+        recorded.messages.clear();
+    }
+    void TearDown() override
+    {
+        select_ui_language("English");
+        recorded.answers = {t_message_answer::no};
+        stop_test_program();
+    }
+};

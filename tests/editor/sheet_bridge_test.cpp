@@ -1,0 +1,451 @@
+// The result-sheet bridge on sheets planned by the run controller: exact round
+// trips through the editor's integers, the material totals after refused and
+// accepted edits, and the demand list after deleted and inserted pieces. Every
+// edited plan goes through the independent result-sheet checker.
+
+#include "../support/run_check/result_sheet_check.h"
+#include "editor/layout_editor.h"
+#include "editor/sheet_bridge.h"
+#include "run/analyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using fn = t_fractional_number;
+
+fn number(const char* text)
+{
+    fn value;
+    value.parse(text, '.');
+    return value;
+}
+
+std::string text_of(const fn& value)
+{
+    return value.to_text('.');
+}
+
+struct part_row
+{
+    const char* length;
+    const char* width;
+    int quantity;
+};
+
+struct project
+{
+    const char* sheet_length;
+    const char* sheet_width;
+    int sheets;
+    const char* kerf;
+    std::vector<part_row> parts;
+};
+
+// The UI state fields the bridge works on, with their start values.
+struct edit_state
+{
+    t_result_sheet* current_sheet = nullptr;
+    int32_t dragged_piece_index = -1;
+    int32_t selected_piece_index = -1;
+    int32_t selected_waste_index = -1;
+    int32_t selected_cut_index = -1;
+    double unit_factor = 1.0;
+    int32_t decimals = 3;
+    bool parts_modified = false;
+    t_sheet_edit_fields fields()
+    {
+        return {current_sheet,
+                dragged_piece_index,
+                selected_piece_index,
+                selected_waste_index,
+                selected_cut_index,
+                unit_factor,
+                decimals,
+                parts_modified};
+    }
+};
+
+struct planned
+{
+    t_analyzer analyzer;
+    t_layout_editor editor;
+    edit_state state;
+    std::unique_ptr<t_sheet_bridge> bridge;
+
+    explicit planned(const project& p)
+    {
+        t_technical_parameters& technical = *analyzer.technical_parameters;
+        technical.rectangular.optimization_level = 1;
+        technical.rectangular.random_seed = 1;
+        technical.rectangular.cutter_thickness = number(p.kerf);
+        t_stock_item stock;
+        stock.length = number(p.sheet_length);
+        stock.width = number(p.sheet_width);
+        stock.quantity = p.sheets;
+        stock.material = "wood";
+        analyzer.stock->rows.push_back(stock);
+        for (const part_row& row : p.parts)
+        {
+            t_part part;
+            part.length = number(row.length);
+            part.width = number(row.width);
+            part.quantity = row.quantity;
+            part.material = "wood";
+            analyzer.parts->rows.push_back(part);
+        }
+        analyzer.prepare_run();
+        analyzer.run(nullptr);
+        show(0);
+        bridge = std::make_unique<t_sheet_bridge>(analyzer, editor, state.fields());
+    }
+
+    void show(int sheet)
+    {
+        state.current_sheet = &analyzer.result_sheets.at(static_cast<std::size_t>(sheet));
+    }
+    t_result_sheet& sheet() { return *state.current_sheet; }
+
+    std::string plan_faults() const
+    {
+        const sheet_check::report report = check_result_sheets(analyzer);
+        return report.ok() ? "" : report.text();
+    }
+};
+
+// Every number of a sheet that the bridge writes, as text.
+std::string sheet_text(const t_result_sheet& s)
+{
+    std::ostringstream out;
+    for (const t_cut_line& c : s.cuts)
+        out << "cut " << text_of(c.top_x) << ',' << text_of(c.top_y) << ' ' << text_of(c.bottom_x) << ','
+            << text_of(c.bottom_y) << " k " << text_of(c.thickness) << '\n';
+    for (const t_placed_piece& p : s.pieces)
+        out << "piece " << text_of(p.top_x) << ',' << text_of(p.top_y) << ' ' << text_of(p.length) << 'x'
+            << text_of(p.width) << " d " << p.demand_index << " r " << int(p.rotated) << '\n';
+    for (const t_waste_piece& w : s.wastes)
+        out << "waste " << text_of(w.top_x) << ',' << text_of(w.top_y) << ' ' << text_of(w.length) << 'x'
+            << text_of(w.width) << '\n';
+    out << "covered " << text_of(s.area_covered) << " garbage " << text_of(s.garbage_waste) << " free "
+        << text_of(s.waste_surface) << " cuts " << text_of(s.cut_length) << " cost " << s.solution_cost;
+    return out.str();
+}
+
+std::string totals_text(const t_material_totals_list& totals)
+{
+    std::ostringstream out;
+    for (const t_material_totals& t : totals.rows)
+        out << t.material.c_str() << ' ' << text_of(t.utilized_size) << ' ' << text_of(t.reused_waste) << ' '
+            << text_of(t.garbage_waste) << ' ' << text_of(t.size_of_stock) << ' ' << text_of(t.length_of_cuts)
+            << ' ' << t.count_parts << ' ' << t.price << '\n';
+    return out.str();
+}
+
+// The totals that the sheets as they now stand add up to.
+t_material_totals_list totals_of(const t_analyzer& analyzer)
+{
+    t_material_totals_list totals;
+    for (const t_result_sheet& s : analyzer.result_sheets)
+        totals.add_sheet(s);
+    return totals;
+}
+
+std::string fresh_totals(const t_analyzer& analyzer)
+{
+    return totals_text(totals_of(analyzer));
+}
+
+std::string demand_text(const t_parts_list& parts)
+{
+    std::ostringstream out;
+    for (const t_part& p : parts.rows)
+        out << text_of(p.length) << 'x' << text_of(p.width) << '*' << p.quantity << ' ';
+    return out.str();
+}
+
+const project decimals_project{"100.5", "50.25", 2, "3.2", {{"20.57", "10.25", 3}, {"30.5", "0.57", 2}}};
+const project fractions_project{"100 3/8", "50", 2, "1/8", {{"20 3/8", "10 1/2", 3}, {"3 3/8", "7", 2}}};
+const project whole_project{"1000", "500", 4, "4", {{"600", "400", 2}, {"300", "200", 4}, {"100", "50", 3}}};
+} // namespace
+
+// Loading a sheet and rebuilding it without an edit gives the same numbers,
+// whatever factor an earlier sheet left behind.
+TEST(sheet_bridge, round_trips_are_exact)
+{
+    struct round_trip
+    {
+        const char* name;
+        const project& p;
+        double expected_factor;
+    };
+    const round_trip cases[] = {
+        {"decimals", decimals_project, 100.0},
+        {"fractions", fractions_project, 1000.0},
+        {"whole numbers", whole_project, 1.0},
+    };
+    for (const round_trip& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planned plan(c.p);
+        ASSERT_FALSE(plan.analyzer.result_sheets.empty());
+        ASSERT_EQ(plan.plan_faults(), "");
+        // A factor left by another sheet must not be used.
+        plan.state.unit_factor = 7.0;
+        plan.state.decimals = 0;
+        const std::string before = sheet_text(plan.sheet());
+        ASSERT_TRUE(plan.bridge->load_sheet_into_layout_editor());
+        EXPECT_EQ(plan.state.unit_factor, c.expected_factor);
+        plan.bridge->rebuild_sheet_from_layout_editor();
+        plan.bridge->put_sheet_back();
+        EXPECT_EQ(sheet_text(plan.sheet()), before);
+    }
+}
+
+TEST(sheet_bridge, values_are_rounded_into_editor_units_and_a_sheet_without_a_factor_is_refused)
+{
+    planned plan(decimals_project);
+    ASSERT_TRUE(plan.bridge->load_sheet_into_layout_editor());
+    EXPECT_EQ(plan.bridge->to_editor_units(number("0.57")), 57);
+    EXPECT_EQ(plan.bridge->to_editor_units(number("100.5")), 10050);
+    int32_t thickness = 0;
+    plan.editor.get_cutter_thickness(thickness);
+    EXPECT_EQ(thickness, 320);
+    EXPECT_EQ(text_of(plan.bridge->from_editor_units(57)), "0.57");
+
+    // A third cannot be made integral by any power of ten.
+    plan.sheet().wastes.at(0).top_x = number("1/3");
+    const std::string before = sheet_text(plan.sheet());
+    EXPECT_FALSE(plan.bridge->load_sheet_into_layout_editor());
+    EXPECT_FALSE(plan.bridge->remove_cut(0));
+    EXPECT_FALSE(plan.bridge->move_piece(0, 0, 0, false));
+    EXPECT_EQ(sheet_text(plan.sheet()), before);
+}
+
+// Every edit keeps the material totals equal to what the sheets add up to; a
+// refused move leaves the sheet and the totals alone.
+TEST(sheet_bridge, material_totals_follow_accepted_and_refused_edits)
+{
+    planned plan(whole_project);
+    ASSERT_EQ(plan.plan_faults(), "");
+    const std::string totals = totals_text(plan.analyzer.sheet_material_totals);
+    ASSERT_EQ(totals, fresh_totals(plan.analyzer));
+    t_result_sheet& s = plan.sheet();
+    ASSERT_GE(s.num_pieces(), 2);
+
+    // Onto another piece: no free rectangle there.
+    const std::string before = sheet_text(s);
+    const t_placed_piece& other = s.pieces[0];
+    EXPECT_FALSE(plan.bridge->move_piece(1, other.top_x.to_double() + 1, other.top_y.to_double() + 1, false));
+    EXPECT_EQ(sheet_text(s), before);
+    EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), totals);
+
+    // Every piece tried at every waste's corner, upright and turned.
+    int moved = 0;
+    for (int piece = 0; piece < s.num_pieces(); ++piece)
+        for (int turned = 0; turned < 2; ++turned)
+            for (int w = 0; w < s.num_wastes(); ++w)
+            {
+                const t_waste_piece waste = s.wastes[static_cast<std::size_t>(w)];
+                const fn old_length = s.pieces[static_cast<std::size_t>(piece)].length;
+                if (!plan.bridge->move_piece(piece, waste.top_x.to_double(), waste.top_y.to_double(), turned))
+                    continue;
+                ++moved;
+                const t_placed_piece& p = s.pieces[static_cast<std::size_t>(piece)];
+                EXPECT_TRUE(fn::equals(turned ? p.width : p.length, old_length));
+                EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), fresh_totals(plan.analyzer));
+                EXPECT_EQ(plan.plan_faults(), "");
+            }
+    EXPECT_GT(moved, 0);
+
+    int turned_cuts = 0;
+    for (int cut = 0; cut < s.num_cuts() && turned_cuts == 0; ++cut)
+    {
+        const t_cut_line c = s.cuts[static_cast<std::size_t>(cut)];
+        for (const fn* end : {&c.top_x, &c.bottom_x})
+        {
+            const double x = end->to_double(),
+                         y = c.is_horizontal() ? c.top_y.to_double() : c.bottom_y.to_double();
+            if (!plan.bridge->can_change_cut_direction(cut, x, y))
+                continue;
+            EXPECT_TRUE(plan.bridge->change_cut_direction(cut, x, y));
+            ++turned_cuts;
+            break;
+        }
+    }
+    EXPECT_GT(turned_cuts, 0);
+    EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), fresh_totals(plan.analyzer));
+    EXPECT_EQ(plan.plan_faults(), "");
+
+    // Removing every cut the editor lets go of (the pieces keep the others).
+    for (int cut = s.num_cuts() - 1; cut >= 0; --cut)
+        if (plan.bridge->can_remove_cut(cut))
+            plan.bridge->remove_cut(cut);
+    EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), fresh_totals(plan.analyzer));
+    EXPECT_EQ(plan.plan_faults(), "");
+}
+
+TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
+{
+    planned plan(whole_project);
+    t_analyzer& a = plan.analyzer;
+    t_result_sheet& s = plan.sheet();
+    t_parts_list& parts = *a.parts;
+
+    // A row losing its last units goes; later rows move up on every sheet.
+    const int32_t row = s.pieces[0].demand_index;
+    ASSERT_GE(row, 0);
+    parts.rows[static_cast<std::size_t>(row)].quantity = s.quantity;
+    std::vector<std::vector<int32_t>> expected;
+    for (const t_result_sheet& sheet : a.result_sheets)
+    {
+        expected.emplace_back();
+        for (const t_placed_piece& p : sheet.pieces)
+            expected.back().push_back(p.demand_index == row  ? -1
+                                      : p.demand_index > row ? p.demand_index - 1
+                                                             : p.demand_index);
+    }
+    // The sheet's last piece takes the removed one's place.
+    expected[0][0] = expected[0].back();
+    expected[0].pop_back();
+    const int rows_before = parts.count();
+    plan.state.selected_piece_index = 0;
+    int32_t remaining = 99;
+    EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), row);
+    EXPECT_EQ(remaining, 0);
+    EXPECT_EQ(parts.count(), rows_before - 1);
+    EXPECT_TRUE(plan.state.parts_modified);
+    EXPECT_EQ(plan.state.selected_piece_index, -1);
+    for (std::size_t sheet = 0; sheet < a.result_sheets.size(); ++sheet)
+    {
+        std::vector<int32_t> got;
+        for (const t_placed_piece& p : a.result_sheets[sheet].pieces)
+            got.push_back(p.demand_index);
+        EXPECT_EQ(got, expected[sheet]) << "sheet " << sheet;
+    }
+    EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
+
+    // Fewer units asked for than the sheet holds: the row goes at 0, never below.
+    ASSERT_GT(s.num_pieces(), 0);
+    const int32_t next = s.pieces[0].demand_index;
+    ASSERT_GE(next, 0);
+    s.quantity = 3;
+    parts.rows[static_cast<std::size_t>(next)].quantity = 1;
+    a.sheet_material_totals = totals_of(a);
+    plan.state.selected_piece_index = 0;
+    EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), next);
+    EXPECT_EQ(remaining, 0);
+    for (const t_part& p : parts.rows)
+        EXPECT_GE(p.quantity, 0);
+
+    // A piece naming no row, or a row past the list, leaves the list alone.
+    for (int32_t stale : {-1, parts.count(), parts.count() + 5})
+    {
+        if (s.num_pieces() == 0)
+            break;
+        s.pieces[0].demand_index = stale;
+        const std::string demand = demand_text(parts);
+        const int pieces = s.num_pieces();
+        plan.state.selected_piece_index = 0;
+        EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -1);
+        EXPECT_EQ(remaining, -1);
+        EXPECT_EQ(demand_text(parts), demand);
+        EXPECT_EQ(s.num_pieces(), pieces - 1);
+    }
+    // Nothing selected: nothing happens.
+    plan.state.selected_piece_index = 500;
+    EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
+    EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
+}
+
+TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
+{
+    planned plan(whole_project);
+    t_analyzer& a = plan.analyzer;
+    t_result_sheet& s = plan.sheet();
+    t_parts_list& parts = *a.parts;
+    ASSERT_GT(s.num_wastes(), 0);
+
+    // The first waste that takes a piece of that size, -1 none.
+    const auto waste_for = [&s](const fn& length, const fn& width)
+    {
+        for (int w = 0; w < s.num_wastes(); ++w)
+            if (fn::greater_or_equal(s.wastes[w].length, length) &&
+                fn::greater_or_equal(s.wastes[w].width, width))
+                return w;
+        return -1;
+    };
+
+    // Larger than any waste: refused, nothing changed, the selection kept.
+    {
+        const std::string sheet = sheet_text(s), demand = demand_text(parts);
+        const std::string totals = totals_text(a.sheet_material_totals);
+        plan.state.selected_waste_index = 0;
+        t_part part;
+        part.length = number("2000");
+        part.width = number("10");
+        int32_t row = 7;
+        EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_does_not_fit);
+        EXPECT_EQ(row, -1);
+        EXPECT_EQ(sheet_text(s), sheet);
+        EXPECT_EQ(demand_text(parts), demand);
+        EXPECT_EQ(totals_text(a.sheet_material_totals), totals);
+        EXPECT_EQ(plan.state.selected_waste_index, 0);
+    }
+    // Not scalable: refused, the selections cleared.
+    {
+        t_part part;
+        part.length = number("10 1/3");
+        part.width = number("10");
+        int32_t row = 7;
+        EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_not_scalable);
+        EXPECT_EQ(plan.state.selected_waste_index, -1);
+    }
+    // A part like a listed one raises that row by the sheet's quantity.
+    {
+        const int32_t listed = parts.count() - 1;
+        const t_part& existing = parts.rows[static_cast<std::size_t>(listed)];
+        const int32_t quantity = existing.quantity;
+        t_part part;
+        part.length = existing.length;
+        part.width = existing.width;
+        plan.state.selected_waste_index = waste_for(part.length, part.width);
+        ASSERT_GE(plan.state.selected_waste_index, 0);
+        const int pieces = s.num_pieces();
+        int32_t row = -1;
+        ASSERT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_done);
+        EXPECT_EQ(row, listed);
+        EXPECT_EQ(parts.rows[static_cast<std::size_t>(listed)].quantity, quantity + s.quantity);
+        ASSERT_EQ(s.num_pieces(), pieces + 1);
+        const t_placed_piece& p = s.pieces.back();
+        EXPECT_EQ(p.demand_index, listed);
+        EXPECT_EQ(text_of(p.length), text_of(part.length));
+        EXPECT_TRUE(plan.state.parts_modified);
+        EXPECT_EQ(plan.state.selected_waste_index, -1);
+    }
+    // A new part is appended.
+    {
+        t_part part;
+        part.length = number("50.5");
+        part.width = number("20");
+        part.label = "new";
+        part.color = 255;
+        plan.state.selected_waste_index = waste_for(part.length, part.width);
+        ASSERT_GE(plan.state.selected_waste_index, 0);
+        const int rows = parts.count();
+        int32_t row = -1;
+        ASSERT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_done);
+        EXPECT_EQ(row, rows);
+        EXPECT_EQ(parts.count(), rows + 1);
+        EXPECT_EQ(plan.state.unit_factor, 10.0);
+        EXPECT_EQ(text_of(s.pieces.back().length), "50.5");
+        EXPECT_EQ(s.pieces.back().color, 255);
+        EXPECT_STREQ(s.pieces.back().label.c_str(), "new");
+    }
+    EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
+    EXPECT_EQ(plan.plan_faults(), "");
+}

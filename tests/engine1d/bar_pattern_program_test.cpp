@@ -1,0 +1,246 @@
+#include "engine1d/bar_pattern_program.h"
+
+#include "bar_run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace
+{
+
+// A component inside a run (idle lowered) holding the problem, and the lists
+// ordered as the strategy driver hands them over: demand longest first,
+// stock shortest first.
+struct Program
+{
+    TVeltrum v;
+    t_demand_piece_list d;
+    t_repository_piece_list a;
+    t_linear_solution s;
+
+    Program(const std::vector<bar_piece_spec>& pieces, const std::vector<bar_stock_spec>& bars,
+            int32_t blade = 0)
+    {
+        load_bars(v, pieces, bars);
+        v.set_BladeWidth(blade);
+        v.idle = 0;
+        d = v.demand;
+        a = v.repository;
+        if (d.count() > 1)
+            sort_demand_by_group_and_length(d.items.data(), 0, d.count() - 1);
+        if (a.count() > 1)
+            sort_repository_by_group_and_length(a.items.data(), 0, a.count() - 1, v.tolerance);
+        s.num_stock = s.allocated_num_stock = a.count();
+        s.num_parts = s.allocated_num_parts = d.count();
+        s.clear();
+    }
+
+    void solve()
+    {
+        solve_bar_patterns_lp(s, d, a, v.BladeWidth, v.OptimizationLevel, v.MaxGarbageWaste, v.MinReusedWaste,
+                              v);
+    }
+
+    // The checker's verdict, with the used length read back from each bar's
+    // waste, and the solution's totals and maps agreeing with its bars.
+    bar_plan_report check() const
+    {
+        const bar_plan_report r = check_bar_plan(problem_of(v), plan_of(s, v.BladeWidth, true));
+        int32_t part_length = 0, stock_length = 0;
+        double waste = 0;
+        for (const t_utilized_bar& b : s.bars)
+        {
+            part_length += b.utilized_part_length;
+            stock_length += b.length;
+            waste += b.waste;
+            int32_t sum = 0;
+            for (const t_bar_piece_slot& slot : b.pieces)
+            {
+                sum += v.demand.items[slot.demand_index].length;
+                EXPECT_EQ(s.repository_index_where_a_demand_piece_is_placed[slot.demand_index],
+                          b.stock_index);
+            }
+            EXPECT_EQ(b.utilized_part_length, sum);
+            EXPECT_EQ(b.num_utilized, static_cast<int32_t>(b.pieces.size()));
+        }
+        EXPECT_EQ(s.utilized_part_length, part_length);
+        EXPECT_EQ(s.utilized_stock_length, stock_length);
+        EXPECT_NEAR(s.waste, waste, 1e-6);
+        return r;
+    }
+};
+
+std::vector<bar_piece_spec> copies(int n, bar_piece_spec piece)
+{
+    return std::vector<bar_piece_spec>(static_cast<std::size_t>(n), piece);
+}
+
+std::vector<bar_stock_spec> bars_of(int n, bar_stock_spec bar)
+{
+    return std::vector<bar_stock_spec>(static_cast<std::size_t>(n), bar);
+}
+
+template <typename T> std::vector<T> joined(std::vector<T> a, const std::vector<T>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST(BarPatternProgram, CutsPatternsIntoBars)
+{
+    // 3 x 1000 and 2 x 700 with kerf 5 on bars of 2500: 1000 + 700 + 700 and
+    // 1000 + 1000, the latter leaving 490 after its closing cut.
+    Program p(joined(copies(3, {1000}), copies(2, {700})), bars_of(10, {2500, 2500}), 5);
+    p.solve();
+    EXPECT_TRUE(p.check().ok()) << p.check().text();
+    ASSERT_EQ(p.s.bars.size(), 2u);
+    std::vector<int32_t> wastes;
+    for (const t_utilized_bar& b : p.s.bars)
+    {
+        wastes.push_back(static_cast<int32_t>(b.waste));
+        EXPECT_EQ(b.last_blade_thick, 5);
+        EXPECT_EQ(b.length, 2500);
+        EXPECT_EQ(b.waste_without_blade, b.length - b.utilized_part_length);
+    }
+    std::sort(wastes.begin(), wastes.end());
+    EXPECT_EQ(wastes, (std::vector<int32_t>{85, 490}));
+    EXPECT_EQ(p.s.num_wastes, 2);
+
+    // Pieces that fill a bar exactly leave no waste and no closing cut.
+    Program exact(copies(2, {1000}), bars_of(2, {2005}), 5);
+    exact.solve();
+    ASSERT_EQ(exact.s.bars.size(), 1u);
+    EXPECT_EQ(exact.s.bars.front().waste, 0);
+    EXPECT_EQ(exact.s.bars.front().last_blade_thick, 0);
+    EXPECT_EQ(exact.s.num_wastes, 0);
+    EXPECT_TRUE(exact.check().ok());
+
+    // A piece longer than every bar is in no pattern: the leftover stage's
+    // first fit places the others and that one stays unplaced.
+    Program too_long(joined(copies(1, {3000}), copies(2, {1000})), bars_of(3, {2500}), 5);
+    too_long.solve();
+    const bar_plan_report r = too_long.check();
+    EXPECT_TRUE(r.ok()) << r.text();
+    EXPECT_EQ(r.unplaced_pieces, (std::vector<int32_t>{0}));
+
+    // Stock that runs out: one short bar, then longer ones.
+    Program scarce(copies(6, {1000}), joined(bars_of(1, {2000}), bars_of(5, {3000})), 0);
+    scarce.solve();
+    EXPECT_TRUE(scarce.check().ok()) << scarce.check().text();
+    EXPECT_TRUE(scarce.check().unplaced_pieces.empty());
+
+    // No demand: nothing at all.
+    Program none({}, bars_of(2, {1000}), 0);
+    none.solve();
+    EXPECT_TRUE(none.s.bars.empty());
+}
+
+TEST(BarPatternProgram, LargeProblemsComeCloseToTheBound)
+{
+    // Gilmore and Gomory's classic: 1313 pieces on bars of 100, whose program
+    // optimum is 452.25 bars (453 whole bars are known to suffice).
+    std::vector<bar_piece_spec> pieces;
+    for (auto [length, count] : {std::pair{45, 97}, {36, 610}, {31, 395}, {14, 211}})
+        pieces = joined(pieces, copies(count, {length}));
+    struct Case
+    {
+        const char* what;
+        int32_t garbage;
+        int32_t reuse;
+        std::size_t most_bars;
+    };
+    for (const Case& c : {Case{"no waste limits", 0, 0, 460}, Case{"a garbage limit", 99, 0, 460}})
+    {
+        Program p(pieces, bars_of(600, {100}), 0);
+        p.v.set_MaxGarbageWaste(c.garbage);
+        p.v.set_MinReusedWaste(c.reuse);
+        p.solve();
+        const bar_plan_report r = p.check();
+        EXPECT_TRUE(r.ok()) << c.what << "\n" << r.text();
+        EXPECT_TRUE(r.unplaced_pieces.empty()) << c.what;
+        EXPECT_GE(p.s.bars.size(), 453u) << c.what;
+        EXPECT_LE(p.s.bars.size(), c.most_bars) << c.what;
+    }
+}
+
+TEST(BarPatternProgram, StopEndsThePassesAndKeepsWhatIsCut)
+{
+    std::vector<bar_piece_spec> pieces;
+    for (auto [length, count] : {std::pair{45, 97}, {36, 610}, {31, 395}, {14, 211}})
+        pieces = joined(pieces, copies(count, {length}));
+    struct Asked
+    {
+        TVeltrum* v;
+        int calls = 0;
+        int stop_at;
+    };
+    for (int stop_at : {1, 2, 3})
+    {
+        Program p(pieces, bars_of(600, {100}), 0);
+        Asked asked{&p.v, 0, stop_at};
+        p.v.on_progress = {[](void* data)
+                           {
+                               Asked& a = *static_cast<Asked*>(data);
+                               if (++a.calls == a.stop_at)
+                                   a.v->Stop();
+                           },
+                           &asked};
+        p.solve();
+        // The program asks between its units of work and, once stopped, at
+        // most once more before it ends.
+        EXPECT_GE(asked.calls, stop_at);
+        EXPECT_LE(asked.calls, stop_at + 1);
+        const bar_plan_report r = p.check();
+        EXPECT_TRUE(r.ok()) << r.text();
+    }
+}
+
+TEST(BarPatternProgram, SeedBarsKeepTheirLayout)
+{
+    // Mitred pieces laid by the bar-by-bar filler become the seed patterns; the
+    // bars cut from them hold pieces of the same kind in every slot.
+    const std::vector<bar_piece_spec> pieces =
+        joined(joined(copies(5, {1000, 90, 45}), copies(4, {800, 135, 90})), copies(3, {600, 45, 45}));
+    Program p(pieces, joined(bars_of(6, {3000}), bars_of(4, {2400})), 4);
+    p.v.set_Width(60);
+    t_linear_solution seeds_solution = p.s;
+    p.v.fill_bar_by_bar(seeds_solution, p.d, p.a, 1000000000);
+    ASSERT_FALSE(seeds_solution.bars.empty());
+    const t_utilized_bar_list seeds_copy = seeds_solution.bars;
+    t_utilized_bar_list seeds = seeds_solution.bars;
+
+    solve_bar_patterns_lp_seeded(p.s, p.d, p.a, p.v.BladeWidth, p.v.OptimizationLevel, p.v.MaxGarbageWaste,
+                                 p.v.MinReusedWaste, p.v, seeds);
+    EXPECT_TRUE(seeds.empty());
+    const bar_plan_report r = check_bar_plan(problem_of(p.v), plan_of(p.s));
+    EXPECT_TRUE(r.ok()) << r.text();
+    EXPECT_TRUE(r.unplaced_pieces.empty());
+    // Every bar cut from a seed repeats one seed's kinds and turns slot by slot.
+    const auto kinds = [&](const t_utilized_bar& b)
+    {
+        std::vector<std::tuple<int32_t, double, double, int, int, int>> k;
+        for (const t_bar_piece_slot& slot : b.pieces)
+        {
+            const t_demand_piece& piece = p.v.demand.items[slot.demand_index];
+            k.emplace_back(piece.length, piece.angle_1, piece.angle_2, slot.rotated_ox, slot.rotated_oy,
+                           slot.rotated_oz);
+        }
+        return k;
+    };
+    for (const t_utilized_bar& b : p.s.bars)
+    {
+        const bool from_seed =
+            std::any_of(seeds_copy.begin(), seeds_copy.end(),
+                        [&](const t_utilized_bar& seed) { return kinds(seed) == kinds(b); });
+        EXPECT_TRUE(from_seed) << "bar " << b.number;
+    }
+
+    // Without seeds nothing is cut and no leftover stage runs.
+    Program empty(pieces, bars_of(6, {3000}), 4);
+    t_utilized_bar_list no_seeds;
+    solve_bar_patterns_lp_seeded(empty.s, empty.d, empty.a, 4, 1, 0, 0, empty.v, no_seeds);
+    EXPECT_TRUE(empty.s.bars.empty());
+}

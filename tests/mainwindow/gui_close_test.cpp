@@ -1,0 +1,96 @@
+// Closing the main window: the question about modified parts, the stock saved
+// with a backup on every close, and every way a save can fail or be cancelled
+// keeping the program open with nothing lost.
+
+#include "app/gui_program.h"
+
+#include "app/program_globals.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/main_quil_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+int backup_count()
+{
+    return static_cast<int>(
+        std::distance(fs::directory_iterator(user_paths.backup_folder), fs::directory_iterator()));
+}
+
+TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails_or_is_cancelled)
+{
+    enum t_path
+    {
+        no_path,
+        good_path,
+        bad_path
+    };
+    struct close_case
+    {
+        const char* name;
+        bool parts_modified;
+        t_message_answer answer;
+        t_path parts_path;
+        bool stock_writable;
+        bool stays_open;
+    };
+    const close_case cases[] = {
+        {"unmodified parts", false, t_message_answer::no, no_path, true, false},
+        {"cancel in the question", true, t_message_answer::cancel, no_path, true, true},
+        {"no saves only the stock", true, t_message_answer::no, no_path, true, false},
+        {"yes with a file", true, t_message_answer::yes, good_path, true, false},
+        {"yes, file dialog cancelled", true, t_message_answer::yes, no_path, true, true},
+        {"yes, parts file unwritable", true, t_message_answer::yes, bad_path, true, true},
+        {"stock file unwritable", true, t_message_answer::no, no_path, false, true},
+    };
+    for (const close_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string home = make_test_home();
+        start_test_program();
+        ASSERT_NE(main_window, nullptr);
+        const std::string parts_file = home + "/parts.xml";
+        main_window->choose_parts_save_path = [&]
+        {
+            return c.parts_path == good_path  ? parts_file
+                   : c.parts_path == bad_path ? home + "/missing/parts.xml"
+                                              : std::string();
+        };
+        current_parts_file.clear();
+        ui_state.parts_modified = c.parts_modified;
+        const std::string stock_file = user_paths.stock_file;
+        if (!c.stock_writable)
+            user_paths.stock_file = home + "/missing/stock.xml";
+        fs::remove(stock_file);
+        const int backups = backup_count();
+        recorded.messages.clear();
+        recorded.answers = {c.answer};
+
+        main_window->Close(false);
+        settle_windows();
+
+        EXPECT_EQ(main_window != nullptr, c.stays_open);
+        const bool asked =
+            !recorded.messages.empty() && recorded.messages[0].kind == t_message_kind::question;
+        EXPECT_EQ(asked, c.parts_modified);
+        const bool reported = std::any_of(recorded.messages.begin(), recorded.messages.end(),
+                                          [](const t_message& m) { return m.caption == "Error"; });
+        EXPECT_EQ(reported, c.parts_path == bad_path || !c.stock_writable) << "a failed save is reported";
+        EXPECT_EQ(fs::exists(parts_file), c.parts_path == good_path && c.answer == t_message_answer::yes);
+        const bool stock_saved = !c.stays_open;
+        EXPECT_EQ(fs::exists(stock_file), stock_saved);
+        // The backup is written even when the stock file is not: it keeps the data.
+        const bool stock_step_reached = stock_saved || !c.stock_writable;
+        EXPECT_EQ(backup_count(), backups + (stock_step_reached ? 1 : 0));
+
+        user_paths.stock_file = stock_file;
+        recorded.answers = {t_message_answer::no};
+        stop_test_program();
+    }
+}
+} // namespace

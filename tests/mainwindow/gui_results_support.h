@@ -1,0 +1,106 @@
+#pragma once
+// Shared by the GUI tests of the run and the results view: the program on the
+// sample project of a first start with quick engine settings, and the events
+// a user's clicks, checks and wheel turns send.
+
+#include "app/gui_program.h"
+#include "gui_sample_window.h"
+
+#include "app/program_globals.h"
+#include "drawing/ui_state.h"
+#include "mainwindow/main_quil_window.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/tglbtn.h>
+
+#include <string>
+#include <vector>
+
+class gui_results_test : public gui_sample_window_test
+{
+  protected:
+    void SetUp() override
+    {
+        gui_sample_window_test::SetUp();
+        // Quick and repeatable: the sample's plan in a blink.
+        analyzer->technical_parameters->rectangular.optimization_level = 1;
+        analyzer->technical_parameters->rectangular.random_seed = 1;
+    }
+};
+
+inline void press_button(wxWindow* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void set_check(wxCheckBox* check, bool value)
+{
+    check->SetValue(value);
+    wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+    event.SetEventObject(check);
+    event.SetInt(value);
+    check->GetEventHandler()->ProcessEvent(event);
+}
+
+// A click toggles the button, then the toolkit tells the window.
+inline void click_toggle(wxToggleButton* button)
+{
+    button->SetValue(!button->GetValue());
+    wxCommandEvent event(wxEVT_TOGGLEBUTTON, button->GetId());
+    event.SetEventObject(button);
+    event.SetInt(button->GetValue());
+    button->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void send_mouse(wxEventType type, int x = 0, int y = 0, int rotation = 0, bool left_down = false)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(main_window->diagram_canvas);
+    event.SetPosition(wxPoint(x, y));
+    event.m_wheelRotation = rotation;
+    event.m_wheelDelta = 120;
+    event.SetLeftDown(left_down);
+    main_window->diagram_canvas->GetEventHandler()->ProcessEvent(event);
+}
+
+inline std::vector<wxToggleButton*> sheet_buttons()
+{
+    std::vector<wxToggleButton*> buttons;
+    for (wxWindow* child : main_window->sheet_strip->GetChildren())
+        if (auto* button = dynamic_cast<wxToggleButton*>(child))
+            buttons.push_back(button);
+    return buttons;
+}
+
+inline std::vector<std::vector<std::string>> grid_texts(wxGrid* grid)
+{
+    std::vector<std::vector<std::string>> rows(grid->GetNumberRows());
+    for (int r = 0; r < grid->GetNumberRows(); ++r)
+        for (int c = 0; c < grid->GetNumberCols(); ++c)
+            rows[r].push_back(grid->GetCellValue(r, c).utf8_string());
+    return rows;
+}
+
+// Pixels of the image inside rect that are neither white nor near white.
+inline int coloured_pixels(const wxImage& image, const wxRect& rect)
+{
+    int count = 0;
+    for (int y = rect.y; y < rect.GetBottom() && y < image.GetHeight(); ++y)
+        for (int x = rect.x; x < rect.GetRight() && x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 200 || image.GetGreen(x, y) < 200 || image.GetBlue(x, y) < 200)
+                ++count;
+    return count;
+}
+
+inline wxRect rect_in_frame(wxWindow* window)
+{
+    wxRect rect = window->GetScreenRect();
+    rect.Offset(-main_window->GetScreenPosition());
+    return rect;
+}

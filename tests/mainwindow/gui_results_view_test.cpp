@@ -1,0 +1,270 @@
+// The result sheets view under the virtual display, fed by the run controller
+// planning the sample project on the test's own thread: the sheet buttons,
+// the diagram with its zoom and pan, the display options, grouping, and
+// Accept with its undo.
+
+#include "gui_results_support.h"
+
+#include "run_check/result_sheet_check.h"
+
+#include <wx/image.h>
+
+#include <filesystem>
+
+namespace
+{
+void plan_sample_now()
+{
+    main_window->read_parts_grid(*analyzer->parts);
+    main_window->read_stock_grid(*analyzer->stock);
+    analyzer->prepare_run();
+    analyzer->run(nullptr);
+    const sheet_check::report report = check_result_sheets(*analyzer);
+    EXPECT_TRUE(report.ok()) << report.text();
+    main_window->build_sheet_buttons();
+    ui_state.result_state = 1;
+    main_window->update_accept_button();
+    main_window->enable_result_buttons();
+    settle_windows();
+}
+
+std::size_t text_count(const t_drawing& drawing)
+{
+    std::size_t count = 0;
+    for (const t_drawing_layer& layer : drawing.layers)
+        count += layer.texts.size();
+    return count;
+}
+
+int total_quantity()
+{
+    int total = 0;
+    for (const t_result_sheet& sheet : analyzer->result_sheets)
+        total += sheet.quantity;
+    return total;
+}
+
+void expect_one_pressed(std::size_t index)
+{
+    const std::vector<wxToggleButton*> buttons = sheet_buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(buttons[i]->GetValue(), i == index) << "button " << i;
+    ASSERT_LT(index, buttons.size());
+    EXPECT_EQ(main_window->pressed_sheet_button, buttons[index]);
+    EXPECT_EQ(ui_state.current_sheet_index, static_cast<int>(index));
+    EXPECT_EQ(ui_state.current_sheet, &analyzer->result_sheets[index]);
+}
+
+TEST_F(gui_results_test, sheet_buttons_show_each_sheet_with_one_pressed_and_grouping_rebuilds_them)
+{
+    EXPECT_FALSE(main_window->accept_button->IsEnabled());
+    EXPECT_FALSE(main_window->statistics_button->IsEnabled());
+    plan_sample_now();
+    const std::vector<t_result_sheet>& sheets = analyzer->result_sheets;
+    ASSERT_FALSE(sheets.empty());
+    std::vector<wxToggleButton*> buttons = sheet_buttons();
+    ASSERT_EQ(buttons.size(), sheets.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+    {
+        const std::string number = "# " + std::to_string(i + 1);
+        EXPECT_EQ(buttons[i]->GetLabel().utf8_string(),
+                  sheets[i].quantity > 1 ? number + "  (" + std::to_string(sheets[i].quantity) + "x)"
+                                         : number);
+        EXPECT_EQ(buttons[i]->GetToolTipText().utf8_string(),
+                  "Quantity:" + std::to_string(sheets[i].quantity));
+    }
+    expect_one_pressed(0);
+    EXPECT_EQ(ui_state.scale, ui_state.fit_scale);
+    EXPECT_GT(ui_state.drawing.num_layers(), 0);
+    EXPECT_TRUE(main_window->accept_button->IsEnabled());
+    EXPECT_TRUE(main_window->statistics_button->IsEnabled());
+
+    const wxImage shot = capture_window(main_window, "results_view");
+    EXPECT_GT(coloured_pixels(shot, rect_in_frame(main_window->diagram_canvas).Deflate(3)), 1000)
+        << "the first sheet is drawn";
+
+    // Ungrouped, every copy of a sheet has a button of its own.
+    const int sheet_count = static_cast<int>(sheets.size());
+    const int copies = total_quantity();
+    set_check(main_window->group_sheets_check, false);
+    EXPECT_FALSE(interface_config.interface_settings.group_similar_layout);
+    buttons = sheet_buttons();
+    ASSERT_EQ(static_cast<int>(buttons.size()), copies);
+    expect_one_pressed(0);
+    EXPECT_EQ(ui_state.result_state, 1);
+    if (buttons.size() > 1)
+    {
+        click_toggle(buttons[1]);
+        expect_one_pressed(1);
+        // Clicking the pressed button leaves it pressed, shown again at the fit zoom.
+        ui_state.set_zoom_level(40);
+        click_toggle(buttons[1]);
+        expect_one_pressed(1);
+        EXPECT_EQ(ui_state.zoom_level, ui_state.base_zoom);
+    }
+    set_check(main_window->group_sheets_check, true);
+    EXPECT_EQ(static_cast<int>(sheet_buttons().size()), sheet_count);
+    EXPECT_EQ(total_quantity(), copies);
+    expect_one_pressed(0);
+
+    // Dropping the results empties the strip and the diagram.
+    main_window->clear_results_view();
+    main_window->enable_result_buttons();
+    settle_windows();
+    EXPECT_TRUE(sheet_buttons().empty());
+    EXPECT_EQ(main_window->pressed_sheet_button, nullptr);
+    EXPECT_EQ(ui_state.current_sheet, nullptr);
+    EXPECT_FALSE(main_window->statistics_button->IsEnabled());
+    const wxImage empty = capture_window(main_window, "results_view_empty");
+    EXPECT_EQ(coloured_pixels(empty, rect_in_frame(main_window->diagram_canvas).Deflate(3)), 0);
+}
+
+TEST_F(gui_results_test, the_wheel_zooms_within_its_bounds_and_the_left_drag_pans)
+{
+    plan_sample_now();
+    const double fit = ui_state.fit_scale;
+    ASSERT_GT(fit, 0.0);
+    for (int i = 0; i < 19; ++i)
+        send_mouse(wxEVT_MOUSEWHEEL, 0, 0, -120);
+    EXPECT_EQ(ui_state.zoom_level, 1);
+    send_mouse(wxEVT_MOUSEWHEEL, 0, 0, -120);
+    EXPECT_EQ(ui_state.zoom_level, 1);
+    EXPECT_DOUBLE_EQ(ui_state.scale, fit / 20);
+    press_button(main_window->original_button);
+    EXPECT_EQ(ui_state.zoom_level, 20);
+    EXPECT_DOUBLE_EQ(ui_state.scale, fit);
+    for (int i = 0; i < 181; ++i)
+        send_mouse(wxEVT_MOUSEWHEEL, 0, 0, i % 2 ? 0 : 120);
+    EXPECT_EQ(ui_state.zoom_level, 200) << "a rotation of 0 counts as a step up";
+    EXPECT_DOUBLE_EQ(ui_state.scale, fit * 10);
+    const std::size_t texts_at_200 = text_count(ui_state.drawing);
+
+    // While "Move piece" is on, the wheel belongs to the piece editing.
+    interface_config.interface_settings.move_pieces = true;
+    send_mouse(wxEVT_MOUSEWHEEL, 0, 0, -120);
+    EXPECT_EQ(ui_state.zoom_level, 200);
+    interface_config.interface_settings.move_pieces = false;
+
+    // A new panel size keeps the zoom step and changes only the fit.
+    main_window->SetSize(1100, 700);
+    settle_windows();
+    EXPECT_EQ(ui_state.zoom_level, 200);
+    EXPECT_NE(ui_state.fit_scale, fit);
+    EXPECT_DOUBLE_EQ(ui_state.scale, ui_state.fit_scale * 10);
+    EXPECT_EQ(text_count(ui_state.drawing), texts_at_200) << "a resize does not rebuild the drawing";
+
+    // Two drags of 10 pixels to the right add up until "Original".
+    press_button(main_window->original_button);
+    for (int drag = 0; drag < 2; ++drag)
+    {
+        send_mouse(wxEVT_LEFT_DOWN, 100, 100, 0, true);
+        EXPECT_TRUE(main_window->diagram_canvas->HasCapture());
+        send_mouse(wxEVT_MOTION, 105, 103, 0, true);
+        send_mouse(wxEVT_MOTION, 110, 104, 0, true);
+        send_mouse(wxEVT_LEFT_UP, 110, 104);
+        EXPECT_FALSE(main_window->diagram_canvas->HasCapture());
+    }
+    EXPECT_EQ(ui_state.offset_x, 20);
+    EXPECT_EQ(ui_state.offset_y, 8);
+    EXPECT_EQ(main_window->pan_anchor_x, 20);
+    press_button(main_window->original_button);
+    EXPECT_EQ(ui_state.offset_x, 0);
+    EXPECT_EQ(main_window->pan_anchor_x, 0);
+
+    // Without results the wheel changes nothing.
+    main_window->clear_results_view();
+    send_mouse(wxEVT_MOUSEWHEEL, 0, 0, 120);
+    EXPECT_EQ(ui_state.zoom_level, 20);
+}
+
+TEST_F(gui_results_test, display_options_are_stored_and_redraw_the_shown_sheet)
+{
+    plan_sample_now();
+    struct option
+    {
+        wxCheckBox* check;
+        bool* setting;
+    };
+    t_interface_settings& settings = interface_config.interface_settings;
+    const option options[] = {{main_window->sizes_check, &settings.show_part_size_2d},
+                              {main_window->label_check, &settings.show_part_label_2d},
+                              {main_window->scrap_size_check, &settings.show_waste_size_2d},
+                              {main_window->color_check, &settings.show_color_pieces_2d},
+                              {main_window->customer_check, &settings.show_customer_name}};
+    for (const option& o : options)
+    {
+        const bool before = o.check->GetValue();
+        set_check(o.check, !before);
+        EXPECT_EQ(*o.setting, !before);
+        set_check(o.check, before);
+        EXPECT_EQ(*o.setting, before);
+    }
+    // The sizes show as texts on the diagram: switching them off drops texts.
+    set_check(main_window->sizes_check, true);
+    const std::size_t with_sizes = text_count(ui_state.drawing);
+    ui_state.set_zoom_level(60);
+    set_check(main_window->sizes_check, false);
+    EXPECT_LT(text_count(ui_state.drawing), with_sizes);
+    EXPECT_EQ(ui_state.zoom_level, 60) << "an option keeps the zoom";
+}
+
+TEST_F(gui_results_test, accept_books_the_plan_into_both_grids_and_undo_restores_them)
+{
+    plan_sample_now();
+    const auto parts_before = grid_texts(main_window->parts_grid);
+    const auto stock_before = grid_texts(main_window->stock_grid);
+    std::filesystem::remove(user_paths.stock_file);
+    const auto backups = []
+    {
+        return std::distance(std::filesystem::directory_iterator(user_paths.backup_folder),
+                             std::filesystem::directory_iterator());
+    };
+    const auto backups_before = backups();
+
+    press_button(main_window->accept_button);
+    EXPECT_EQ(ui_state.result_state, 2);
+    EXPECT_EQ(main_window->accept_button->GetLabel(), "Undo Accept");
+    EXPECT_TRUE(main_window->accept_button->IsEnabled());
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
+    EXPECT_NE(grid_texts(main_window->stock_grid), stock_before) << "the used sheets left the stock";
+    EXPECT_NE(grid_texts(main_window->parts_grid), parts_before) << "the placed parts left the demand";
+    EXPECT_TRUE(std::filesystem::exists(user_paths.stock_file));
+    EXPECT_EQ(backups(), backups_before + 1);
+    t_stock_list saved;
+    ASSERT_EQ(saved.load_file(user_paths.stock_file).status, t_file_status::read);
+    EXPECT_EQ(saved.count(), analyzer->stock->count());
+    EXPECT_EQ(sheet_buttons().size(), analyzer->result_sheets.size()) << "the shown sheets stay";
+
+    press_button(main_window->accept_button);
+    EXPECT_EQ(ui_state.result_state, 0);
+    EXPECT_EQ(main_window->accept_button->GetLabel(), "Accept");
+    EXPECT_FALSE(main_window->accept_button->IsEnabled());
+    EXPECT_EQ(grid_texts(main_window->parts_grid), parts_before);
+    EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);
+    EXPECT_EQ(backups(), backups_before + 1) << "undo writes no stock file";
+}
+
+TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accepted_and_say_why)
+{
+    plan_sample_now();
+    const auto stock_before = grid_texts(main_window->stock_grid);
+    // Results as a project can bring them: a sheet naming a stock row that is not there.
+    ui_state.results_from_project = true;
+    analyzer->result_sheets.back().board.stock_index = analyzer->stock->count() + 5;
+    set_check(main_window->group_sheets_check, main_window->group_sheets_check->GetValue());
+    EXPECT_EQ(ui_state.result_state, 0);
+    EXPECT_FALSE(main_window->accept_button->IsEnabled());
+    EXPECT_NE(main_window->accept_button->GetToolTipText().Find("cannot be accepted"), wxNOT_FOUND);
+
+    // Even when reached, the booking is refused with its reason and changes nothing.
+    ui_state.result_state = 1;
+    main_window->update_accept_button();
+    press_button(main_window->accept_button);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_NE(recorded.messages[0].text.find("cannot be accepted"), std::string::npos);
+    EXPECT_EQ(ui_state.result_state, 1);
+    EXPECT_FALSE(analyzer->is_solution_applied());
+    EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);
+}
+} // namespace

@@ -1,0 +1,267 @@
+// Start under the virtual display: the grids read, the optimisation on the
+// worker thread behind the real progress dialog, Cancel, the run messages,
+// a worker that cannot start, and closing the window in the middle of a run.
+
+#include "gui_results_support.h"
+
+#include "mainwindow/run_thread.h"
+#include "run_check/result_sheet_check.h"
+#include "texts/ui_texts.h"
+
+#include <wx/gauge.h>
+#include <wx/notebook.h>
+#include <wx/timer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+namespace
+{
+using t_rows = std::vector<std::vector<std::string>>;
+
+// Runs `action` once, `milliseconds` after it is made, inside whatever modal
+// loop is running then.
+class t_later : public wxTimer
+{
+  public:
+    t_later(int milliseconds, std::function<void()> action) : action(std::move(action))
+    {
+        StartOnce(milliseconds);
+    }
+    void Notify() override { action(); }
+
+  private:
+    std::function<void()> action;
+};
+
+void set_grid(wxGrid* grid, const t_rows& rows)
+{
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            grid->SetCellValue(static_cast<int>(r), static_cast<int>(c), wxString::FromUTF8(rows[r][c]));
+}
+
+// Many different parts at the full search level: a run of several seconds.
+void load_long_project()
+{
+    main_window->clear_parts_grid();
+    t_rows parts;
+    for (int i = 0; i < 40; ++i)
+        parts.push_back({std::to_string(97 + 13 * i), std::to_string(61 + 7 * (i % 11)), "25"});
+    set_grid(main_window->parts_grid, parts);
+    main_window->clear_stock_grid();
+    set_grid(main_window->stock_grid, {{"2800", "2070", "500"}});
+    analyzer->technical_parameters->rectangular.optimization_level = 100;
+}
+
+void press_start()
+{
+    press_button(main_window->start_button);
+    settle_windows();
+}
+
+void expect_plan_valid()
+{
+    const sheet_check::report report = check_result_sheets(*analyzer);
+    EXPECT_TRUE(report.ok()) << report.text();
+}
+
+TEST_F(gui_results_test, start_shows_the_progress_dialog_then_the_sheets)
+{
+    const int shown = progress_dialogs_shown;
+    press_start();
+    EXPECT_EQ(progress_dialogs_shown, shown + 1);
+    ASSERT_NE(progress_dialog, nullptr);
+    EXPECT_FALSE(progress_dialog->IsShown());
+    EXPECT_TRUE(ui_state.run_done);
+    EXPECT_TRUE(recorded.messages.empty()) << recorded.messages[0].text;
+    expect_plan_valid();
+    ASSERT_FALSE(analyzer->result_sheets.empty());
+    EXPECT_EQ(sheet_buttons().size(), analyzer->result_sheets.size());
+    EXPECT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
+    EXPECT_EQ(ui_state.result_state, 1);
+    EXPECT_TRUE(main_window->accept_button->IsEnabled());
+    EXPECT_TRUE(main_window->export_csv_button->IsEnabled());
+    EXPECT_FALSE(main_window->run_timer->IsRunning());
+    capture_window(main_window, "run_results");
+
+    // In the tabbed arrangement the results page comes forward.
+    set_check(main_window->two_panels_check, true);
+    settle_windows();
+    ASSERT_EQ(main_window->notebook->GetSelection(), 0);
+    press_start();
+    EXPECT_EQ(main_window->notebook->GetSelection(), 1);
+    EXPECT_EQ(ui_state.current_sheet_index, 0);
+    capture_window(main_window, "run_results_tabbed");
+
+    // An accepted edit of a grid cell throws the shown results away.
+    wxGridEvent edit(main_window->parts_grid->GetId(), wxEVT_GRID_CELL_CHANGING, main_window->parts_grid, 0,
+                     0);
+    edit.SetString("510");
+    main_window->parts_grid->GetEventHandler()->ProcessEvent(edit);
+    EXPECT_TRUE(analyzer->result_sheets.empty());
+    EXPECT_TRUE(sheet_buttons().empty());
+    EXPECT_FALSE(main_window->accept_button->IsEnabled());
+    EXPECT_FALSE(main_window->export_csv_button->IsEnabled());
+    press_start();
+    ASSERT_FALSE(analyzer->result_sheets.empty());
+
+    // Without parts, or without stock, nothing runs and the old results go.
+    main_window->clear_stock_grid();
+    press_start();
+    EXPECT_EQ(progress_dialogs_shown, shown + 3) << "no run without stock";
+    EXPECT_TRUE(analyzer->result_sheets.empty());
+    EXPECT_TRUE(sheet_buttons().empty());
+    EXPECT_FALSE(main_window->accept_button->IsEnabled());
+    EXPECT_FALSE(main_window->statistics_button->IsEnabled());
+    EXPECT_TRUE(recorded.messages.empty());
+}
+
+TEST_F(gui_results_test, cancel_waits_for_the_worker_and_keeps_a_valid_plan)
+{
+    load_long_project();
+    bool stopping_seen = false;
+    bool modal_while_stopping = false;
+    t_later cancel(400,
+                   [&]
+                   {
+                       press_button(progress_dialog->cancel_button);
+                       stopping_seen =
+                           progress_dialog->cancel_button->GetLabel() == wxString::FromUTF8("Stopping…") &&
+                           !progress_dialog->cancel_button->IsEnabled();
+                       modal_while_stopping = progress_dialog->IsModal();
+                   });
+    const auto begin = std::chrono::steady_clock::now();
+    press_start();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_TRUE(stopping_seen);
+    EXPECT_TRUE(modal_while_stopping) << "the dialog stays until the worker has ended";
+    EXPECT_TRUE(ui_state.run_done);
+    EXPECT_TRUE(analyzer->is_idle());
+    EXPECT_LT(seconds, 30.0);
+    expect_plan_valid();
+    EXPECT_FALSE(analyzer->result_sheets.empty()) << "the best plan found before the stop";
+
+    // The kept dialog is usable again for the next run.
+    load_long_project();
+    analyzer->technical_parameters->rectangular.optimization_level = 1;
+    press_start();
+    EXPECT_TRUE(progress_dialog->cancel_button->IsEnabled());
+    expect_plan_valid();
+}
+
+TEST_F(gui_results_test, each_run_status_shows_its_message_and_unplaced_rows_turn_red)
+{
+    struct status_case
+    {
+        t_rows parts;
+        t_rows stock;
+        const char* cutter_thickness;
+        std::string message;
+        std::vector<int> red_rows;
+    };
+    fill_ui_texts_english();
+    const status_case cases[] = {
+        {{{"1234567.891", "100", "1"}},
+         {{"2000000", "2000", "1"}},
+         "5",
+         std::string(txt_the_number_is_too_big) + ": ",
+         {}},
+        // Part 2 is too big for the stock; the blank row 1 holds no part.
+        {{{"500", "800", "1"}, {"", "", ""}, {"3000", "3000", "1"}},
+         {{"1000", "2000", "1"}},
+         "5",
+         txt_not_all_pieces_have_been,
+         {2}},
+        {{{"2.5", "100", "1"}},
+         {{"1000", "2000 1/2", "1"}},
+         "5",
+         "You cannot mix fractional values with real values! PIECES row # 1=2.500000 STOCK row # 1=2000 1/2 ",
+         {}},
+        {{{"500", "800", "1"}}, {{"1000", "2000", "1"}}, "-1", "Invalid number: Cut thickness=-1 (", {}},
+        {{{"100", "50", "200000"}}, {{"2800", "2070", "10"}}, "5", "Too many pieces and sheets", {}},
+    };
+    for (const status_case& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        main_window->clear_parts_grid();
+        set_grid(main_window->parts_grid, c.parts);
+        main_window->clear_stock_grid();
+        set_grid(main_window->stock_grid, c.stock);
+        ASSERT_TRUE(
+            analyzer->technical_parameters->rectangular.cutter_thickness.parse(c.cutter_thickness, '.'));
+        recorded.messages.clear();
+        press_start();
+        ASSERT_EQ(recorded.messages.size(), 1u);
+        EXPECT_EQ(recorded.messages[0].text.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(recorded.messages[0].caption, "Info");
+        expect_plan_valid();
+        for (int row = 0; row < static_cast<int>(c.parts.size()); ++row)
+        {
+            const bool red = std::find(c.red_rows.begin(), c.red_rows.end(), row) != c.red_rows.end();
+            EXPECT_EQ(main_window->parts_grid->GetCellBackgroundColour(row, 0), red ? *wxRED : *wxWHITE)
+                << "row " << row;
+        }
+    }
+}
+
+TEST_F(gui_results_test, a_worker_that_cannot_start_leaves_no_dialog_and_says_so)
+{
+    const int shown = progress_dialogs_shown;
+    main_window->start_worker_thread = [](wxThread&) { return wxTHREAD_NO_RESOURCE; };
+    press_start();
+    EXPECT_EQ(progress_dialogs_shown, shown);
+    ASSERT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(recorded.messages[0].text, "Can't create the analyzer!");
+    EXPECT_EQ(recorded.messages[0].caption, "Error");
+    EXPECT_FALSE(main_window->run_timer->IsRunning());
+    EXPECT_EQ(main_window->worker_thread, nullptr);
+    EXPECT_TRUE(ui_state.run_done);
+    EXPECT_TRUE(analyzer->is_idle());
+
+    // The next start works.
+    main_window->start_worker_thread = [](wxThread& thread) { return thread.Run(); };
+    press_start();
+    EXPECT_EQ(progress_dialogs_shown, shown + 1);
+    EXPECT_FALSE(analyzer->result_sheets.empty());
+}
+
+TEST_F(gui_results_test, an_ended_worker_never_clears_a_later_runs_thread)
+{
+    auto* earlier = new t_nesting_thread;
+    earlier->start(main_window);
+    auto* later = new t_nesting_thread;
+    later->start(main_window);
+    main_window->worker_thread = later;
+    delete earlier;
+    EXPECT_EQ(main_window->worker_thread, later);
+    delete later;
+    EXPECT_EQ(main_window->worker_thread, nullptr);
+}
+
+TEST_F(gui_results_test, closing_during_a_run_stops_it_and_closes_once_the_worker_has_ended)
+{
+    load_long_project();
+    std::filesystem::remove(user_paths.stock_file);
+    bool vetoed_while_running = false;
+    t_later close(400,
+                  [&]
+                  {
+                      main_window->Close(false);
+                      vetoed_while_running = main_window != nullptr && progress_dialog->IsModal();
+                  });
+    press_start();
+    settle_windows();
+    EXPECT_TRUE(vetoed_while_running);
+    EXPECT_EQ(main_window, nullptr);
+    EXPECT_EQ(progress_dialog, nullptr);
+    EXPECT_TRUE(ui_state.run_done);
+    EXPECT_TRUE(analyzer->is_idle());
+    EXPECT_TRUE(std::filesystem::exists(user_paths.stock_file));
+    for (const t_message& message : recorded.messages)
+        EXPECT_EQ(message.kind, t_message_kind::question)
+            << "a closing window reports no run summary: " << message.text;
+}
+} // namespace

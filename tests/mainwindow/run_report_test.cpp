@@ -1,0 +1,136 @@
+// What the main window tells after a run: the status messages, the rows of
+// parts left unplaced and the sheet button labels.
+
+#include "app/interface_config.h"
+#include "mainwindow/run_report.h"
+#include "table_cells.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+t_fractional_number number(const char* text)
+{
+    t_fractional_number value;
+    EXPECT_TRUE(value.parse(text, '.')) << text;
+    return value;
+}
+
+class run_report_test : public testing::Test
+{
+  protected:
+    void SetUp() override { fill_ui_texts_english(); }
+};
+
+TEST_F(run_report_test, the_mixed_notation_text_names_both_places)
+{
+    struct mixed_case
+    {
+        int decimal_row;
+        int fraction_row;
+        const char* fraction;
+        double decimal;
+        const char* expected;
+    };
+    // Five parts and two stock rows.
+    const mixed_case cases[] = {
+        {2, 5, "3 1/2", 2.5, "PIECES row # 3=2.500000 STOCK row # 1=3 1/2 "},
+        {-1, 1, "1/4", 0.3, "Cut thickness=0.300000 PIECES row # 2=0 1/4 "},
+        {-11, -12, "1/2", 1.25, "Cut thickness=1.250000 Minimal useful size=0 1/2 "},
+        {-13, -2, "1/8", 0.5, "The range for scrap=0.500000 Maximal cut length=0 1/8 "},
+        {7, 9, "1/2", 0.5,
+         "An optimization parameter is a real number.=0.500000 An optimization parameter is fractional "
+         "number.=0 1/2 "},
+        // Codes that name no parameter the user sets give no line at all.
+        {-7, -15, "1/2", 0.5, ""},
+    };
+    for (const mixed_case& c : cases)
+        EXPECT_EQ(make_mixed_number_error_text(c.decimal_row, c.fraction_row, number(c.fraction), '.', 5,
+                                               c.decimal, 2)
+                      .str(),
+                  std::string("You cannot mix fractional values with real values! ") + c.expected)
+            << c.decimal_row << " " << c.fraction_row;
+}
+
+TEST_F(run_report_test, each_status_has_its_message)
+{
+    t_run_summary summary;
+    EXPECT_FALSE(run_summary_message(summary, 3, 2).has_value()) << "a clean run says nothing";
+
+    summary.status = run_status_value_too_large;
+    summary.values[0] = number("2147483.6475");
+    EXPECT_EQ(run_summary_message(summary, 3, 2), std::string(txt_the_number_is_too_big) + ": 2147483.6475");
+
+    summary.status = run_status_parts_not_placed;
+    EXPECT_EQ(run_summary_message(summary, 3, 2), std::string(txt_not_all_pieces_have_been));
+
+    summary.status = run_status_mixed_notation;
+    summary.rows = {0, 3};
+    summary.reals[0] = 2.5;
+    summary.values[0] = number("1/2");
+    EXPECT_EQ(
+        run_summary_message(summary, 3, 2),
+        "You cannot mix fractional values with real values! PIECES row # 1=2.500000 STOCK row # 1=0 1/2 ");
+
+    summary.status = run_status_invalid_input;
+    summary.rows = {4, input_fault_nothing_left};
+    summary.values[0] = number("-3");
+    EXPECT_EQ(
+        run_summary_message(summary, 3, 2),
+        "Invalid number: STOCK row # 2=-3 (nothing is left once the edge bands or the trims are taken off). "
+        "Nothing was optimized.");
+    summary.rows = {notation_row_cutter_thickness, input_fault_technical_value};
+    EXPECT_EQ(
+        run_summary_message(summary, 3, 2),
+        "Invalid number: Cut thickness=-3 (the setting is negative or not a number). Nothing was optimized.");
+
+    summary.status = run_status_too_many_units;
+    summary.rows = {1, 0};
+    summary.values[0] = number("120000");
+    summary.reals[0] = 100000;
+    EXPECT_EQ(run_summary_message(summary, 3, 2),
+              "Too many pieces and sheets for one optimization: 120000 up to PIECES row # 2, at most 100000. "
+              "Nothing was optimized.");
+}
+
+TEST_F(run_report_test, unplaced_rows_skip_blank_rows_and_count_every_copy_of_a_sheet)
+{
+    t_interface_config config;
+    reset_grid_column_indexes(config);
+    const t_parts_columns& columns = config.parts_columns[0];
+    // Parts 0..3 stand in rows 0, 2, 3 and 5; rows 1 and 4 lack a size.
+    t_table_cells cells(8, {{"100", "50", "4"},
+                            {"", "50", "9"},
+                            {"80", "40", "2"},
+                            {"70", "30", "1"},
+                            {"60", "", "5"},
+                            {"90", "20", "3"}});
+    std::vector<t_result_sheet> sheets(2);
+    const auto place = [](t_result_sheet& sheet, int demand_index, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            sheet.pieces.emplace_back();
+            sheet.pieces.back().demand_index = demand_index;
+        }
+    };
+    // Sheet 0 stands for two sheets: part 0 gets 4, part 1 gets 2.
+    sheets[0].quantity = 2;
+    place(sheets[0], 0, 2);
+    place(sheets[0], 1, 1);
+    // Part 2 gets nothing, part 3 gets 2 of 3; a stray index is ignored.
+    sheets[1].quantity = 1;
+    place(sheets[1], 3, 2);
+    place(sheets[1], 17, 1);
+    EXPECT_EQ(unplaced_part_rows(cells, columns, sheets), (std::vector<int>{3, 5}));
+    EXPECT_EQ(unplaced_part_rows(cells, columns, {}), (std::vector<int>{0, 2, 3, 5}));
+}
+
+TEST_F(run_report_test, sheet_buttons_show_the_multiplicity_above_one)
+{
+    EXPECT_EQ(sheet_button_label(0, 1), "# 1");
+    EXPECT_EQ(sheet_button_label(3, 2), "# 4  (2x)");
+    EXPECT_EQ(sheet_button_label(0, 3), "# 1  (3x)");
+}
+} // namespace
