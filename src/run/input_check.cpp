@@ -171,7 +171,12 @@ t_run_summary t_analyzer::check_run_input() const
         const t_part& part = parts->rows[static_cast<std::size_t>(row)];
         if (!part.use_it || part.quantity <= 0)
             continue;
-        if (!part.is_rectangle() || listed(true_shape_materials, part.material))
+        // The true-shape flow takes every sheet part of its materials, the
+        // rectangular flow the rectangles of the others; no flow takes bar
+        // pieces yet.
+        const bool taken =
+            listed(true_shape_materials, part.material) ? part.is_sheet_part() : part.is_rectangle();
+        if (!taken)
         {
             check.refuse(row, input_fault_no_flow_takes_it, fn());
             return check.summary;
@@ -204,7 +209,7 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t k = 0; k < stock->count(); ++k)
     {
         const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
-        if (item.use_it && item.has_rectangular_outline() && listed(planned_materials, item.material))
+        if (item.use_it && item.is_sheet_stock() && listed(planned_materials, item.material))
             count_units(item.quantity, part_rows + k);
     }
     return check.summary;

@@ -139,9 +139,15 @@ t_run_summary t_analyzer::run(const t_progress_function& progress_function)
     rectangular_summary = run_rectangular_flow(progress_function);
     sheet_run_time = processor_seconds_since(sheet_start);
 
-    // The linear flow (into linear_summary and linear_run_time) and then the
-    // true-shape flow (into true_shape_summary and true_shape_run_time) run
-    // here, each only while no stop is requested, once their engines exist.
+    // The linear flow (into linear_summary and linear_run_time) runs here,
+    // once its engine exists, then the true-shape flow, each only while no
+    // stop is requested.
+    if (!is_stop_requested())
+    {
+        const std::clock_t true_shape_start = std::clock();
+        true_shape_summary = run_true_shape_flow(progress_function);
+        true_shape_run_time = processor_seconds_since(true_shape_start);
+    }
 
     if (rectangular_summary.status != run_status_done)
         last_summary = rectangular_summary;

@@ -75,8 +75,13 @@ const t_refusal_case refusal_cases[] = {
     {"a bar piece (width exactly 0) that no flow takes yet",
      [](t_analyzer& a) { a.parts->rows[1].width = number("0"); }, run_status_invalid_input, 1,
      input_fault_no_flow_takes_it, "0"},
-    {"a true-shape part that no flow takes yet", [](t_analyzer& a) { a.parts->rows[0].rotation_step = 45; },
-     run_status_invalid_input, 0, input_fault_no_flow_takes_it, "0"},
+    {"a bar piece in a material with a true-shape part",
+     [](t_analyzer& a)
+     {
+         a.parts->rows[0].rotation_step = 45;
+         a.parts->rows[1].width = number("0");
+     },
+     run_status_invalid_input, 1, input_fault_no_flow_takes_it, "0"},
     {"the first fault wins: a part before the stock",
      [](t_analyzer& a)
      {
