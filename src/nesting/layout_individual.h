@@ -16,6 +16,14 @@
 
 class t_true_shape_technical_parameters;
 
+// The grids of two identical parts placed together: grown shapes, and the
+// outlines fitted with cutter type 1.
+struct t_pair_grid_sets
+{
+    t_raster_grid_set& offset;
+    t_raster_grid_set& outline;
+};
+
 struct t_layout_individual
 {
     // 0 lowest bottom, 1 lowest top; any other value places nothing.
@@ -69,6 +77,11 @@ struct t_layout_individual
     // marked. A stock item without a grid, or genes naming parts or grids
     // that do not exist, place nothing.
     void decode(const t_context& context, const t_true_shape_stock& stock, t_raster_grid& sheet_grid);
+    // One pass in order without first-pass flags: two consecutive identical
+    // parts are tried together on their pair grid first, then, when the
+    // pair does not fit, the first of them alone.
+    void decode_with_pairs(const t_context& context, const t_pair_grid_sets& pairs,
+                           const t_true_shape_stock& stock, t_raster_grid& sheet_grid);
 };
 
 // Best first; first and last inclusive.
@@ -85,3 +98,10 @@ bool fit_lowest_bottom(t_raster_grid& sheet, int type, int32_t n, int32_t first_
 bool fit_lowest_top(t_raster_grid& sheet, int type, int32_t n, int32_t first_grid, t_raster_grid_set& grids,
                     const std::vector<uint8_t>& flags, double step, double height, int pass, double precision,
                     int32_t& x, int32_t& row, int32_t& k);
+// The same over every position of the part.
+bool fit_lowest_bottom_all(t_raster_grid& sheet, int type, int32_t n, int32_t first_grid,
+                           t_raster_grid_set& grids, double step, double height, double precision, int32_t& x,
+                           int32_t& row, int32_t& k);
+bool fit_lowest_top_all(t_raster_grid& sheet, int type, int32_t n, int32_t first_grid,
+                        t_raster_grid_set& grids, double step, double height, double precision, int32_t& x,
+                        int32_t& row, int32_t& k);

@@ -68,6 +68,20 @@ t_layout_individual decoded(t_prepared_run& run, int fit_rule = 0,
     return individual;
 }
 
+// Decodes with pairs in part order; the fit rule as given.
+t_layout_individual decoded_with_pairs(t_prepared_run& run, int fit_rule)
+{
+    t_layout_individual individual;
+    individual.fill(run.parts, run.part_order, run.parts.count);
+    individual.fit_rule = static_cast<uint8_t>(fit_rule);
+    t_raster_grid sheet;
+    individual.decode_with_pairs({run.parts, run.part_order, run.group_of_part, run.parameters,
+                                  run.parameters.resolution, run.scale, run.outline_grids, run.offset_grids,
+                                  run.stock_grids},
+                                 {run.offset_pair_grids, run.outline_pair_grids}, run.stock.at(0), sheet);
+    return individual;
+}
+
 nest_check::report checked(t_prepared_run& run, const t_layout_individual& individual, double clearance)
 {
     t_true_shape_results results;
@@ -219,4 +233,52 @@ TEST(LayoutDecoder, CutterKeepsPartsApart)
         const nest_check::report report = checked(run, l, type == 0 ? 0.5 : 0);
         EXPECT_TRUE(report.valid()) << report.text();
     }
+}
+
+// The pairs decoder places two identical parts at once on their pair grid,
+// and a part whose pair does not fit alone; different parts go one by one
+// over all their positions. Every layout passes the independent checker.
+TEST(LayoutDecoder, PairsOfIdenticalPartsGoTogether)
+{
+    struct t_case
+    {
+        int parts;
+        double sheet_length;
+        int cutter_type;
+        int32_t placed;
+    };
+    // 4 x 2 rectangles in a row of the sheet; with cutter type 1 the pair is
+    // fitted by its grown shape and its outlines must still land inside.
+    for (const t_case& c : {t_case{2, 8, 0, 2}, t_case{3, 12, 0, 3}, t_case{2, 5, 0, 1}, t_case{2, 9, 1, 2},
+                            t_case{4, 16, 0, 4}})
+        for (int fit_rule = 0; fit_rule < 2; ++fit_rule)
+        {
+            t_prepared_run run;
+            run.parameters.resolution = 0.25;
+            run.parameters.cutter_type = static_cast<unsigned char>(c.cutter_type);
+            run.parameters.cutter_diameter = c.cutter_type == 1 ? 0.5 : 0;
+            run.parts.allocate(c.parts);
+            for (int i = 0; i < c.parts; ++i)
+            {
+                run.parts.at(i) = stepped_part(rectangle(4, 2), 90);
+                run.parts.at(i).index = i;
+            }
+            run.stock.allocate(1);
+            run.stock.at(0) = polygon_stock(c.sheet_length, c.cutter_type == 1 ? 10 : 2);
+            run.stock.at(0).index = 0;
+            ASSERT_TRUE(run.prepare());
+            ASSERT_GE(run.parts.at(run.part_order[0]).index_grid_2x[0].grid_index, 0);
+            const t_layout_individual l = decoded_with_pairs(run, fit_rule);
+            EXPECT_EQ(l.placed_count, c.placed) << c.parts << " on " << c.sheet_length;
+            EXPECT_NEAR(l.quality, 8.0 * c.placed, tol);
+            const nest_check::report report = checked(run, l, c.cutter_type == 1 ? 0.5 : 0);
+            EXPECT_TRUE(report.valid()) << report.text();
+        }
+    t_prepared_run run = jigsaw();
+    ASSERT_TRUE(run.prepare());
+    const t_layout_individual l = decoded_with_pairs(run, 0);
+    EXPECT_EQ(l.placed_count, 2);
+    const nest_check::report report = checked(run, l, 0);
+    EXPECT_TRUE(report.valid()) << report.text();
+    EXPECT_EQ(decoded_with_pairs(run, 2).placed_count, 0);
 }

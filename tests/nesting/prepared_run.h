@@ -24,6 +24,8 @@ struct t_prepared_run
     t_raster_grid_set outline_grids;
     t_raster_grid_set offset_grids;
     t_raster_grid_set stock_grids;
+    t_raster_grid_set offset_pair_grids;
+    t_raster_grid_set outline_pair_grids;
     t_starting_frame frame;
     double scale = 1;
 
@@ -46,6 +48,8 @@ struct t_prepared_run
         outline_grids = std::move(engine.outline_grids);
         offset_grids = std::move(engine.offset_grids);
         stock_grids = std::move(engine.stock_grids);
+        offset_pair_grids = std::move(engine.offset_pair_grids);
+        outline_pair_grids = std::move(engine.outline_pair_grids);
         scale = engine.scale;
         frame.mirrored = engine.frame_mirrored != 0;
         frame.turned = engine.frame_turned != 0;
