@@ -277,6 +277,23 @@ void decode_on_fresh_sheet(const t_search_context& context, t_layout_individual&
     individual.decode(context.decoding, context.stock, sheet);
 }
 
+// The convergence rule: four generations in a row without a better layout
+// set idle.
+void take_if_better(const t_layout_individual& candidate, t_layout_individual& best, int& no_improvement,
+                    bool& idle, double precision)
+{
+    if (candidate.is_better(best, precision))
+    {
+        best.assign(candidate);
+        no_improvement = 0;
+    }
+    else if (++no_improvement == 4)
+    {
+        idle = true;
+        no_improvement = 0;
+    }
+}
+
 } // namespace
 
 void search_layout(const t_search_context& context, t_layout_individual& best, bool& idle)
@@ -355,15 +372,99 @@ void search_layout(const t_search_context& context, t_layout_individual& best, b
         for (int32_t i = m - 1; i >= 0; --i)
             if (population[static_cast<size_t>(i)].is_better(population[static_cast<size_t>(top)], precision))
                 top = i;
-        if (population[static_cast<size_t>(top)].is_better(best, precision))
+        take_if_better(population[static_cast<size_t>(top)], best, no_improvement, idle, precision);
+    }
+}
+
+void seed_genes_randomly(t_layout_individual& individual, t_nesting_random& random)
+{
+    shuffle_indexes(individual.order, individual.gene_count, random);
+    individual.fit_rule = static_cast<uint8_t>(draw(random) % 2);
+}
+
+void mutate_plain(t_layout_individual& individual, t_nesting_random& random)
+{
+    const int32_t n = std::min<int32_t>(individual.gene_count, static_cast<int32_t>(individual.order.size()));
+    if (n > 0)
+        for (int32_t c = static_cast<int32_t>(n * 0.3); c > 0; --c)
         {
-            best.assign(population[static_cast<size_t>(top)]);
-            no_improvement = 0;
+            const int32_t a = draw(random) % n;
+            const int32_t b = draw(random) % n;
+            std::swap(individual.order[static_cast<size_t>(a)], individual.order[static_cast<size_t>(b)]);
         }
-        else if (++no_improvement == 4)
+    if (draw(random) / 2147483647.0 < 0.3)
+        individual.fit_rule = static_cast<uint8_t>(1 - individual.fit_rule);
+}
+
+void shuffle_segments(std::vector<int32_t>& values, int32_t n, const std::vector<int32_t>& segment_ends,
+                      int32_t segment_count, t_nesting_random& random)
+{
+    values.resize(static_cast<size_t>(std::max(n, 0)));
+    std::iota(values.begin(), values.end(), 0);
+    int32_t start = 0;
+    for (int32_t s = 0; s < segment_count && static_cast<size_t>(s) < segment_ends.size(); ++s)
+    {
+        // Ends outside the values or before the segment's start are cut back.
+        const int32_t end = std::clamp(segment_ends[static_cast<size_t>(s)], start, std::max(n, 0));
+        for (int32_t k = end - 1; k > start; --k)
+            std::swap(values[static_cast<size_t>(start + draw(random) % (k - start + 1))],
+                      values[static_cast<size_t>(k)]);
+        start = end;
+    }
+}
+
+void search_layout_plain(const t_search_context& context, const t_pair_grid_sets& pairs,
+                         t_layout_individual& best, bool& idle)
+{
+    const t_layout_individual::t_context& d = context.decoding;
+    const double precision = d.parameters.precision;
+    const int32_t L = std::max(d.parameters.optimization_level, 1);
+    const int32_t n = static_cast<int32_t>(d.candidates.size());
+    idle = false;
+    std::vector<t_layout_individual> population(static_cast<size_t>(2 * L));
+    for (t_layout_individual& individual : population)
+        individual.fill(d.parts, d.candidates, n);
+    const auto decode = [&](t_layout_individual& individual)
+    {
+        t_raster_grid sheet;
+        individual.decode_with_pairs(d, pairs, context.stock, sheet);
+    };
+
+    int32_t made = 0;
+    for (int32_t e = 0; e < L; ++e)
+    {
+        seed_genes_randomly(population[static_cast<size_t>(e)], context.random);
+        decode(population[static_cast<size_t>(e)]);
+        made = e + 1;
+        report_progress(context);
+        if (stopped(context) || idle)
+            break;
+    }
+    sort_individuals(population, 0, made - 1, precision);
+    if (population[0].is_better(best, precision))
+        best.assign(population[0]);
+
+    int no_improvement = 0;
+    for (;;)
+    {
+        report_progress(context);
+        if (stopped(context) || idle)
+            break;
+        int32_t last = L - 1;
+        for (int32_t j = 0; j < L; ++j)
         {
-            idle = true;
-            no_improvement = 0;
+            t_layout_individual& offspring = population[static_cast<size_t>(L + j)];
+            offspring.assign(population[static_cast<size_t>(j)]);
+            mutate_plain(offspring, context.random);
+            decode(offspring);
+            report_progress(context);
+            if (stopped(context))
+            {
+                last = j;
+                break;
+            }
         }
+        sort_individuals(population, 0, L + last, precision);
+        take_if_better(population[0], best, no_improvement, idle, precision);
     }
 }

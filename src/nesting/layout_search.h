@@ -69,3 +69,16 @@ struct t_search_context
 // Improves `best` (filled for the same candidates) in place; ends after four
 // generations without improvement (setting idle) or on a stop request.
 void search_layout(const t_search_context& context, t_layout_individual& best, bool& idle);
+
+// A search without rotation rules: random orders and fit rules, decoded with
+// pairs of identical parts placed together, mutated only in order and fit
+// rule; convergence and stop as in search_layout.
+void search_layout_plain(const t_search_context& context, const t_pair_grid_sets& pairs,
+                         t_layout_individual& best, bool& idle);
+// A random order and fit rule; the flags stay as they are.
+void seed_genes_randomly(t_layout_individual& individual, t_nesting_random& random);
+void mutate_plain(t_layout_individual& individual, t_nesting_random& random);
+// values = 0 .. n - 1 with each segment (ending before segment_ends[s])
+// shuffled in itself, so entries never leave their segment.
+void shuffle_segments(std::vector<int32_t>& values, int32_t n, const std::vector<int32_t>& segment_ends,
+                      int32_t segment_count, t_nesting_random& random);

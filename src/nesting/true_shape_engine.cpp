@@ -16,6 +16,7 @@ void t_true_shape_engine::init()
     scale = 1.0;
     preprocessing_time = 0;
     frame_mirrored = frame_turned = 0;
+    plain_search = false;
     stop_flag = true;
     idle_flag = true;
 }
@@ -243,9 +244,18 @@ void t_true_shape_engine::fill_sheets(const t_callbacks& callbacks)
                     parts, candidates,    group_of_part, parameters, parameters.resolution,
                     scale, outline_grids, offset_grids,  stock_grids};
                 bool idle = false;
-                search_layout({decoding, item, all_identical, single_rotations, callbacks.progress_function,
-                               callbacks.progress, &stop_flag, random},
-                              best, idle);
+                const t_search_context search{decoding,
+                                              item,
+                                              all_identical,
+                                              single_rotations,
+                                              callbacks.progress_function,
+                                              callbacks.progress,
+                                              &stop_flag,
+                                              random};
+                if (plain_search)
+                    search_layout_plain(search, {offset_pair_grids, outline_pair_grids}, best, idle);
+                else
+                    search_layout(search, best, idle);
                 if (idle)
                     idle_flag = true;
             }

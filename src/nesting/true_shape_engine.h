@@ -34,6 +34,9 @@ class t_true_shape_engine
     t_true_shape_part_list parts;
     t_true_shape_stock_list stock;
     t_true_shape_results results;
+    // Searches every sheet with random orders and pairs of identical parts
+    // placed together instead of the rule-seeded search.
+    bool plain_search = false;
     uint8_t frame_mirrored = 0;
     uint8_t frame_turned = 0;
     // Both set while the engine is idle.

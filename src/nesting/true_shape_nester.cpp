@@ -194,6 +194,12 @@ void t_true_shape_nester::set_precision(double x)
     engine.parameters.precision = x > 1e-8 ? x : 1e-6;
 }
 
+void t_true_shape_nester::set_plain_search(bool on)
+{
+    if (idle())
+        engine.plain_search = on;
+}
+
 void t_true_shape_nester::set_cutter_diameter(double x)
 {
     if (idle())

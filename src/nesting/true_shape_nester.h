@@ -46,6 +46,10 @@ class t_true_shape_nester
     void set_starting_direction(int32_t v);
     void set_cutter_type(int32_t v);
     void set_random_seed(int32_t v) { engine.parameters.random_seed = v; }
+    // The plain search (random orders, identical parts in pairs) for every
+    // sheet; taken only while no run is active.
+    void set_plain_search(bool on);
+    bool get_plain_search() const { return engine.plain_search; }
     int32_t get_optimization_level() const { return engine.parameters.optimization_level; }
     double get_precision() const { return engine.parameters.precision; }
     double precision_value() const { return get_precision(); }

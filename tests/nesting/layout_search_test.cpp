@@ -64,7 +64,8 @@ struct t_search_result
     bool idle = false;
 };
 
-t_search_result searched(t_prepared_run& run, int level, unsigned seed, int stop_after = -1)
+t_search_result searched(t_prepared_run& run, int level, unsigned seed, int stop_after = -1,
+                         bool plain = false)
 {
     run.parameters.optimization_level = level;
     bool single = false;
@@ -79,14 +80,22 @@ t_search_result searched(t_prepared_run& run, int level, unsigned seed, int stop
         run.parts, candidates,        run.group_of_part, run.parameters, run.parameters.resolution,
         run.scale, run.outline_grids, run.offset_grids,  run.stock_grids};
     const bool all_identical = run.parts.groups.back() == 0;
-    search_layout({decoding, run.stock.at(0), all_identical, single,
-                   [&]
-                   {
-                       if (++out.progress_calls == stop_after)
-                           stop = true;
-                   },
-                   nullptr, &stop, random},
-                  out.best, out.idle);
+    const t_search_context search{decoding,
+                                  run.stock.at(0),
+                                  all_identical,
+                                  single,
+                                  [&]
+                                  {
+                                      if (++out.progress_calls == stop_after)
+                                          stop = true;
+                                  },
+                                  nullptr,
+                                  &stop,
+                                  random};
+    if (plain)
+        search_layout_plain(search, {run.offset_pair_grids, run.outline_pair_grids}, out.best, out.idle);
+    else
+        search_layout(search, out.best, out.idle);
     return out;
 }
 
@@ -243,4 +252,102 @@ TEST(LayoutSearch, ConvergesAfterFourIdleGenerationsOrStops)
     EXPECT_EQ(stopped.progress_calls, 4);
     EXPECT_GT(stopped.best.placed_count, 0);
     EXPECT_TRUE(checked(stopped_run, stopped.best).valid());
+}
+
+// The plain search decodes random orders with identical parts in pairs: it
+// fills a sheet with identical parts and nests the cut sheet validly,
+// reproducibly for a seed, converges after four idle generations and keeps
+// its best layout on a stop.
+TEST(LayoutSearch, PlainSearchPairsIdenticalParts)
+{
+    const auto same_layout = [](const t_layout_individual& a, const t_layout_individual& b)
+    {
+        EXPECT_EQ(a.placed_count, b.placed_count);
+        for (int32_t i = 0; i < std::min(a.placed_count, b.placed_count); ++i)
+        {
+            const t_true_shape_placement& p = a.placements[static_cast<size_t>(i)];
+            const t_true_shape_placement& q = b.placements[static_cast<size_t>(i)];
+            EXPECT_EQ(p.part_index, q.part_index);
+            EXPECT_EQ(p.x, q.x);
+            EXPECT_EQ(p.y, q.y);
+        }
+    };
+    const std::vector<t_true_shape_part> bars(6, stepped_part(rectangle(4, 2), 90));
+    struct t_case
+    {
+        std::vector<t_true_shape_part> parts;
+        double length, width;
+        int32_t placed;
+    };
+    for (const t_case& c : {t_case{bars, 12, 4, 6}, t_case{jigsaw_pieces(), 12, 6, -1}})
+    {
+        t_prepared_run run = run_of(c.parts, polygon_stock(c.length, c.width));
+        ASSERT_TRUE(run.prepare());
+        const t_search_result result = searched(run, 8, 3, -1, true);
+        EXPECT_TRUE(result.idle);
+        const nest_check::report report = checked(run, result.best);
+        EXPECT_TRUE(report.valid()) << report.text();
+        if (c.placed >= 0)
+        {
+            EXPECT_EQ(result.best.placed_count, c.placed);
+        }
+        EXPECT_GT(result.best.placed_count, 0);
+        t_prepared_run again = run_of(c.parts, polygon_stock(c.length, c.width));
+        ASSERT_TRUE(again.prepare());
+        same_layout(searched(again, 8, 3, -1, true).best, result.best);
+    }
+
+    t_prepared_run run = run_of({bars.begin(), bars.begin() + 3}, polygon_stock(12, 2));
+    ASSERT_TRUE(run.prepare());
+    const t_search_result converged = searched(run, 1, 1, -1, true);
+    EXPECT_TRUE(converged.idle);
+    EXPECT_EQ(converged.progress_calls, 1 + 4 * 2 + 1);
+    EXPECT_EQ(converged.best.placed_count, 3);
+    const t_search_result stopped = searched(run, 8, 1, 3, true);
+    EXPECT_FALSE(stopped.idle);
+    EXPECT_EQ(stopped.progress_calls, 4);
+    EXPECT_GT(stopped.best.placed_count, 0);
+    EXPECT_TRUE(checked(run, stopped.best).valid());
+}
+
+// Random orders stay permutations: segments keep their entries, plain
+// mutation and random seeding touch only the order and the fit rule.
+TEST(LayoutSearch, PlainGenesStayPermutations)
+{
+    t_nesting_random random(7);
+    std::vector<int32_t> values;
+    shuffle_segments(values, 10, {3, 7, 10}, 3, random);
+    for (int32_t i = 0; i < 10; ++i)
+    {
+        const int32_t v = values[static_cast<size_t>(i)];
+        EXPECT_EQ(v < 3, i < 3);
+        EXPECT_EQ(v < 7, i < 7);
+    }
+    EXPECT_TRUE(std::is_permutation(values.begin(), values.end(),
+                                    std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}.begin()));
+    // Ends beyond the values or out of order are cut back.
+    shuffle_segments(values, 4, {5, 2, 50}, 3, random);
+    EXPECT_TRUE(std::is_permutation(values.begin(), values.end(), std::vector<int32_t>{0, 1, 2, 3}.begin()));
+
+    t_layout_individual individual;
+    individual.fill_plain(10);
+    individual.position_flags.assign(10, {1, 0});
+    const auto flags = individual.position_flags;
+    const std::vector<int32_t> identity = individual.order;
+    seed_genes_randomly(individual, random);
+    EXPECT_TRUE(std::is_permutation(individual.order.begin(), individual.order.end(), identity.begin()));
+    EXPECT_LE(individual.fit_rule, 1);
+    int flips = 0;
+    for (int k = 0; k < 200; ++k)
+    {
+        const uint8_t rule = individual.fit_rule;
+        mutate_plain(individual, random);
+        flips += individual.fit_rule != rule;
+        ASSERT_TRUE(std::is_permutation(individual.order.begin(), individual.order.end(), identity.begin()));
+    }
+    EXPECT_NE(individual.order, identity);
+    EXPECT_EQ(individual.position_flags, flags);
+    // About three in ten mutations flip the fit rule.
+    EXPECT_GT(flips, 30);
+    EXPECT_LT(flips, 90);
 }

@@ -1,4 +1,5 @@
 #include "nesting/true_shape_engine.h"
+#include "nesting/true_shape_nester.h"
 
 #include "nest_check_adapter.h"
 #include "test_shapes.h"
@@ -136,6 +137,25 @@ TEST(TrueShapeEngine, NestsACutSheetWholeFromEveryCorner)
             EXPECT_TRUE(engine.idle());
             EXPECT_EQ(engine.parts.count, 0); // released after the run
         }
+}
+
+// The plain search, chosen on the component, nests identical parts with the
+// pairs decoder; the layout in the caller's frame passes the checker.
+TEST(TrueShapeEngine, PlainSearchNestsIdenticalParts)
+{
+    t_true_shape_nester nester;
+    nester.set_plain_search(true);
+    EXPECT_TRUE(nester.get_plain_search());
+    t_true_shape_engine& engine = nester.engine;
+    engine.parameters.resolution = 0.25;
+    engine.parameters.optimization_level = 4;
+    load(engine, std::vector<t_true_shape_part>(6, stepped_part(rectangle(4, 2), 90)),
+         {polygon_stock(12, 4)});
+    const t_outcome out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.placed, 6);
+    EXPECT_TRUE(out.report.valid()) << out.report.text();
+    EXPECT_TRUE(out.report.shortfall.empty());
 }
 
 TEST(TrueShapeEngine, IdenticalSheetsRepeatAndSmallSheetsAreSkipped)
