@@ -32,6 +32,9 @@ double frame_angle(double angle, bool frame_mirrored)
     return frame_mirrored ? -angle : angle;
 }
 
+// The bounds carry the cutter diameter, not the rounded growth: with cutter
+// type 1 the decoder records the outline's own position and the placement
+// conversion takes the diameter back off, so the two cancel exactly.
 void set_inflated_bounds(double& min_x, double& max_x, double& min_y, double& max_y,
                          const t_bounding_box& box, double growth)
 {
@@ -128,7 +131,7 @@ bool t_true_shape_part::preprocess_circle(const t_true_shape_technical_parameter
     offset.translate(-offset.bounding_box.min_x, -offset.bounding_box.min_y);
     normalized_circle->update_bounding_box();
     set_inflated_bounds(offset.inflated_min_x, offset.inflated_max_x, offset.inflated_min_y,
-                        offset.inflated_max_y, normalized_circle->bounding_box, g);
+                        offset.inflated_max_y, normalized_circle->bounding_box, parameters.cutter_diameter);
     offsetted_circle = offset;
 
     // The grown outline has moved its old corner to (g, g); the holes go
@@ -217,7 +220,8 @@ bool t_true_shape_part::preprocess_polygon(const t_true_shape_technical_paramete
         t_inflated_polygon& o = offsetted_polygons[static_cast<size_t>(j)];
         normalise_outline(o);
         set_inflated_bounds(o.inflated_min_x, o.inflated_max_x, o.inflated_min_y, o.inflated_max_y,
-                            normalized_polygons[static_cast<size_t>(j)].bounding_box, g);
+                            normalized_polygons[static_cast<size_t>(j)].bounding_box,
+                            parameters.cutter_diameter);
     }
     offsetted_holes = normalized_holes;
     for (std::vector<t_hole>& holes : offsetted_holes)

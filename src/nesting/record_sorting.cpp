@@ -1,5 +1,7 @@
 #include "nesting/record_sorting.h"
 
+#include "nesting/hoare_sort.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -13,48 +15,24 @@ void swap_entries(std::vector<int32_t>* values, int32_t i, int32_t j)
         std::swap((*values)[static_cast<size_t>(i)], (*values)[static_cast<size_t>(j)]);
 }
 
+// Sorts records and the parallel arrays by a strict order `before`.
 template <typename Record, typename Before>
-void hoare_sort(std::vector<Record>& records, std::vector<int32_t>* order, std::vector<int32_t>* second_order,
-                int32_t low, int32_t high, const Before& before)
+void sort_records(std::vector<Record>& records, std::vector<int32_t>* order,
+                  std::vector<int32_t>* second_order, int32_t low, int32_t high, const Before& before)
 {
-    // The smaller side is sorted by recursion and the larger one by the loop,
-    // so the stack stays logarithmic whatever the input.
-    while (low < high)
-    {
-        const Record pivot = records[static_cast<size_t>(low + (high - low) / 2)];
-        int32_t i = low;
-        int32_t j = high;
-        while (i <= j)
+    hoare_sort(
+        low, high, [&](int32_t i) { return records[static_cast<size_t>(i)]; },
+        [&](int32_t i, const Record& pivot)
         {
-            while (before(records[static_cast<size_t>(i)], pivot))
-                ++i;
-            while (before(pivot, records[static_cast<size_t>(j)]))
-                --j;
-            if (i < j)
-            {
-                std::swap(records[static_cast<size_t>(i)], records[static_cast<size_t>(j)]);
-                swap_entries(order, i, j);
-                swap_entries(second_order, i, j);
-            }
-            if (i <= j)
-            {
-                ++i;
-                --j;
-            }
-        }
-        if (j - low < high - i)
+            const Record& r = records[static_cast<size_t>(i)];
+            return before(r, pivot) ? -1 : before(pivot, r) ? 1 : 0;
+        },
+        [&](int32_t i, int32_t j)
         {
-            if (low < j)
-                hoare_sort(records, order, second_order, low, j, before);
-            low = i;
-        }
-        else
-        {
-            if (i < high)
-                hoare_sort(records, order, second_order, i, high, before);
-            high = j;
-        }
-    }
+            std::swap(records[static_cast<size_t>(i)], records[static_cast<size_t>(j)]);
+            swap_entries(order, i, j);
+            swap_entries(second_order, i, j);
+        });
 }
 
 bool in_range(size_t size, int32_t low, int32_t high)
@@ -69,17 +47,17 @@ void sort_by_group_value(std::vector<t_group_value_record>& records, std::vector
 {
     if (!in_range(records.size(), low, high))
         return;
-    hoare_sort(records, order, second_order, low, high,
-               [tolerance](const t_group_value_record& a, const t_group_value_record& b)
-               {
-                   if (a.group != b.group)
-                       return a.group < b.group;
-                   if (a.value > b.value + tolerance)
-                       return true;
-                   if (b.value > a.value + tolerance)
-                       return false;
-                   return a.key < b.key;
-               });
+    sort_records(records, order, second_order, low, high,
+                 [tolerance](const t_group_value_record& a, const t_group_value_record& b)
+                 {
+                     if (a.group != b.group)
+                         return a.group < b.group;
+                     if (a.value > b.value + tolerance)
+                         return true;
+                     if (b.value > a.value + tolerance)
+                         return false;
+                     return a.key < b.key;
+                 });
 }
 
 void sort_by_key_value(std::vector<t_key_value_record>& records, std::vector<int32_t>* order, int32_t low,
@@ -87,15 +65,15 @@ void sort_by_key_value(std::vector<t_key_value_record>& records, std::vector<int
 {
     if (!in_range(records.size(), low, high))
         return;
-    hoare_sort(records, order, nullptr, low, high,
-               [tolerance](const t_key_value_record& a, const t_key_value_record& b)
-               {
-                   if (a.group != b.group)
-                       return a.group < b.group;
-                   if (a.value < b.value - tolerance)
-                       return true;
-                   if (b.value < a.value - tolerance)
-                       return false;
-                   return a.key < b.key;
-               });
+    sort_records(records, order, nullptr, low, high,
+                 [tolerance](const t_key_value_record& a, const t_key_value_record& b)
+                 {
+                     if (a.group != b.group)
+                         return a.group < b.group;
+                     if (a.value < b.value - tolerance)
+                         return true;
+                     if (b.value < a.value - tolerance)
+                         return false;
+                     return a.key < b.key;
+                 });
 }

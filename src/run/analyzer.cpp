@@ -23,6 +23,15 @@ void t_analyzer::construct()
     rectangular_engine.construct();
     rectangular_engine.progress_callback = {relay_rectangular_progress, this};
     rectangular_engine.done_callback = {on_rectangular_solution, this};
+    true_shape_nester.init();
+    true_shape_nester.finished_slot = [this] { on_true_shape_solution(); };
+    true_shape_nester.progress_slot = [this]
+    {
+        if (is_stop_requested())
+            true_shape_nester.stop();
+        if (progress)
+            progress();
+    };
 
     linear_engine.init();
     linear_engine.on_bar_progress = {relay_linear_progress, this};

@@ -27,6 +27,7 @@
 #include "model/result_true_shape_sheet.h"
 #include "model/stock_list.h"
 #include "model/technical_parameters.h"
+#include "nesting/true_shape_nester.h"
 #include "run/plan_csv_captions.h"
 #include "run/run_summary.h"
 
@@ -97,7 +98,7 @@ class t_analyzer
 
     t_rectangular_engine rectangular_engine;
     TVeltrum linear_engine;
-    // The true-shape engine joins here together with its flow.
+    t_true_shape_nester true_shape_nester;
 
     // Rows of the notation check of the last run (notation_row_none when none);
     // a fraction row means results are turned back into fractions.
@@ -201,6 +202,17 @@ class t_analyzer
     static void relay_linear_progress(void* analyzer);
     static void relay_linear_pattern_progress(void* analyzer);
     static void on_linear_solution(void* analyzer);
+
+    // --- The true-shape flow: every sheet item of a material with any
+    // true-shape part or stock row goes to the nester in real units.
+    t_run_summary run_true_shape_flow(const t_progress_function& progress_function);
+    void set_true_shape_parameters(const t_technical_parameters& technical);
+    // Parts carry their row in `parts` as `index`, stock rows theirs in
+    // `stock`: the nester returns them as user data.
+    void run_true_shape_engine(const t_parts_list& material_parts, int part_count,
+                               const t_stock_list& material_stock, int stock_count);
+    void on_true_shape_solution();
+    void read_true_shape_sheet(int32_t nester_sheet, t_result_true_shape_sheet& sheet);
 
     // --- Statistics.
     void compute_sheet_statistics();

@@ -180,7 +180,13 @@ t_run_summary t_analyzer::check_run_input() const
         const t_part& part = parts->rows[static_cast<std::size_t>(row)];
         if (!part.use_it || part.quantity <= 0)
             continue;
-        if ((!part.is_rectangle() && !part.is_linear()) || listed(true_shape_materials, part.material))
+        // The true-shape flow takes every sheet part of its materials, the
+        // rectangular and the linear flow the rectangles and the bar pieces of
+        // the others.
+        const bool taken = listed(true_shape_materials, part.material)
+                               ? part.is_sheet_part()
+                               : part.is_rectangle() || part.is_linear();
+        if (!taken)
         {
             check.refuse(row, input_fault_no_flow_takes_it, fn());
             return check.summary;
@@ -213,7 +219,7 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t k = 0; k < stock->count(); ++k)
     {
         const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
-        if (item.use_it && (item.has_rectangular_outline() || item.is_linear()) &&
+        if (item.use_it && (item.is_sheet_stock() || item.is_linear()) &&
             listed(planned_materials, item.material))
             count_units(item.quantity, part_rows + k);
     }

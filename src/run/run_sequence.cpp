@@ -145,8 +145,12 @@ t_run_summary t_analyzer::run(const t_progress_function& progress_function)
         linear_summary = run_linear_flow(progress_function);
         linear_run_time = processor_seconds_since(linear_start);
     }
-    // The true-shape flow (into true_shape_summary and true_shape_run_time)
-    // runs here, only while no stop is requested, once its engine exists.
+    if (!is_stop_requested())
+    {
+        const std::clock_t true_shape_start = std::clock();
+        true_shape_summary = run_true_shape_flow(progress_function);
+        true_shape_run_time = processor_seconds_since(true_shape_start);
+    }
 
     if (rectangular_summary.status != run_status_done)
         last_summary = rectangular_summary;

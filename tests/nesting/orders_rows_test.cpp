@@ -19,13 +19,7 @@ constexpr double tol = 1e-6;
 
 t_true_shape_part part_of(const t_polygon& outline, double step = 360)
 {
-    t_true_shape_part p;
-    p.type = 0;
-    p.initial_polygon = outline;
-    p.rotation_step = step;
-    p.num_rotations = static_cast<int32_t>(360 / step);
-    for (int k = 0; k <= p.num_rotations; ++k)
-        p.allowed_angles.push_back(k * step);
+    t_true_shape_part p = stepped_part(outline, step);
     p.normalize(tol);
     return p;
 }

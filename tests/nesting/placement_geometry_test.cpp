@@ -2,6 +2,7 @@
 #include "nesting/placement_geometry.h"
 #include "nesting/starting_corner.h"
 
+#include "nest_check_adapter.h"
 #include "test_shapes.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,18 @@ TEST(PlacementGeometry, PlacedShapesMatchTheGridShapesInEveryFrame)
 
 TEST(PlacementGeometry, CutterTypeOneShiftsBackByTheDiameter)
 {
+    {
+        // Growth rounded up to whole rows (1.2 for 1.0): the outline still
+        // lands where its own grid was fitted.
+        t_true_shape_technical_parameters parameters;
+        parameters.cutter_type = 1;
+        parameters.resolution = 0.3;
+        parameters.cutter_diameter = 1.0;
+        t_setup setup(parameters);
+        const t_true_shape_sheet_result sheet = setup.place(0, 0, false, 50, 3);
+        EXPECT_NEAR(sheet.placements[0].polygon->bounding_box.min_x, 7 + 5, tol);
+        EXPECT_NEAR(sheet.placements[0].polygon->bounding_box.min_y, -3 + 3, tol);
+    }
     for (int type = 0; type < 2; ++type)
     {
         t_true_shape_technical_parameters parameters;
@@ -255,4 +268,35 @@ TEST(PlacementGeometry, RecordsNamingMissingPartsOrRotationsAreRefused)
     EXPECT_FALSE(to_sheet_result({}, 1, 1, setup.results, setup.parts, setup.stock, sheet, 0, parameters,
                                  false, false));
     EXPECT_EQ(setup.results.part_stock, (std::vector<int32_t>{1, 1}));
+}
+
+// Two parts recorded side by side, grown shapes touching, pass the
+// independent checker with the cutter's clearance between their outlines.
+TEST(PlacementGeometry, PartsPlacedSideBySidePassTheChecker)
+{
+    for (int corner = 0; corner < 4; ++corner)
+    {
+        t_true_shape_technical_parameters parameters;
+        parameters.starting_corner = static_cast<unsigned char>(corner);
+        parameters.starting_direction = static_cast<unsigned char>(corner % 2);
+        parameters.cutter_diameter = 0.5;
+        t_setup setup(parameters);
+        t_true_shape_placement first;
+        t_true_shape_placement second;
+        t_bounding_box box;
+        record_placement(setup.parts.at(0), 1, true, first, 0, parameters, 0, 10, box);
+        record_placement(setup.parts.at(1), 2, corner > 1, second, static_cast<int32_t>(box.max_x * 10),
+                         parameters, 0, 10, box);
+        t_true_shape_sheet_result sheet;
+        ASSERT_TRUE(to_sheet_result({first, second}, 2, 1, setup.results, setup.parts, setup.stock, sheet, 0,
+                                    parameters, setup.frame.mirrored, setup.frame.turned));
+        const t_true_shape_stock& item = setup.stock.at(0);
+        const nest_check::sheet checked =
+            checked_sheet(checked_region(checked_outline(*item.oriented_polygon), item.oriented_holes), sheet,
+                          [](int32_t part) { return part; });
+        const nest_check::report report = nest_check::check(
+            {checked}, {{0, {1, setup.parts.at(0).area}}, {1, {1, setup.parts.at(1).area}}}, 0.25, 0.5);
+        EXPECT_TRUE(report.valid()) << "corner " << corner << "\n" << report.text();
+        EXPECT_TRUE(report.shortfall.empty());
+    }
 }

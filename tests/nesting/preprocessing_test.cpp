@@ -174,8 +174,7 @@ TEST(PartPreprocessing, KeepsOnlyRotationsThatLookDifferent)
 
 // The outline grows by the cutter, rounded up to whole rows for cutter type
 // 1; the holes move with the grown outline so they stay where they are in
-// the part, and the inflated bounds say where the outline lies in the grown
-// one.
+// the part. The inflated bounds carry the diameter itself.
 TEST(PartPreprocessing, OffsetOutlinesAndHolesGrowTogether)
 {
     struct row
@@ -200,8 +199,8 @@ TEST(PartPreprocessing, OffsetOutlinesAndHolesGrowTogether)
         EXPECT_NEAR(o.bounding_box.min_x, 0, tol);
         EXPECT_NEAR(o.bounding_box.L, 10 + 2 * r.growth, 1e-3);
         EXPECT_NEAR(o.bounding_box.W, 6 + 2 * r.growth, 1e-3);
-        EXPECT_NEAR(o.inflated_min_x, -r.growth, tol);
-        EXPECT_NEAR(o.inflated_max_y, 6 + r.growth, tol);
+        EXPECT_NEAR(o.inflated_min_x, -r.diameter, tol);
+        EXPECT_NEAR(o.inflated_max_y, 6 + r.diameter, tol);
         EXPECT_NEAR(p.offsetted_holes[0][0].shape.bounding_box.min_x, 2 + r.growth, tol);
         EXPECT_NEAR(p.offsetted_holes[0][0].shape.bounding_box.min_y, 2 + r.growth, tol);
         if (r.growth == 0)
@@ -214,7 +213,7 @@ TEST(PartPreprocessing, OffsetOutlinesAndHolesGrowTogether)
         ASSERT_TRUE(preprocess(disc, parameters));
         EXPECT_NEAR(disc.offsetted_circle->radius, 5 + r.growth, tol);
         EXPECT_NEAR(disc.offsetted_circle->center.x, 5 + r.growth, tol);
-        EXPECT_NEAR(disc.offsetted_circle->inflated_min_x, -r.growth, tol);
+        EXPECT_NEAR(disc.offsetted_circle->inflated_min_x, -r.diameter, tol);
         EXPECT_NEAR(disc.offsetted_holes[0][0].shape.circle->center.x, 7 + r.growth, tol);
     }
 }

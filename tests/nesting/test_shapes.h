@@ -3,6 +3,7 @@
 
 #include "core/polygon.h"
 #include "core/shape.h"
+#include "nesting/true_shape_part.h"
 #include "nesting/true_shape_stock.h"
 
 #include <memory>
@@ -48,4 +49,18 @@ inline t_true_shape_stock polygon_stock(double L, double W)
     s.type = 0;
     s.initial_polygon = rectangle(L, W);
     return s;
+}
+
+// A polygon part as the setters leave it for a rotation step: the angles
+// k * step up to 360 and one rotation fewer.
+inline t_true_shape_part stepped_part(const t_polygon& outline, double step)
+{
+    t_true_shape_part p;
+    p.type = 0;
+    p.initial_polygon = outline;
+    p.rotation_step = step;
+    p.num_rotations = static_cast<int32_t>(360 / step);
+    for (int k = 0; k <= p.num_rotations; ++k)
+        p.allowed_angles.push_back(k * step);
+    return p;
 }

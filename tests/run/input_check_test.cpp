@@ -90,8 +90,13 @@ const t_refusal_case refusal_cases[] = {
     {"negative bar kerf",
      [](t_analyzer& a) { a.technical_parameters->linear.cutter_thickness = number("-2"); },
      run_status_invalid_input, notation_row_linear_cutter_thickness, input_fault_technical_value, "-2"},
-    {"a true-shape part that no flow takes yet", [](t_analyzer& a) { a.parts->rows[0].rotation_step = 45; },
-     run_status_invalid_input, 0, input_fault_no_flow_takes_it, "0"},
+    {"a bar piece in a material with a true-shape part",
+     [](t_analyzer& a)
+     {
+         a.parts->rows[0].rotation_step = 45;
+         a.parts->rows[1].width = number("0");
+     },
+     run_status_invalid_input, 1, input_fault_no_flow_takes_it, "0"},
     {"the first fault wins: a part before the stock",
      [](t_analyzer& a)
      {

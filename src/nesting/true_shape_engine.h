@@ -1,0 +1,77 @@
+#pragma once
+// The working core of the nesting component: it holds one problem (the
+// parameters, the parts and the stock sheets), turns it into raster grids,
+// fills the sheets one after another with the layout search, collects the
+// filled sheets in its results and turns them back into the frame of the
+// chosen starting corner. A run is synchronous on the caller's thread; stop()
+// may be called from any thread and is seen at the next progress point.
+
+#include "model/true_shape_technical_parameters.h"
+#include "nesting/layout_search.h"
+#include "nesting/part_stock_grids.h"
+#include "nesting/true_shape_part.h"
+#include "nesting/true_shape_results.h"
+#include "nesting/true_shape_stock.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class t_true_shape_engine
+{
+  public:
+    t_true_shape_technical_parameters parameters;
+    t_raster_grid_set offset_grids;
+    t_raster_grid_set offset_pair_grids;
+    t_raster_grid_set outline_grids;
+    t_raster_grid_set outline_pair_grids;
+    t_raster_grid_set stock_grids;
+    std::vector<int32_t> stock_order;
+    std::vector<int32_t> part_order;
+    double scale = 1.0;
+    double preprocessing_time = 0;
+    t_true_shape_part_list parts;
+    t_true_shape_stock_list stock;
+    t_true_shape_results results;
+    // Searches every sheet with random orders and pairs of identical parts
+    // placed together instead of the rule-seeded search.
+    bool plain_search = false;
+    uint8_t frame_mirrored = 0;
+    uint8_t frame_turned = 0;
+    // Both set while the engine is idle.
+    std::atomic<bool> stop_flag{true};
+    std::atomic<bool> idle_flag{true};
+
+    struct t_callbacks
+    {
+        // Each may be empty. The results are complete and readable only
+        // while `finished` runs; they are released right after.
+        std::function<void()> progress_function;
+        std::function<void()> end_function;
+        std::function<void()> progress;
+        std::function<void()> finished;
+        std::function<void(double)> preprocessing_time;
+    };
+
+    void init();
+    void destroy() { release_run_data(); }
+    void release_run_data();
+    void run(const t_callbacks& callbacks);
+    // Preprocessing of the shapes only, for reading back the grown outlines
+    // inside `done`; the starting corner and direction become 0.
+    void preprocess_only(const std::function<void()>& done);
+    void stop() { stop_flag = true; }
+    bool idle() const { return stop_flag && idle_flag; }
+
+    // Steps of run, exposed for tests.
+    bool preprocess(const std::function<void()>& progress_function);
+    void fill_sheets(const t_callbacks& callbacks);
+    void back_transform();
+    void set_frame_flags();
+    void free_orders();
+    void reset_fields();
+
+  private:
+    t_nesting_random random;
+};

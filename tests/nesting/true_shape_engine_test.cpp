@@ -1,0 +1,299 @@
+#include "nesting/true_shape_engine.h"
+#include "nesting/true_shape_nester.h"
+
+#include "nest_check_adapter.h"
+#include "test_shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+constexpr double tol = 1e-6;
+
+// A 12 x 6 sheet cut into six rectangles (A 2 x 4, B 6 x 2, C 5 x 2, D 3 x 2,
+// E 4 x 4, F 10 x 2), with one layout that uses it all.
+std::vector<t_true_shape_part> jigsaw_pieces()
+{
+    return {stepped_part(rectangle(2, 4), 90), stepped_part(rectangle(6, 2), 90),
+            stepped_part(rectangle(5, 2), 90), stepped_part(rectangle(3, 2), 90),
+            stepped_part(rectangle(4, 4), 90), stepped_part(rectangle(10, 2), 90)};
+}
+
+void load(t_true_shape_engine& engine, const std::vector<t_true_shape_part>& parts,
+          const std::vector<t_true_shape_stock>& sheets)
+{
+    engine.parts.allocate(static_cast<int32_t>(parts.size()));
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        engine.parts.parts[i] = parts[i];
+        engine.parts.parts[i].index = static_cast<int32_t>(i);
+        engine.parts.parts[i].UserDefinedData = static_cast<int64_t>(i);
+    }
+    engine.stock.allocate(static_cast<int32_t>(sheets.size()));
+    for (size_t i = 0; i < sheets.size(); ++i)
+    {
+        engine.stock.items[i] = sheets[i];
+        engine.stock.items[i].index = static_cast<int32_t>(i);
+    }
+}
+
+// What the finished callback saw, with the independent check of every sheet
+// against its stock item in the caller's frame.
+struct t_outcome
+{
+    bool finished = false;
+    bool ended = false;
+    int time_calls = 0;
+    int progress_calls = 0;
+    std::vector<int32_t> part_stock;
+    std::vector<int32_t> stock_sheet;
+    std::vector<int32_t> sheet_stock;
+    int32_t placed = 0;
+    double covered = 0;
+    nest_check::report report;
+    std::vector<double> first_positions;
+};
+
+t_outcome run(t_true_shape_engine& engine, int stop_at_progress = -1)
+{
+    t_outcome out;
+    std::vector<t_true_shape_stock> sheets = engine.stock.items;
+    std::map<int, nest_check::demand> demands;
+    for (const t_true_shape_part& p : engine.parts.parts)
+        demands[p.index] = {1, -1};
+    t_true_shape_engine::t_callbacks callbacks;
+    callbacks.progress_function = [&]
+    {
+        if (++out.progress_calls == stop_at_progress)
+            engine.stop();
+    };
+    callbacks.end_function = [&] { out.ended = true; };
+    callbacks.preprocessing_time = [&](double) { ++out.time_calls; };
+    callbacks.finished = [&]
+    {
+        out.finished = true;
+        const t_true_shape_results& r = engine.results;
+        out.part_stock = r.part_stock;
+        out.stock_sheet = r.stock_sheet;
+        out.placed = r.placed_count;
+        out.covered = r.covered_area;
+        std::vector<nest_check::sheet> checked;
+        for (const t_true_shape_sheet_result& sheet : r.sheets)
+        {
+            out.sheet_stock.push_back(sheet.stock_index);
+            const t_true_shape_stock& item = sheets[static_cast<size_t>(sheet.stock_index)];
+            const nest_check::outline outer = item.type == 1 ? checked_outline(*item.initial_circle)
+                                                             : checked_outline(*item.initial_polygon);
+            checked.push_back(checked_sheet(checked_region(outer, item.initial_holes), sheet,
+                                            [&](int32_t part) { return part; }));
+            for (const t_true_shape_placement& p : sheet.placements)
+            {
+                out.first_positions.push_back(p.offset_x);
+                out.first_positions.push_back(p.offset_y);
+            }
+        }
+        for (const t_true_shape_part& p : engine.parts.parts)
+            demands[p.index].area = p.area;
+        out.report = nest_check::check(checked, demands, engine.parameters.resolution,
+                                       engine.parameters.cutter_diameter);
+    };
+    engine.run(callbacks);
+    return out;
+}
+
+} // namespace
+
+// Every starting corner and direction: the cut sheet is nested back whole
+// and the layout, in the caller's frame, passes the independent checker.
+TEST(TrueShapeEngine, NestsACutSheetWholeFromEveryCorner)
+{
+    for (int corner = 0; corner < 5; ++corner)
+        for (int direction = 0; direction < 2; ++direction)
+        {
+            SCOPED_TRACE(testing::Message() << "corner " << corner << " direction " << direction);
+            t_true_shape_engine engine;
+            engine.init();
+            engine.parameters.resolution = 0.25;
+            engine.parameters.optimization_level = 26;
+            engine.parameters.starting_corner = static_cast<unsigned char>(corner);
+            engine.parameters.starting_direction = static_cast<unsigned char>(direction);
+            t_true_shape_stock sheet = polygon_stock(12, 6);
+            sheet.initial_polygon->translate(7, -3);
+            load(engine, jigsaw_pieces(), {sheet});
+            const t_outcome out = run(engine);
+            ASSERT_TRUE(out.finished);
+            EXPECT_TRUE(out.ended);
+            EXPECT_EQ(out.placed, 6);
+            EXPECT_NEAR(out.covered, 72, tol);
+            EXPECT_TRUE(out.report.valid()) << out.report.text();
+            EXPECT_TRUE(out.report.shortfall.empty());
+            EXPECT_EQ(out.part_stock, (std::vector<int32_t>(6, 0)));
+            EXPECT_TRUE(engine.idle());
+            EXPECT_EQ(engine.parts.count, 0); // released after the run
+        }
+}
+
+// The plain search, chosen on the component, nests identical parts with the
+// pairs decoder; the layout in the caller's frame passes the checker.
+TEST(TrueShapeEngine, PlainSearchNestsIdenticalParts)
+{
+    t_true_shape_nester nester;
+    nester.set_plain_search(true);
+    EXPECT_TRUE(nester.get_plain_search());
+    t_true_shape_engine& engine = nester.engine;
+    engine.parameters.resolution = 0.25;
+    engine.parameters.optimization_level = 4;
+    load(engine, std::vector<t_true_shape_part>(6, stepped_part(rectangle(4, 2), 90)),
+         {polygon_stock(12, 4)});
+    const t_outcome out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.placed, 6);
+    EXPECT_TRUE(out.report.valid()) << out.report.text();
+    EXPECT_TRUE(out.report.shortfall.empty());
+}
+
+TEST(TrueShapeEngine, IdenticalSheetsRepeatAndSmallSheetsAreSkipped)
+{
+    t_true_shape_engine engine;
+    engine.init();
+    engine.parameters.resolution = 0.5;
+    // Six 5 x 5 squares, four to a 10 x 10 sheet.
+    std::vector<t_true_shape_part> squares(6, stepped_part(rectangle(5, 5), 90));
+    load(engine, squares, {polygon_stock(10, 10), polygon_stock(10, 10), polygon_stock(10, 10)});
+    t_outcome out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.placed, 6);
+    EXPECT_EQ(out.sheet_stock, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(out.stock_sheet, (std::vector<int32_t>{0, 1, 3}));
+    EXPECT_TRUE(out.report.valid()) << out.report.text();
+
+    // Two sheets too small for any part, then one that takes them.
+    engine.init();
+    engine.parameters.resolution = 0.5;
+    load(engine, {stepped_part(rectangle(5, 5), 90), stepped_part(rectangle(4, 4), 90)},
+         {polygon_stock(3, 3), polygon_stock(3, 3), polygon_stock(10, 10)});
+    out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.sheet_stock, (std::vector<int32_t>{2}));
+    EXPECT_EQ(out.part_stock, (std::vector<int32_t>{2, 2}));
+    EXPECT_TRUE(out.report.valid()) << out.report.text();
+
+    // A part larger than every sheet stays unplaced and is reported short.
+    engine.init();
+    load(engine, {stepped_part(rectangle(5, 5), 90), stepped_part(rectangle(40, 40), 90)},
+         {polygon_stock(10, 10)});
+    out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.part_stock, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(out.report.shortfall, (std::map<int, int>{{1, 1}}));
+}
+
+TEST(TrueShapeEngine, NothingToNestEndsQuietly)
+{
+    struct row
+    {
+        const char* name;
+        std::vector<t_true_shape_part> parts;
+        std::vector<t_true_shape_stock> sheets;
+    };
+    t_polygon flat = rectangle(10, 0);
+    const std::vector<row> rows = {
+        {"no parts", {}, {polygon_stock(10, 10)}},
+        {"no stock", {stepped_part(rectangle(2, 2), 90)}, {}},
+        {"only shapes without extent", {stepped_part(flat, 90)}, {polygon_stock(0, 0)}}};
+    for (const row& r : rows)
+    {
+        t_true_shape_engine engine;
+        engine.init();
+        load(engine, r.parts, r.sheets);
+        const t_outcome out = run(engine);
+        EXPECT_FALSE(out.finished) << r.name;
+        EXPECT_FALSE(out.ended) << r.name;
+        EXPECT_EQ(out.time_calls, 1) << r.name;
+        EXPECT_EQ(out.progress_calls, r.name[0] == 'n' ? 1 : 5) << r.name;
+        EXPECT_TRUE(engine.idle()) << r.name;
+    }
+
+    // A part without extent among good ones is left unplaced.
+    t_true_shape_engine engine;
+    engine.init();
+    load(engine, {stepped_part(flat, 90), stepped_part(rectangle(2, 2), 90)}, {polygon_stock(10, 10)});
+    const t_outcome out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.part_stock, (std::vector<int32_t>{1, 0}));
+}
+
+TEST(TrueShapeEngine, StopAndReproducibility)
+{
+    t_true_shape_engine engine;
+    engine.init();
+    load(engine, jigsaw_pieces(), {polygon_stock(12, 6)});
+    const t_outcome stopped_early = run(engine, 1);
+    EXPECT_FALSE(stopped_early.finished);
+    EXPECT_TRUE(engine.idle());
+
+    std::vector<std::vector<double>> positions;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        engine.init();
+        engine.parameters.resolution = 0.25;
+        engine.parameters.optimization_level = 30;
+        engine.parameters.random_seed = 11;
+        load(engine, jigsaw_pieces(), {polygon_stock(12, 6)});
+        const t_outcome out = run(engine);
+        ASSERT_TRUE(out.finished);
+        EXPECT_TRUE(out.report.valid()) << out.report.text();
+        positions.push_back(out.first_positions);
+    }
+    EXPECT_EQ(positions[0], positions[1]);
+
+    // A stop during the sheet loop still hands back what was committed.
+    engine.init();
+    engine.parameters.resolution = 0.25;
+    engine.parameters.optimization_level = 26;
+    load(engine, jigsaw_pieces(), {polygon_stock(12, 6)});
+    const t_outcome stopped_late = run(engine, 40);
+    ASSERT_TRUE(stopped_late.finished);
+    EXPECT_GT(stopped_late.placed, 0);
+    EXPECT_TRUE(stopped_late.report.valid()) << stopped_late.report.text();
+}
+
+// The run controller stops from its own thread: the search sees the request
+// at its next progress point and the run ends with what it has committed.
+TEST(TrueShapeEngine, StopFromAnotherThreadEndsTheSearch)
+{
+    t_true_shape_engine engine;
+    engine.init();
+    engine.parameters.resolution = 0.25;
+    engine.parameters.optimization_level = 40;
+    load(engine, jigsaw_pieces(), {polygon_stock(12, 6), polygon_stock(12, 6)});
+    std::atomic<bool> searching{false};
+    std::atomic<int> search_points{0};
+    std::atomic<bool> finished{false};
+    t_true_shape_engine::t_callbacks callbacks;
+    callbacks.progress = [&]
+    {
+        if (++search_points == 3)
+        {
+            searching = true;
+            // Wait for the other thread's request, as a slow search would.
+            while (!engine.stop_flag)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    callbacks.finished = [&] { finished = true; };
+    std::thread worker([&] { engine.run(callbacks); });
+    while (!searching)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.stop();
+    worker.join();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(search_points, 4); // the point that saw the stop ends the generation loop
+    EXPECT_TRUE(engine.idle());
+}
