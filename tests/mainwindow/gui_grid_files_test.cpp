@@ -2,7 +2,7 @@
 // their handlers: colours, columns, sorting, the data kept safe by Paste and
 // New, parts files, projects with their section choices, and saves that fail.
 
-#include "app/gui_program.h"
+#include "gui_sample_window.h"
 
 #include "app/program_globals.h"
 #include "app/user_folders.h"
@@ -42,16 +42,12 @@ std::string read_file(const std::string& path)
     return out.str();
 }
 
-class gui_grid_files_test : public testing::Test
+class gui_grid_files_test : public gui_sample_window_test
 {
   protected:
     void SetUp() override
     {
-        make_test_home();
-        start_test_program();
-        ASSERT_NE(main_window, nullptr);
-        size_main_window();
-        recorded.messages.clear();
+        gui_sample_window_test::SetUp();
         folder = std::string(getenv("HOME")) + "/files/";
         std::filesystem::create_directories(folder);
     }
@@ -59,8 +55,7 @@ class gui_grid_files_test : public testing::Test
     {
         ui_state.current_sheet = nullptr;
         modal_answer_of_test = nullptr;
-        recorded.answers = {t_message_answer::no};
-        stop_test_program();
+        gui_sample_window_test::TearDown();
     }
 
     static void press(wxButton* button)
