@@ -1,6 +1,7 @@
 #include "mainwindow/window_choosers.h"
 
-#include <wx/colordlg.h>
+#include "dialogs/dialog_seams.h"
+
 #include <wx/filedlg.h>
 
 namespace
@@ -13,15 +14,10 @@ class t_toolkit_choosers : public t_window_choosers
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
     }
 
+    // The dialogs' colour chooser, the one the insert-piece window uses too.
     bool choose_colour(wxWindow* parent, wxColour& colour) override
     {
-        wxColourData data;
-        data.SetColour(colour);
-        wxColourDialog dialog(parent, &data);
-        if (dialog.ShowModal() != wxID_OK)
-            return false;
-        colour = dialog.GetColourData().GetColour();
-        return true;
+        return dialog_seams().choose_colour(parent, colour);
     }
 };
 
