@@ -15,16 +15,6 @@ namespace
 
 constexpr double tol = 1e-6;
 
-t_polygon outline_of(const std::vector<std::pair<double, double>>& points)
-{
-    t_polygon p;
-    for (const auto& [x, y] : points)
-        p.vertices.emplace_back(x, y);
-    p.num_vertices = static_cast<int32_t>(points.size());
-    p.edges.assign(points.size(), t_edge());
-    return p;
-}
-
 t_true_shape_part disc(double r)
 {
     t_true_shape_part p;
@@ -190,7 +180,7 @@ TEST(CirclePatterns, VariantRowsAlongTheOutlinesVerticalSide)
         for (int32_t i = 0; i < 12; ++i)
         {
             parts.at(i).type = 0;
-            parts.at(i).initial_polygon = outline_of(c.outline);
+            parts.at(i).initial_polygon = polygon_of(c.outline);
             parts.at(i).index = i;
             candidates.push_back(i);
         }
