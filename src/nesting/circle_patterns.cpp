@@ -3,25 +3,27 @@
 #include "model/true_shape_technical_parameters.h"
 
 #include <algorithm>
+#include <cmath>
 
-void fill_circle_pattern(t_layout_individual& individual, const t_true_shape_part_list& parts,
-                         const t_true_shape_stock& stock, const std::vector<int32_t>& candidates, int32_t n,
-                         bool square, const t_true_shape_technical_parameters& parameters)
+namespace
+{
+
+void clear_layout(t_layout_individual& individual)
 {
     individual.placed_count = 0;
     individual.quality = 0;
     individual.bounding_box.init();
-    n = std::min<int32_t>(n, static_cast<int32_t>(candidates.size()));
-    if (n <= 0 || !stock.initial_polygon || candidates[0] < 0 || candidates[0] >= parts.count ||
-        !parts.at(candidates[0]).initial_circle)
-        return;
+}
+
+// The row loop: circles of radius r in cells along rows of length A, rows
+// stacked up to B, each placement for the next candidate with the kind and
+// area of the first.
+void fill_rows(t_layout_individual& individual, const t_true_shape_part_list& parts,
+               const std::vector<int32_t>& candidates, int32_t n, double r, double A, double B, bool square,
+               const t_true_shape_technical_parameters& parameters)
+{
     const t_true_shape_part& first = parts.at(candidates[0]);
-    const double r = first.initial_circle->radius;
     const double c = parameters.cutter_diameter;
-    double A = stock.initial_polygon->bounding_box.L;
-    double B = stock.initial_polygon->bounding_box.W;
-    if (parameters.starting_direction != 0)
-        std::swap(A, B);
     // The room a circle takes across its cell, and the pitch between cells.
     double extent;
     double pitch;
@@ -82,12 +84,57 @@ void fill_circle_pattern(t_layout_individual& individual, const t_true_shape_par
     }
 }
 
+bool first_candidate_valid(const t_true_shape_part_list& parts, const std::vector<int32_t>& candidates,
+                           int32_t n)
+{
+    return n > 0 && candidates[0] >= 0 && candidates[0] < parts.count;
+}
+
+} // namespace
+
+void fill_circle_pattern(t_layout_individual& individual, const t_true_shape_part_list& parts,
+                         const t_true_shape_stock& stock, const std::vector<int32_t>& candidates, int32_t n,
+                         bool square, const t_true_shape_technical_parameters& parameters)
+{
+    clear_layout(individual);
+    n = std::min<int32_t>(n, static_cast<int32_t>(candidates.size()));
+    if (!first_candidate_valid(parts, candidates, n) || !stock.initial_polygon ||
+        !parts.at(candidates[0]).initial_circle)
+        return;
+    double A = stock.initial_polygon->bounding_box.L;
+    double B = stock.initial_polygon->bounding_box.W;
+    if (parameters.starting_direction != 0)
+        std::swap(A, B);
+    fill_rows(individual, parts, candidates, n, parts.at(candidates[0]).initial_circle->radius, A, B, square,
+              parameters);
+}
+
+void fill_circle_pattern_variant(t_layout_individual& individual, const t_true_shape_part_list& parts,
+                                 const t_true_shape_stock& stock, const std::vector<int32_t>& candidates,
+                                 int32_t n, bool square, const t_true_shape_technical_parameters& parameters)
+{
+    clear_layout(individual);
+    n = std::min<int32_t>(n, static_cast<int32_t>(candidates.size()));
+    if (!first_candidate_valid(parts, candidates, n) || !stock.initial_circle)
+        return;
+    const t_true_shape_part& first = parts.at(candidates[0]);
+    if (!first.initial_polygon || first.initial_polygon->vertices.size() < 3)
+        return;
+    const std::vector<t_vertex>& v = first.initial_polygon->vertices;
+    const double side1 = std::hypot(v[1].x - v[0].x, v[1].y - v[0].y);
+    const double side2 = std::hypot(v[2].x - v[1].x, v[2].y - v[1].y);
+    // The vertical side runs along the rows.
+    const bool first_vertical = std::fabs(v[1].x - v[0].x) <= parameters.precision;
+    const double A = first_vertical ? side1 : side2;
+    const double B = first_vertical ? side2 : side1;
+    fill_rows(individual, parts, candidates, n, stock.initial_circle->radius, A, B, square, parameters);
+}
+
 bool place_circle_pattern(t_layout_individual& individual, const t_true_shape_part_list& parts,
                           const t_true_shape_stock& stock, const std::vector<int32_t>& candidates, int32_t n,
                           const t_true_shape_technical_parameters& parameters)
 {
-    individual.placed_count = 0;
-    individual.quality = 0;
+    clear_layout(individual);
     n = std::min<int32_t>(n, static_cast<int32_t>(candidates.size()));
     if (n <= 0 ||
         !parts.all_same_shape(candidates.data(), n, parameters.rotation_center, parameters.precision) ||

@@ -23,3 +23,11 @@ bool place_circle_pattern(t_layout_individual& individual, const t_true_shape_pa
 void fill_circle_pattern(t_layout_individual& individual, const t_true_shape_part_list& parts,
                          const t_true_shape_stock& stock, const std::vector<int32_t>& candidates, int32_t n,
                          bool square, const t_true_shape_technical_parameters& parameters);
+
+// The same rows with the roles exchanged: circles of the radius of a circle
+// sheet, in rows along the vertical side of the first candidate's outline
+// (its first three vertices) and stacked along the other side. Nothing when
+// the sheet is no circle or the first candidate has no such outline.
+void fill_circle_pattern_variant(t_layout_individual& individual, const t_true_shape_part_list& parts,
+                                 const t_true_shape_stock& stock, const std::vector<int32_t>& candidates,
+                                 int32_t n, bool square, const t_true_shape_technical_parameters& parameters);

@@ -211,6 +211,9 @@ class t_analyzer
     // `stock`: the nester returns them as user data.
     void run_true_shape_engine(const t_parts_list& material_parts, int part_count,
                                const t_stock_list& material_stock, int stock_count);
+    // Nothing to nest without parts or without sheets.
+    void run_true_shape_engine_checked(const t_parts_list& material_parts, int part_count,
+                                       const t_stock_list& material_stock, int stock_count);
     void on_true_shape_solution();
     void read_true_shape_sheet(int32_t nester_sheet, t_result_true_shape_sheet& sheet);
 

@@ -224,6 +224,13 @@ void t_analyzer::run_true_shape_engine(const t_parts_list& material_parts, int p
         nullptr);
 }
 
+void t_analyzer::run_true_shape_engine_checked(const t_parts_list& material_parts, int part_count,
+                                               const t_stock_list& material_stock, int stock_count)
+{
+    if (part_count != 0 && stock_count != 0)
+        run_true_shape_engine(material_parts, part_count, material_stock, stock_count);
+}
+
 void t_analyzer::read_true_shape_sheet(int32_t i, t_result_true_shape_sheet& sheet)
 {
     t_true_shape_nester& n = true_shape_nester;
@@ -409,8 +416,7 @@ t_run_summary t_analyzer::run_true_shape_flow(const t_progress_function& progres
         }
         set_true_shape_parameters(*technical_parameters);
         const size_t before = result_true_shape_sheets.size();
-        if (expected != 0 && sheets != 0)
-            run_true_shape_engine(material_parts, expected, material_stock, sheets);
+        run_true_shape_engine_checked(material_parts, expected, material_stock, sheets);
         for (size_t k = before; k < result_true_shape_sheets.size(); ++k)
         {
             t_result_true_shape_sheet& sheet = result_true_shape_sheets[k];

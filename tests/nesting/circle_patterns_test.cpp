@@ -153,3 +153,68 @@ TEST(CirclePatterns, CutterWidensTheCells)
         EXPECT_EQ(pattern.layout.placed_count, 8) << type;
     }
 }
+
+// The variant lays circles of a circle sheet's radius in rows along the
+// vertical side of the first candidate's outline and stacks them along the
+// other side; the circles stay inside that rectangle and apart. Without a
+// circle sheet or an outline it lays nothing.
+TEST(CirclePatterns, VariantRowsAlongTheOutlinesVerticalSide)
+{
+    struct t_case
+    {
+        std::vector<std::pair<double, double>> outline;
+        bool square;
+        int32_t placed;
+        double second_x, second_y; // where the second circle's cell goes
+    };
+    const std::vector<std::pair<double, double>> wide = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    const std::vector<std::pair<double, double>> upright = {{0, 0}, {0, 50}, {100, 50}, {100, 0}};
+    // Rows of 50 hold two circles of radius 10; five rows fit in 100, the
+    // staggered ones about 17.32 apart.
+    for (const t_case& c :
+         {t_case{wide, true, 10, 20, 0}, t_case{upright, true, 10, 20, 0}, t_case{wide, false, 10, 20, 0}})
+    {
+        t_true_shape_part_list parts;
+        parts.allocate(12);
+        std::vector<int32_t> candidates;
+        for (int32_t i = 0; i < 12; ++i)
+        {
+            parts.at(i).type = 0;
+            parts.at(i).initial_polygon = polygon_of(c.outline);
+            parts.at(i).index = i;
+            candidates.push_back(i);
+        }
+        t_true_shape_stock sheet;
+        sheet.type = 1;
+        sheet.initial_circle.emplace();
+        sheet.initial_circle->init_at(0, 0, 10);
+        t_true_shape_technical_parameters parameters;
+        t_layout_individual l;
+        l.fill_plain(12);
+        fill_circle_pattern_variant(l, parts, sheet, candidates, 12, c.square, parameters);
+        ASSERT_EQ(l.placed_count, c.placed);
+        EXPECT_NEAR(l.placements[1].x, c.second_x, tol);
+        EXPECT_NEAR(l.placements[1].y, c.second_y, tol);
+        if (!c.square)
+        {
+            EXPECT_NEAR(l.placements[2].x, 10, tol);
+        }
+        nest_check::sheet checked{{nest_check::outline::polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}}), {}},
+                                  {}};
+        std::map<int, nest_check::demand> demands;
+        for (int32_t i = 0; i < l.placed_count; ++i)
+        {
+            const t_true_shape_placement& p = l.placements[static_cast<size_t>(i)];
+            checked.parts.push_back(
+                {p.part_index, {nest_check::outline::circle(p.x + 10, p.y + 10, 10), {}}});
+            demands[p.part_index] = {1, -1};
+        }
+        const nest_check::report report = nest_check::check({checked}, demands, 0.5);
+        EXPECT_TRUE(report.valid()) << report.text();
+        EXPECT_TRUE(report.shortfall.empty());
+
+        t_true_shape_stock plain = polygon_stock(50, 100);
+        fill_circle_pattern_variant(l, parts, plain, candidates, 12, c.square, parameters);
+        EXPECT_EQ(l.placed_count, 0);
+    }
+}

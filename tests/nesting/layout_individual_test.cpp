@@ -15,16 +15,6 @@ namespace
 
 constexpr double tol = 1e-6;
 
-t_polygon polygon_of(const std::vector<std::pair<double, double>>& points)
-{
-    t_polygon p;
-    for (const auto& [x, y] : points)
-        p.vertices.emplace_back(x, y);
-    p.num_vertices = static_cast<int32_t>(points.size());
-    p.edges.assign(points.size(), t_edge());
-    return p;
-}
-
 // A 10 x 4 sheet cut into a stepped piece and a 6 x 2 bar given upright:
 //   +---------+
 //   |   |  B  |   B fits only when turned

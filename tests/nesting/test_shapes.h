@@ -7,6 +7,8 @@
 #include "nesting/true_shape_stock.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // An L x W rectangle at the origin with its area and box computed.
 inline t_polygon rectangle(double L, double W)
@@ -17,6 +19,17 @@ inline t_polygon rectangle(double L, double W)
     p.set_rectangle_from_box(box);
     p.compute_area();
     p.update_bounding_box();
+    return p;
+}
+
+// A straight-edged polygon through the given points.
+inline t_polygon polygon_of(const std::vector<std::pair<double, double>>& points)
+{
+    t_polygon p;
+    for (const auto& [x, y] : points)
+        p.vertices.emplace_back(x, y);
+    p.num_vertices = static_cast<int32_t>(points.size());
+    p.edges.assign(points.size(), t_edge());
     return p;
 }
 

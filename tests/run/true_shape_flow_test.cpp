@@ -113,3 +113,32 @@ TEST(TrueShapeFlow, PartsWithoutRoomAreReported)
     ASSERT_EQ(a.result_true_shape_sheets.size(), 1u);
     EXPECT_EQ(a.result_true_shape_sheets[0].num_pieces(), 1);
 }
+
+// The checked engine call nests only when there are parts and sheets; the
+// sheets it brings back pass the independent checker.
+TEST(TrueShapeFlow, CheckedEngineCallNeedsPartsAndSheets)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    a.technical_parameters->true_shape.resolution = 0.25;
+    t_parts_list parts;
+    parts.rows.push_back(l_part(2, "steel"));
+    t_stock_list stock;
+    stock.rows.push_back(make_stock("9", "6", 1, "steel"));
+    a.set_true_shape_parameters(*a.technical_parameters);
+    for (const auto& [part_count, stock_count] : {std::pair{0, 1}, std::pair{2, 0}})
+    {
+        a.run_true_shape_engine_checked(parts, part_count, stock, stock_count);
+        EXPECT_TRUE(a.result_true_shape_sheets.empty()) << part_count << " " << stock_count;
+    }
+    a.run_true_shape_engine_checked(parts, 2, stock, 1);
+    ASSERT_EQ(a.result_true_shape_sheets.size(), 1u);
+    const t_result_true_shape_sheet& sheet = a.result_true_shape_sheets[0];
+    ASSERT_EQ(sheet.num_pieces(), 2);
+    nest_check::sheet checked_sheet{{checked(sheet.main_shape), {}}, {}};
+    for (const t_placed_shape& piece : sheet.pieces)
+        checked_sheet.parts.push_back({0, {checked(piece.main_shape), {}}});
+    const nest_check::report report = nest_check::check({checked_sheet}, {{0, {2, 18}}}, 0.25);
+    EXPECT_TRUE(report.valid()) << report.text();
+    EXPECT_TRUE(report.shortfall.empty());
+}
