@@ -25,6 +25,7 @@ void t_analyzer::construct()
     rectangular_engine.done_callback = {on_rectangular_solution, this};
     true_shape_nester.init();
     true_shape_nester.finished_slot = [this] { on_true_shape_solution(); };
+    true_shape_nester.preprocessed_slot = [this] { on_true_shape_preprocessed(); };
     true_shape_nester.progress_slot = [this]
     {
         if (is_stop_requested())

@@ -216,6 +216,19 @@ class t_analyzer
                                        const t_stock_list& material_stock, int stock_count);
     void on_true_shape_solution();
     void read_true_shape_sheet(int32_t nester_sheet, t_result_true_shape_sheet& sheet);
+    // One nester input item each: part i, stock item s.
+    void pass_true_shape_part(const t_part& part, int32_t i);
+    void pass_true_shape_stock(const t_stock_item& item, int32_t s);
+    // The outline, holes, trim and priority of the nester's stock item; its
+    // stock row, -1 when the nester has no such item.
+    int64_t read_true_shape_stock(int32_t stock_index, t_result_true_shape_sheet& sheet);
+    // Preprocessing only, of one part against all stock rows; the preprocessed
+    // slot then appends a sheet of the stock item `sheet_index` holding the
+    // part's grown outline.
+    void preprocess_true_shape(const t_part& part, const t_stock_list& material_stock, int32_t sheet_index);
+    void on_true_shape_preprocessed();
+    // False when the nester holds no preprocessed part or stock item.
+    bool read_preprocessed_sheet(t_result_true_shape_sheet& sheet);
 
     // --- Statistics.
     void compute_sheet_statistics();

@@ -116,103 +116,107 @@ void t_analyzer::set_true_shape_parameters(const t_technical_parameters& technic
     n.set_rotation_center(t.rotation_center);
 }
 
+void t_analyzer::pass_true_shape_part(const t_part& part, int32_t i)
+{
+    t_true_shape_nester& n = true_shape_nester;
+    const uint8_t fill_holes = technical_parameters->true_shape.allow_part_in_part;
+    const t_shape* outline =
+        part.has_rectangular_outline() && holes_of(part.shape).empty() ? nullptr : outline_of(part.shape);
+    const std::vector<t_shape>& holes = outline != nullptr ? holes_of(part.shape) : holes_of(t_true_shape());
+    const int32_t hole_count = static_cast<int32_t>(holes.size());
+    const bool circle = outline != nullptr && outline->circle != nullptr;
+    const int32_t vertices = outline == nullptr ? 4 : circle ? 0 : outline->polygon->num_vertices;
+    const double cx = circle ? outline->circle->center.x : 0;
+    const double cy = circle ? outline->circle->center.y : 0;
+    const double r = circle ? outline->circle->radius : 0;
+    if (part.rotation_count() > 0)
+    {
+        n.set_part_with_angle_list(i, circle ? 1 : 0, vertices, hole_count, part.rotation_count(),
+                                   part.allow_mirror, cx, cy, r, 0, 0, 0, part.index);
+        for (int32_t k = 0; k < part.rotation_count(); ++k)
+            n.set_part_angle(i, k, part.rotation_table[static_cast<size_t>(k)]);
+    }
+    else
+        n.set_part(i, circle ? 1 : 0, vertices, hole_count, part.allow_mirror, cx, cy, r, part.rotation_step,
+                   0, 0, 0, part.index);
+    const t_vertex_setter vertex = [&](int32_t k, int64_t user, double x, double y)
+    { n.set_part_vertex(i, k, user, x, y); };
+    const t_arc_setter arc = [&](int32_t k, uint8_t d, int64_t tag, double x, double y)
+    { n.set_part_vertex_arc(i, k, d, tag, x, y); };
+    if (outline == nullptr)
+        pass_rectangle(part.length.to_double(), part.width.to_double(), vertex);
+    else if (!circle)
+        pass_polygon(*outline->polygon, vertex, arc);
+    for (int32_t h = 0; h < hole_count; ++h)
+    {
+        const t_shape& hole = holes[static_cast<size_t>(h)];
+        if (hole.circle)
+            n.set_part_hole(i, h, 1, 0, fill_holes, hole.circle->center.x, hole.circle->center.y,
+                            hole.circle->radius, h);
+        else if (hole.polygon)
+        {
+            n.set_part_hole(i, h, 0, hole.polygon->num_vertices, fill_holes, 0, 0, 0, h);
+            pass_polygon(
+                *hole.polygon,
+                [&](int32_t k, int64_t user, double x, double y)
+                { n.set_part_hole_vertex(i, h, k, user, x, y); },
+                [&](int32_t k, uint8_t d, int64_t tag, double x, double y)
+                { n.set_part_hole_vertex_arc(i, h, k, d, tag, x, y); });
+        }
+    }
+}
+
+void t_analyzer::pass_true_shape_stock(const t_stock_item& item, int32_t s)
+{
+    t_true_shape_nester& n = true_shape_nester;
+    const t_shape* outline = item.has_rectangular_outline() ? nullptr : outline_of(item.shape);
+    const std::vector<t_shape>& holes = outline != nullptr ? holes_of(item.shape) : holes_of(t_true_shape());
+    const int32_t hole_count = static_cast<int32_t>(holes.size());
+    const bool circle = outline != nullptr && outline->circle != nullptr;
+    const int32_t vertices = outline == nullptr ? 4 : circle ? 0 : outline->polygon->num_vertices;
+    n.set_stock(s, circle ? 1 : 0, vertices, hole_count, 0, circle ? outline->circle->center.x : 0,
+                circle ? outline->circle->center.y : 0, circle ? outline->circle->radius : 0, 0, item.index);
+    const t_vertex_setter vertex = [&](int32_t k, int64_t user, double x, double y)
+    { n.set_stock_vertex(s, k, user, x, y); };
+    const t_arc_setter arc = [&](int32_t k, uint8_t d, int64_t tag, double x, double y)
+    { n.set_stock_vertex_arc(s, k, d, tag, x, y); };
+    if (outline == nullptr)
+        pass_rectangle(item.length.to_double(), item.width.to_double(), vertex);
+    else if (!circle)
+        pass_polygon(*outline->polygon, vertex, arc);
+    for (int32_t h = 0; h < hole_count; ++h)
+    {
+        const t_shape& hole = holes[static_cast<size_t>(h)];
+        if (hole.circle)
+            n.set_stock_hole(s, h, 1, 0, h, hole.circle->center.x, hole.circle->center.y, hole.circle->radius,
+                             0);
+        else if (hole.polygon)
+        {
+            n.set_stock_hole(s, h, 0, hole.polygon->num_vertices, h, 0, 0, 0, 0);
+            pass_polygon(
+                *hole.polygon,
+                [&](int32_t k, int64_t user, double x, double y)
+                { n.set_stock_hole_vertex(s, h, k, user, x, y); },
+                [&](int32_t k, uint8_t d, int64_t tag, double x, double y)
+                { n.set_stock_hole_vertex_arc(s, h, k, d, tag, x, y); });
+        }
+    }
+}
+
 void t_analyzer::run_true_shape_engine(const t_parts_list& material_parts, int part_count,
                                        const t_stock_list& material_stock, int stock_count)
 {
     t_true_shape_nester& n = true_shape_nester;
-    const uint8_t fill_holes = technical_parameters->true_shape.allow_part_in_part;
     n.set_part_count(part_count);
     int32_t i = 0;
     for (const t_part& part : material_parts.rows)
         for (int32_t unit = 0; unit < part.quantity && i < part_count; ++unit, ++i)
-        {
-            const t_shape* outline = part.has_rectangular_outline() && holes_of(part.shape).empty()
-                                         ? nullptr
-                                         : outline_of(part.shape);
-            const std::vector<t_shape>& holes =
-                outline != nullptr ? holes_of(part.shape) : holes_of(t_true_shape());
-            const int32_t hole_count = static_cast<int32_t>(holes.size());
-            const bool circle = outline != nullptr && outline->circle != nullptr;
-            const int32_t vertices = outline == nullptr ? 4 : circle ? 0 : outline->polygon->num_vertices;
-            const double cx = circle ? outline->circle->center.x : 0;
-            const double cy = circle ? outline->circle->center.y : 0;
-            const double r = circle ? outline->circle->radius : 0;
-            if (part.rotation_count() > 0)
-            {
-                n.set_part_with_angle_list(i, circle ? 1 : 0, vertices, hole_count, part.rotation_count(),
-                                           part.allow_mirror, cx, cy, r, 0, 0, 0, part.index);
-                for (int32_t k = 0; k < part.rotation_count(); ++k)
-                    n.set_part_angle(i, k, part.rotation_table[static_cast<size_t>(k)]);
-            }
-            else
-                n.set_part(i, circle ? 1 : 0, vertices, hole_count, part.allow_mirror, cx, cy, r,
-                           part.rotation_step, 0, 0, 0, part.index);
-            const t_vertex_setter vertex = [&](int32_t k, int64_t user, double x, double y)
-            { n.set_part_vertex(i, k, user, x, y); };
-            const t_arc_setter arc = [&](int32_t k, uint8_t d, int64_t tag, double x, double y)
-            { n.set_part_vertex_arc(i, k, d, tag, x, y); };
-            if (outline == nullptr)
-                pass_rectangle(part.length.to_double(), part.width.to_double(), vertex);
-            else if (!circle)
-                pass_polygon(*outline->polygon, vertex, arc);
-            for (int32_t h = 0; h < hole_count; ++h)
-            {
-                const t_shape& hole = holes[static_cast<size_t>(h)];
-                if (hole.circle)
-                    n.set_part_hole(i, h, 1, 0, fill_holes, hole.circle->center.x, hole.circle->center.y,
-                                    hole.circle->radius, h);
-                else if (hole.polygon)
-                {
-                    n.set_part_hole(i, h, 0, hole.polygon->num_vertices, fill_holes, 0, 0, 0, h);
-                    pass_polygon(
-                        *hole.polygon,
-                        [&](int32_t k, int64_t user, double x, double y)
-                        { n.set_part_hole_vertex(i, h, k, user, x, y); },
-                        [&](int32_t k, uint8_t d, int64_t tag, double x, double y)
-                        { n.set_part_hole_vertex_arc(i, h, k, d, tag, x, y); });
-                }
-            }
-        }
+            pass_true_shape_part(part, i);
     n.set_stock_count(stock_count);
     int32_t s = 0;
     for (const t_stock_item& item : material_stock.rows)
         for (int32_t unit = 0; unit < item.quantity && s < stock_count; ++unit, ++s)
-        {
-            const t_shape* outline = item.has_rectangular_outline() ? nullptr : outline_of(item.shape);
-            const std::vector<t_shape>& holes =
-                outline != nullptr ? holes_of(item.shape) : holes_of(t_true_shape());
-            const int32_t hole_count = static_cast<int32_t>(holes.size());
-            const bool circle = outline != nullptr && outline->circle != nullptr;
-            const int32_t vertices = outline == nullptr ? 4 : circle ? 0 : outline->polygon->num_vertices;
-            n.set_stock(s, circle ? 1 : 0, vertices, hole_count, 0, circle ? outline->circle->center.x : 0,
-                        circle ? outline->circle->center.y : 0, circle ? outline->circle->radius : 0, 0,
-                        item.index);
-            const t_vertex_setter vertex = [&](int32_t k, int64_t user, double x, double y)
-            { n.set_stock_vertex(s, k, user, x, y); };
-            const t_arc_setter arc = [&](int32_t k, uint8_t d, int64_t tag, double x, double y)
-            { n.set_stock_vertex_arc(s, k, d, tag, x, y); };
-            if (outline == nullptr)
-                pass_rectangle(item.length.to_double(), item.width.to_double(), vertex);
-            else if (!circle)
-                pass_polygon(*outline->polygon, vertex, arc);
-            for (int32_t h = 0; h < hole_count; ++h)
-            {
-                const t_shape& hole = holes[static_cast<size_t>(h)];
-                if (hole.circle)
-                    n.set_stock_hole(s, h, 1, 0, h, hole.circle->center.x, hole.circle->center.y,
-                                     hole.circle->radius, 0);
-                else if (hole.polygon)
-                {
-                    n.set_stock_hole(s, h, 0, hole.polygon->num_vertices, h, 0, 0, 0, 0);
-                    pass_polygon(
-                        *hole.polygon,
-                        [&](int32_t k, int64_t user, double x, double y)
-                        { n.set_stock_hole_vertex(s, h, k, user, x, y); },
-                        [&](int32_t k, uint8_t d, int64_t tag, double x, double y)
-                        { n.set_stock_hole_vertex_arc(s, h, k, d, tag, x, y); });
-                }
-            }
-        }
+            pass_true_shape_stock(item, s);
     n.optimize(
         [this]
         {
@@ -231,20 +235,16 @@ void t_analyzer::run_true_shape_engine_checked(const t_parts_list& material_part
         run_true_shape_engine(material_parts, part_count, material_stock, stock_count);
 }
 
-void t_analyzer::read_true_shape_sheet(int32_t i, t_result_true_shape_sheet& sheet)
+int64_t t_analyzer::read_true_shape_stock(int32_t stock_index, t_result_true_shape_sheet& sheet)
 {
     t_true_shape_nester& n = true_shape_nester;
     const double precision = n.get_precision();
-    int32_t type = 0, stock_index = -1;
-    int64_t row = -1;
-    if (!n.get_sheet_stock(i, type, stock_index, row))
-        return;
-    sheet.stock_index = static_cast<int32_t>(row);
     t_true_shape_nester::t_shape_report shape;
     double trim = 0;
     int32_t priority = 0;
     int64_t user_data = 0;
-    n.get_stock(stock_index, shape, trim, priority, user_data);
+    if (!n.get_stock(stock_index, shape, trim, priority, user_data))
+        return -1;
     sheet.priority = priority;
     sheet.trim = trim;
     if (shape.type == 1)
@@ -276,6 +276,75 @@ void t_analyzer::read_true_shape_sheet(int32_t i, t_result_true_shape_sheet& she
                                            },
                                            precision)));
     }
+    return user_data;
+}
+
+void t_analyzer::preprocess_true_shape(const t_part& part, const t_stock_list& material_stock,
+                                       int32_t sheet_index)
+{
+    t_true_shape_nester& n = true_shape_nester;
+    true_shape_sheet_index = sheet_index;
+    n.set_part_count(1);
+    pass_true_shape_part(part, 0);
+    int32_t stock_count = 0;
+    for (const t_stock_item& item : material_stock.rows)
+        stock_count += std::max(item.quantity, 0);
+    n.set_stock_count(stock_count);
+    int32_t s = 0;
+    for (const t_stock_item& item : material_stock.rows)
+        for (int32_t unit = 0; unit < item.quantity; ++unit, ++s)
+            pass_true_shape_stock(item, s);
+    n.preprocess();
+}
+
+void t_analyzer::on_true_shape_preprocessed()
+{
+    t_result_true_shape_sheet sheet;
+    if (read_preprocessed_sheet(sheet))
+        result_true_shape_sheets.push_back(std::move(sheet));
+}
+
+bool t_analyzer::read_preprocessed_sheet(t_result_true_shape_sheet& sheet)
+{
+    t_true_shape_nester& n = true_shape_nester;
+    int32_t type = 0, vertex_count = 0;
+    double cx = 0, cy = 0, radius = 0, min_x = 0, min_y = 0;
+    int64_t user_data = 0;
+    if (!n.get_part_inflated_shape(0, type, vertex_count, cx, cy, radius, min_x, min_y, user_data))
+        return false;
+    const int64_t row = read_true_shape_stock(true_shape_sheet_index, sheet);
+    if (row < 0)
+        return false;
+    sheet.stock_index = static_cast<int32_t>(row);
+    sheet.allocate_pieces(1);
+    t_placed_shape& piece = sheet.pieces[0];
+    if (type == 1)
+    {
+        piece.main_shape.circle = std::make_unique<t_circle>();
+        piece.main_shape.circle->init_at(cx, cy, radius);
+    }
+    else
+        piece.main_shape.polygon = std::make_unique<t_polygon>(read_polygon(
+            vertex_count,
+            [&](int32_t k, t_true_shape_nester::t_arc_report& e, t_true_shape_nester::t_vertex_report& v)
+            { return n.get_part_inflated_vertex(0, k, e, v); },
+            n.get_precision()));
+    piece.main_shape.update_bounding_box();
+    piece.demand_index = static_cast<int32_t>(user_data);
+    return true;
+}
+
+void t_analyzer::read_true_shape_sheet(int32_t i, t_result_true_shape_sheet& sheet)
+{
+    t_true_shape_nester& n = true_shape_nester;
+    const double precision = n.get_precision();
+    int32_t type = 0, stock_index = -1;
+    int64_t row = -1;
+    if (!n.get_sheet_stock(i, type, stock_index, row))
+        return;
+    sheet.stock_index = static_cast<int32_t>(row);
+    read_true_shape_stock(stock_index, sheet);
+    int64_t user_data = 0;
     double utilization = 0;
     n.get_sheet_utilization(i, utilization, stock_index, user_data);
     sheet.area_covered = utilization;

@@ -38,6 +38,26 @@ t_prepared_run jigsaw(double cutter = 0, int cutter_type = 0)
     return run;
 }
 
+// `count` identical rectangles w x h on one L x W sheet, prepared.
+t_prepared_run rectangles(int count, double w, double h, double L, double W, double cutter, int cutter_type)
+{
+    t_prepared_run run;
+    run.parameters.resolution = 0.25;
+    run.parameters.cutter_diameter = cutter;
+    run.parameters.cutter_type = static_cast<unsigned char>(cutter_type);
+    run.parts.allocate(count);
+    for (int i = 0; i < count; ++i)
+    {
+        run.parts.at(i) = stepped_part(rectangle(w, h), 90);
+        run.parts.at(i).index = i;
+    }
+    run.stock.allocate(1);
+    run.stock.at(0) = polygon_stock(L, W);
+    run.stock.at(0).index = 0;
+    EXPECT_TRUE(run.prepare());
+    return run;
+}
+
 // Decodes the run's parts in part order with every position flagged for the
 // first pass unless flags are given.
 t_layout_individual decoded(t_prepared_run& run, int fit_rule = 0,
@@ -72,7 +92,9 @@ t_layout_individual decoded_with_pairs(t_prepared_run& run, int fit_rule)
     return individual;
 }
 
-nest_check::report checked(t_prepared_run& run, const t_layout_individual& individual, double clearance)
+// `edge_clearance` below 0: the clearance.
+nest_check::report checked(t_prepared_run& run, const t_layout_individual& individual, double clearance,
+                           double edge_clearance = -1)
 {
     t_true_shape_results results;
     results.part_count = run.parts.count;
@@ -88,7 +110,8 @@ nest_check::report checked(t_prepared_run& run, const t_layout_individual& indiv
         demands[i] = {1, run.parts.at(i).area};
     return nest_check::check({checked_sheet(checked_region(checked_outline(*item.oriented_polygon), {}),
                                             sheet, [](int32_t part) { return part; })},
-                             demands, run.parameters.resolution, clearance);
+                             demands, run.parameters.resolution, clearance,
+                             edge_clearance < 0 ? clearance : edge_clearance);
 }
 
 t_layout_individual layout(int32_t placed, double quality, double max_y)
@@ -201,26 +224,12 @@ TEST(LayoutDecoder, CutterKeepsPartsApart)
 {
     for (int type = 0; type < 2; ++type)
     {
-        t_true_shape_technical_parameters parameters;
-        t_prepared_run run;
-        run.parameters.resolution = 0.25;
-        run.parameters.cutter_diameter = 0.5;
-        run.parameters.cutter_type = static_cast<unsigned char>(type);
-        run.parts.allocate(2);
-        for (int i = 0; i < 2; ++i)
-        {
-            run.parts.at(i) = stepped_part(rectangle(4, 4), 90);
-            run.parts.at(i).index = i;
-        }
-        run.stock.allocate(1);
-        run.stock.at(0) = polygon_stock(20, 10);
-        run.stock.at(0).index = 0;
-        ASSERT_TRUE(run.prepare());
+        t_prepared_run run = rectangles(2, 4, 4, 20, 10, 0.5, type);
         const t_layout_individual l = decoded(run);
         ASSERT_EQ(l.placed_count, 2) << type;
         EXPECT_NEAR(l.placements[0].x, 0, 1e-6);
         EXPECT_NEAR(l.placements[1].x, type == 0 ? 5 : 4.5, 1e-6) << type;
-        const nest_check::report report = checked(run, l, type == 0 ? 0.5 : 0);
+        const nest_check::report report = checked(run, l, 0.5, type == 0 ? 0.5 : 0);
         EXPECT_TRUE(report.valid()) << report.text();
     }
 }
@@ -243,20 +252,8 @@ TEST(LayoutDecoder, PairsOfIdenticalPartsGoTogether)
                             t_case{4, 16, 0, 4}})
         for (int fit_rule = 0; fit_rule < 2; ++fit_rule)
         {
-            t_prepared_run run;
-            run.parameters.resolution = 0.25;
-            run.parameters.cutter_type = static_cast<unsigned char>(c.cutter_type);
-            run.parameters.cutter_diameter = c.cutter_type == 1 ? 0.5 : 0;
-            run.parts.allocate(c.parts);
-            for (int i = 0; i < c.parts; ++i)
-            {
-                run.parts.at(i) = stepped_part(rectangle(4, 2), 90);
-                run.parts.at(i).index = i;
-            }
-            run.stock.allocate(1);
-            run.stock.at(0) = polygon_stock(c.sheet_length, c.cutter_type == 1 ? 10 : 2);
-            run.stock.at(0).index = 0;
-            ASSERT_TRUE(run.prepare());
+            t_prepared_run run = rectangles(c.parts, 4, 2, c.sheet_length, c.cutter_type == 1 ? 10 : 2,
+                                            c.cutter_type == 1 ? 0.5 : 0, c.cutter_type);
             ASSERT_GE(run.parts.at(run.part_order[0]).index_grid_2x[0].grid_index, 0);
             const t_layout_individual l = decoded_with_pairs(run, fit_rule);
             EXPECT_EQ(l.placed_count, c.placed) << c.parts << " on " << c.sheet_length;
@@ -271,4 +268,20 @@ TEST(LayoutDecoder, PairsOfIdenticalPartsGoTogether)
     const nest_check::report report = checked(run, l, 0);
     EXPECT_TRUE(report.valid()) << report.text();
     EXPECT_EQ(decoded_with_pairs(run, 2).placed_count, 0);
+}
+
+// With cutter type 1 a sheet only the growth taller than the parts still
+// holds them, whichever decoder places them: the outlines may touch the
+// sheet's edges, as the cutter may run outside it, and keep the growth apart.
+TEST(LayoutDecoder, GrownPartsFitASheetTheGrowthTaller)
+{
+    for (int pairs = 0; pairs < 2; ++pairs)
+        for (int fit_rule = 0; fit_rule < 2; ++fit_rule)
+        {
+            t_prepared_run run = rectangles(2, 4, 2, 9, 3, 0.5, 1);
+            const t_layout_individual l = pairs ? decoded_with_pairs(run, fit_rule) : decoded(run, fit_rule);
+            EXPECT_EQ(l.placed_count, 2) << pairs << " " << fit_rule;
+            const nest_check::report report = checked(run, l, 0.5, 0);
+            EXPECT_TRUE(report.valid()) << pairs << " " << fit_rule << " " << report.text();
+        }
 }

@@ -56,6 +56,8 @@ TEST(NestingLayoutChecker, JudgesOverlapsEdgesHolesAndClearance)
         nest_check::sheet sheet;
         double step, clearance;
         bool valid;
+        // Below 0: the clearance.
+        double edge_clearance = -1;
     };
     const std::vector<row> rows = {
         {"side by side", sheet_of(square(0, 0, 10), {square(0, 0, 2), square(2, 0, 2)}), 0.5, 0, true},
@@ -76,12 +78,18 @@ TEST(NestingLayoutChecker, JudgesOverlapsEdgesHolesAndClearance)
         {"corner out of disc sheet", sheet_of(disc(5, 5, 5), {square(7, 7, 2)}), 0.25, 0, false},
         {"gap kept", sheet_of(square(0, 0, 10), {square(1, 1, 2), square(4, 1, 2)}), 0.25, 1, true},
         {"gap too small", sheet_of(square(0, 0, 10), {square(1, 1, 2), square(3.5, 1, 2)}), 0.25, 1, false},
-        {"too near the edge", sheet_of(square(0, 0, 10), {square(0.2, 1, 2)}), 0.25, 1, false}};
+        {"too near the edge", sheet_of(square(0, 0, 10), {square(0.2, 1, 2)}), 0.25, 1, false},
+        {"edges free, gap kept", sheet_of(square(0, 0, 10), {square(0, 0, 2), square(3, 0, 2)}), 0.25, 1,
+         true, 0},
+        {"edges free, gap too small", sheet_of(square(0, 0, 10), {square(0, 0, 2), square(2.5, 0, 2)}), 0.25,
+         1, false, 0},
+        {"edge gap alone", sheet_of(square(0, 0, 10), {square(0.2, 1, 2)}), 0.25, 0, false, 1}};
     for (const row& r : rows)
     {
         const int count = static_cast<int>(r.sheet.parts.size());
         const nest_check::report report =
-            nest_check::check({r.sheet}, {{0, {count, -1}}}, r.step, r.clearance);
+            nest_check::check({r.sheet}, {{0, {count, -1}}}, r.step, r.clearance,
+                              r.edge_clearance < 0 ? r.clearance : r.edge_clearance);
         EXPECT_EQ(report.valid(), r.valid) << r.name << "\n" << report.text();
         EXPECT_EQ(report.placed, count) << r.name;
     }

@@ -142,3 +142,48 @@ TEST(TrueShapeFlow, CheckedEngineCallNeedsPartsAndSheets)
     EXPECT_TRUE(report.valid()) << report.text();
     EXPECT_TRUE(report.shortfall.empty());
 }
+
+// Preprocessing one part against all stock rows appends a sheet of the
+// named stock item holding the part's grown outline; a stock item the
+// nester does not hold appends nothing.
+TEST(TrueShapeFlow, PreprocessedSheetHoldsTheGrownPart)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    a.technical_parameters->true_shape.resolution = 0.25;
+    a.technical_parameters->true_shape.cutter_diameter = 0.5;
+    t_parts_list parts;
+    parts.rows.push_back(l_part(1, "steel"));
+    parts.rows[0].index = 4;
+    t_stock_list stock;
+    stock.rows.push_back(make_stock("9", "6", 1, "steel"));
+    stock.rows.push_back(make_stock("20", "10", 2, "steel"));
+    stock.rows[0].index = 0;
+    stock.rows[1].index = 1;
+    a.set_true_shape_parameters(*a.technical_parameters);
+    a.preprocess_true_shape(parts.rows[0], stock, 2);
+    EXPECT_EQ(a.true_shape_sheet_index, 2);
+    ASSERT_EQ(a.result_true_shape_sheets.size(), 1u);
+    const t_result_true_shape_sheet& sheet = a.result_true_shape_sheets[0];
+    EXPECT_EQ(sheet.stock_index, 1);
+    ASSERT_TRUE(sheet.main_shape.polygon);
+    EXPECT_NEAR(sheet.main_shape.bounding_box.L, 20, 1e-9);
+    EXPECT_NEAR(sheet.main_shape.bounding_box.W, 10, 1e-9);
+    ASSERT_EQ(sheet.num_pieces(), 1);
+    const t_shape& grown = sheet.pieces[0].main_shape;
+    ASSERT_TRUE(grown.polygon);
+    EXPECT_EQ(sheet.pieces[0].demand_index, 4);
+    EXPECT_NEAR(grown.bounding_box.L, 7, 1e-9);
+    EXPECT_NEAR(grown.bounding_box.W, 5, 1e-9);
+    // The grown outline keeps the cutter's gap round the part it came from.
+    t_polygon part = *parts.rows[0].shape.shape->main_shape->polygon;
+    part.translate(0.5, 0.5);
+    t_shape part_shape;
+    part_shape.polygon = std::make_unique<t_polygon>(part);
+    const nest_check::report report =
+        nest_check::check({nest_check::sheet{{checked(grown), {}}, {{0, {checked(part_shape), {}}}}}},
+                          {{0, {1, 18}}}, 0.25, 0.5);
+    EXPECT_TRUE(report.valid()) << report.text();
+    a.preprocess_true_shape(parts.rows[0], stock, 3);
+    EXPECT_EQ(a.result_true_shape_sheets.size(), 1u);
+}

@@ -234,11 +234,18 @@ std::string report::text() const
 report check(const std::vector<sheet>& sheets, const std::map<int, demand>& demands, double step,
              double clearance)
 {
+    return check(sheets, demands, step, clearance, clearance);
+}
+
+report check(const std::vector<sheet>& sheets, const std::map<int, demand>& demands, double step,
+             double clearance, double edge_clearance)
+{
     report result;
     const double h = step / 4;
     const double sagitta = step / 20;
     // Beyond the sampling error the limit would flag sound layouts.
     const double limit = step - clearance;
+    const double edge_limit = step - edge_clearance;
     std::map<int, int> placed_count;
     for (size_t s = 0; s < sheets.size(); ++s)
     {
@@ -263,7 +270,7 @@ report check(const std::vector<sheet>& sheets, const std::map<int, demand>& dema
                 result.faults.push_back(name.str() + ": area " + std::to_string(a) + " instead of " +
                                         std::to_string(d->second.area));
             // Inside the part, the sheet's solid must reach at least the
-            // clearance further than the part does.
+            // edge clearance further than the part does.
             const double out = sampled_max(parts[i].bounds, h,
                                            [&](const point& q)
                                            {
@@ -272,9 +279,9 @@ report check(const std::vector<sheet>& sheets, const std::map<int, demand>& dema
                                                           ? -std::numeric_limits<double>::max()
                                                           : in_part - signed_distance(sheet_region, q);
                                            });
-            if (out > limit)
+            if (out > edge_limit)
                 result.faults.push_back(name.str() + ": leaves the sheet or enters a sheet hole by " +
-                                        std::to_string(out + clearance));
+                                        std::to_string(out + edge_clearance));
             for (size_t j = i + 1; j < parts.size(); ++j)
             {
                 const box common = meet(parts[i].bounds, parts[j].bounds, clearance + step);

@@ -80,6 +80,10 @@ struct report
 // edges and holes.
 report check(const std::vector<sheet>& sheets, const std::map<int, demand>& demands, double step,
              double clearance = 0);
+// The same with its own gap from the sheet's edges and holes: a cutter that
+// may run outside the sheet lets parts touch its edges.
+report check(const std::vector<sheet>& sheets, const std::map<int, demand>& demands, double step,
+             double clearance, double edge_clearance);
 
 // The net area of a region.
 double area(const region& r);
