@@ -10,6 +10,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -94,8 +95,23 @@ void draw_layer(wxDC& dc, const t_drawing_layer& layer, const t_device_mapping& 
         if (t.text.empty())
             continue;
         dc.SetFont(make_drawable_scaled_font(t.font, text_scale));
-        dc.DrawRotatedText(wxString::FromUTF8(t.text.c_str()), device_point(mapping, t.x, t.y),
-                           t.angle + text_turn);
+        const wxString text = wxString::FromUTF8(t.text.c_str());
+        wxPoint at = device_point(mapping, t.x, t.y);
+        double angle = std::fmod(t.angle + text_turn, 360.0);
+        if (angle < 0)
+            angle += 360;
+        // A turned page would show texts that ran upwards upside down: such a
+        // text is written the other way round over the same box, from its far
+        // corner, so that it reads from below or from the right.
+        if (angle > 90.5 && angle < 269.5)
+        {
+            const wxSize extent = dc.GetTextExtent(text);
+            const double r = angle * M_PI / 180;
+            at.x += static_cast<int>(std::lround(extent.x * std::cos(r) + extent.y * std::sin(r)));
+            at.y += static_cast<int>(std::lround(-extent.x * std::sin(r) + extent.y * std::cos(r)));
+            angle -= 180;
+        }
+        dc.DrawRotatedText(text, at, angle);
     }
 }
 
