@@ -5,9 +5,6 @@
 
 namespace
 {
-constexpr double sheet_gap_in_heights = 1.4;
-constexpr double title_factor = 1.2;
-
 std::string length_text(const t_fractional_number& value)
 {
     return value.to_text('.');
@@ -34,6 +31,39 @@ double piece_line_y(int n, int line, double c, double h)
 }
 } // namespace
 
+std::string dxf_sheet_title(const std::string& size, const t_cstring& label, int32_t quantity,
+                            const t_dxf_export_options& options)
+{
+    std::string title = size;
+    if (options.export_sheet_label && !label.is_empty())
+        append_title_part(title, label.str());
+    if (options.export_sheet_quantity)
+        append_title_part(title, std::to_string(quantity) + "x");
+    return title;
+}
+
+std::vector<std::string> dxf_piece_lines(const std::string& size, const t_cstring& label,
+                                         const t_cstring& customer, const t_dxf_export_options& options)
+{
+    std::vector<std::string> lines;
+    if (options.export_parts_size && !size.empty())
+        lines.push_back(size);
+    if (options.export_parts_label && !label.is_empty())
+        lines.push_back(label.str());
+    if (options.export_customer_name && !customer.is_empty())
+        lines.push_back(customer.str());
+    return lines;
+}
+
+void write_dxf_piece_lines(t_dxf_writer& writer, const t_dxf_export_options& options,
+                           const std::vector<std::string>& lines, double x, double c)
+{
+    const int n = static_cast<int>(std::min<std::size_t>(lines.size(), 3));
+    for (int line = 0; line < n; ++line)
+        writer.add_text(options.text_layer_name.c_str(), lines[static_cast<std::size_t>(line)].c_str(), 0, x,
+                        piece_line_y(n, line, c, options.font_height), options.font_height, 0, 0);
+}
+
 void write_rectangular_sheet_dxf(t_dxf_writer& writer, const t_result_sheet& sheet,
                                  const t_dxf_export_options& options, double y_offset, double title_factor_)
 {
@@ -46,13 +76,9 @@ void write_rectangular_sheet_dxf(t_dxf_writer& writer, const t_result_sheet& she
     if (options.export_sheet)
     {
         writer.add_rectangle(options.sheet_layer_name.c_str(), 0, width + d, length, d);
-        std::string title;
-        if (options.export_sheet_size)
-            title = size_text(sheet.board.length, sheet.board.width);
-        if (options.export_sheet_label && !sheet.board.label.is_empty())
-            append_title_part(title, sheet.board.label.str());
-        if (options.export_sheet_quantity)
-            append_title_part(title, std::to_string(sheet.quantity) + "x");
+        const std::string title = dxf_sheet_title(
+            options.export_sheet_size ? size_text(sheet.board.length, sheet.board.width) : std::string(),
+            sheet.board.label, sheet.quantity, options);
         if (!title.empty())
             writer.add_text(text_layer, title.c_str(), 0, 0, width + (title_factor_ - 1) * h + d, h, 0, 0);
     }
@@ -64,18 +90,10 @@ void write_rectangular_sheet_dxf(t_dxf_writer& writer, const t_result_sheet& she
         const double bottom_y = piece.bottom_y.to_double();
         writer.add_rectangle(options.parts_layer_name.c_str(), top_x, top_y + d, piece.bottom_x.to_double(),
                              bottom_y + d);
-        std::vector<std::string> piece_lines;
-        if (options.export_parts_size)
-            piece_lines.push_back(size_text(piece.length, piece.width));
-        if (options.export_parts_label && !piece.label.is_empty())
-            piece_lines.push_back(piece.label.str());
-        if (options.export_customer_name && !piece.customer.is_empty())
-            piece_lines.push_back(piece.customer.str());
-        const int n = static_cast<int>(piece_lines.size());
-        const double c = (top_y + bottom_y) / 2 + d;
-        for (int line = 0; line < n; ++line)
-            writer.add_text(text_layer, piece_lines[line].c_str(), 0, top_x, piece_line_y(n, line, c, h), h,
-                            0, 0);
+        write_dxf_piece_lines(
+            writer, options,
+            dxf_piece_lines(size_text(piece.length, piece.width), piece.label, piece.customer, options),
+            top_x, (top_y + bottom_y) / 2 + d);
     }
 }
 
@@ -83,7 +101,7 @@ void export_sheet_dxf(t_dxf_writer& writer, const t_result_sheet& sheet, const t
 {
     writer.set_units(options.measurement_unit);
     writer.set_extents(0, 0, sheet.board.length.to_double(), sheet.board.width.to_double());
-    write_rectangular_sheet_dxf(writer, sheet, options, 0, title_factor);
+    write_rectangular_sheet_dxf(writer, sheet, options, 0, dxf_title_factor);
 }
 
 void export_all_sheets_dxf(t_dxf_writer& writer, const std::vector<t_result_sheet>& sheets,
@@ -94,8 +112,8 @@ void export_all_sheets_dxf(t_dxf_writer& writer, const std::vector<t_result_shee
     double largest_length = 0;
     for (const t_result_sheet& sheet : sheets)
     {
-        write_rectangular_sheet_dxf(writer, sheet, options, y_offset, title_factor);
-        y_offset += sheet.board.width.to_double() + sheet_gap_in_heights * options.font_height;
+        write_rectangular_sheet_dxf(writer, sheet, options, y_offset, dxf_title_factor);
+        y_offset += sheet.board.width.to_double() + dxf_sheet_gap_in_heights * options.font_height;
         largest_length = std::max(largest_length, sheet.board.length.to_double());
     }
     writer.set_extents(0, 0, largest_length, y_offset);

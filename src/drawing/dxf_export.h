@@ -9,6 +9,7 @@
 #include "drawing/dxf_writer.h"
 #include "model/result_sheet.h"
 
+#include <string>
 #include <vector>
 
 // One sheet with every y raised by y_offset; the title stands
@@ -24,3 +25,24 @@ void export_sheet_dxf(t_dxf_writer& writer, const t_result_sheet& sheet, const t
 // largest length and the top of the last gap.
 void export_all_sheets_dxf(t_dxf_writer& writer, const std::vector<t_result_sheet>& sheets,
                            const t_dxf_export_options& options);
+
+// Shared by the exports of every result kind (rectangular and true-shape
+// sheets, cut bars).
+constexpr double dxf_sheet_gap_in_heights = 1.4;
+constexpr double dxf_title_factor = 1.2;
+
+// A title from its parts: the size text (may be empty), the label when the
+// options ask for it and it is not empty, the quantity followed by "x" when
+// asked; parts joined by ":".
+std::string dxf_sheet_title(const std::string& size, const t_cstring& label, int32_t quantity,
+                            const t_dxf_export_options& options);
+
+// A piece's lines: its size text when the options ask for sizes and it is not
+// empty, its label and its customer when asked and not empty.
+std::vector<std::string> dxf_piece_lines(const std::string& size, const t_cstring& label,
+                                         const t_cstring& customer, const t_dxf_export_options& options);
+
+// Up to three lines on the text layer, their baselines starting at x and the
+// block centred on c.
+void write_dxf_piece_lines(t_dxf_writer& writer, const t_dxf_export_options& options,
+                           const std::vector<std::string>& lines, double x, double c);

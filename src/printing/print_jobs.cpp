@@ -1,5 +1,6 @@
 #include "printing/print_jobs.h"
 
+#include <wx/dc.h>
 #include <wx/dcscreen.h>
 #include <wx/log.h>
 #include <wx/print.h>
@@ -33,6 +34,36 @@ void record_screen_resolution()
     const wxSize ppi = screen.GetPPI();
     if (ppi.x > 0)
         screen_ppi_x = screen_ppi_y = ppi.x;
+}
+
+t_page_factor page_factor(wxPrintout& printout)
+{
+    wxDC* dc = printout.GetDC();
+    int printer_x = 0, printer_y = 0;
+    printout.GetPPIPrinter(&printer_x, &printer_y);
+    if ((printer_x <= 0 || printer_y <= 0) && dc)
+    {
+        const wxSize ppi = dc->GetPPI();
+        printer_x = ppi.x;
+        printer_y = ppi.y;
+    }
+    int screen_x = 0, screen_y = 0;
+    printout.GetPPIScreen(&screen_x, &screen_y);
+    if (screen_x <= 0 || screen_y <= 0)
+    {
+        screen_x = screen_ppi_x;
+        screen_y = screen_ppi_y;
+    }
+    int page_x = 0, page_y = 0;
+    printout.GetPageSizePixels(&page_x, &page_y);
+    int dc_x = page_x, dc_y = page_y;
+    if (dc)
+        dc->GetSize(&dc_x, &dc_y);
+    const auto ratio = [](double dots, double per) { return dots > 0 && per > 0 ? dots / per : 1.0; };
+    t_page_factor factor;
+    factor.x = ratio(printer_x, screen_x) * ratio(dc_x, page_x);
+    factor.y = ratio(printer_y, screen_y) * ratio(dc_y, page_y);
+    return factor;
 }
 
 void set_print_function(t_print_function function)

@@ -16,6 +16,21 @@ extern int screen_ppi_x;
 extern int screen_ppi_y;
 void record_screen_resolution();
 
+// Device units of the printout's DC per screen pixel, horizontally (x) and
+// vertically (y): the printer's dots per screen dot, times the DC units one
+// printer dot takes on that DC. On paper and in a PDF the DC is the printer's
+// page and the second factor is 1; a preview draws the page into a
+// screen-sized bitmap and the factor shrinks with it, so a page looks the same
+// everywhere. The printer's resolution is the printout's as the printing
+// framework set it, else the DC's; the screen's the printout's, else the
+// recorded one.
+struct t_page_factor
+{
+    double x = 1.0;
+    double y = 1.0;
+};
+t_page_factor page_factor(wxPrintout& printout);
+
 enum class t_print_outcome
 {
     printed,

@@ -56,9 +56,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
     const t_adhesive_labels_settings s = bounded_label_settings(layout);
     int width = 0, height = 0;
     dc->GetSize(&width, &height);
-    const int resolution = printer_resolution(*this).x;
-    dc->SetFont(make_drawable_scaled_font(
-        s.font, screen_ppi_x > 0 ? static_cast<double>(resolution) / screen_ppi_x : 1.0));
+    dc->SetFont(make_drawable_scaled_font(s.font, page_factor(*this).x));
     dc->SetTextForeground(*wxBLACK);
 
     const int64_t per_page = static_cast<int64_t>(s.num_rows) * s.num_cols;

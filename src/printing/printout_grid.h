@@ -32,8 +32,8 @@ class t_printout_grid : public wxPrintout
     int page_count = 0;
 
   private:
-    // The pages under the DC's page size; false without a DC.
-    bool paginate(std::vector<t_grid_page>& pages, double& scale, double& margin);
+    // The pages under the DC's page size, or the printer page's without a DC.
+    void paginate(std::vector<t_grid_page>& pages, double& scale, double& margin);
 };
 
 // Every cell of the row is empty once trailing blanks are cut; check-box cells

@@ -42,11 +42,6 @@ struct t_layout
     t_drawing drawing;
     double fit = 1.0;
 };
-
-double ratio(int printer_dots, int screen_dots)
-{
-    return screen_dots > 0 ? static_cast<double>(printer_dots) / screen_dots : 1.0;
-}
 } // namespace
 
 bool print_turned(int direction, double upright_fit, double turned_fit)
@@ -56,15 +51,6 @@ bool print_turned(int direction, double upright_fit, double turned_fit)
     if (direction == print_automatic)
         return upright_fit < turned_fit;
     return true;
-}
-
-wxSize printer_resolution(wxPrintout& printout)
-{
-    int x = 0, y = 0;
-    printout.GetPPIPrinter(&x, &y);
-    if ((x <= 0 || y <= 0) && printout.GetDC())
-        return printout.GetDC()->GetPPI();
-    return wxSize(x, y);
 }
 
 t_printout_sheets::t_printout_sheets(const wxString& title, int direction,
@@ -101,7 +87,7 @@ bool t_printout_sheets::OnPrintPage(int page)
     if (!dc || !HasPage(page))
         return false;
     const t_result_sheet& sheet = sheets[static_cast<std::size_t>(page - 1)];
-    const int resolution = printer_resolution(*this).y;
+    const t_page_factor factor = page_factor(*this);
     int width = 0, height = 0;
     dc->GetSize(&width, &height);
 
@@ -109,8 +95,8 @@ bool t_printout_sheets::OnPrintPage(int page)
     const double scroll_x = view.offset_x / view_scale;
     const double scroll_y = view.offset_y / view_scale;
     const double zoom = view.base_zoom > 0 ? static_cast<double>(view.zoom_level) / view.base_zoom : 1.0;
-    const double upright_factor = ratio(resolution, screen_ppi_y);
-    const double turned_factor = ratio(resolution, screen_ppi_x);
+    const double upright_factor = factor.y;
+    const double turned_factor = factor.x;
     // Both layouts are built whatever the direction: the automatic choice
     // compares their scales. The turned one fits the page's sides exchanged.
     t_layout upright(*dc, sheet, settings, upright_factor, width, height);

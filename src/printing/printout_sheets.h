@@ -47,7 +47,3 @@ class t_printout_sheets : public wxPrintout
 // Upright wins a tie; direction 0 is always upright, 2 the larger scale, any
 // other value turned.
 bool print_turned(int direction, double upright_fit, double turned_fit);
-
-// The printer's dots per inch: the printout's as the printing framework set
-// it, else the device context's.
-wxSize printer_resolution(wxPrintout& printout);

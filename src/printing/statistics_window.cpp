@@ -15,6 +15,7 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
@@ -393,6 +394,28 @@ void t_statistics_quil_window::fill_from(const t_analyzer& analyzer, const t_int
     for (int t : {cuts_table, reused_waste_table, garbage_waste_table})
         tables[static_cast<std::size_t>(t)]->AutoSizeRows(true);
     apply_column_widths(layout);
+    fit_to_screen();
+}
+
+void t_statistics_quil_window::fit_to_screen()
+{
+    // A grid asks for room for all its rows; filled with a long plan that is
+    // more than the screen holds, and the window would grow past the screen's
+    // bottom edge when shown, taking OK and Cancel with it.
+    for (wxGrid* table : tables)
+        table->SetMinSize(wxSize(200, 100));
+    const int display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    const wxRect area =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    SetMinSize(wxDefaultSize);
+    SetMaxSize(area.GetSize());
+    wxSize size = GetSize();
+    size.IncTo(GetSizer() ? GetSizer()->GetMinSize() : size);
+    size.DecTo(area.GetSize());
+    SetMinSize(wxSize(std::min(size.x, GetSizer() ? GetSizer()->GetMinSize().x : size.x),
+                      std::min(size.y, GetSizer() ? GetSizer()->GetMinSize().y : size.y)));
+    SetSize(size);
+    Layout();
 }
 
 t_statistics_table_text t_statistics_quil_window::table_text(int table) const

@@ -1,5 +1,7 @@
 #include "gui_pages.h"
 
+#include "printing/print_jobs.h"
+
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -7,8 +9,11 @@
 #include <wx/generic/printps.h>
 #include <wx/print.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -103,6 +108,122 @@ wxImage print_page_to_bitmap(wxPrintout& printout, int page, int width, int heig
     printout.SetDC(nullptr);
     dc.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
+}
+
+wxImage preview_page(wxPrintout* shown, wxPrintout* for_printing, int page)
+{
+    // The preview takes its paper from the default print data.
+    wxPreviewFrame* frame = preview_printouts(nullptr, shown, for_printing);
+    if (!frame)
+        return wxImage();
+    wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
+    preview->SetZoom(100);
+    preview->SetCurrentPage(page);
+    preview->UpdatePageRendering();
+    wxPreviewCanvas* canvas = preview->GetCanvas();
+    const wxSize size(2400, 2400);
+    wxBitmap bitmap(size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(255, 0, 255)));
+        dc.Clear();
+        preview->PaintPage(canvas, dc);
+    }
+    frame->Destroy();
+    const wxImage painted = bitmap.ConvertToImage();
+    // The paper is the white page in its black outline; the shadow falls
+    // below and to the right of it, so the outline's top edge ends where the
+    // paper ends and its left edge likewise.
+    const auto background = [&](int x, int y)
+    { return painted.GetRed(x, y) == 255 && painted.GetGreen(x, y) == 0 && painted.GetBlue(x, y) == 255; };
+    int left = -1, top = -1;
+    for (int y = 0; y < size.y && top < 0; ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (!background(x, y))
+            {
+                left = x;
+                top = y;
+                break;
+            }
+    if (top < 0)
+        return wxImage();
+    int right = left, bottom = top;
+    while (right + 1 < size.x && !background(right + 1, top))
+        ++right;
+    while (bottom + 1 < size.y && !background(left, bottom + 1))
+        ++bottom;
+    return painted.GetSubImage(wxRect(left + 1, top + 1, right - left - 1, bottom - top - 1));
+}
+
+namespace
+{
+bool inked(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) < 200 || image.GetGreen(x, y) < 200 || image.GetBlue(x, y) < 200;
+}
+
+// Lengths of the first inked run met walking inwards along one axis.
+int first_run(const std::vector<bool>& lines)
+{
+    std::size_t i = 0;
+    while (i < lines.size() && !lines[i])
+        ++i;
+    std::size_t j = i;
+    while (j < lines.size() && lines[j])
+        ++j;
+    return static_cast<int>(j - i);
+}
+} // namespace
+
+t_page_measures measure_page(const wxImage& page)
+{
+    const int w = page.GetWidth(), h = page.GetHeight();
+    std::vector<bool> rows(static_cast<std::size_t>(h)), columns(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (inked(page, x, y))
+                rows[static_cast<std::size_t>(y)] = columns[static_cast<std::size_t>(x)] = true;
+    t_page_measures m;
+    const auto first = [](const std::vector<bool>& v)
+    { return static_cast<int>(std::find(v.begin(), v.end(), true) - v.begin()); };
+    const auto last = [](const std::vector<bool>& v) {
+        return static_cast<int>(v.size()) -
+               static_cast<int>(std::find(v.rbegin(), v.rend(), true) - v.rbegin());
+    };
+    m.left = double(first(columns)) / w;
+    m.right = double(last(columns)) / w;
+    m.top = double(first(rows)) / h;
+    m.bottom = double(last(rows)) / h;
+    const std::vector<bool> rows_up(rows.rbegin(), rows.rend());
+    const std::vector<bool> columns_left(columns.rbegin(), columns.rend());
+    const int line =
+        std::min({first_run(rows), first_run(rows_up), first_run(columns), first_run(columns_left)});
+    m.line = double(line) / h;
+    return m;
+}
+
+std::string pdf_text(const std::string& name)
+{
+    const std::filesystem::path folder(QUIL_PAGE_DIR);
+    const std::filesystem::path text = folder / (name + ".txt");
+    std::filesystem::remove(text);
+    if (!run("pdftotext -layout '" + (folder / (name + ".pdf")).string() + "' '" + text.string() + "'"))
+        return std::string();
+    std::ifstream in(text);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void save_side_by_side(const wxImage& left, const wxImage& right, const std::string& name)
+{
+    std::filesystem::create_directories(QUIL_SCREENSHOT_DIR);
+    constexpr int gap = 20;
+    wxImage both(left.GetWidth() + gap + right.GetWidth(), std::max(left.GetHeight(), right.GetHeight()));
+    both.SetRGB(wxRect(0, 0, both.GetWidth(), both.GetHeight()), 128, 128, 128);
+    both.Paste(left, 0, 0);
+    both.Paste(right, left.GetWidth() + gap, 0);
+    both.SaveFile(std::string(QUIL_SCREENSHOT_DIR) + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 int count_ink(const wxImage& image, int x, int y, int width, int height)

@@ -15,7 +15,9 @@
 #include "printing/statistics_window.h"
 #include "texts/ui_texts.h"
 
+#include <wx/grid.h>
 #include <wx/log.h>
+#include <wx/notebook.h>
 #include <wx/print.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
@@ -24,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace
@@ -350,4 +353,116 @@ TEST_F(print_commands_test, statistics_window_of_the_plan)
         press_button(main_window->statistics_button);
     }
     EXPECT_EQ(window_layout->CutsColsWidth2D.entries[5], 333) << "Cancel keeps the widths";
+}
+
+namespace
+{
+// Cells of the grid that carry an attribute of their own.
+int cells_with_attributes(wxGrid* grid)
+{
+    int count = 0;
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+        for (int column = 0; column < grid->GetNumberCols(); ++column)
+            if (wxGridCellAttrPtr(grid->GetTable()->GetAttr(row, column, wxGridCellAttr::Cell)))
+                ++count;
+    return count;
+}
+
+std::vector<std::string> words_of(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+} // namespace
+
+TEST_F(print_commands_test, grids_print_every_cell_as_the_grid_shows_it)
+{
+    // 80 parts whose labels are far wider than their column; every other row
+    // ticked. The quantities 101 to 180 are told apart from the row numbers.
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    if (grid->GetNumberRows() < 80)
+        grid->AppendRows(80 - grid->GetNumberRows());
+    for (int row = 0; row < 80; ++row)
+    {
+        grid->SetCellValue(row, columns.Length, "600");
+        grid->SetCellValue(row, columns.Width, "400");
+        grid->SetCellValue(row, columns.Quantity, wxString::Format("%d", 101 + row));
+        const wxString label = wxString::Format("Label %02d ", row + 1) + wxString('L', 34);
+        ASSERT_EQ(label.length(), 43u);
+        grid->SetCellValue(row, columns.Label, label);
+        grid->SetCellValue(row, columns.use_it, row % 2 == 0 ? "1" : "");
+    }
+    const int attributes = cells_with_attributes(grid);
+    press_button(main_window->parts_print_button);
+    press_button(main_window->stock_print_button);
+    ASSERT_EQ(printed_pages.size(), 2u);
+    EXPECT_EQ(cells_with_attributes(grid), attributes) << "printing left attributes on the grid's cells";
+
+    // Every quantity is on paper, once; the check boxes are drawn, not written
+    // as 1: after its row number a row holds no word "1".
+    const std::string parts_text = pdf_text("command_0");
+    std::map<std::string, int> quantities;
+    int rows_seen = 0;
+    std::istringstream lines(parts_text);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const std::vector<std::string> words = words_of(line);
+        if (words.size() < 4 || words[0].find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        ++rows_seen;
+        for (std::size_t i = 1; i < words.size(); ++i)
+        {
+            EXPECT_NE(words[i], "1") << "a check box printed as text in: " << line;
+            EXPECT_NE(words[i], "0") << "a check box printed as text in: " << line;
+            ++quantities[words[i]];
+        }
+    }
+    EXPECT_EQ(rows_seen, 80);
+    for (int row = 0; row < 80; ++row)
+        EXPECT_EQ(quantities[std::to_string(101 + row)], 1) << "quantity of row " << row + 1;
+    EXPECT_FALSE(pdf_text("command_1").empty()) << "the stock grid";
+}
+
+TEST_F(print_commands_test, statistics_cuts_table_prints_every_cut_of_every_sheet)
+{
+    plan_and_show();
+    std::vector<std::string> cuts;
+    {
+        t_modal_scripts scripts;
+        scripts.then(
+            [&](wxDialog& dialog)
+            {
+                auto& window = dynamic_cast<t_statistics_quil_window&>(dialog);
+                window.notebook->SetSelection(cuts_table);
+                wxGrid* table = window.tables[cuts_table];
+                // A narrow column: every cut list wraps over several lines.
+                table->SetColSize(4, 160);
+                table->AutoSizeRows(true);
+                for (int row = 0; row < table->GetNumberRows(); ++row)
+                {
+                    const std::string list = table->GetCellValue(row, 4).utf8_string();
+                    for (std::size_t start = 0; start < list.size();)
+                    {
+                        const std::size_t end = std::min(list.find(" + ", start), list.size());
+                        cuts.push_back(list.substr(start, end - start));
+                        start = end + 3;
+                    }
+                }
+                press(window.print_button);
+                press(dialog, wxID_CANCEL);
+            });
+        press_button(main_window->statistics_button);
+    }
+    ASSERT_EQ(printed_pages.size(), 1u);
+    ASSERT_GT(cuts.size(), 2u);
+    // The PostScript font's hyphen reads back as a minus sign.
+    std::string text = pdf_text("command_0");
+    for (std::size_t at = text.find("\u2212"); at != std::string::npos; at = text.find("\u2212", at))
+        text.replace(at, std::string("\u2212").size(), "-");
+    for (const std::string& cut : cuts)
+        EXPECT_NE(text.find(cut), std::string::npos) << "cut " << cut << " not on paper";
 }

@@ -125,10 +125,36 @@ TEST_F(t_grid_print, cells_placed_by_label_sizes_hidden_columns_and_shrinking)
         EXPECT_TRUE(is_red_pixel(page, column_1 + 38, margin + 12 + 2));
         EXPECT_FALSE(is_red_pixel(page, column_1 + 42, margin + 12 + 2));
     }
-    // Without a device context nothing is measured or printed.
+    // Without a device context nothing is printed.
     t_printout_grid printout(grid, "PIECES");
+    EXPECT_FALSE(printout.OnPrintPage(1));
+}
+
+TEST_F(t_grid_print, page_range_with_and_without_a_device_context)
+{
+    // The print dialog asks for the range before there is a device context:
+    // every output is set, and to the pages that the print then has.
+    fill_rows(100);
+    t_printout_grid printout(grid, "STOCK");
     int min_page = -7, max_page = -7, from = -7, to = -7;
     printout.GetPageInfo(&min_page, &max_page, &from, &to);
-    EXPECT_EQ(max_page, -7);
-    EXPECT_FALSE(printout.OnPrintPage(1));
+    EXPECT_EQ(min_page, 1);
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, max_page);
+    const std::vector<wxImage> pages = print_to_pdf_pages(printout, "grid_page_range", 72);
+    EXPECT_EQ(max_page, static_cast<int>(pages.size()));
+    ASSERT_EQ(pages.size(), 2u);
+
+    // Without a device context but with the printer's page and resolution as
+    // the framework sets them before it has a DC: the same range.
+    t_printout_grid told(grid, "STOCK");
+    told.SetPPIScreen(96, 96);
+    told.SetPPIPrinter(720, 720);
+    told.SetPageSizePixels(5953, 8419); // A4 at 720 dots per inch
+    min_page = max_page = from = to = -7;
+    told.GetPageInfo(&min_page, &max_page, &from, &to);
+    EXPECT_EQ(min_page, 1);
+    EXPECT_EQ(max_page, 2);
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, 2);
 }

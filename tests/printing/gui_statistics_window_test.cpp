@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/modalhook.h>
 #include <wx/notebook.h>
@@ -265,4 +266,27 @@ TEST_F(t_statistics, save_writes_the_chosen_tables)
     click(window->save_button);
     EXPECT_FALSE(std::filesystem::exists(folder + "/all.csv"));
     EXPECT_FALSE(config.interface_settings.print_statistics_options_2d.cuts);
+}
+
+TEST_F(t_statistics, a_long_plan_opens_on_the_screen_with_its_buttons)
+{
+    // Far more sheets than the screen has room for rows.
+    ASSERT_FALSE(analyzer.result_sheets.empty());
+    analyzer.result_sheets.resize(150, analyzer.result_sheets[0]);
+    // As the statistics command shows it: filled, centred, shown.
+    window->fill_from(analyzer, layout);
+    window->Centre(wxBOTH);
+    window->Show();
+    settle_windows();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(screen.Contains(window->GetScreenRect()))
+        << "window " << window->GetScreenRect().height << " high on a screen of " << screen.height;
+    for (int id : {wxID_OK, wxID_CANCEL})
+    {
+        wxWindow* button = window->FindWindow(id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(screen.Contains(button->GetScreenRect())) << "button " << id << " off the screen";
+    }
+    EXPECT_EQ(window->tables[cuts_table]->GetNumberRows(), 150);
+    capture_window(window, "statistics_long_plan");
 }
