@@ -57,6 +57,22 @@ bool is_ticked(const wxString& value)
 // Two screen pixels between a cell's edge and its text, as the grid leaves.
 constexpr int text_margin = 2;
 
+// The longest beginning of the text that is no wider than `width` on the DC.
+// Texts are cut rather than clipped: clipping on the PostScript printer's DC
+// restores its graphics state, font and colours included, behind the DC's back.
+wxString fitted_text(wxDC& dc, const wxString& text, int width)
+{
+    if (text.empty() || dc.GetTextExtent(text).GetWidth() <= width)
+        return text;
+    wxArrayInt extents;
+    if (!dc.GetPartialTextExtents(text, extents))
+        return wxString();
+    std::size_t length = 0;
+    while (length < extents.size() && extents[length] <= width)
+        ++length;
+    return text.Left(length);
+}
+
 // The lines of a cell as the grid shows them: its own lines, and in a
 // wrapping cell each of those broken at blanks to the text width (a word
 // wider than the cell keeps a line of its own).
@@ -99,8 +115,14 @@ std::vector<wxString> screen_cell_lines(wxGrid* grid, int row, int column)
     wxMemoryDC dc(measuring);
     dc.SetFont(grid->GetCellFont(row, column));
     const wxRect cell = grid->CellToRect(row, column);
-    return cell_lines(dc, grid->GetCellValue(row, column), cell.width - 2 * text_margin,
-                      is_wrapping_cell(grid, row, column));
+    const int width = cell.width - 2 * text_margin;
+    std::vector<wxString> lines =
+        cell_lines(dc, grid->GetCellValue(row, column), width, is_wrapping_cell(grid, row, column));
+    // Cut where the screen cuts them: a printer's own text measures may be
+    // estimates (the PostScript printer's are without its font metrics).
+    for (wxString& line : lines)
+        line = fitted_text(dc, line, width);
+    return lines;
 }
 
 int screen_line_height(wxGrid* grid, int row, int column)
@@ -109,22 +131,6 @@ int screen_line_height(wxGrid* grid, int row, int column)
     wxMemoryDC dc(measuring);
     dc.SetFont(grid->GetCellFont(row, column));
     return dc.GetCharHeight();
-}
-
-// The longest beginning of the text that is no wider than `width` on the DC.
-// Texts are cut rather than clipped: clipping on the PostScript printer's DC
-// restores its graphics state, font and colours included, behind the DC's back.
-wxString fitted_text(wxDC& dc, const wxString& text, int width)
-{
-    if (text.empty() || dc.GetTextExtent(text).GetWidth() <= width)
-        return text;
-    wxArrayInt extents;
-    if (!dc.GetPartialTextExtents(text, extents))
-        return wxString();
-    std::size_t length = 0;
-    while (length < extents.size() && extents[length] <= width)
-        ++length;
-    return text.Left(length);
 }
 
 // Draws one cell as the grid shows it, kept inside its rectangle on paper,

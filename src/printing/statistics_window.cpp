@@ -404,16 +404,16 @@ void t_statistics_quil_window::fit_to_screen()
     // bottom edge when shown, taking OK and Cancel with it.
     for (wxGrid* table : tables)
         table->SetMinSize(wxSize(200, 100));
+    notebook->SetMinSize(wxSize(480, 300));
     const int display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
     const wxRect area =
         wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-    SetMinSize(wxDefaultSize);
-    SetMaxSize(area.GetSize());
+    const wxSize needed = GetSizer()->GetMinSize();
     wxSize size = GetSize();
-    size.IncTo(GetSizer() ? GetSizer()->GetMinSize() : size);
+    size.IncTo(needed);
     size.DecTo(area.GetSize());
-    SetMinSize(wxSize(std::min(size.x, GetSizer() ? GetSizer()->GetMinSize().x : size.x),
-                      std::min(size.y, GetSizer() ? GetSizer()->GetMinSize().y : size.y)));
+    SetMinSize(wxSize(std::min(needed.x, size.x), std::min(needed.y, size.y)));
+    SetMaxSize(area.GetSize());
     SetSize(size);
     Layout();
 }
