@@ -73,6 +73,10 @@ def rectangular_sheet(d):
     return [
         rectangle("SHEETS", 0, 500 + d, 1000, d),
         text("1000x500:Oak 18:2x", 0, 500 + 0.2 * H + d),
+        rectangle("PARTS", 0, d, 600, 300 + d),
+        text("600x300", 0, 150 - 0.5 * H + d),
+        rectangle("PARTS", 0, 300 + d, 600, 500 + d),
+        text("600x200", 0, 400 - 0.5 * H + d),
     ]
 
 
@@ -104,6 +108,15 @@ def normalised(entity):
     return (kind, layer, colour, min(rotations))
 
 
+def extents(doc):
+    """Width and height of the extents, from the active viewport the writer
+    scales to them: 1.2 times their height, their width over their height."""
+    vport = doc.viewports.get("*Active")
+    vport = vport[0] if isinstance(vport, list) else vport
+    height = vport.dxf.height / 1.2
+    return (vport.dxf.aspect_ratio * height, height)
+
+
 def read(path):
     doc = ezdxf.readfile(path)
     found = collections.Counter()
@@ -129,7 +142,7 @@ def read(path):
             problems.append(f"unexpected {kind}")
             continue
         found[normalised((kind, layer, colour, data))] += 1
-    return found, problems
+    return found, problems, extents(doc)
 
 
 def main():
@@ -139,21 +152,27 @@ def main():
     subprocess.run([program, folder], check=True, stdin=subprocess.DEVNULL)
 
     below_round = 100 + GAP
+    # Entities, and the extents' width and height: the arc sheet's box reaches
+    # x 250 through its bulge; a stack reaches the top of its last gap.
     files = {
-        "true_shape_one.dxf": arc_sheet(0),
-        "true_shape_all.dxf": arc_sheet(0) + round_sheet(below_round),
-        "true_shape_then_rectangular.dxf": arc_sheet(0) + rectangular_sheet(below_round),
-        "bars.dxf": bars(),
+        "true_shape_one.dxf": (arc_sheet(0), (250, 100)),
+        "true_shape_all.dxf": (arc_sheet(0) + round_sheet(below_round), (250, below_round + 200 + GAP)),
+        "true_shape_then_rectangular.dxf": (arc_sheet(0) + rectangular_sheet(below_round),
+                                            (1000, below_round + 500 + GAP)),
+        "bars.dxf": (bars(), (3000, 40 + GAP + H + GAP)),
     }
     failures = []
-    for name, entities in files.items():
-        found, problems = read(os.path.join(folder, name))
+    for name, (entities, size) in files.items():
+        found, problems, extent = read(os.path.join(folder, name))
         failures += [f"{name}: {p}" for p in problems]
+        # The viewport holds six decimals.
+        if not all(math.isclose(a, b, rel_tol=1e-5) for a, b in zip(extent, size)):
+            failures.append(f"{name}: extents {extent}, expected {size}")
         expected = collections.Counter(normalised(e) for e in entities)
         missing = expected - found
         if missing:
             failures.append(f"{name}: missing {list(missing)}")
-        if name != "true_shape_then_rectangular.dxf" and found - expected:
+        if found - expected:
             failures.append(f"{name}: unexpected {list(found - expected)}")
         print(f"{name}: {sum(found.values())} entities")
     for failure in failures:
