@@ -29,22 +29,18 @@ wxFont scaled_pixel_font(const wxFont& font, double factor)
     return scaled;
 }
 
-bool is_check_box_cell(wxGrid* grid, int row, int column)
+template <typename t_renderer> bool has_renderer(wxGrid* grid, int row, int column)
 {
     wxGridCellRenderer* renderer = grid->GetCellRenderer(row, column);
-    const bool check_box = dynamic_cast<wxGridCellBoolRenderer*>(renderer) != nullptr;
+    const bool found = dynamic_cast<t_renderer*>(renderer) != nullptr;
     if (renderer)
         renderer->DecRef();
-    return check_box;
+    return found;
 }
 
-bool is_wrapping_cell(wxGrid* grid, int row, int column)
+bool is_check_box_cell(wxGrid* grid, int row, int column)
 {
-    wxGridCellRenderer* renderer = grid->GetCellRenderer(row, column);
-    const bool wrapping = dynamic_cast<wxGridCellAutoWrapStringRenderer*>(renderer) != nullptr;
-    if (renderer)
-        renderer->DecRef();
-    return wrapping;
+    return has_renderer<wxGridCellBoolRenderer>(grid, row, column);
 }
 
 // The check boxes' value as the grid's boolean editor reads it.
@@ -107,30 +103,30 @@ std::vector<wxString> cell_lines(wxDC& dc, const wxString& text, int width, bool
     return lines;
 }
 
-// The lines of every cell of a row in screen pixels, measured on a screen
-// device context with the cell's font.
-std::vector<wxString> screen_cell_lines(wxGrid* grid, int row, int column)
+// A cell's text as the screen shows it: its lines, and their height in
+// screen pixels, measured on a screen device context with the cell's font.
+struct t_screen_text
+{
+    std::vector<wxString> lines;
+    int line_height = 0;
+};
+
+t_screen_text screen_text(wxGrid* grid, int row, int column)
 {
     static wxBitmap measuring(4, 4, 24);
     wxMemoryDC dc(measuring);
     dc.SetFont(grid->GetCellFont(row, column));
     const wxRect cell = grid->CellToRect(row, column);
     const int width = cell.width - 2 * text_margin;
-    std::vector<wxString> lines =
-        cell_lines(dc, grid->GetCellValue(row, column), width, is_wrapping_cell(grid, row, column));
+    t_screen_text text;
+    text.lines = cell_lines(dc, grid->GetCellValue(row, column), width,
+                            has_renderer<wxGridCellAutoWrapStringRenderer>(grid, row, column));
     // Cut where the screen cuts them: a printer's own text measures may be
     // estimates (the PostScript printer's are without its font metrics).
-    for (wxString& line : lines)
+    for (wxString& line : text.lines)
         line = fitted_text(dc, line, width);
-    return lines;
-}
-
-int screen_line_height(wxGrid* grid, int row, int column)
-{
-    static wxBitmap measuring(4, 4, 24);
-    wxMemoryDC dc(measuring);
-    dc.SetFont(grid->GetCellFont(row, column));
-    return dc.GetCharHeight();
+    text.line_height = dc.GetCharHeight();
+    return text;
 }
 
 // Draws one cell as the grid shows it, kept inside its rectangle on paper,
@@ -173,11 +169,13 @@ void print_grid_cell(wxGrid* grid, wxDC& dc, int row, int column, const wxRect& 
     }
     if (value.empty())
         return;
-    const std::vector<wxString> lines = screen_cell_lines(grid, row, column);
+    const t_screen_text text = screen_text(grid, row, column);
+    const std::vector<wxString>& lines = text.lines;
     dc.SetFont(scaled_pixel_font(grid->GetCellFont(row, column), s));
     const wxColour text_colour = grid->GetCellTextColour(row, column);
     dc.SetTextForeground(text_colour.IsOk() ? text_colour : *wxBLACK);
-    const int line_height = dc.GetCharHeight();
+    // Lines are spaced as on screen, so they fill the row grown for them.
+    const int line_height = std::max(1, truncated(text.line_height * s));
     const int margin = truncated(text_margin * s);
     const int block = line_height * static_cast<int>(lines.size());
     int y = paper.y + margin;
@@ -216,10 +214,10 @@ std::vector<int> grid_row_heights(wxGrid* grid, int first, int last)
         {
             if (grid->GetColSize(column) <= 0 || is_check_box_cell(grid, row, column))
                 continue;
-            const std::size_t lines = screen_cell_lines(grid, row, column).size();
-            if (lines > 1)
-                height = std::max(height, static_cast<int>(lines) * screen_line_height(grid, row, column) +
-                                              2 * text_margin);
+            const t_screen_text text = screen_text(grid, row, column);
+            if (text.lines.size() > 1)
+                height = std::max(height,
+                                  static_cast<int>(text.lines.size()) * text.line_height + 2 * text_margin);
         }
         heights.push_back(height);
     }
