@@ -15,7 +15,6 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
@@ -399,22 +398,14 @@ void t_statistics_quil_window::fill_from(const t_analyzer& analyzer, const t_int
 
 void t_statistics_quil_window::fit_to_screen()
 {
-    // A grid asks for room for all its rows; filled with a long plan that is
-    // more than the screen holds, and the window would grow past the screen's
-    // bottom edge when shown, taking OK and Cancel with it.
+    // A grid asks for room for all its rows, and the toolkit grows a shown
+    // window to what its children ask for: filled with a long plan, the window
+    // would grow past the screen's bottom edge, taking OK and Cancel with it.
+    // The tables scroll instead. (Sizing the window itself before it is shown
+    // makes a window manager put it in the screen's corner instead of centred.)
     for (wxGrid* table : tables)
         table->SetMinSize(wxSize(200, 100));
     notebook->SetMinSize(wxSize(480, 300));
-    const int display = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
-    const wxRect area =
-        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-    const wxSize needed = GetSizer()->GetMinSize();
-    wxSize size = GetSize();
-    size.IncTo(needed);
-    size.DecTo(area.GetSize());
-    SetMinSize(wxSize(std::min(needed.x, size.x), std::min(needed.y, size.y)));
-    SetMaxSize(area.GetSize());
-    SetSize(size);
     Layout();
 }
 

@@ -62,8 +62,8 @@ class t_statistics_quil_window : public wxDialog
     // before and after, row heights fitted: what the statistics command does
     // before it shows the window.
     void fill_from(const t_analyzer& analyzer, const t_interface_layout& layout);
-    // Keeps the window on the screen of its parent with its buttons visible:
-    // the tables scroll, so their rows never stretch the window.
+    // Keeps the window on the screen with its buttons visible: the tables
+    // scroll, so their rows never stretch the window.
     void fit_to_screen();
 
     // The texts of a table as shown, for the delimited-text file.
