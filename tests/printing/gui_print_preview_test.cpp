@@ -20,7 +20,9 @@
 
 namespace
 {
-// The preview's page is drawn at the screen's 96 dots per inch at 100 %.
+// The preview's page is drawn at the screen's 96 dots per inch at 100 %. The
+// PostScript printer writes its texts in the PostScript standard face, whose
+// glyphs stand a few percent apart from the preview's.
 constexpr int raster_dpi = 96;
 
 void expect_close(double preview, double printed, double tolerance, const char* what, const std::string& name)
@@ -72,7 +74,7 @@ TEST(t_print_preview, result_sheets_in_every_direction_look_as_on_paper)
     fill_ui_texts_english();
     t_interface_settings settings;
     settings.show_color_pieces_2d = true;
-    settings.font_print = t_font_record("DejaVu Sans", 14, false, false);
+    settings.font_print = t_font_record("DejaVu Sans", 20, false, false);
     const std::vector<t_result_sheet> sheets = {fixture_sheet()};
     t_ui_state view;
     view.zoom_level = view.base_zoom = t_ui_state::default_zoom;
@@ -96,7 +98,7 @@ TEST(t_print_preview, result_sheets_in_every_direction_look_as_on_paper)
 TEST(t_print_preview, adhesive_labels_look_as_on_paper)
 {
     t_adhesive_labels_settings layout;
-    layout.font = t_font_record("DejaVu Sans", 14, false, false);
+    layout.font = t_font_record("DejaVu Sans", 20, false, false);
     layout.num_rows = 8;
     layout.num_cols = 3;
     layout.show_label = true;
