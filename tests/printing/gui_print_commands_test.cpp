@@ -424,7 +424,19 @@ TEST_F(print_commands_test, grids_print_every_cell_as_the_grid_shows_it)
     EXPECT_EQ(rows_seen, 80);
     for (int row = 0; row < 80; ++row)
         EXPECT_EQ(quantities[std::to_string(101 + row)], 1) << "quantity of row " << row + 1;
-    EXPECT_FALSE(pdf_text("command_1").empty()) << "the stock grid";
+    // The stock grid: every row's quantity on paper.
+    const std::string stock_text = pdf_text("command_1");
+    const int stock_quantity = interface_config.stock_columns[0].Quantity;
+    int stock_rows = 0;
+    for (int row = 0; row < main_window->stock_grid->GetNumberRows(); ++row)
+    {
+        const std::string quantity = main_window->stock_grid->GetCellValue(row, stock_quantity).utf8_string();
+        if (quantity.empty())
+            continue;
+        ++stock_rows;
+        EXPECT_NE(stock_text.find(" " + quantity + " "), std::string::npos) << "stock quantity " << quantity;
+    }
+    EXPECT_GT(stock_rows, 0);
 }
 
 TEST_F(print_commands_test, statistics_cuts_table_prints_every_cut_of_every_sheet)
