@@ -393,10 +393,10 @@ void t_statistics_quil_window::fill_from(const t_analyzer& analyzer, const t_int
     for (int t : {cuts_table, reused_waste_table, garbage_waste_table})
         tables[static_cast<std::size_t>(t)]->AutoSizeRows(true);
     apply_column_widths(layout);
-    fit_to_screen();
+    let_tables_scroll();
 }
 
-void t_statistics_quil_window::fit_to_screen()
+void t_statistics_quil_window::let_tables_scroll()
 {
     // A grid asks for room for all its rows, and the toolkit grows a shown
     // window to what its children ask for: filled with a long plan, the window

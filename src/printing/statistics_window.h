@@ -64,7 +64,7 @@ class t_statistics_quil_window : public wxDialog
     void fill_from(const t_analyzer& analyzer, const t_interface_layout& layout);
     // Keeps the window on the screen with its buttons visible: the tables
     // scroll, so their rows never stretch the window.
-    void fit_to_screen();
+    void let_tables_scroll();
 
     // The texts of a table as shown, for the delimited-text file.
     t_statistics_table_text table_text(int table) const;
