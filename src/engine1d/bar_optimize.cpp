@@ -147,7 +147,7 @@ class t_run
                 break;
             v_.run_strategies(t, remaining, group.a, group.b, group.k, group.u);
             mitre_retry(remaining, group, t);
-            s.append(t);
+            s.append(t, false);
         }
     }
 

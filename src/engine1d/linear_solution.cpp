@@ -73,10 +73,10 @@ void t_linear_solution::assign(const t_linear_solution& source)
         *this = source;
 }
 
-void t_linear_solution::append(t_linear_solution& other)
+void t_linear_solution::append(t_linear_solution& other, bool renumber)
 {
     const int32_t bars_before = static_cast<int32_t>(bars.size());
-    if (!bars.empty())
+    if (renumber && !bars.empty())
     {
         const int32_t offset = bars.back().number + 1;
         for (t_utilized_bar& b : other.bars)
