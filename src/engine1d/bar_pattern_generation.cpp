@@ -494,10 +494,19 @@ void generate_patterns(const t_demand_types& demand, const t_stock_types& stock,
     std::vector<double> duals;
     int32_t priced = 0;
     double objective = 0;
+    // Pricing takes a column only when it is worth more than its bar by 1e-5,
+    // so every pattern is worth at most 1 + 1e-5 / (cheapest bar) times its
+    // bar under the final duals, and the relaxation's optimum is at least the
+    // objective divided by that (twice the margin, and a relative 1e-9 for the
+    // simplex's own rounding).
+    double cheapest = 1.7e308;
+    for (const t_repository_piece_type& t : stock)
+        cheapest = std::min(cheapest, t.cost);
     const auto proven = [&]
     {
-        if (lp_bound != nullptr && !limits && !tableau.capped && objective >= 0 && objective < 1e300)
-            *lp_bound = objective;
+        if (lp_bound != nullptr && !limits && !tableau.capped && cheapest > 0 && objective >= 0 &&
+            objective < 1e300)
+            *lp_bound = objective / (1 + 2e-5 / cheapest) * (1 - 1e-9);
     };
     for (;;)
     {

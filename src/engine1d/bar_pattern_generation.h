@@ -50,11 +50,11 @@ bool solve_patterns_exhaustively(const std::vector<t_demand_piece_type>& demand,
 // Leaves patterns with repetitions (possibly fractional) in the list. The list
 // is the one solve_patterns_exhaustively declined, or anything when a waste
 // limit is set (it is then rebuilt).
-// Without waste limits, `lp_bound` (when given) receives the least total
-// stock cost that any cover of the demand can have, as proven by the linear
+// Without waste limits, `lp_bound` (when given) receives a total stock cost
+// that no cover of the demand can undercut, as proven by the linear
 // relaxation: solved over every pattern, or priced until no column improves
-// with the exact knapsack, the last solve ending at its optimum. It stays -1
-// when nothing was proven. With `warm_start` each pricing round's solve goes
+// with the exact knapsack, the last solve ending at its optimum (less the
+// pricing tolerance). It stays -1 when nothing was proven. With `warm_start` each pricing round's solve goes
 // on from the basis of the round before (every round only appends a column);
 // without, every solve starts afresh. The two end at different optimal
 // vertices of a degenerate program, and so round to different plans.

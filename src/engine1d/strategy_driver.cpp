@@ -59,16 +59,16 @@ int64_t stock_length_bound(const t_demand_piece_list& d, const t_repository_piec
     return per_bar > 0 ? (need + per_bar - 1) / per_bar * s : -1;
 }
 
-// The relaxation's value rounded up to whole bars of one length, or to a whole
-// length; a margin keeps the simplex's rounding from raising it past the truth.
+// The pattern program's bound (already short of its tolerances) rounded up to
+// whole bars of one length, or to a whole length.
 int64_t rounded_up_bound(double lp, const t_repository_piece_list& a, bool single)
 {
     if (single && !a.items.empty() && a.items.front().length > 0)
     {
         const double s = a.items.front().length;
-        return static_cast<int64_t>(std::ceil(lp / s - 1e-5)) * a.items.front().length;
+        return static_cast<int64_t>(std::ceil(lp / s - 1e-9)) * a.items.front().length;
     }
-    return static_cast<int64_t>(std::ceil(lp * (1 - 1e-9) - 1e-4));
+    return static_cast<int64_t>(std::ceil(lp - 1e-9));
 }
 } // namespace
 
