@@ -158,6 +158,17 @@ bool t_linear_solution::write(const std::string& path) const
         });
 }
 
+t_demand_piece_list unplaced_pieces(const t_demand_piece_list& d, const t_linear_solution& s)
+{
+    t_demand_piece_list rest;
+    const std::vector<int32_t>& placed = s.repository_index_where_a_demand_piece_is_placed;
+    for (const t_demand_piece& p : d.items)
+        if (p.index < 0 || static_cast<std::size_t>(p.index) >= placed.size() ||
+            placed[static_cast<std::size_t>(p.index)] == -1)
+            rest.items.push_back(p);
+    return rest;
+}
+
 void size_like(t_linear_solution& target, const t_linear_solution& source)
 {
     target.num_stock = source.num_stock;

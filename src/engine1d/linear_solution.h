@@ -102,6 +102,9 @@ struct t_linear_solution
     bool write(const std::string& path) const;
 };
 
+// The pieces of d, in their order, that the solution places on no bar.
+t_demand_piece_list unplaced_pieces(const t_demand_piece_list& d, const t_linear_solution& s);
+
 // The target cleared with the source's four size counters, so that its maps
 // have the same lengths.
 void size_like(t_linear_solution& target, const t_linear_solution& source);

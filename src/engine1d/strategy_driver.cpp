@@ -560,12 +560,7 @@ void TVeltrum::place_what_the_window_left(t_linear_solution& best, const t_deman
     // or worth keeping; pieces it leaves uncut while bars lie unused would be
     // a plan no workshop accepts. They get the best plan without the window on
     // the bars still free, so only a real lack of stock leaves pieces uncut.
-    t_demand_piece_list rest;
-    const std::vector<int32_t>& placed = best.repository_index_where_a_demand_piece_is_placed;
-    for (const t_demand_piece& p : d.items)
-        if (p.index < 0 || static_cast<std::size_t>(p.index) >= placed.size() ||
-            placed[static_cast<std::size_t>(p.index)] == -1)
-            rest.items.push_back(p);
+    const t_demand_piece_list rest = unplaced_pieces(d, best);
     const t_repository_piece_list free_a = unused_bars(a, best);
     if (rest.items.empty() || free_a.items.empty() || stop_pending())
         return;
