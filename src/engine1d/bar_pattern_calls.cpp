@@ -7,7 +7,6 @@ void TVeltrum::run_pattern_program(t_linear_solution& candidate, const t_demand_
                                    const t_repository_piece_list& a)
 {
     on_progress();
-    pattern_lp_bound = -1;
     solve_bar_patterns_lp(candidate, d, a, BladeWidth, OptimizationLevel, MaxGarbageWaste, MinReusedWaste,
                           *this);
 }

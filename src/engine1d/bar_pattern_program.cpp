@@ -294,8 +294,9 @@ void t_program_call::run_passes()
     t_bar_pattern_list patterns;
     bool second_chance = false;
     // Only the first pass sees the whole demand: its relaxation bounds the
-    // group's plan.
-    double* bound = &component.pattern_lp_bound;
+    // group's plan. The best bound of all runs in the group stands.
+    double proven = -1;
+    double* bound = &proven;
     for (;;)
     {
         if (stock_types.empty())
@@ -308,6 +309,8 @@ void t_program_call::run_passes()
             generate_patterns(demand_types, stock_types, patterns, optimization_level, max_garbage_waste,
                               min_reused_waste, blade_width, stop_probe(), bound,
                               component.pattern_warm_start != 0);
+        if (bound != nullptr)
+            component.pattern_lp_bound = std::max(component.pattern_lp_bound, proven);
         bound = nullptr;
         if (!cut_patterns(patterns))
             break;

@@ -312,9 +312,9 @@ class TVeltrum
     uint8_t equal_costs = 1;
     std::array<t_strategy_statistics, strategy_count> strategy_statistics{};
     int best_strategy = -1;
-    // The least total stock cost of the group, in the pattern program's
-    // lengths (one kerf added to each bar), proven by its first relaxation;
-    // -1 when the last pattern program proved none.
+    // A total stock cost (the bars' length unless ranked by cost) that no plan
+    // of the group can undercut, as the pattern program proved it; -1 while
+    // none is proven. The driver clears it for each group.
     double pattern_lp_bound = -1;
     // A group's strategies end once its plan reaches a lower bound: no later
     // strategy can then give fewer bars. Cleared, every strategy runs.
