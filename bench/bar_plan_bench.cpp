@@ -6,9 +6,12 @@
 #include "bar_plan_bench.h"
 
 #include "../tests/support/bar_plan_checker.h"
+#include "core/atomic_file.h"
+#include "core/c_locale.h"
 #include "engine1d/veltrum.h"
 #include "model/decimal_scaling.h"
 #include "model/project_file.h"
+#include "model/result_bar.h"
 
 #include <chrono>
 #include <cmath>
@@ -68,10 +71,23 @@ int32_t engine_units(const t_fractional_number& value, double scale)
     return static_cast<int32_t>(value.to_double() * scale + 0.5);
 }
 
+// One piece of a cut bar as the plan file lists it, in engine units.
+struct bar_plan_row
+{
+    int bar = 0;
+    int64_t stock_row = -1;
+    int bar_length = 0;
+    int64_t part_row = -1;
+    int piece_length = 0;
+    double start = 0, end = 0;
+    double angle_1 = 90, angle_2 = 90;
+};
+
 struct bar_outcome
 {
     bar_plan_problem problem;
     std::vector<bar_plan_bar> bars;
+    std::vector<bar_plan_row> rows;
     int placed = 0;
     int64_t stock_used = 0;
     int64_t part_length = 0;
@@ -87,6 +103,14 @@ void read_plan(void* data)
         int pieces = 0;
         int64_t stock_data = 0;
         engine->GetBar(b, pieces, bar.stock, stock_data);
+        bar_plan_row row;
+        row.bar = b;
+        row.stock_row = stock_data;
+        if (bar.stock >= 0 && static_cast<std::size_t>(bar.stock) < outcome->problem.bar_lengths.size())
+            row.bar_length =
+                static_cast<int>(outcome->problem.bar_lengths[static_cast<std::size_t>(bar.stock)]);
+        if (pieces == 0)
+            outcome->rows.push_back(row);
         for (int k = 0; k < pieces; k++)
         {
             int stock = -1, piece = -1;
@@ -94,6 +118,22 @@ void read_plan(void* data)
             int64_t sd = 0, pd = 0;
             engine->GetBarPiece(b, k, stock, piece, ox, oy, oz, sd, pd);
             bar.placed.push_back({piece, ox != 0, oy != 0, oz != 0});
+            // The end angles as the piece lies on the bar: its own, turned
+            // by its rotations, as the program shows them.
+            t_bar_piece laid;
+            int length = 0;
+            int64_t ignored = 0;
+            engine->GetDemandPiece(piece, length, laid.original_a1, laid.original_a2, ignored);
+            laid.rotated_ox = ox;
+            laid.rotated_oy = oy;
+            laid.rotated_oz = oz;
+            laid.lay_angles();
+            row.part_row = pd;
+            row.piece_length = length;
+            engine->GetBarPiecePosition(b, k, row.start, row.end);
+            row.angle_1 = laid.a1;
+            row.angle_2 = laid.a2;
+            outcome->rows.push_back(row);
             if (piece >= 0 && static_cast<std::size_t>(piece) < outcome->problem.pieces.size())
                 outcome->part_length += outcome->problem.pieces[static_cast<std::size_t>(piece)].length;
         }
@@ -101,6 +141,34 @@ void read_plan(void* data)
             outcome->stock_used += outcome->problem.bar_lengths[static_cast<std::size_t>(bar.stock)];
         outcome->bars.push_back(bar);
     }
+}
+// One line per piece (a bar without pieces gets one line with empty piece
+// columns): the bar's running position, its stock row and length, the piece's
+// part row and length, its start and end along the bar and its two end angles
+// as laid. Lengths and positions are in the project's units.
+bool write_bar_plan_csv(const std::string& path, const std::vector<bar_plan_row>& rows, double scale)
+{
+    return write_file_atomically(
+        path,
+        [&](std::FILE* f)
+        {
+            const c_locale_scope c_numbers;
+            bool ok =
+                std::fprintf(
+                    f, "bar,stock_row,bar_length,part_row,piece_length,start,end,angle_1,angle_2\n") >= 0;
+            for (const bar_plan_row& r : rows)
+            {
+                ok = ok && std::fprintf(f, "%d,%lld,%.10g,", r.bar, static_cast<long long>(r.stock_row),
+                                        r.bar_length / scale) >= 0;
+                if (r.part_row < 0)
+                    ok = ok && std::fprintf(f, ",,,,,\n") >= 0;
+                else
+                    ok = ok && std::fprintf(f, "%lld,%.10g,%.10g,%.10g,%.10g,%.10g\n",
+                                            static_cast<long long>(r.part_row), r.piece_length / scale,
+                                            r.start / scale, r.end / scale, r.angle_1, r.angle_2) >= 0;
+            }
+            return ok;
+        });
 }
 } // namespace
 
@@ -114,7 +182,8 @@ bool is_bar_project(const std::string& file)
     return false;
 }
 
-bar_instance_result measure_bar_project(const std::string& file, int level, long long seed)
+bar_instance_result measure_bar_project(const std::string& file, int level, long long seed,
+                                        const std::string& csv_folder)
 {
     bar_instance_result r;
     r.file = file;
@@ -206,6 +275,15 @@ bar_instance_result measure_bar_project(const std::string& file, int level, long
     if (!r.valid)
         std::fprintf(stderr, "%s: %s (unplaced %zu, engine says placed %d of %d)\n", file.c_str(),
                      report.text().c_str(), report.unplaced_pieces.size(), r.placed, units);
+    if (!csv_folder.empty())
+    {
+        std::string base = file.substr(file.rfind('/') + 1);
+        if (base.size() > 4 && base.compare(base.size() - 4, 4, ".xml") == 0)
+            base.resize(base.size() - 4);
+        if (!write_bar_plan_csv(csv_folder + "/" + base + ".csv", outcome.rows, scale))
+            std::fprintf(stderr, "%s: the plan could not be written to %s\n", file.c_str(),
+                         csv_folder.c_str());
+    }
     const bar_reference ref = reference_for(file);
     r.l1_bound = ref.l1_bound;
     r.optimum = ref.optimum;
@@ -249,7 +327,8 @@ void print_bar_totals(const std::string& what, const bar_totals& t)
                 t.instances ? t.seconds / t.instances : 0.0, t.invalid);
 }
 
-int run_bar_files(const std::vector<std::string>& files, int level, long long seed)
+int run_bar_files(const std::vector<std::string>& files, int level, long long seed,
+                  const std::string& csv_folder)
 {
     if (files.empty())
         return 0;
@@ -260,7 +339,7 @@ int run_bar_files(const std::vector<std::string>& files, int level, long long se
     int failures = 0;
     for (const std::string& file : files)
     {
-        const bar_instance_result r = measure_bar_project(file, level, seed);
+        const bar_instance_result r = measure_bar_project(file, level, seed, csv_folder);
         print_bar_row(r);
         per_folder[file.substr(0, file.rfind('/'))].add(r);
         per_size[r.units].add(r);

@@ -29,7 +29,10 @@ struct bar_totals
 
 // A project file whose demand rows carry end angles.
 bool is_bar_project(const std::string& file);
-// level and seed below 0: the file's own settings.
-bar_instance_result measure_bar_project(const std::string& file, int level, long long seed);
+// level and seed below 0: the file's own settings. With a csv folder the plan
+// goes to <folder>/<file name without .xml>.csv (see write_bar_plan_csv).
+bar_instance_result measure_bar_project(const std::string& file, int level, long long seed,
+                                        const std::string& csv_folder = {});
 // Rows and totals on standard output; 1 when any plan is invalid.
-int run_bar_files(const std::vector<std::string>& files, int level, long long seed);
+int run_bar_files(const std::vector<std::string>& files, int level, long long seed,
+                  const std::string& csv_folder = {});

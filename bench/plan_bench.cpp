@@ -388,7 +388,7 @@ int run_files(const options& opt)
                                [&bar_files](const std::string& f)
                                { return is_bar_project(f) && (bar_files.push_back(f), true); }),
                 files.end());
-    const int bar_failures = run_bar_files(bar_files, opt.level, opt.seed);
+    const int bar_failures = run_bar_files(bar_files, opt.level, opt.seed, opt.csv_folder);
     if (files.empty())
         return bar_failures;
     print_header();

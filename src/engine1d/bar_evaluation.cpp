@@ -127,6 +127,8 @@ class t_bar_walk
         candidate.used_length = best_used;
     }
 
+    bool folded() const { return test() == t_joint_test::folded; }
+
   private:
     t_bar_piece_slot first_slot(const t_demand_piece& piece, uint8_t first_rotated, int32_t index) const
     {
@@ -343,14 +345,26 @@ double t_demand_piece::mitre_overhang(int32_t width, double tolerance) const
     return sum;
 }
 
-void t_bar_filler::evaluate_bar(int32_t count, const t_demand_piece* pieces, t_bar_candidate& candidate,
-                                int32_t& placed, t_bar_piece_slot* slots) const
+namespace
+{
+t_rotation_rule rule_of(const t_bar_filler& filler)
 {
     static const t_rotation_rule rules[2][2][2] = {
         {{t_rotation_rule::fixed, t_rotation_rule::oz}, {t_rotation_rule::oy, t_rotation_rule::oy_oz}},
         {{t_rotation_rule::ox, t_rotation_rule::ox_oz}, {t_rotation_rule::ox_oy, t_rotation_rule::all}}};
-    t_bar_walk(*this, rules[OxRotationAllowed != 0][OyRotationAllowed != 0][OzRotationAllowed != 0])
-        .run(count, pieces, candidate, placed, slots);
+    return rules[filler.OxRotationAllowed != 0][filler.OyRotationAllowed != 0][filler.OzRotationAllowed != 0];
+}
+} // namespace
+
+bool t_bar_filler::folded_joints() const
+{
+    return t_bar_walk(*this, rule_of(*this)).folded();
+}
+
+void t_bar_filler::evaluate_bar(int32_t count, const t_demand_piece* pieces, t_bar_candidate& candidate,
+                                int32_t& placed, t_bar_piece_slot* slots) const
+{
+    t_bar_walk(*this, rule_of(*this)).run(count, pieces, candidate, placed, slots);
 }
 
 #define QUIL_BAR_EVALUATOR(name, rule)                                                                       \

@@ -479,6 +479,7 @@ void t_bar_filler::piece_positions(const t_demand_piece* pieces, t_bar_candidate
     record.placed_length = 0;
     double previous_trailing = 90;
     int64_t placed_length = 0;
+    const bool folded = folded_joints();
     for (int32_t k = 0; k < total; k++)
     {
         const int32_t index = record.order[static_cast<std::size_t>(k)];
@@ -497,7 +498,7 @@ void t_bar_filler::piece_positions(const t_demand_piece* pieces, t_bar_candidate
             if (MaxPiecesPerBar > 0 && placed >= MaxPiecesPerBar)
                 break;
             const double a = ends_turned.first_end;
-            const t_mitre_joint joint = mitre_joint(*this, previous_trailing, a, folded_angle(a), false);
+            const t_mitre_joint joint = mitre_joint(*this, previous_trailing, a, folded_angle(a), folded);
             overlap = joint.overlap;
             step = l + joint.cut - overlap + joint.gap;
             if (!(step > 0 && used + step <= bar_length))

@@ -76,8 +76,14 @@ struct t_bar_filler
     bool get_slot(int32_t j, int32_t i, t_bar_piece_slot& slot) const;
     // Lays record.order (count entries) with the flags of `slots` and writes the
     // start and end of every placed piece; count becomes the number placed.
+    // Joints are measured as the evaluator of the filler's rotation
+    // permissions measured them when it filled the bar.
     void piece_positions(const t_demand_piece* pieces, t_bar_candidate& record, int32_t& count,
                          t_bar_piece_slot* slots, double* starts, double* ends) const;
+    // Whether the evaluator chosen by the rotation permissions judges joints
+    // by folded angles (any permission that can turn a piece end over) rather
+    // than by complementary raw angles.
+    bool folded_joints() const;
 
     // The steps of a run, on the candidates chosen from the loaded pieces; each
     // writes `chosen` with candidate positions as demand indices.

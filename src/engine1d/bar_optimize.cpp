@@ -137,17 +137,12 @@ class t_run
             size_like(t, s);
             const t_stock_lists group = group_part(all, first, last, v_.OptimizationType == 1);
             first = last + 1;
-            t_demand_piece_list remaining;
-            const std::vector<int32_t>& placed = s.repository_index_where_a_demand_piece_is_placed;
-            for (const t_demand_piece& p : copy.items)
-                if (p.index < 0 || static_cast<std::size_t>(p.index) >= placed.size() ||
-                    placed[static_cast<std::size_t>(p.index)] == -1)
-                    remaining.items.push_back(p);
+            const t_demand_piece_list remaining = unplaced_pieces(copy, s);
             if (remaining.count() == 0)
                 break;
             v_.run_strategies(t, remaining, group.a, group.b, group.k, group.u);
             mitre_retry(remaining, group, t);
-            s.append(t);
+            s.append(t, false);
         }
     }
 

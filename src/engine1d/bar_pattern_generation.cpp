@@ -370,8 +370,10 @@ bool build_knapsack_pattern(const std::vector<double>& duals, const std::vector<
 
 bool solve_patterns_exhaustively(const t_demand_types& demand, const t_stock_types& stock,
                                  t_bar_pattern_list& list, int32_t optimization_level,
-                                 const t_pattern_stop_probe& stop)
+                                 const t_pattern_stop_probe& stop, double* cover_bound)
 {
+    if (cover_bound != nullptr)
+        *cover_bound = -1;
     std::vector<int32_t> last_pattern(demand.size(), -1);
     enumerate_patterns(demand, stock, list, last_pattern);
     if (static_cast<int32_t>(list.size()) > bar_pattern_enumeration_limit)
@@ -389,16 +391,21 @@ bool solve_patterns_exhaustively(const t_demand_types& demand, const t_stock_typ
     for (t_cutting_pattern& p : list)
         p.repetitions = 0;
     search.search_min_cost_cover(0, 0.0);
+    const bool every_pattern = static_cast<int32_t>(list.size()) < bar_pattern_enumeration_limit;
+    if (cover_bound != nullptr && every_pattern && !search.stopped && search.best_cost < 1e300)
+        *cover_bound = search.best_cost;
     return true;
 }
 
 bool solve_bar_master_program(t_simplex_tableau& tableau, const t_demand_types& demand,
                               const t_stock_types& stock, const t_pattern_refs& patterns,
-                              std::vector<double>& duals)
+                              std::vector<double>& duals, double* objective)
 {
-    // The dense tableau holds m x (n + 2m) entries and a solve pivots up to
-    // 50 (n + m) times over all of them; past the filler's table cap the
-    // program is not solved and the greedy leftover stage places the pieces.
+    // The dense tableau holds m x (n + 2m) entries; past the filler's table
+    // cap the program is not solved and the greedy leftover stage places the
+    // pieces. Each phase takes at most the least cap of pivots: a priced
+    // column rarely needs more, and a cap by the program's size costs minutes
+    // on long bars with hundreds of distinct lengths for no bar saved.
     const int64_t m = static_cast<int64_t>(demand.size());
     if (m * (static_cast<int64_t>(patterns.size()) + 2 * m) > t_bar_filler::exact_table_cap)
     {
@@ -415,9 +422,13 @@ bool solve_bar_master_program(t_simplex_tableau& tableau, const t_demand_types& 
         p->repetitions = 0;
         costs.push_back(stock[p->stock_index].cost);
     }
-    double objective = 0;
-    return solve_patterns_with_rounding(tableau, patterns, static_cast<int32_t>(demand.size()), costs, counts,
-                                        1, objective, duals, nullptr);
+    double value = 0;
+    tableau.pivot_cap = simplex_iteration_limit;
+    const bool solved = solve_patterns_with_rounding(tableau, patterns, static_cast<int32_t>(demand.size()),
+                                                     costs, counts, 1, value, duals, nullptr);
+    if (objective != nullptr)
+        *objective = value;
+    return solved;
 }
 
 int32_t price_new_pattern(const std::vector<double>& duals, const t_demand_types& demand,
@@ -449,11 +460,19 @@ int32_t price_new_pattern(const std::vector<double>& duals, const t_demand_types
 
 void generate_patterns(const t_demand_types& demand, const t_stock_types& stock, t_bar_pattern_list& list,
                        int32_t optimization_level, int32_t max_garbage_waste, int32_t min_reused_waste,
-                       int32_t blade_width, const t_pattern_stop_probe& stop)
+                       int32_t blade_width, const t_pattern_stop_probe& stop, double* lp_bound,
+                       bool warm_start)
 {
+    if (lp_bound != nullptr)
+        *lp_bound = -1;
+    const bool limits = max_garbage_waste != 0 || min_reused_waste != 0;
+    // The knapsack proves that no column improves only where it is exact.
+    const bool exact_pricing = std::all_of(stock.begin(), stock.end(),
+                                           [](const t_repository_piece_type& s)
+                                           { return s.length <= t_bar_filler::exact_table_cap; });
+    const bool every_pattern = static_cast<int32_t>(list.size()) < bar_pattern_enumeration_limit;
     bool pricing = true;
-    if (static_cast<int32_t>(list.size()) > bar_pattern_enumeration_limit || max_garbage_waste != 0 ||
-        min_reused_waste != 0)
+    if (static_cast<int32_t>(list.size()) > bar_pattern_enumeration_limit || limits)
     {
         list.clear();
         make_initial_patterns(demand, stock, list, max_garbage_waste, min_reused_waste);
@@ -471,18 +490,44 @@ void generate_patterns(const t_demand_types& demand, const t_stock_types& stock,
 
     t_simplex_tableau tableau;
     tableau.init();
+    tableau.warm_start = warm_start;
     std::vector<double> duals;
     int32_t priced = 0;
+    double objective = 0;
+    // Pricing takes a column only when it is worth more than its bar by 1e-5,
+    // so every pattern is worth at most 1 + 1e-5 / (cheapest bar) times its
+    // bar under the final duals, and the relaxation's optimum is at least the
+    // objective divided by that (twice the margin, and a relative 1e-9 for the
+    // simplex's own rounding).
+    double cheapest = 1.7e308;
+    for (const t_repository_piece_type& t : stock)
+        cheapest = std::min(cheapest, t.cost);
+    const auto proven = [&]
+    {
+        if (lp_bound != nullptr && !limits && !tableau.capped && cheapest > 0 && objective >= 0 &&
+            objective < 1e300)
+            *lp_bound = objective / (1 + 2e-5 / cheapest) * (1 - 1e-9);
+    };
     for (;;)
     {
-        if (!solve_bar_master_program(tableau, demand, stock, pattern_refs(list), duals) || !pricing)
+        if (!solve_bar_master_program(tableau, demand, stock, pattern_refs(list), duals, &objective))
             break;
+        if (!pricing)
+        {
+            if (every_pattern)
+                proven();
+            break;
+        }
         if (stop && stop())
             break;
         t_cutting_pattern pattern(static_cast<int32_t>(demand.size()));
         if (price_new_pattern(duals, demand, stock, max_garbage_waste, min_reused_waste, blade_width,
                               pattern) < 0)
+        {
+            if (exact_pricing)
+                proven();
             break;
+        }
         pattern.repetitions = 0;
         list.push_back(std::move(pattern));
         if (++priced == bar_pattern_pricing_limit)

@@ -293,6 +293,10 @@ void t_program_call::run_passes()
         return;
     t_bar_pattern_list patterns;
     bool second_chance = false;
+    // Only the first pass sees the whole demand: its relaxation bounds the
+    // group's plan. The best bound of all runs in the group stands.
+    double proven = -1;
+    double* bound = &proven;
     for (;;)
     {
         if (stock_types.empty())
@@ -301,9 +305,13 @@ void t_program_call::run_passes()
         if (stop_requested())
             break;
         if (limits() || !solve_patterns_exhaustively(demand_types, stock_types, patterns, optimization_level,
-                                                     stop_probe()))
+                                                     stop_probe(), bound))
             generate_patterns(demand_types, stock_types, patterns, optimization_level, max_garbage_waste,
-                              min_reused_waste, blade_width, stop_probe());
+                              min_reused_waste, blade_width, stop_probe(), bound,
+                              component.pattern_warm_start != 0);
+        if (bound != nullptr)
+            component.pattern_lp_bound = std::max(component.pattern_lp_bound, proven);
+        bound = nullptr;
         if (!cut_patterns(patterns))
             break;
         const bool more = std::any_of(patterns.begin(), patterns.end(), has_repetitions);

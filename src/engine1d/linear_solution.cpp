@@ -73,10 +73,10 @@ void t_linear_solution::assign(const t_linear_solution& source)
         *this = source;
 }
 
-void t_linear_solution::append(t_linear_solution& other)
+void t_linear_solution::append(t_linear_solution& other, bool renumber)
 {
     const int32_t bars_before = static_cast<int32_t>(bars.size());
-    if (!bars.empty())
+    if (renumber && !bars.empty())
     {
         const int32_t offset = bars.back().number + 1;
         for (t_utilized_bar& b : other.bars)
@@ -156,6 +156,17 @@ bool t_linear_solution::write(const std::string& path) const
             }
             return ok;
         });
+}
+
+t_demand_piece_list unplaced_pieces(const t_demand_piece_list& d, const t_linear_solution& s)
+{
+    t_demand_piece_list rest;
+    const std::vector<int32_t>& placed = s.repository_index_where_a_demand_piece_is_placed;
+    for (const t_demand_piece& p : d.items)
+        if (p.index < 0 || static_cast<std::size_t>(p.index) >= placed.size() ||
+            placed[static_cast<std::size_t>(p.index)] == -1)
+            rest.items.push_back(p);
+    return rest;
 }
 
 void size_like(t_linear_solution& target, const t_linear_solution& source)

@@ -77,8 +77,10 @@ struct t_linear_solution
     void assign(const t_linear_solution& source);
     // Moves other's bars to the end of this one's and merges maps and totals;
     // other keeps its maps and totals. Both are expected to have maps of the
-    // same lengths; entries beyond the shorter are left alone.
-    void append(t_linear_solution& other);
+    // same lengths; entries beyond the shorter are left alone. The moved bars
+    // are numbered on from this one's last unless `renumber` is false: the
+    // bars of a later stock group keep the numbers their group gave them.
+    void append(t_linear_solution& other, bool renumber = true);
     // type: 0 least stock length, 1 least cost, 2 greatest utility.
     bool is_better_than(const t_linear_solution& other, int type, double tolerance) const;
     // Adds a bar's placed length, waste, cost and utility to the totals, and
@@ -99,6 +101,9 @@ struct t_linear_solution
     // The key=value dump; the file holds the old bytes or the whole dump.
     bool write(const std::string& path) const;
 };
+
+// The pieces of d, in their order, that the solution places on no bar.
+t_demand_piece_list unplaced_pieces(const t_demand_piece_list& d, const t_linear_solution& s);
 
 // The target cleared with the source's four size counters, so that its maps
 // have the same lengths.

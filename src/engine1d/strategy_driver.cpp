@@ -7,6 +7,7 @@
 #include "core/real_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -32,6 +33,42 @@ void add_or_start(double& field, double value)
 int last_of(int32_t count)
 {
     return static_cast<int>(count) - 1;
+}
+
+int64_t total_length(const t_demand_piece_list& d)
+{
+    int64_t sum = 0;
+    for (const t_demand_piece& p : d.items)
+        sum += p.length;
+    return sum;
+}
+
+// The least stock length that can hold every piece: a bar of length S holds
+// pieces whose lengths plus one kerf each sum to at most S plus one kerf. With
+// several stock lengths, the pieces' own length.
+int64_t stock_length_bound(const t_demand_piece_list& d, const t_repository_piece_list& a, int32_t kerf,
+                           bool single)
+{
+    if (a.items.empty())
+        return -1;
+    if (!single)
+        return total_length(d);
+    const int64_t s = a.items.front().length;
+    const int64_t need = total_length(d) + static_cast<int64_t>(kerf) * d.count();
+    const int64_t per_bar = s + kerf;
+    return per_bar > 0 ? (need + per_bar - 1) / per_bar * s : -1;
+}
+
+// The pattern program's bound (already short of its tolerances) rounded up to
+// whole bars of one length, or to a whole length.
+int64_t rounded_up_bound(double lp, const t_repository_piece_list& a, bool single)
+{
+    if (single && !a.items.empty() && a.items.front().length > 0)
+    {
+        const double s = a.items.front().length;
+        return static_cast<int64_t>(std::ceil(lp / s - 1e-9)) * a.items.front().length;
+    }
+    return static_cast<int64_t>(std::ceil(lp - 1e-9));
 }
 } // namespace
 
@@ -233,11 +270,28 @@ void TVeltrum::run_strategies(t_linear_solution& best, const t_demand_piece_list
     const bool single = a.count_length_runs(runs);
     const int32_t budget = filling_budget_for(n, runs);
 
-    // Each returns false when a stop request ends the sequence.
-    const auto stopped = [this]
+    // A plan that places every piece within a lower bound of the stock length
+    // cannot be beaten on bars; the strategies after it would only spend time.
+    // Only for square pieces (mitres may share length) and length or utility
+    // ranking (by cost a longer plan may be cheaper).
+    const int64_t demand_length = total_length(d);
+    const int64_t l1 = square && OptimizationType != 1 ? stock_length_bound(d, a, BladeWidth, single) : -1;
+    const auto at_bound = [&]
+    {
+        if (!stop_at_lower_bound || l1 < 0 || best.bars.empty() || best.utilized_part_length != demand_length)
+            return false;
+        int64_t bound = l1;
+        if (pattern_lp_bound >= 0)
+            bound = std::max(bound, rounded_up_bound(pattern_lp_bound, a, single));
+        return best.utilized_stock_length <= bound;
+    };
+    pattern_lp_bound = -1;
+    // Each returns true when a stop request or a plan at the bound ends the
+    // sequence.
+    const auto stopped = [this, &at_bound]
     {
         on_progress();
-        return stop_pending();
+        return stop_pending() || at_bound();
     };
     const auto run = [&](int number, int32_t filler_budget, auto&& strategy)
     {
@@ -405,6 +459,16 @@ void TVeltrum::run_strategies(t_linear_solution& best, const t_demand_piece_list
             run(16, -1, [&] { run_pattern_program(candidate, d, a); });
             if (candidate_valid || n > large_demand)
                 keep(16);
+            // The program started afresh in every pricing round ends at
+            // another optimal vertex and rounds differently; short of the
+            // bound, its plan is worth the second, capped, run.
+            if (stopped())
+                return;
+            pattern_warm_start = 0;
+            run(16, -1, [&] { run_pattern_program(candidate, d, a); });
+            pattern_warm_start = 1;
+            if (candidate_valid || n > large_demand)
+                keep(16);
         }
         if (OptimizationType == 2 && n <= large_demand)
         {
@@ -444,7 +508,8 @@ void TVeltrum::run_strategies(t_linear_solution& best, const t_demand_piece_list
     };
 
     bool common = false;
-    if (MaxGarbageWaste != 0 || MinReusedWaste != 0)
+    const bool window = MaxGarbageWaste != 0 || MinReusedWaste != 0;
+    if (window)
         common = threshold_opening();
     else if (n <= large_demand)
         common = standard_opening();
@@ -466,5 +531,52 @@ void TVeltrum::run_strategies(t_linear_solution& best, const t_demand_piece_list
     }
     if (common)
         common_part();
+    if (window)
+        place_what_the_window_left(best, d, a, b, k, u);
     order_square_pieces(best, demand);
+}
+
+namespace
+{
+t_repository_piece_list unused_bars(const t_repository_piece_list& list, const t_linear_solution& s)
+{
+    std::vector<int32_t> cut;
+    for (const t_utilized_bar& bar : s.bars)
+        cut.push_back(bar.stock_index);
+    std::sort(cut.begin(), cut.end());
+    t_repository_piece_list unused;
+    for (const t_repository_piece& bar : list.items)
+        if (!std::binary_search(cut.begin(), cut.end(), bar.index))
+            unused.items.push_back(bar);
+    return unused;
+}
+} // namespace
+
+void TVeltrum::place_what_the_window_left(t_linear_solution& best, const t_demand_piece_list& d,
+                                          const t_repository_piece_list& a, const t_repository_piece_list& b,
+                                          const t_repository_piece_list& k, const t_repository_piece_list& u)
+{
+    // The waste window states a preference for offcuts that are either scrap
+    // or worth keeping; pieces it leaves uncut while bars lie unused would be
+    // a plan no workshop accepts. They get the best plan without the window on
+    // the bars still free, so only a real lack of stock leaves pieces uncut.
+    const t_demand_piece_list rest = unplaced_pieces(d, best);
+    const t_repository_piece_list free_a = unused_bars(a, best);
+    if (rest.items.empty() || free_a.items.empty() || stop_pending())
+        return;
+    const t_repository_piece_list free_b = unused_bars(b, best);
+    const t_repository_piece_list free_k = unused_bars(k, best);
+    const t_repository_piece_list free_u = unused_bars(u, best);
+    const int garbage = MaxGarbageWaste;
+    const int reuse = MinReusedWaste;
+    const int kept_strategy = best_strategy;
+    MaxGarbageWaste = 0;
+    MinReusedWaste = 0;
+    t_linear_solution more;
+    size_like(more, best);
+    run_strategies(more, rest, free_a, free_b, free_k, free_u);
+    MaxGarbageWaste = garbage;
+    MinReusedWaste = reuse;
+    best_strategy = kept_strategy;
+    best.append(more);
 }

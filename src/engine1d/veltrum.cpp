@@ -297,6 +297,9 @@ void TVeltrum::GetBarPiecePosition(int b, int k, double& start, double& end)
 void TVeltrum::set_filler_for_evaluation(int32_t bar_length)
 {
     filler.bar_length = bar_length;
+    filler.OxRotationAllowed = OxRotationAllowed;
+    filler.OyRotationAllowed = OyRotationAllowed;
+    filler.OzRotationAllowed = OzRotationAllowed;
     filler.MaxPiecesPerBar = MaxPiecesPerBar;
     filler.SpaceBetweenCuts = SpaceBetweenCuts;
     filler.BladeWidth = BladeWidth;

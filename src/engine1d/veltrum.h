@@ -184,6 +184,11 @@ class TVeltrum
     void run_strategies(t_linear_solution& best, const t_demand_piece_list& d,
                         const t_repository_piece_list& a, const t_repository_piece_list& b,
                         const t_repository_piece_list& k, const t_repository_piece_list& u);
+    // Pieces the waste window left uncut go, without the window, onto the
+    // bars the best solution left unused; their bars join the best solution.
+    void place_what_the_window_left(t_linear_solution& best, const t_demand_piece_list& d,
+                                    const t_repository_piece_list& a, const t_repository_piece_list& b,
+                                    const t_repository_piece_list& k, const t_repository_piece_list& u);
     void add_statistics(int slot, const t_linear_solution& solution, std::clock_t start);
     void run_pattern_program(t_linear_solution& candidate, const t_demand_piece_list& d,
                              const t_repository_piece_list& a);
@@ -193,7 +198,8 @@ class TVeltrum
     void reevaluate_bars(t_linear_solution& solution, const t_demand_piece_list& list);
     bool stop_pending() const { return idle != 0; }
     // The filler laid out for evaluating one bar of the given length with the
-    // component's kerf, gap, profile width, piece limit and tolerance.
+    // component's rotation permissions, kerf, gap, profile width, piece limit
+    // and tolerance.
     void set_filler_for_evaluation(int32_t bar_length);
 
     // Greedy strategies; each fills a cleared candidate.
@@ -306,6 +312,16 @@ class TVeltrum
     uint8_t equal_costs = 1;
     std::array<t_strategy_statistics, strategy_count> strategy_statistics{};
     int best_strategy = -1;
+    // A total stock cost (the bars' length unless ranked by cost) that no plan
+    // of the group can undercut, as the pattern program proved it; -1 while
+    // none is proven. The driver clears it for each group.
+    double pattern_lp_bound = -1;
+    // A group's strategies end once its plan reaches a lower bound: no later
+    // strategy can then give fewer bars. Cleared, every strategy runs.
+    uint8_t stop_at_lower_bound = 1;
+    // Whether the pattern program's pricing rounds go on from the last basis
+    // (see generate_patterns); the driver tries the cold start second.
+    uint8_t pattern_warm_start = 1;
     std::vector<int32_t> repository_group_ends;
     std::vector<int32_t> demand_group_ends;
     int bar_length_range_start = 0;

@@ -257,6 +257,7 @@ void t_simplex_tableau::run_phase(double* active, double* other, int32_t columns
             return;
         first_improving = degenerate;
     }
+    capped = true;
 }
 
 // Rows whose artificial column is still basic (at level 0, as phase one
@@ -281,6 +282,53 @@ bool t_simplex_tableau::drive_out_artificials(double* phase, double* cost, int32
     return true;
 }
 
+bool t_simplex_tableau::lay_previous_basis(double* phase, double* cost, int32_t n, int32_t m)
+{
+    if (static_cast<int32_t>(previous_basis.size()) != m)
+        return false;
+    std::vector<uint8_t> laid(static_cast<size_t>(m), 0);
+    for (const int32_t code : previous_basis)
+    {
+        const int32_t c = code >= 0 ? code : n - 1 - code;
+        if (code >= n || c >= n + m)
+            return false;
+        int32_t row = -1;
+        double largest = 1e-9;
+        for (int32_t i = 0; i < m; i++)
+            if (!laid[static_cast<size_t>(i)] && std::fabs(constraints.at(i, c)) > largest)
+            {
+                row = i;
+                largest = std::fabs(constraints.at(i, c));
+            }
+        if (row < 0)
+            return false;
+        pivot(row, c, phase, cost, n + 2 * m, m);
+        laid[static_cast<size_t>(row)] = 1;
+    }
+    for (int32_t i = 0; i < m; i++)
+    {
+        if (rhs.at(i, 0) < -1e-7)
+            return false;
+        rhs.at(i, 0) = std::max(rhs.at(i, 0), 0.0);
+    }
+    return true;
+}
+
+void t_simplex_tableau::remember_basis(int32_t n, int32_t m)
+{
+    previous_basis.clear();
+    for (int32_t k = 0; k < m; k++)
+    {
+        const int32_t b = basis.at(0, k);
+        if (b >= n + m)
+        {
+            previous_basis.clear();
+            return;
+        }
+        previous_basis.push_back(b < n ? b : -1 - (b - n));
+    }
+}
+
 bool t_simplex_tableau::solve_two_phase(int32_t n, int32_t m)
 {
     // With m = 0 the matrices hold no entries; the rows are then never read.
@@ -288,19 +336,43 @@ bool t_simplex_tableau::solve_two_phase(int32_t n, int32_t m)
     double* cost = cost_row.data.empty() ? nullptr : cost_row.row(0);
     const int32_t all_columns = phase ? n + 2 * m : 0;
 
-    const int32_t cap = simplex_iteration_cap(n, m);
+    const int32_t cap = pivot_cap > 0 ? pivot_cap : simplex_iteration_cap(n, m);
     cost_row_active = false;
-    run_phase(phase, cost, all_columns, true, m, cap);
-    if (std::fabs(rhs.at(m + 1, 0)) > 1e-6)
-        return false;
-    if (phase && !drive_out_artificials(phase, cost, n, m))
-        return false;
+    capped = false;
+    bool warm = false;
+    if (warm_start && phase && !previous_basis.empty())
+    {
+        const t_real_matrix built_constraints = constraints, built_phase = phase_row, built_cost = cost_row,
+                            built_rhs = rhs;
+        const t_int_matrix built_basis = basis;
+        warm = lay_previous_basis(phase, cost, n, m);
+        if (!warm)
+        {
+            constraints = built_constraints;
+            phase_row = built_phase;
+            cost_row = built_cost;
+            rhs = built_rhs;
+            basis = built_basis;
+            phase = phase_row.row(0);
+            cost = cost_row.row(0);
+        }
+    }
+    if (!warm)
+    {
+        run_phase(phase, cost, all_columns, true, m, cap);
+        if (std::fabs(rhs.at(m + 1, 0)) > 1e-6)
+            return false;
+        if (phase && !drive_out_artificials(phase, cost, n, m))
+            return false;
+    }
 
     // The artificial columns are dropped by no longer looking at them.
     const int32_t columns = phase ? n + m : 0;
     rhs.at(m + 1, 0) = rhs.at(m, 0);
     cost_row_active = true;
     run_phase(cost, phase, columns, false, m, cap);
+    if (warm_start)
+        remember_basis(n, m);
     return true;
 }
 

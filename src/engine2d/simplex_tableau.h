@@ -53,6 +53,19 @@ struct t_simplex_tableau
     t_real_matrix rhs;
     t_int_matrix basis; // 1 x m: the basic column of each row
     std::list<t_rounding_node> nodes;
+    // The pivots each phase may take; 0 takes simplex_iteration_cap of the
+    // program's size. A caller that solves many programs in a row can hold
+    // every solve to a fixed cap.
+    int32_t pivot_cap = 0;
+    // Whether a phase of the last solve stopped at the cap rather than at an
+    // optimum: its objective then bounds nothing.
+    bool capped = false;
+    // Column generation solves the same rows again with columns appended:
+    // with warm_start set, a solve first lays the previous solve's basis
+    // (still feasible, as no column left) and goes straight to phase two, so
+    // the pivots of every round go on from where the last one stopped. Phase
+    // one runs only when that basis no longer fits.
+    bool warm_start = false;
 
     void init();
     void destroy();
@@ -86,6 +99,14 @@ struct t_simplex_tableau
     // The pivots of one phase, up to the cap.
     void run_phase(double* active, double* other, int32_t columns, bool phase_one, int32_t m, int32_t cap);
     bool drive_out_artificials(double* phase, double* cost, int32_t n, int32_t m);
+    // Pivots the previous basis in, row by row (largest entry first); false
+    // when it is singular or infeasible here.
+    bool lay_previous_basis(double* phase, double* cost, int32_t n, int32_t m);
+    void remember_basis(int32_t n, int32_t m);
+
+    // The last basis, a structural column by its number and a surplus column
+    // as -1 - its row, so that it survives appended columns.
+    std::vector<int32_t> previous_basis;
 
     bool cost_row_active = false;
 };

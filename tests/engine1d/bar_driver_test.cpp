@@ -80,6 +80,8 @@ TEST(BarStrategyDriver, WhichStrategiesRunForWhichInput)
     {
         SCOPED_TRACE(c.what);
         TVeltrum v;
+        // The whole sequence, also where a plan reaches its bound early.
+        v.stop_at_lower_bound = 0;
         v.set_BladeWidth(3);
         v.set_Width(40);
         v.set_OptimizationType(c.type);
@@ -193,4 +195,65 @@ TEST(BarStrategyDriver, ReevaluationUnplacesWhatTheRealLayoutDrops)
     const bar_plan_report r = check_bar_plan(problem_of(v), plan_of(s));
     EXPECT_TRUE(r.ok()) << r.text();
     EXPECT_EQ(r.unplaced_pieces, (std::vector<int32_t>{1}));
+}
+
+TEST(BarStrategyDriver, AGroupStopsOnceItsPlanReachesALowerBound)
+{
+    // A plan that places every piece on the least stock any plan can use ends
+    // the group's strategies; the plan is the one the full sequence keeps.
+    struct Case
+    {
+        const char* what;
+        std::vector<bar_piece_spec> pieces;
+        std::vector<bar_stock_spec> bars;
+        int blade;
+        std::set<int> ran;
+        std::size_t bars_cut;
+    };
+    const Case cases[] = {
+        // 1000 + 1000 + 900 + 1100 = 4 bars of 1000 with nothing left.
+        {"total length: the first plan fills four bars",
+         {{500}, {500}, {300}, {700}, {400}, {600}, {250}, {750}},
+         bars_of({1000, 1000, 1000, 1000, 1000, 1000}),
+         0,
+         {0},
+         4},
+        // Three pieces of 600 need three bars of 1000 though their length
+        // fills two; the pattern program proves three.
+        {"the pattern program's bound: one piece per bar",
+         {{600}, {600}, {600}},
+         bars_of({1000, 1000, 1000, 1000}),
+         0,
+         {0, 2, 4, 16},
+         3},
+        // With a kerf of 10: 4 x 240 + 3 kerfs = 990, and 490 + 10 + 490.
+        {"kerf counted once per piece but the last",
+         {{240}, {240}, {240}, {240}, {490}, {490}},
+         bars_of({990, 990, 990}),
+         10,
+         {0},
+         2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<bar_plan_bar>> plans;
+        std::vector<std::set<int>> ran;
+        for (const bool stop : {true, false})
+        {
+            TVeltrum v;
+            v.stop_at_lower_bound = stop ? 1 : 0;
+            v.set_BladeWidth(c.blade);
+            load_bars(v, c.pieces, c.bars);
+            bar_run_observer seen(v);
+            v.Optimize();
+            seen.expect_valid(v);
+            EXPECT_EQ(seen.bars.size(), c.bars_cut);
+            plans.push_back(seen.bars);
+            ran.push_back(strategies_written(v));
+        }
+        EXPECT_EQ(ran[0], c.ran);
+        EXPECT_GT(ran[1].size(), ran[0].size());
+        expect_same_plans(plans[0], plans[1]);
+    }
 }

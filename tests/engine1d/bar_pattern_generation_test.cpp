@@ -170,6 +170,38 @@ TEST(BarPatternGeneration, ColumnGenerationReachesTheProgramOptimum)
     }
 }
 
+TEST(BarPatternGeneration, ProvenBoundsOfTheProgram)
+{
+    // The exact cover of a small problem is a bound: no plan uses less.
+    auto demand = demand_types({{1005, 3}, {705, 2}});
+    auto stock = stock_types({{2505, 10, 2500}});
+    t_bar_pattern_list list;
+    double bound = 0;
+    ASSERT_TRUE(solve_patterns_exhaustively(demand, stock, list, 1, {}, &bound));
+    EXPECT_EQ(bound, 5000);
+
+    // Priced to the end, from the last basis or afresh in every round: the
+    // relaxation's optimum, less no more than the pricing tolerance.
+    demand = demand_types(divisor_demand);
+    stock = stock_types({{120, 100000, 1}});
+    for (const bool warm : {true, false})
+    {
+        SCOPED_TRACE(warm ? "warm" : "cold");
+        list.clear();
+        ASSERT_FALSE(solve_patterns_exhaustively(demand, stock, list, 1, {}, &bound));
+        EXPECT_EQ(bound, -1);
+        generate_patterns(demand, stock, list, 1, 0, 0, 0, {}, &bound, warm);
+        EXPECT_NEAR(totals_of(demand, stock, list).bars, divisor_bound(), 1e-6);
+        EXPECT_LE(bound, divisor_bound());
+        EXPECT_GE(bound, divisor_bound() * (1 - 1e-4));
+    }
+
+    // A waste window changes the program: no bound for the plan without it.
+    list.clear();
+    generate_patterns(demand, stock, list, 1, 114, 0, 0, {}, &bound);
+    EXPECT_EQ(bound, -1);
+}
+
 TEST(BarPatternGeneration, BoundedSearchOverEnumeratedPatterns)
 {
     // Few patterns but too many cover combinations: the search within its leaf

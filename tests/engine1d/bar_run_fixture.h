@@ -77,6 +77,23 @@ inline std::vector<bar_plan_bar> plan_of(const t_linear_solution& s, int32_t bla
     return plan;
 }
 
+// The same bars from the same stock, with the same pieces in the same order
+// and turns.
+inline void expect_same_plans(const std::vector<bar_plan_bar>& a, const std::vector<bar_plan_bar>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); i++)
+    {
+        EXPECT_EQ(a[i].stock, b[i].stock);
+        ASSERT_EQ(a[i].placed.size(), b[i].placed.size());
+        for (std::size_t k = 0; k < a[i].placed.size(); k++)
+        {
+            EXPECT_EQ(a[i].placed[k].piece, b[i].placed[k].piece);
+            EXPECT_EQ(a[i].placed[k].rotated_ox, b[i].placed[k].rotated_ox);
+        }
+    }
+}
+
 // The result as a caller sees it inside on_solution, through the getters.
 struct bar_run_observer
 {

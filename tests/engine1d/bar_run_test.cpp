@@ -67,8 +67,9 @@ TEST(BarRun, StockGroupsInKeyOrder)
     ASSERT_EQ(seen.bars.size(), 3u);
     EXPECT_EQ(v.repository.items[static_cast<std::size_t>(seen.bars[0].stock)].group_key, 0);
     EXPECT_EQ(v.repository.items[static_cast<std::size_t>(seen.bars[2].stock)].group_key, 1);
-    // Bars of different groups never share a running number.
-    EXPECT_NE(seen.bar_numbers[1], seen.bar_numbers[2]);
+    // Each group's bars keep the running numbers their own group gave them:
+    // the two bars of one pattern share 0, and group 1 numbers from 0 again.
+    EXPECT_EQ(seen.bar_numbers, (std::vector<int>{0, 0, 0}));
 
     // Everything fits group 0: the other groups' bars stay uncut.
     TVeltrum all;
@@ -142,17 +143,7 @@ TEST(BarRun, ReproducibleForOneSeed)
         seen.expect_valid(v);
         plans.push_back(seen.bars);
     }
-    ASSERT_EQ(plans[0].size(), plans[1].size());
-    for (std::size_t b = 0; b < plans[0].size(); b++)
-    {
-        EXPECT_EQ(plans[0][b].stock, plans[1][b].stock);
-        ASSERT_EQ(plans[0][b].placed.size(), plans[1][b].placed.size());
-        for (std::size_t k = 0; k < plans[0][b].placed.size(); k++)
-        {
-            EXPECT_EQ(plans[0][b].placed[k].piece, plans[1][b].placed[k].piece);
-            EXPECT_EQ(plans[0][b].placed[k].rotated_ox, plans[1][b].placed[k].rotated_ox);
-        }
-    }
+    expect_same_plans(plans[0], plans[1]);
 }
 
 TEST(BarRun, StopEndsTheRunWithAValidPlan)
@@ -254,4 +245,102 @@ TEST(BarRun, BarLengthSearch)
     EXPECT_EQ(tried.calls, 1);
     seen.expect_valid(v);
     EXPECT_EQ(v.repository.items.front().length, 600);
+}
+
+TEST(BarRun, PiecesTheWasteWindowLeavesGoOntoFreeBars)
+{
+    // Garbage at most 5, offcuts at least 40: a 70 alone on a bar of 100 leaves
+    // 30, inside the window, and two 70s do not fit one bar. With bars to spare
+    // every piece is cut all the same; only a real lack of stock leaves some.
+    struct Case
+    {
+        const char* what;
+        std::vector<bar_piece_spec> pieces;
+        std::vector<bar_stock_spec> bars;
+        int unplaced;
+        std::size_t bars_cut;
+    };
+    const std::vector<bar_piece_spec> seventies = {{70}, {70}, {70}, {97}, {50}, {48}};
+    const Case cases[] = {
+        {"one stock length, bars to spare", seventies, bars_of({100, 100, 100, 100, 100, 100}), 0, 5},
+        {"two stock lengths, bars to spare", seventies, bars_of({100, 100, 100, 100, 100, 100, 110, 110}), 0,
+         5},
+        {"mitred pieces, bars to spare",
+         {{70, 45, 135}, {70, 45, 135}, {70}, {97}, {50}, {48}},
+         bars_of({100, 100, 100, 100, 100, 100}),
+         0,
+         5},
+        {"four bars for five bars' worth: one piece stays uncut", seventies, bars_of({100, 100, 100, 100}), 1,
+         4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TVeltrum v;
+        v.set_MaxGarbageWaste(5);
+        v.set_MinReusedWaste(40);
+        load_bars(v, c.pieces, c.bars);
+        bar_run_observer seen(v);
+        v.Optimize();
+        seen.expect_valid(v, c.unplaced);
+        // The 97 and the 50 + 48 keep their bars; each 70 takes one of its own.
+        EXPECT_EQ(seen.bars.size(), c.bars_cut);
+    }
+}
+
+TEST(BarRun, PiecePositionsFollowTheJointRuleTheBarWasFilledWith)
+{
+    // Two pieces of 500 fill a bar of 1000 exactly when their joint costs
+    // nothing. With turning allowed the filler judges joints by folded angles:
+    // the far end 30 against the next start 60 needs no gap. Without turning
+    // it judges raw angles: 30 against 150 needs none. Each piece's position
+    // must be laid by the same rule, or the second one seems not to fit and
+    // gets no position.
+    struct Case
+    {
+        const char* what;
+        int turning;
+        double angle_1;
+    };
+    const Case cases[] = {
+        {"turning allowed: folded 30 and 60", 1, 60},
+        {"no turning: 30 and its complement 150", 0, 150},
+    };
+    struct positions
+    {
+        TVeltrum* engine;
+        std::vector<std::pair<double, double>> spans;
+        static void read(void* data)
+        {
+            auto& p = *static_cast<positions*>(data);
+            for (int b = 0; b < p.engine->get_NumberOfBars(); b++)
+            {
+                int pieces = 0, stock = 0;
+                int64_t user = 0;
+                p.engine->GetBar(b, pieces, stock, user);
+                for (int k = 0; k < pieces; k++)
+                {
+                    double start = -1, end = -1;
+                    p.engine->GetBarPiecePosition(b, k, start, end);
+                    p.spans.emplace_back(start, end);
+                }
+            }
+        }
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TVeltrum v;
+        v.set_SpaceBetweenCuts(10);
+        v.set_OxRotationAllowed(c.turning);
+        v.set_OyRotationAllowed(c.turning);
+        v.set_OzRotationAllowed(c.turning);
+        load_bars(v, {{500, c.angle_1, 30}, {500, c.angle_1, 30}}, bars_of({1000}));
+        positions seen{&v, {}};
+        v.on_solution = {&positions::read, &seen};
+        v.Optimize();
+        ASSERT_EQ(seen.spans.size(), 2u);
+        EXPECT_EQ(seen.spans[0], std::make_pair(0.0, 500.0));
+        EXPECT_EQ(seen.spans[1], std::make_pair(500.0, 1000.0));
+    }
 }

@@ -398,3 +398,49 @@ TEST(cutting_pattern, text_dumps_of_both_forms_and_of_a_matrix)
               "M = \n+0.00 -1.50 \n+2.00 +0.00 \n" + std::string(45, '-') + "\n+0.00 +2.00 \n-1.50 +0.00 \n");
 }
 } // namespace
+
+TEST(simplex_patterns, a_warm_start_goes_on_from_the_last_basis_to_the_same_optimum)
+{
+    // Columns arrive one at a time, as pricing appends them. The third row is
+    // met from the start (demand 0), so a surplus column is basic throughout.
+    const std::vector<double> demand{9, 8, 0, 5};
+    const std::vector<std::vector<int32_t>> columns = {
+        {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {3, 0, 0, 0},
+        {1, 2, 0, 0}, {0, 4, 1, 0}, {0, 1, 0, 2}, {2, 1, 1, 1}, {0, 0, 0, 3},
+    };
+    t_simplex_tableau warm;
+    warm.init();
+    warm.warm_start = true;
+    t_simplex_tableau cold;
+    cold.init();
+    std::vector<t_cutting_pattern> patterns;
+    std::vector<double> costs;
+    for (const std::vector<int32_t>& q : columns)
+    {
+        patterns.emplace_back(4);
+        patterns.back().parts_quantity = q;
+        costs.push_back(1);
+        double warm_objective = 0, cold_objective = 0;
+        std::vector<double> duals, values;
+        std::vector<int32_t> basic, map;
+        const bool warm_solved = solve_pattern_lp(warm, pattern_refs(patterns), 4, costs, demand, {},
+                                                  warm_objective, duals, values, basic, map);
+        const bool cold_solved = solve_pattern_lp(cold, pattern_refs(patterns), 4, costs, demand, {},
+                                                  cold_objective, duals, values, basic, map);
+        ASSERT_EQ(warm_solved, cold_solved) << patterns.size() << " columns";
+        if (!cold_solved)
+            continue;
+        EXPECT_FALSE(warm.capped);
+        EXPECT_NEAR(warm_objective, cold_objective, 1e-9) << patterns.size() << " columns";
+    }
+
+    // A program of other rows cannot take the last basis: phase one runs.
+    std::vector<t_cutting_pattern> small(1, t_cutting_pattern(1));
+    small[0].parts_quantity = {4};
+    double objective = 0;
+    std::vector<double> duals, values;
+    std::vector<int32_t> basic, map;
+    ASSERT_TRUE(
+        solve_pattern_lp(warm, pattern_refs(small), 1, {3}, {6}, {}, objective, duals, values, basic, map));
+    EXPECT_NEAR(objective, 4.5, 1e-9);
+}

@@ -109,6 +109,32 @@ TEST(linear_flow, identical_bars_merge_and_every_piece_is_placed)
     EXPECT_BARS_VALID(a);
 }
 
+TEST(linear_flow, pieces_are_left_uncut_only_when_the_bars_run_out)
+{
+    // A waste window of at most 5 or at least 40: each 70 on a bar of 100
+    // leaves 30, inside the window. The window is a preference; with bars to
+    // spare every piece is cut, and only without them is the run incomplete.
+    struct Case
+    {
+        int bars;
+        int placed;
+        t_run_status status;
+    };
+    for (const Case& c : {Case{6, 6, run_status_done}, Case{4, 5, run_status_parts_not_placed}})
+    {
+        SCOPED_TRACE(c.bars);
+        t_analyzer a;
+        use_fast_bar_settings(a);
+        a.technical_parameters->linear.waste_less_equal_to = number("5");
+        a.technical_parameters->linear.waste_greater_equal_to = number("40");
+        a.parts->rows = {bar_part("70", 3), bar_part("97", 1), bar_part("50", 1), bar_part("48", 1)};
+        a.stock->rows = {bar_stock("100", c.bars)};
+        EXPECT_EQ(run_now(a).status, c.status);
+        EXPECT_EQ(placed_bar_units(a), c.placed);
+        EXPECT_BARS_VALID(a);
+    }
+}
+
 TEST(linear_flow, decimal_scaling_and_values_too_large)
 {
     t_analyzer a;
