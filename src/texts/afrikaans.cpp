@@ -144,9 +144,6 @@ void fill_ui_texts_afrikaans()
     set_ui_text(
         txt_the_file_does_not_read_it_was,
         "Die lêer %1 kan nie gelees word nie (%2). Dit is as %3 bewaar en die program begin daarsonder.");
-    set_ui_text(
-        txt_the_file_does_not_read_it_was,
-        "Die lêer %1 kan nie gelees word nie (%2). Dit is as %3 bewaar en die program begin daarsonder.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Die lêer %1 is nie 'n stukkelêer nie (%2 of %3); niks is gelaai nie.");
     set_ui_text(txt_the_fractional_values_must_be, "Die fraksionele waardes moet afgerond word tot:");

@@ -84,11 +84,11 @@ void fill_ui_texts_danish()
     set_ui_text(txt_move_piece, "Flyt stykke");
     set_ui_text(txt_name, "Navn");
     set_ui_text(txt_new_version, "Ny version");
+    set_ui_text(txt_no_temporary_file_beside_it, "ingen midlertidig fil ved siden af den kan oprettes:");
     set_ui_text(
         txt_not_all_pieces_have_been,
         "Ikke alle stykker er optimeret. Mulige årsager: Der er ikke nok stykker på lageret; Stykker er ikke "
         "aktiveret; Stoffets og lagerets materiale er forskellige; Andre parametre er forkert indstillet.");
-    set_ui_text(txt_no_temporary_file_beside_it, "ingen midlertidig fil ved siden af den kan oprettes:");
     set_ui_text(txt_not_an_xml_document, "ikke et XML-dokument");
     set_ui_text(txt_nothing_is_left_once,
                 "intet er tilbage, når kantbåndene eller kantafskæringerne er trukket fra");

@@ -141,9 +141,6 @@ void fill_ui_texts_dutch()
     set_ui_text(
         txt_the_file_does_not_read_and,
         "Het bestand %1 is niet leesbaar (%2) en kon niet opzij worden gezet (%3). Het blijft zoals het is.");
-    set_ui_text(
-        txt_the_file_does_not_read_and,
-        "Het bestand %1 is niet leesbaar (%2) en kon niet opzij worden gezet (%3). Het blijft zoals het is.");
     set_ui_text(txt_the_file_does_not_read_it_was, "Het bestand %1 is niet leesbaar (%2). Het is bewaard als "
                                                    "%3 en het programma start zonder dit bestand.");
     set_ui_text(txt_the_file_is_not_a_parts_file,

@@ -142,12 +142,6 @@ void fill_ui_texts_finnish()
     set_ui_text(
         txt_the_file_does_not_read_it_was,
         "Tiedostoa %1 ei voi lukea (%2). Se säilytettiin nimellä %3, ja ohjelma käynnistyy ilman sitä.");
-    set_ui_text(
-        txt_the_file_does_not_read_and,
-        "Tiedostoa %1 ei voi lukea (%2), eikä sitä voitu siirtää sivuun (%3). Se jätetään ennalleen.");
-    set_ui_text(
-        txt_the_file_does_not_read_it_was,
-        "Tiedostoa %1 ei voi lukea (%2). Se säilytettiin nimellä %3, ja ohjelma käynnistyy ilman sitä.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Tiedosto %1 ei ole osatiedosto (%2 tai %3); mitään ei ladattu.");
     set_ui_text(txt_the_fractional_values_must_be, "Murtolukuarvot on pyöristettävä:");

@@ -144,9 +144,6 @@ void fill_ui_texts_french()
     set_ui_text(
         txt_the_file_does_not_read_it_was,
         "Le fichier %1 est illisible (%2). Il a été conservé sous %3 et le programme démarre sans lui.");
-    set_ui_text(
-        txt_the_file_does_not_read_it_was,
-        "Le fichier %1 est illisible (%2). Il a été conservé sous %3 et le programme démarre sans lui.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Le fichier %1 n'est pas un fichier de pièces (%2 ou %3) ; rien n'a été chargé.");
     set_ui_text(txt_the_fractional_values_must_be, "Arrondi pour les valeurs fractionnaires:");

@@ -173,7 +173,7 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia az élzáró");
     set_ui_text(txt_tolerance_for_height, "Tolerancia a magasság");
     set_ui_text(txt_too_many_pieces_and_sheets,
-                "Túl sok darab és tábla egy optimalizáláshoz: %1 eddig: %2, legfeljebb %3.");
+                "Túl sok darab és tábla egy optimalizáláshoz: %1 a(z) %2 helyig, legfeljebb %3.");
     set_ui_text(txt_top, "Felső");
     set_ui_text(txt_total_used_area, "Összes felhasznált terület");
     set_ui_text(txt_trim, "Vágja");

@@ -141,12 +141,6 @@ void fill_ui_texts_indonesian()
     set_ui_text(
         txt_the_file_does_not_read_it_was,
         "Berkas %1 tidak dapat dibaca (%2). Berkas disimpan sebagai %3 dan program dimulai tanpanya.");
-    set_ui_text(
-        txt_the_file_does_not_read_and,
-        "Berkas %1 tidak dapat dibaca (%2) dan tidak dapat dipindahkan (%3). Berkas dibiarkan apa adanya.");
-    set_ui_text(
-        txt_the_file_does_not_read_it_was,
-        "Berkas %1 tidak dapat dibaca (%2). Berkas disimpan sebagai %3 dan program dimulai tanpanya.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Berkas %1 bukan berkas potongan (%2 atau %3); tidak ada yang dimuat.");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai fraksional harus dibulatkan menjadi:");

@@ -142,12 +142,6 @@ void fill_ui_texts_italian()
     set_ui_text(
         txt_the_file_does_not_read_it_was,
         "Il file %1 non è leggibile (%2). È stato conservato come %3 e il programma parte senza di esso.");
-    set_ui_text(
-        txt_the_file_does_not_read_and,
-        "Il file %1 non è leggibile (%2) e non è stato possibile metterlo da parte (%3). Resta così com'è.");
-    set_ui_text(
-        txt_the_file_does_not_read_it_was,
-        "Il file %1 non è leggibile (%2). È stato conservato come %3 e il programma parte senza di esso.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Il file %1 non è un file di pezzi (%2 o %3); non è stato caricato nulla.");
     set_ui_text(txt_the_fractional_values_must_be, "I valori frazionari deve essere arrotondato a:");

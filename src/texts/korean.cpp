@@ -81,11 +81,11 @@ void fill_ui_texts_korean()
     set_ui_text(txt_move_piece, "조각 이동");
     set_ui_text(txt_name, "이름");
     set_ui_text(txt_new_version, "새로운 버전");
+    set_ui_text(txt_no_temporary_file_beside_it, "옆에 임시 파일을 만들 수 없습니다:");
     set_ui_text(
         txt_not_all_pieces_have_been,
         "모든 부분이 최적화 된 것은 아닙니다. 가능한 원인 : 재고에 조각이 충분하지 않습니다. 조각이 "
         "활성화되지 않았습니다. 조각의 자재와 재고가 다릅니다. 다른 매개 변수가 잘못 설정되었습니다.");
-    set_ui_text(txt_no_temporary_file_beside_it, "옆에 임시 파일을 만들 수 없습니다:");
     set_ui_text(txt_not_an_xml_document, "XML 문서가 아닙니다");
     set_ui_text(txt_nothing_is_left_once, "엣지 밴드나 다듬기를 빼면 남는 것이 없습니다");
     set_ui_text(txt_nothing_was_optimized, "아무것도 최적화되지 않았습니다.");
@@ -136,9 +136,6 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_file_could_not_be_replaced, "파일을 바꿀 수 없습니다:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "파일 %1을(를) 읽을 수 없고(%2) 옆으로 옮길 수도 없습니다(%3). 그대로 둡니다.");
-    set_ui_text(
-        txt_the_file_does_not_read_it_was,
-        "파일 %1을(를) 읽을 수 없습니다(%2). %3(으)로 보관했으며 프로그램은 이 파일 없이 시작합니다.");
     set_ui_text(
         txt_the_file_does_not_read_it_was,
         "파일 %1을(를) 읽을 수 없습니다(%2). %3(으)로 보관했으며 프로그램은 이 파일 없이 시작합니다.");

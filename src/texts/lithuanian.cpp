@@ -82,11 +82,11 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_move_piece, "Perkelti detalę");
     set_ui_text(txt_name, "vardas");
     set_ui_text(txt_new_version, "Nauja versija");
+    set_ui_text(txt_no_temporary_file_beside_it, "šalia jo nepavyksta sukurti laikinojo failo:");
     set_ui_text(
         txt_not_all_pieces_have_been,
         "Ne visos detalės buvo optimizuotos. Galimos priežastys: sandėlyje nepakanka vienetų. Gabalai "
         "neįgalinti. Detalių ir atsargų medžiagos skiriasi. Kiti parametrai buvo neteisingai nustatyti.");
-    set_ui_text(txt_no_temporary_file_beside_it, "šalia jo nepavyksta sukurti laikinojo failo:");
     set_ui_text(txt_not_an_xml_document, "tai ne XML dokumentas");
     set_ui_text(txt_nothing_is_left_once, "atėmus briaunų juostas ar krašto apipjovimus nieko nelieka");
     set_ui_text(txt_nothing_was_optimized, "Niekas nebuvo optimizuota.");
@@ -138,9 +138,6 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_file_could_not_be_replaced, "nepavyko pakeisti failo:");
     set_ui_text(txt_the_file_does_not_read_and, "Failo %1 nepavyksta perskaityti (%2) ir nepavyko padėti į "
                                                 "šalį (%3). Jis paliekamas toks, koks yra.");
-    set_ui_text(
-        txt_the_file_does_not_read_it_was,
-        "Failo %1 nepavyksta perskaityti (%2). Jis išsaugotas kaip %3, o programa paleidžiama be jo.");
     set_ui_text(
         txt_the_file_does_not_read_it_was,
         "Failo %1 nepavyksta perskaityti (%2). Jis išsaugotas kaip %3, o programa paleidžiama be jo.");

@@ -139,9 +139,6 @@ void fill_ui_texts_malaysian()
     set_ui_text(
         txt_the_file_does_not_read_and,
         "Fail %1 tidak dapat dibaca (%2) dan tidak dapat dialihkan (%3). Ia dibiarkan seperti sedia ada.");
-    set_ui_text(
-        txt_the_file_does_not_read_and,
-        "Fail %1 tidak dapat dibaca (%2) dan tidak dapat dialihkan (%3). Ia dibiarkan seperti sedia ada.");
     set_ui_text(txt_the_file_does_not_read_it_was,
                 "Fail %1 tidak dapat dibaca (%2). Ia disimpan sebagai %3 dan program bermula tanpanya.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
@@ -177,9 +174,6 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_title, "Tajuk");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk band tepi");
     set_ui_text(txt_tolerance_for_height, "Toleransi untuk ketinggian");
-    set_ui_text(
-        txt_too_many_pieces_and_sheets,
-        "Terlalu banyak kepingan dan lembaran untuk satu pengoptimuman: %1 hingga %2, paling banyak %3.");
     set_ui_text(
         txt_too_many_pieces_and_sheets,
         "Terlalu banyak kepingan dan lembaran untuk satu pengoptimuman: %1 hingga %2, paling banyak %3.");

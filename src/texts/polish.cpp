@@ -138,9 +138,6 @@ void fill_ui_texts_polish()
     set_ui_text(
         txt_the_file_does_not_read_and,
         "Nie można odczytać pliku %1 (%2) i nie udało się go odłożyć na bok (%3). Pozostaje bez zmian.");
-    set_ui_text(
-        txt_the_file_does_not_read_and,
-        "Nie można odczytać pliku %1 (%2) i nie udało się go odłożyć na bok (%3). Pozostaje bez zmian.");
     set_ui_text(txt_the_file_does_not_read_it_was,
                 "Nie można odczytać pliku %1 (%2). Zachowano go jako %3, a program uruchamia się bez niego.");
     set_ui_text(txt_the_file_is_not_a_parts_file,

@@ -142,9 +142,6 @@ void fill_ui_texts_romana()
     set_ui_text(
         txt_the_file_does_not_read_and,
         "Fișierul %1 nu poate fi citit (%2) și nu a putut fi mutat deoparte (%3). Rămâne așa cum este.");
-    set_ui_text(
-        txt_the_file_does_not_read_and,
-        "Fișierul %1 nu poate fi citit (%2) și nu a putut fi mutat deoparte (%3). Rămâne așa cum este.");
     set_ui_text(txt_the_file_does_not_read_it_was,
                 "Fișierul %1 nu poate fi citit (%2). A fost păstrat ca %3 și programul pornește fără el.");
     set_ui_text(txt_the_file_is_not_a_parts_file,

@@ -137,9 +137,6 @@ void fill_ui_texts_slovenian()
     set_ui_text(
         txt_the_file_does_not_read_and,
         "Datoteke %1 ni mogoče prebrati (%2) in je ni bilo mogoče umakniti (%3). Ostane, kakršna je.");
-    set_ui_text(
-        txt_the_file_does_not_read_and,
-        "Datoteke %1 ni mogoče prebrati (%2) in je ni bilo mogoče umakniti (%3). Ostane, kakršna je.");
     set_ui_text(txt_the_file_does_not_read_it_was,
                 "Datoteke %1 ni mogoče prebrati (%2). Shranjena je kot %3 in program se zažene brez nje.");
     set_ui_text(txt_the_file_is_not_a_parts_file,

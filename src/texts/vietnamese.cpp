@@ -139,9 +139,6 @@ void fill_ui_texts_vietnamese()
     set_ui_text(
         txt_the_file_does_not_read_it_was,
         "Không thể đọc tệp %1 (%2). Tệp đã được giữ lại thành %3 và chương trình khởi động mà không có nó.");
-    set_ui_text(
-        txt_the_file_does_not_read_it_was,
-        "Không thể đọc tệp %1 (%2). Tệp đã được giữ lại thành %3 và chương trình khởi động mà không có nó.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Tệp %1 không phải là tệp mảnh cắt (%2 hoặc %3); không tải gì cả.");
     set_ui_text(txt_the_fractional_values_must_be, "Các phân số phải được làm tròn đến:");

@@ -2,10 +2,12 @@
 // reaches the user through the message sink in the language chosen, in three
 // scripts, and keeps no English words but the names and values it is about.
 
+#include "app/program_globals.h"
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "core/atomic_file.h"
 #include "core/file_reading.h"
+#include "dialogs/modal_script.h"
 #include "mainwindow/gui_results_support.h"
 #include "mainwindow/run_report.h"
 #include "mainwindow/run_thread.h"
@@ -329,6 +331,25 @@ TEST_F(message_languages_test, the_main_window_says_its_failures_in_the_language
         {"parts kind",
          [=] { main_window->save_parts_file(no_folder + "/parts.txt"); },
          {no_folder + "/parts.txt", ".xml", ".csv"}},
+        {"plan csv",
+         [=]
+         {
+             save_path = no_folder + "/plan.csv";
+             t_modal_scripts scripts;
+             scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+             press_button(main_window->export_csv_button);
+         },
+         {no_folder + "/plan.csv"}},
+        {"stock",
+         [=]
+         {
+             const t_user_paths kept = user_paths;
+             user_paths.stock_file = no_folder + "/stock.xml";
+             user_paths.backup_folder = no_folder + "/";
+             main_window->write_stock_files(*analyzer->stock);
+             user_paths = kept;
+         },
+         {no_folder, "stock.xml stock_", std::strerror(ENOENT)}},
     };
     expect_in_each_language(cases);
 
