@@ -21,7 +21,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// The calls whose argument at this position is shown to the user.
+// The calls whose argument at this position is shown to the user, directly
+// or as the reason of a file that does not read.
 struct t_shown_argument
 {
     const char* call;
@@ -29,13 +30,15 @@ struct t_shown_argument
 };
 
 const t_shown_argument shown_arguments[] = {
-    {"show_message", 0},  {"wxMessageBox", 0},
-    {"SetToolTip", 0},    {"SetLabel", 0},
-    {"SetLabelText", 0},  {"wxStaticText", 2},
-    {"wxButton", 2},      {"wxCheckBox", 2},
-    {"wxRadioButton", 2}, {"wxToggleButton", 2},
-    {"wxStaticBox", 2},   {"wxStaticBoxSizer", 2},
-    {"wxRadioBox", 2},    {"t_progress_dialog_window", 1},
+    {"show_message", 0},    {"wxMessageBox", 0},
+    {"SetToolTip", 0},      {"SetLabel", 0},
+    {"SetLabelText", 0},    {"wxStaticText", 2},
+    {"wxButton", 2},        {"wxCheckBox", 2},
+    {"wxRadioButton", 2},   {"wxToggleButton", 2},
+    {"wxStaticBox", 2},     {"wxStaticBoxSizer", 2},
+    {"wxRadioBox", 2},      {"t_progress_dialog_window", 1},
+    {"report_failure", 0},  {"report_unwritten", 0},
+    {"unreadable_file", 1},
 };
 
 // Texts that are the same in every language: fixed English captions and
@@ -214,6 +217,32 @@ std::vector<std::string> arguments_at(const std::string& code, std::size_t open)
     return arguments;
 }
 
+// The argument without what stands in braces: the values that fill the
+// places of a text of the table (a path, a number, a file's element name).
+std::string without_values(const std::string& argument)
+{
+    std::string kept;
+    int depth = 0;
+    for (std::size_t i = 0; i < argument.size(); ++i)
+    {
+        const char c = argument[i];
+        if (c == '"' && depth > 0)
+        {
+            for (++i; i < argument.size() && argument[i] != '"'; ++i)
+                if (argument[i] == '\\')
+                    ++i;
+            continue;
+        }
+        if (c == '{')
+            ++depth;
+        else if (c == '}' && depth > 0)
+            --depth;
+        else if (depth == 0)
+            kept += c;
+    }
+    return kept;
+}
+
 // Letters outside the conversions of a format ("%s, %d" holds none).
 bool has_letter(const std::string& text)
 {
@@ -250,7 +279,7 @@ std::vector<t_hit> shown_literals(const std::string& source, const std::string& 
             const std::vector<std::string> arguments = arguments_at(code, open);
             if (shown.position >= arguments.size())
                 continue;
-            const std::string& argument = arguments[shown.position];
+            const std::string argument = without_values(arguments[shown.position]);
             std::vector<std::string> texts = literals_in(argument);
             static const std::regex name(R"(\b[A-Za-z_]\w*\b)");
             for (std::sregex_iterator n(argument.begin(), argument.end(), name); n != end; ++n)
@@ -299,6 +328,9 @@ TEST(SourceTextsScan, FindsLiteralsThatReachAShownPlace)
         // Comments and the caption argument are not shown as the message.
         {"// show_message(\"not code\", \"Info\");\nshow_message(text, \"Error\");", 0},
         {R"(start_button->SetLabel("Start");)", 0},
+        {R"(report_failure(fill_text(txt_the_parts_were_not_saved, {quoted_text(path), ".xml", ".csv"}));)",
+         0},
+        {R"(return t_file_result::unreadable_file(path, "it holds no rows");)", 1},
         {R"(font_button->SetLabel(wxString::Format("%s, %d", name, size));)", 0},
     };
     for (const scan_case& c : cases)
