@@ -2,6 +2,8 @@
 
 #include "core/atomic_file.h"
 #include "core/xml_values.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 #include <algorithm>
 #include <string>
@@ -125,7 +127,7 @@ t_file_result t_interface_config::load(const std::string& path)
     pugi::xml_document document;
     const t_file_result result = load_xml_file(path, document);
     if (result && !read_xml(document))
-        return t_file_result::unreadable_file(path, "it holds no \"data\"");
+        return t_file_result::unreadable_file(path, fill_text(txt_it_holds_no, {quoted_text("data")}));
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "app/startup_files.h"
 
 #include "app/timestamp.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,10 +25,8 @@ std::string move_unreadable_file_aside(const std::string& path, const t_file_res
     fs::rename(path, aside, error);
     const std::string what = result.message.empty() ? path : result.message;
     if (error)
-        return "The file " + path + " does not read (" + what + ") and could not be moved aside (" +
-               error.message() + "). It is left as it is.";
-    return "The file " + path + " does not read (" + what + "). It was kept as " + aside +
-           " and the program starts without it.";
+        return fill_text(txt_the_file_does_not_read_and, {path, what, error.message()});
+    return fill_text(txt_the_file_does_not_read_it_was, {path, what, aside});
 }
 
 namespace
@@ -99,12 +99,11 @@ void load_command_line_parts(t_parts_list& parts, const std::string& argument,
         break;
     case t_parts_file_kind::none:
         current_parts_file.clear();
-        messages.push_back("The file " + argument +
-                           " is not a parts file (.csv or .xml); nothing was loaded.");
+        messages.push_back(fill_text(txt_the_file_is_not_a_parts_file, {argument, ".csv", ".xml"}));
         return;
     }
     if (!result)
-        messages.push_back(result.message.empty() ? "The parts file " + argument + " does not read."
+        messages.push_back(result.message.empty() ? fill_text(txt_the_parts_file_does_not_read, {argument})
                                                   : result.message);
 }
 

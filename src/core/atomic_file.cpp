@@ -1,5 +1,8 @@
 #include "core/atomic_file.h"
 
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
+
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -32,7 +35,7 @@ std::string name_of(const std::string& path)
 bool fail(std::string* failure, const std::string& path, const std::string& reason)
 {
     if (failure)
-        *failure = "\"" + path + "\" was not saved: " + reason;
+        *failure = fill_text(txt_was_not_saved, {quoted_text(path), reason});
     return false;
 }
 
@@ -56,7 +59,7 @@ bool resolve_links(const std::string& path, std::string& target, std::string* fa
         std::string link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4095) + 1, '\0');
         const ssize_t length = readlink(target.c_str(), &link[0], link.size());
         if (length < 0 || static_cast<std::size_t>(length) >= link.size())
-            return fail(failure, path, "its link cannot be followed");
+            return fail(failure, path, txt_its_link_cannot_be_followed);
         link.resize(static_cast<std::size_t>(length));
         target = link[0] == '/' ? link : folder_of(target) + "/" + link;
     }
@@ -70,9 +73,9 @@ bool may_replace(const std::string& path, const std::string& target, std::string
     if (lstat(target.c_str(), &status) != 0)
         return errno == ENOENT || fail(failure, path, std::strerror(errno));
     if (S_ISDIR(status.st_mode))
-        return fail(failure, path, "it is a folder, not a file");
+        return fail(failure, path, txt_it_is_a_folder_not_a_file);
     if (!S_ISREG(status.st_mode))
-        return fail(failure, path, "it is not a regular file");
+        return fail(failure, path, txt_it_is_not_a_regular_file);
     return true;
 }
 
@@ -174,7 +177,7 @@ bool write_file_atomically(const std::string& path, const std::function<bool(std
     // The lock lives on this descriptor until the rename is done.
     const int lock_fd = create_temporary(target, temporary);
     if (lock_fd < 0)
-        return fail(failure, path, std::string("no temporary file beside it: ") + std::strerror(errno));
+        return fail(failure, path, std::string(txt_no_temporary_file_beside_it) + " " + std::strerror(errno));
     // An existing file keeps its permissions.
     struct stat old_status;
     if (stat(target.c_str(), &old_status) == 0 && S_ISREG(old_status.st_mode))
@@ -197,9 +200,9 @@ bool write_file_atomically(const std::string& path, const std::function<bool(std
     const bool closed = std::fclose(file) == 0;
     std::string reason;
     if (!content)
-        reason = "its content could not be written";
+        reason = txt_its_content_could_not_be_written;
     else if (!flushed || !closed)
-        reason = std::string("writing failed: ") + std::strerror(flushed ? errno : flush_error);
+        reason = std::string(txt_writing_failed) + " " + std::strerror(flushed ? errno : flush_error);
     else if (std::rename(temporary.c_str(), target.c_str()) == 0)
     {
         close(lock_fd);
@@ -207,7 +210,7 @@ bool write_file_atomically(const std::string& path, const std::function<bool(std
         return true;
     }
     else
-        reason = std::string("the file could not be replaced: ") + std::strerror(errno);
+        reason = std::string(txt_the_file_could_not_be_replaced) + " " + std::strerror(errno);
     unlink(temporary.c_str());
     close(lock_fd);
     return fail(failure, path, reason);

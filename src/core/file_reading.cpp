@@ -1,5 +1,8 @@
 #include "core/file_reading.h"
 
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -35,9 +38,8 @@ t_file_result t_file_result::unreadable_file(const std::string& path, const std:
     t_file_result result;
     result.status = t_file_status::unreadable;
     result.line = line;
-    result.message = "\"" + path + "\"";
-    if (line > 0)
-        result.message += ", line " + std::to_string(line);
+    result.message =
+        line > 0 ? fill_text(txt_line_of_file, {quoted_text(path), std::to_string(line)}) : quoted_text(path);
     result.message += ": " + reason;
     return result;
 }
@@ -52,7 +54,7 @@ t_file_result read_file_bytes(const std::string& path, std::string& bytes)
         {
             t_file_result missing;
             missing.status = t_file_status::missing;
-            missing.message = "\"" + path + "\": there is no such file";
+            missing.message = quoted_text(path) + ": " + txt_there_is_no_such_file;
             return missing;
         }
         return t_file_result::unreadable_file(path, std::strerror(errno));
@@ -61,9 +63,9 @@ t_file_result read_file_bytes(const std::string& path, std::string& bytes)
     if (fstat(file.fd, &status) != 0)
         return t_file_result::unreadable_file(path, std::strerror(errno));
     if (S_ISDIR(status.st_mode))
-        return t_file_result::unreadable_file(path, "it is a folder, not a file");
+        return t_file_result::unreadable_file(path, txt_it_is_a_folder_not_a_file);
     if (!S_ISREG(status.st_mode))
-        return t_file_result::unreadable_file(path, "it is not a regular file");
+        return t_file_result::unreadable_file(path, txt_it_is_not_a_regular_file);
     std::string read;
     char buffer[65536];
     for (;;)
@@ -92,7 +94,7 @@ t_file_result load_xml_file(const std::string& path, pugi::xml_document& documen
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
     if (!parsed)
         return t_file_result::unreadable_file(
-            path, std::string("not an XML document (") + parsed.description() + ")",
+            path, std::string(txt_not_an_xml_document) + " (" + parsed.description() + ")",
             line_of_offset(bytes, parsed.offset));
     return result;
 }

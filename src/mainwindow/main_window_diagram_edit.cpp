@@ -31,8 +31,6 @@ constexpr int id_insert_piece = 1001;
 constexpr int id_delete_cut = 1002;
 constexpr int id_change_cut_direction = 1003;
 
-constexpr const char* piece_does_not_fit_text = "The piece does not fit into this free area.";
-
 t_sheet_bridge make_bridge()
 {
     return t_sheet_bridge(*analyzer, *layout_editor,
@@ -387,7 +385,7 @@ void t_main_quil_window::on_insert_piece(wxCommandEvent&)
     else if (result == insert_piece_not_scalable)
         tell_not_scalable();
     else if (result == insert_piece_does_not_fit)
-        show_message(piece_does_not_fit_text, "Message");
+        show_message(txt_the_piece_does_not_fit, "Message");
     ui_state.selected_waste_index = -1;
     redraw_current_sheet();
 }

@@ -24,6 +24,7 @@
 #include "mainwindow/window_choosers.h"
 #include "model/delimited_text.h"
 #include "model/project_file.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -148,7 +149,7 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
     const t_parts_file_kind kind = parts_file_kind(path);
     if (kind == t_parts_file_kind::none)
     {
-        report_failure("The parts were not saved: \"" + path + "\" is neither an .xml nor a .csv file.");
+        report_failure(fill_text(txt_the_parts_were_not_saved, {quoted_text(path), ".xml", ".csv"}));
         return false;
     }
     read_parts_grid(*analyzer->parts);
@@ -161,7 +162,7 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
             : analyzer->parts->save_file(path, &failure);
     if (!written)
     {
-        report_failure("The parts could not be saved: " + failure);
+        report_failure(std::string(txt_the_parts_could_not_be_saved) + " " + failure);
         return false;
     }
     current_parts_file = path;
@@ -240,7 +241,7 @@ bool t_main_quil_window::write_stock_files(t_stock_list& stock)
     if (!stock.save_file(stock_backup_path(user_paths, local), &failure))
         failures += (failures.empty() ? "" : "\n") + failure;
     if (!failures.empty())
-        report_failure("The stock could not be saved:\n" + failures);
+        report_failure(std::string(txt_the_stock_could_not_be_saved) + "\n" + failures);
     return failures.empty();
 }
 
@@ -297,7 +298,9 @@ void t_main_quil_window::load_project()
     {
         pugi::xml_document document;
         const t_file_result why = load_xml_file(path, document);
-        report_failure(why ? "\"" + path + "\" is not a project: it holds no \"data\"." : why.message);
+        report_failure(why ? fill_text(txt_is_not_a_project, {quoted_text(path)}) + " " +
+                                 fill_text(txt_it_holds_no, {quoted_text("data")}) + "."
+                           : why.message);
         return;
     }
     flags.flags[t_project_section_flags::available_parts] = probe.parts;
@@ -447,6 +450,6 @@ bool t_main_quil_window::write_project(const std::string& path, const t_project_
     std::string failure;
     if (save_project_file(path, content, &failure))
         return true;
-    report_failure("The project could not be saved: " + failure);
+    report_failure(std::string(txt_the_project_could_not_be_saved) + " " + failure);
     return false;
 }

@@ -17,6 +17,7 @@
 #include <wx/dcclient.h>
 #include <wx/gauge.h>
 #include <wx/grid.h>
+#include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
@@ -94,7 +95,7 @@ void t_progress_dialog_window::stop_run()
     if (!ui_state.run_done.load())
     {
         analyzer->request_stop();
-        cancel_button->SetLabel(wxString::FromUTF8("Stopping…"));
+        cancel_button->SetLabel(wxString::FromUTF8(txt_stopping));
         cancel_button->Disable();
         return;
     }
@@ -154,7 +155,7 @@ void t_main_quil_window::start()
         delete thread;
         ui_state.run_done.store(true);
         SetCursor(wxNullCursor);
-        show_message("Can't create the analyzer!", "Error", t_message_kind::error);
+        wxLogError("Can't create the analyzer!");
         return;
     }
     run_timer->Start(50);

@@ -1,6 +1,7 @@
 #include "mainwindow/run_report.h"
 
 #include "core/c_locale.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <cstdio>
@@ -74,23 +75,23 @@ const char* input_fault_text(int fault)
     switch (fault)
     {
     case input_fault_size_not_finite:
-        return "the size is not a number";
+        return txt_the_size_is_not_a_number;
     case input_fault_size_negative:
-        return "the size is negative";
+        return txt_the_size_is_negative;
     case input_fault_size_below_precision:
-        return "the size is too small to cut";
+        return txt_the_size_is_too_small;
     case input_fault_quantity_negative:
-        return "the quantity is negative";
+        return txt_the_quantity_is_negative;
     case input_fault_trim_invalid:
-        return "a trim is negative or not a number";
+        return txt_a_trim_is_negative;
     case input_fault_nothing_left:
-        return "nothing is left once the edge bands or the trims are taken off";
+        return txt_nothing_is_left_once;
     case input_fault_technical_value:
-        return "the setting is negative or not a number";
+        return txt_the_setting_is_negative;
     case input_fault_no_flow_takes_it:
-        return "only rectangular sheet parts are planned";
+        return txt_only_rectangular_sheet_parts;
     default:
-        return "it cannot be planned";
+        return txt_it_cannot_be_planned;
     }
 }
 
@@ -101,8 +102,8 @@ std::string refused_place(int row, int part_count, int stock_count)
     if (place.empty() && parameter_name(row))
         place = parameter_name(row);
     if (place.empty() && row == notation_row_minimal_break_length)
-        place = "Minimal break length";
-    return place.empty() ? std::string("An optimization parameter") : place;
+        place = txt_minimal_break_length;
+    return place.empty() ? std::string(txt_an_optimization_parameter) : place;
 }
 } // namespace
 
@@ -133,12 +134,14 @@ std::optional<std::string> run_summary_message(const t_run_summary& summary, int
     case run_status_invalid_input:
         return std::string(txt_invalid_number) + ": " +
                refused_place(summary.rows[0], part_count, stock_count) + "=" +
-               summary.values[0].to_text('.') + " (" + input_fault_text(summary.rows[1]) +
-               "). Nothing was optimized.";
+               summary.values[0].to_text('.') + " (" + input_fault_text(summary.rows[1]) + "). " +
+               txt_nothing_was_optimized;
     case run_status_too_many_units:
-        return "Too many pieces and sheets for one optimization: " + summary.values[0].to_text('.') +
-               " up to " + refused_place(summary.rows[0], part_count, stock_count) + ", at most " +
-               std::to_string(static_cast<long long>(summary.reals[0])) + ". Nothing was optimized.";
+        return fill_text(txt_too_many_pieces_and_sheets,
+                         {summary.values[0].to_text('.'),
+                          refused_place(summary.rows[0], part_count, stock_count),
+                          std::to_string(static_cast<long long>(summary.reals[0]))}) +
+               " " + txt_nothing_was_optimized;
     default:
         return std::nullopt;
     }

@@ -25,11 +25,6 @@ bool is_blank(const std::string& text)
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
 // A caption line names its columns: its first field begins with a letter,
 // which no number does.
 bool is_caption_line(const std::vector<std::string>& fields)
@@ -108,7 +103,7 @@ std::string read_size_field(const std::string& field, const char* column, char d
                             t_fractional_number& value)
 {
     if (is_blank(field))
-        return std::string("the ") + column + " is empty";
+        return fill_text(txt_the_column_is_empty, {column});
     return read_fraction_field(field, column, decimal_character, value);
 }
 
@@ -121,8 +116,8 @@ std::string read_fraction_field(const std::string& field, const char* column, ch
     if ((decimal_character == '.' || text.find('.') == std::string::npos) &&
         value.parse(text.c_str(), decimal_character))
         return std::string();
-    return std::string("the ") + column + " " + quoted(field) + " is not a number written with " +
-           quoted(std::string(1, decimal_character)) + " as decimal character";
+    return fill_text(txt_the_column_is_not_a_number,
+                     {column, quoted_text(field), quoted_text(std::string(1, decimal_character))});
 }
 
 std::string read_integer_field(const std::string& field, const char* column, int32_t& value)
@@ -135,9 +130,9 @@ std::string read_integer_field(const std::string& field, const char* column, int
         return std::string();
     }
     if (!read_integer_text(text, read))
-        return std::string("the ") + column + " " + quoted(field) + " is not a whole number";
+        return fill_text(txt_the_column_is_not_a_whole, {column, quoted_text(field)});
     if (read < std::numeric_limits<int32_t>::min() || read > std::numeric_limits<int32_t>::max())
-        return std::string("the ") + column + " " + quoted(field) + " is too large";
+        return fill_text(txt_the_column_is_too_large, {column, quoted_text(field)});
     value = static_cast<int32_t>(read);
     return std::string();
 }
@@ -160,7 +155,7 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
     {
         // The tail of a line too long for the buffer would read as a row of its own.
         if (i > 0 && numbers[i] == numbers[i - 1])
-            return t_file_result::unreadable_file(path, "the line is longer than 9,998 characters",
+            return t_file_result::unreadable_file(path, fill_text(txt_the_line_is_longer_than, {"9,998"}),
                                                   numbers[i]);
         if (!is_row_line(lines[i]))
             continue;
@@ -178,7 +173,7 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
         line_numbers.push_back(numbers[i]);
     }
     if (rows.empty())
-        return t_file_result::unreadable_file(path, "it holds no rows");
+        return t_file_result::unreadable_file(path, txt_it_holds_no_rows);
     return result;
 }
 

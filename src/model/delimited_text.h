@@ -7,6 +7,8 @@
 #include "core/cstring.h"
 #include "core/file_reading.h"
 #include "core/fractional_number.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 #include <cstdint>
 #include <functional>
@@ -123,8 +125,7 @@ std::string read_part_columns(T& part, const std::vector<std::string>& fields, c
 {
     t_fractional_number* const grinding[4] = {&part.grinding.top, &part.grinding.left, &part.grinding.bottom,
                                               &part.grinding.right};
-    static const char* const grinding_names[4] = {"top grinding", "left grinding", "bottom grinding",
-                                                  "right grinding"};
+    const char* const grinding_sides[4] = {txt_top, txt_left, txt_bottom, txt_right};
     t_cstring* const texts[15] = {nullptr,
                                   nullptr,
                                   nullptr,
@@ -147,16 +148,18 @@ std::string read_part_columns(T& part, const std::vector<std::string>& fields, c
         if (texts[position])
             texts[position]->assign_text(field.c_str());
         else if (position == 2)
-            wrong = read_integer_field(field, "quantity", part.quantity);
+            wrong = read_integer_field(field, txt_quantity, part.quantity);
         else if (position == 4)
         {
             int32_t rotation = 0;
-            wrong = read_integer_field(field, "rotation permission", rotation);
+            wrong = read_integer_field(field, txt_rotation, rotation);
             part.allow_rotation = rotation > 0 ? 1 : 0;
         }
         else
-            wrong = read_fraction_field(field, grinding_names[position - 10], decimal_character,
-                                        *grinding[position - 10]);
+        {
+            const std::string column = std::string(txt_grinding) + " (" + grinding_sides[position - 10] + ")";
+            wrong = read_fraction_field(field, column.c_str(), decimal_character, *grinding[position - 10]);
+        }
         if (!wrong.empty())
             return wrong;
     }
@@ -167,22 +170,23 @@ template <class T>
 t_file_result import_size_rows(const std::string& path, char separator, char decimal_character,
                                std::vector<T>& rows)
 {
-    return import_rows<T>(path, separator, rows,
-                          [decimal_character](T& row, std::vector<std::string> fields) -> std::string
-                          {
-                              if (fields.size() == 4 && fields[3].empty())
-                                  fields.pop_back();
-                              if (fields.size() != 3)
-                                  return "3 fields expected (length, width, quantity), " +
-                                         std::to_string(fields.size()) + " found";
-                              std::string wrong =
-                                  read_size_field(fields[0], "length", decimal_character, row.length);
-                              if (wrong.empty())
-                                  wrong = read_size_field(fields[1], "width", decimal_character, row.width);
-                              if (wrong.empty())
-                                  wrong = read_integer_field(fields[2], "quantity", row.quantity);
-                              return wrong;
-                          });
+    return import_rows<T>(
+        path, separator, rows,
+        [decimal_character](T& row, std::vector<std::string> fields) -> std::string
+        {
+            if (fields.size() == 4 && fields[3].empty())
+                fields.pop_back();
+            if (fields.size() != 3)
+                return fill_text(txt_fields_expected,
+                                 {"3", std::string(txt_length) + ", " + txt_width + ", " + txt_quantity,
+                                  std::to_string(fields.size())});
+            std::string wrong = read_size_field(fields[0], txt_length, decimal_character, row.length);
+            if (wrong.empty())
+                wrong = read_size_field(fields[1], txt_width, decimal_character, row.width);
+            if (wrong.empty())
+                wrong = read_integer_field(fields[2], txt_quantity, row.quantity);
+            return wrong;
+        });
 }
 
 template <class T, class Fields>

@@ -1,6 +1,8 @@
 #include "model/library_lists.h"
 
 #include "core/atomic_file.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 namespace
 {
@@ -36,7 +38,7 @@ t_file_result read_library_file(const std::string& file, const std::vector<const
         std::string chain = "data";
         for (const char* name : path)
             chain += std::string(" > ") + name;
-        return t_file_result::unreadable_file(file, "it holds no \"" + chain + "\"");
+        return t_file_result::unreadable_file(file, fill_text(txt_it_holds_no, {quoted_text(chain)}));
     }
     read(section);
     return result;

@@ -15,10 +15,10 @@ t_file_result t_parts_list::import_text(const std::string& path, char separator,
         [decimal_character](t_part& part, const std::vector<std::string>& fields)
         {
             if (fields.size() < 2)
-                return std::string("the width is missing");
-            std::string wrong = read_size_field(fields[0], "length", decimal_character, part.length);
+                return std::string(txt_the_width_is_missing);
+            std::string wrong = read_size_field(fields[0], txt_length, decimal_character, part.length);
             if (wrong.empty())
-                wrong = read_size_field(fields[1], "width", decimal_character, part.width);
+                wrong = read_size_field(fields[1], txt_width, decimal_character, part.width);
             return wrong.empty() ? read_part_columns(part, fields, decimal_character) : wrong;
         });
 }

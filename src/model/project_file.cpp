@@ -2,6 +2,8 @@
 
 #include "core/atomic_file.h"
 #include "model/library_lists.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 #include <initializer_list>
 
@@ -21,7 +23,7 @@ t_file_result parse_project(const std::string& path, pugi::xml_document& documen
         return result;
     data = document.child("data");
     if (!data)
-        return t_file_result::unreadable_file(path, "it holds no \"data\"");
+        return t_file_result::unreadable_file(path, fill_text(txt_it_holds_no, {quoted_text("data")}));
     return result;
 }
 
@@ -399,7 +401,7 @@ t_file_result load_true_shape_project_file(const std::string& path, const t_proj
         !read_chosen_section(content.extra_components, choice.extra_components,
                              materials.child("extra_components")) ||
         !read_chosen_section(content.products, choice.products, data.child("products")))
-        return t_file_result::unreadable_file(path, "a section of it does not read");
+        return t_file_result::unreadable_file(path, txt_a_section_of_it_does_not_read);
     empty_list(content.result_sheets);
     empty_list(content.cut_bars);
     empty_list(content.true_shape_sheets);

@@ -1,6 +1,8 @@
 #include "printing/label_layout.h"
 
 #include "model/part.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,15 +138,15 @@ std::string label_layout_fault_text(t_label_layout_fault fault)
     case t_label_layout_fault::none:
         return std::string();
     case t_label_layout_fault::rows:
-        return "The number of rows must lie between 1 and 100.";
+        return fill_text(txt_the_number_of_rows_must, {"1", "100"});
     case t_label_layout_fault::columns:
-        return "The number of columns must lie between 1 and 100.";
+        return fill_text(txt_the_number_of_columns_must, {"1", "100"});
     case t_label_layout_fault::vertical_margins:
-        return "The top and bottom margins leave no room for the labels.";
+        return txt_the_top_and_bottom_margins;
     case t_label_layout_fault::horizontal_margins:
-        return "The left and right margins leave no room for the labels.";
+        return txt_the_left_and_right_margins;
     case t_label_layout_fault::label_margin:
-        return "The margin of the label leaves no room for its text.";
+        return txt_the_margin_of_the_label_leaves;
     }
     return std::string();
 }

@@ -40,15 +40,12 @@ wxString ui(const char* text)
     return wxString::FromUTF8(text);
 }
 
+// The DXF export keeps its English wording in every language.
+constexpr const char* dxf_unwritten_text = "Cannot create file:";
+
 bool sheet_shown()
 {
     return ui_state.current_sheet != nullptr && analyzer;
-}
-
-void report_unwritten(const std::string& path, const std::string& failure)
-{
-    show_message("Cannot create file: " + path + (failure.empty() ? std::string() : "\n" + failure), "Error",
-                 t_message_kind::error);
 }
 
 t_plan_csv_captions plan_captions_from_ui_texts()
@@ -85,6 +82,12 @@ void print_grid(t_main_quil_window& window, wxGrid* grid, const char* title)
     print_printout(&window, printout);
 }
 } // namespace
+
+void report_unwritten(const char* lead, const std::string& path, const std::string& failure)
+{
+    show_message(std::string(lead) + " " + path + (failure.empty() ? std::string() : "\n" + failure), "Error",
+                 t_message_kind::error);
+}
 
 std::string numbered_file_name(const std::string& path, int number)
 {
@@ -143,7 +146,7 @@ void on_save_picture_clicked(t_main_quil_window& window)
         saved = bitmap.SaveFile(wxString::FromUTF8(*path), wxBITMAP_TYPE_PNG);
     }
     if (!saved)
-        report_unwritten(*path, std::string());
+        report_unwritten(txt_cannot_create_file, *path, std::string());
 }
 
 void on_export_csv_clicked(t_main_quil_window& window)
@@ -160,7 +163,7 @@ void on_export_csv_clicked(t_main_quil_window& window)
         return;
     if (!analyzer->export_result_sheets_csv(*path, choice[0] != 0, choice[1] != 0, choice[2] != 0,
                                             plan_captions_from_ui_texts()))
-        report_unwritten(*path, std::string());
+        report_unwritten(txt_cannot_create_file, *path, std::string());
 }
 
 void on_export_dxf_clicked(t_main_quil_window& window)
@@ -183,7 +186,7 @@ void on_export_dxf_clicked(t_main_quil_window& window)
     {
         export_all_sheets_dxf(writer, analyzer->result_sheets, options);
         if (!writer.write_file(*path, &failure))
-            report_unwritten(*path, failure);
+            report_unwritten(dxf_unwritten_text, *path, failure);
     }
     else if (options.export_all_diagrams)
     {
@@ -193,7 +196,7 @@ void on_export_dxf_clicked(t_main_quil_window& window)
             const std::string file = numbered_file_name(*path, static_cast<int>(i) + 1);
             if (!writer.write_file(file, &failure))
             {
-                report_unwritten(file, failure);
+                report_unwritten(dxf_unwritten_text, file, failure);
                 break;
             }
             writer.clear();
@@ -203,7 +206,7 @@ void on_export_dxf_clicked(t_main_quil_window& window)
     {
         export_sheet_dxf(writer, *ui_state.current_sheet, options);
         if (!writer.write_file(*path, &failure))
-            report_unwritten(*path, failure);
+            report_unwritten(dxf_unwritten_text, *path, failure);
     }
     writer.destroy();
 }

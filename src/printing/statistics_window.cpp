@@ -6,6 +6,7 @@
 #include "drawing/toolkit_font.h"
 #include "model/result_sheet.h"
 #include "printing/choosers.h"
+#include "printing/print_commands.h"
 #include "printing/print_jobs.h"
 #include "printing/print_statistics_options_window.h"
 #include "printing/printout_grid.h"
@@ -472,6 +473,5 @@ void t_statistics_quil_window::on_save_clicked(wxCommandEvent&)
             chosen.push_back(table_text(table));
     std::string failure;
     if (!write_statistics_csv(*path, chosen, choice.title, &failure))
-        show_message("Cannot create file: " + *path + (failure.empty() ? std::string() : "\n" + failure),
-                     "Error", t_message_kind::error);
+        report_unwritten(txt_cannot_create_file, *path, failure);
 }

@@ -6,11 +6,14 @@
 void fill_ui_texts_afrikaans()
 {
     set_ui_text(txt_2_panels, "2 panele");
+    set_ui_text(txt_a_section_of_it_does_not_read, "'n afdeling daarvan kan nie gelees word nie");
+    set_ui_text(txt_a_trim_is_negative, "'n randafsny is negatief of nie 'n getal nie");
     set_ui_text(txt_about, "Oor");
     set_ui_text(txt_accept, "Aanvaar");
     set_ui_text(txt_adhesive_labels, "Zelfklevende etiketten");
     set_ui_text(txt_all_discarded_scrap, "Alle weggedoende afval");
     set_ui_text(txt_all_reused_scrap, "Alle hergebruikte afval");
+    set_ui_text(txt_an_optimization_parameter, "'n Optimaliseringsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "'n optimalisering parameter is 'n reële getal is.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "'n optimalisering parameter is fraksionele nommer.");
@@ -22,6 +25,7 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_bottom, "Bottom");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Kan nie aan die Internet koppel nie! Besoek ons webwerf met 'n blaaier.");
+    set_ui_text(txt_cannot_create_file, "Kan nie die lêer skep nie:");
     set_ui_text(txt_change_cut_direction, "Verander snyrigting");
     set_ui_text(txt_clear, "Duidelik");
     set_ui_text(txt_color, "Kleur");
@@ -48,34 +52,51 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_export_all_diagrams, "Voer alle diagramme uit");
     set_ui_text(txt_export_all_to_a_single, "Voer alles uit na een lêer");
     set_ui_text(txt_export_options, "Uitvoer opsies.");
+    set_ui_text(txt_fields_expected, "%1 velde verwag (%2), %3 gevind");
     set_ui_text(txt_grinding, "Slyp");
     set_ui_text(txt_group_identical_sheets, "Groepeer identiese plate");
     set_ui_text(txt_insert_piece, "Voeg stuk in");
     set_ui_text(txt_interface, "Interface");
     set_ui_text(txt_interface_settings, "Interface instellings");
     set_ui_text(txt_invalid_number, "Ongeldige aanta");
+    set_ui_text(txt_is_not_a_project, "%1 is nie 'n projek nie:");
+    set_ui_text(txt_it_cannot_be_planned, "dit kan nie beplan word nie");
+    set_ui_text(txt_it_holds_no, "dit bevat geen %1 nie");
+    set_ui_text(txt_it_holds_no_rows, "dit bevat geen rye nie");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "dit is 'n vouer, nie 'n lêer nie");
+    set_ui_text(txt_it_is_not_a_regular_file, "dit is nie 'n gewone lêer nie");
+    set_ui_text(txt_its_content_could_not_be_written, "die inhoud kon nie geskryf word nie");
+    set_ui_text(txt_its_link_cannot_be_followed, "die skakel kan nie gevolg word nie");
     set_ui_text(txt_label, "Label");
     set_ui_text(txt_labels, "Labels");
     set_ui_text(txt_layer_s_name, "Laag se naam");
     set_ui_text(txt_left, "Links");
     set_ui_text(txt_length, "Lengte");
+    set_ui_text(txt_line_of_file, "%1, reël %2");
     set_ui_text(txt_load_and_append, "Laai en voeg");
     set_ui_text(txt_margins_for_paper, "Kantlyne vir papier");
     set_ui_text(txt_margins_of_the_label, "Kantlyne van die etiket");
     set_ui_text(txt_material, "Materiaa");
     set_ui_text(txt_maximal_cut_length, "Herstel sny lengte");
     set_ui_text(txt_measurement_unit, "Maateenheid");
+    set_ui_text(txt_minimal_break_length, "Minimum lengte van die reststrook");
     set_ui_text(txt_minimal_break_size, "Minimum breukgrootte");
     set_ui_text(txt_minimal_useful_size, "Minimum bruikbare grootte");
     set_ui_text(txt_move_piece, "Skuif stuk");
     set_ui_text(txt_name, "Naam");
     set_ui_text(txt_new_version, "Nuwe weergawe");
+    set_ui_text(txt_no_temporary_file_beside_it, "geen tydelike lêer langsaan moontlik nie:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Nie al die stukke is geoptimaliseer. Moontlike oorsake: Daar is nie genoeg stukke in die "
                 "voorraad; Stuk word nie gebruik in die optimalisering; Materiaal van Demand and Inventory "
                 "nie ooreenstem; Ander parameters het verkeerd is ingestel.");
+    set_ui_text(txt_not_an_xml_document, "nie 'n XML-dokument nie");
+    set_ui_text(txt_nothing_is_left_once,
+                "niks bly oor nadat die randstroke of die randafsnye afgetrek is nie");
+    set_ui_text(txt_nothing_was_optimized, "Niks is geoptimaliseer nie.");
     set_ui_text(txt_number_of_pieces, "Aantal stukke");
     set_ui_text(txt_number_of_utilized_parts, "Aantal gebruikte stukke");
+    set_ui_text(txt_only_rectangular_sheet_parts, "slegs reghoekige plaatstukke word beplan");
     set_ui_text(txt_open, "Oop");
     set_ui_text(txt_options, "Opsies");
     set_ui_text(txt_other_statistics, "Ander statistiek");
@@ -107,21 +128,59 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_sort, "Soort");
     set_ui_text(txt_statistics, "Statistiek");
     set_ui_text(txt_stock_title, "STOCK");
+    set_ui_text(txt_stopping, "Besig om te stop...");
     set_ui_text(txt_tables, "tafels");
     set_ui_text(txt_technical, "Tegnies");
     set_ui_text(txt_texture, "Tekstuur");
     set_ui_text(txt_texture_direction, "Tekstuurrigting");
+    set_ui_text(txt_the_column_is_empty, "%1 is leeg");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 is nie 'n getal met %3 as desimale teken nie");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 is nie 'n heelgetal nie");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 is te groot");
     set_ui_text(txt_the_data_are_empty, "Die data is leeg!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "die lêer kon nie vervang word nie:");
+    set_ui_text(txt_the_file_does_not_read_and, "Die lêer %1 kan nie gelees word nie (%2) en kon nie opsy "
+                                                "geskuif word nie (%3). Dit bly soos dit is.");
+    set_ui_text(
+        txt_the_file_does_not_read_it_was,
+        "Die lêer %1 kan nie gelees word nie (%2). Dit is as %3 bewaar en die program begin daarsonder.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Die lêer %1 is nie 'n stukkelêer nie (%2 of %3); niks is gelaai nie.");
     set_ui_text(txt_the_fractional_values_must_be, "Die fraksionele waardes moet afgerond word tot:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "Die linker- en regterkantlyn laat geen ruimte vir die etikette nie.");
     set_ui_text(txt_the_length_of_the_cut, "Die lengte van die snit");
+    set_ui_text(txt_the_line_is_longer_than, "die reël is langer as %1 karakters");
+    set_ui_text(txt_the_margin_of_the_label_leaves,
+                "Die kantlyn van die etiket laat geen ruimte vir sy teks nie.");
     set_ui_text(txt_the_number_is_too_big,
                 "Die getal is te groot of dit het te veel syfers na die desimale skeier!");
+    set_ui_text(txt_the_number_of_columns_must, "Die aantal kolomme moet tussen %1 en %2 lê.");
+    set_ui_text(txt_the_number_of_rows_must, "Die aantal rye moet tussen %1 en %2 lê.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Die dele kon nie gestoor word nie:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Die stukkelêer %1 kan nie gelees word nie.");
     set_ui_text(txt_the_parts_have_been_changed, "Die vraag is verander. Wil jy te red?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "Die dele is nie gestoor nie: %1 is nie 'n %2- of 'n %3-lêer nie.");
+    set_ui_text(txt_the_piece_does_not_fit, "Die stuk pas nie in hierdie vrye area nie.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Die projek kon nie gestoor word nie:");
+    set_ui_text(txt_the_quantity_is_negative, "die hoeveelheid is negatief");
     set_ui_text(txt_the_range_for_scrap, "perke vir afva");
+    set_ui_text(txt_the_setting_is_negative, "die instelling is negatief of nie 'n getal nie");
+    set_ui_text(txt_the_size_is_negative, "die grootte is negatief");
+    set_ui_text(txt_the_size_is_not_a_number, "die grootte is nie 'n getal nie");
+    set_ui_text(txt_the_size_is_too_small, "die grootte is te klein om te sny");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Die voorraad kon nie gestoor word nie:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "Die boonste en onderste kantlyn laat geen ruimte vir die etikette nie.");
+    set_ui_text(txt_the_width_is_missing, "die breedte ontbreek");
+    set_ui_text(txt_there_is_no_such_file, "so 'n lêer bestaan nie");
     set_ui_text(txt_thickness, "Dikte");
     set_ui_text(txt_title, "Tite");
     set_ui_text(txt_tolerance_for_edge_bands, "Verdraagsaamheid vir Kantenaanlijmmachines");
     set_ui_text(txt_tolerance_for_height, "Toleransie vir hoogte");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Te veel stukke en plate vir een optimalisering: %1 tot by %2, hoogstens %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Totale gebruikte oppervlakte");
     set_ui_text(txt_trim, "Randafsny");
@@ -132,8 +191,10 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_utilized_sheets, "Gebruikte plate");
     set_ui_text(txt_value, "Waarde");
     set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter wees as nu");
+    set_ui_text(txt_was_not_saved, "%1 is nie gestoor nie: %2");
     set_ui_text(txt_what_should_i_print, "Wat moet ek druk");
     set_ui_text(txt_width, "Breedte");
+    set_ui_text(txt_writing_failed, "skryf het misluk:");
     set_ui_text(txt_you_already_have_the_latest, "Jy het reeds die nuutste weergawe geïnstalleer!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Jy kan nie meng die fraksionele waardes met die werklike waardes!");

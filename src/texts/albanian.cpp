@@ -6,11 +6,14 @@
 void fill_ui_texts_albanian()
 {
     set_ui_text(txt_2_panels, "2 panele");
+    set_ui_text(txt_a_section_of_it_does_not_read, "një pjesë e tij nuk lexohet");
+    set_ui_text(txt_a_trim_is_negative, "një prerje e skajit është negative ose nuk është numër");
     set_ui_text(txt_about, "për");
     set_ui_text(txt_accept, "pranoj");
     set_ui_text(txt_adhesive_labels, "Etiketa ngjitëse");
     set_ui_text(txt_all_discarded_scrap, "Të gjitha mbetjet e hedhura");
     set_ui_text(txt_all_reused_scrap, "Të gjitha mbetjet e ripërdorura");
+    set_ui_text(txt_an_optimization_parameter, "Një parametër optimizimi");
     set_ui_text(txt_an_optimization_parameter_is_a, "Një parametër i optimizmit është një numër real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Një parametër i optimizmit është numri thyesor.");
@@ -23,6 +26,7 @@ void fill_ui_texts_albanian()
     set_ui_text(
         txt_cannot_connect_to_the_internet,
         "Nuk mund të lidhem me Internetin! Ju lutemi vizitoni faqen tonë të internetit nga një shfletues.");
+    set_ui_text(txt_cannot_create_file, "Skedari nuk mund të krijohet:");
     set_ui_text(txt_change_cut_direction, "Ndrysho drejtimin e prerjes");
     set_ui_text(txt_clear, "Qartë");
     set_ui_text(txt_color, "Ngjyra");
@@ -49,34 +53,51 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_export_all_diagrams, "Eksporto të gjitha diagramet");
     set_ui_text(txt_export_all_to_a_single, "Eksporto të gjitha në një skedar të vetëm");
     set_ui_text(txt_export_options, "Opsionet e eksportit");
+    set_ui_text(txt_fields_expected, "priteshin %1 fusha (%2), u gjetën %3");
     set_ui_text(txt_grinding, "Smerilimi");
     set_ui_text(txt_group_identical_sheets, "Grupo fletët e njëjta");
     set_ui_text(txt_insert_piece, "Fut pjesë");
     set_ui_text(txt_interface, "Interface");
     set_ui_text(txt_interface_settings, "Cilësimet e ndërfaqes");
     set_ui_text(txt_invalid_number, "Numër i pavlefshëm");
+    set_ui_text(txt_is_not_a_project, "%1 nuk është projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "nuk mund të planifikohet");
+    set_ui_text(txt_it_holds_no, "nuk përmban %1");
+    set_ui_text(txt_it_holds_no_rows, "nuk përmban rreshta");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "është dosje, jo skedar");
+    set_ui_text(txt_it_is_not_a_regular_file, "nuk është skedar i zakonshëm");
+    set_ui_text(txt_its_content_could_not_be_written, "përmbajtja e tij nuk u shkrua dot");
+    set_ui_text(txt_its_link_cannot_be_followed, "lidhja e tij nuk mund të ndiqet");
     set_ui_text(txt_label, "Etiketa");
     set_ui_text(txt_labels, "Etiketat");
     set_ui_text(txt_layer_s_name, "Emri i shtresës");
     set_ui_text(txt_left, "Majtas");
     set_ui_text(txt_length, "gjatësi");
+    set_ui_text(txt_line_of_file, "%1, rreshti %2");
     set_ui_text(txt_load_and_append, "Ngarkesa dhe shtojca");
     set_ui_text(txt_margins_for_paper, "Kufijtë e letrës");
     set_ui_text(txt_margins_of_the_label, "Kufijtë e etiketës");
     set_ui_text(txt_material, "Materiali");
     set_ui_text(txt_maximal_cut_length, "Gjatësia maksimale e prerjes");
     set_ui_text(txt_measurement_unit, "Njësia matëse");
+    set_ui_text(txt_minimal_break_length, "Gjatësia minimale e rripit të mbetur");
     set_ui_text(txt_minimal_break_size, "Madhësia minimale e pushimit");
     set_ui_text(txt_minimal_useful_size, "Madhësia minimale e përdorshme");
     set_ui_text(txt_move_piece, "Lëviz pjesën");
     set_ui_text(txt_name, "Emri");
     set_ui_text(txt_new_version, "Version i ri");
+    set_ui_text(txt_no_temporary_file_beside_it, "pranë tij nuk mund të krijohet skedar i përkohshëm:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Jo të gjitha pjesët janë optimizuar. Shkaqet e mundshme: Nuk ka pjesë të mjaftueshme në "
                 "Stok; Pjesët nuk janë të aktivizuara; Materiali i pjesëve dhe Stoku është i ndryshëm; "
                 "Parametrat e tjerë janë vendosur gabimisht.");
+    set_ui_text(txt_not_an_xml_document, "nuk është dokument XML");
+    set_ui_text(txt_nothing_is_left_once,
+                "nuk mbetet asgjë pasi hiqen shiritat e skajeve ose prerjet e skajeve");
+    set_ui_text(txt_nothing_was_optimized, "Nuk u optimizua asgjë.");
     set_ui_text(txt_number_of_pieces, "Numri i pjesëve");
     set_ui_text(txt_number_of_utilized_parts, "Numri i pjesëve të përdorura");
+    set_ui_text(txt_only_rectangular_sheet_parts, "planifikohen vetëm pjesë drejtkëndëshe nga fletët");
     set_ui_text(txt_open, "hapur");
     set_ui_text(txt_options, "Opsione");
     set_ui_text(txt_other_statistics, "Statistika të tjera");
@@ -108,21 +129,54 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_sort, "lloj");
     set_ui_text(txt_statistics, "të dhëna statistikore");
     set_ui_text(txt_stock_title, "aksionare");
+    set_ui_text(txt_stopping, "Po ndalohet...");
     set_ui_text(txt_tables, "Tabelat");
     set_ui_text(txt_technical, "Teknike");
     set_ui_text(txt_texture, "Cilësi");
     set_ui_text(txt_texture_direction, "Drejtimi i teksturës");
+    set_ui_text(txt_the_column_is_empty, "%1 është bosh");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nuk është numër i shkruar me %3 si ndarës dhjetor");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nuk është numër i plotë");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 është shumë i madh");
     set_ui_text(txt_the_data_are_empty, "Të dhënat janë bosh!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "skedari nuk u zëvendësua dot:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Skedari %1 nuk lexohet (%2) dhe nuk u zhvendos dot mënjanë (%3). Mbetet siç është.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Skedari %1 nuk lexohet (%2). U ruajt si %3 dhe programi niset pa të.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Skedari %1 nuk është skedar pjesësh (%2 ose %3); nuk u ngarkua asgjë.");
     set_ui_text(txt_the_fractional_values_must_be, "Vlerat e thyesave duhet të rrumbullakohen në:");
+    set_ui_text(txt_the_left_and_right_margins, "Kufijtë majtas dhe djathtas nuk lënë vend për etiketat.");
     set_ui_text(txt_the_length_of_the_cut, "Gjatësia e prerjes");
+    set_ui_text(txt_the_line_is_longer_than, "rreshti është më i gjatë se %1 shenja");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Kufiri i etiketës nuk lë vend për tekstin e saj.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numri është shumë i madh ose ka shumë shifra pas ndarjes dhjetore!");
+    set_ui_text(txt_the_number_of_columns_must, "Numri i kolonave duhet të jetë midis %1 dhe %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Numri i rreshtave duhet të jetë midis %1 dhe %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Pjesët nuk u ruajtën dot:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Skedari i pjesëve %1 nuk lexohet.");
     set_ui_text(txt_the_parts_have_been_changed, "Pjesët janë ndryshuar. A doni t'i ruani ato?");
+    set_ui_text(txt_the_parts_were_not_saved, "Pjesët nuk u ruajtën: %1 nuk është as skedar %2, as %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Pjesa nuk futet në këtë zonë të lirë.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projekti nuk u ruajt dot:");
+    set_ui_text(txt_the_quantity_is_negative, "sasia është negative");
     set_ui_text(txt_the_range_for_scrap, "Kufijtë për mbetjet");
+    set_ui_text(txt_the_setting_is_negative, "cilësimi është negativ ose nuk është numër");
+    set_ui_text(txt_the_size_is_negative, "përmasa është negative");
+    set_ui_text(txt_the_size_is_not_a_number, "përmasa nuk është numër");
+    set_ui_text(txt_the_size_is_too_small, "përmasa është shumë e vogël për t'u prerë");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Stoku nuk u ruajt dot:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Kufijtë sipër dhe poshtë nuk lënë vend për etiketat.");
+    set_ui_text(txt_the_width_is_missing, "mungon gjerësia");
+    set_ui_text(txt_there_is_no_such_file, "ky skedar nuk ekziston");
     set_ui_text(txt_thickness, "Trashësia");
     set_ui_text(txt_title, "Titulli");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranca për shiritat e skajeve");
     set_ui_text(txt_tolerance_for_height, "Toleranca për lartësinë");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Shumë pjesë dhe fletë për një optimizim: %1 deri te %2, më së shumti %3.");
     set_ui_text(txt_top, "Lart");
     set_ui_text(txt_total_used_area, "Sipërfaqja totale e përdorur");
     set_ui_text(txt_trim, "trim");
@@ -133,8 +187,10 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_utilized_sheets, "Fletët e përdorura");
     set_ui_text(txt_value, "Vlera");
     set_ui_text(txt_value_must_be_greater_than, "Vlera duhet të jetë më e madhe se zero");
+    set_ui_text(txt_was_not_saved, "%1 nuk u ruajt: %2");
     set_ui_text(txt_what_should_i_print, "Shouldfarë duhet të printoj");
     set_ui_text(txt_width, "gjerësi");
+    set_ui_text(txt_writing_failed, "shkrimi dështoi:");
     set_ui_text(txt_you_already_have_the_latest, "Ju e keni tashmë të instaluar versionin më të ri!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Ju nuk mund të përzieni vlerat e thyesave me vlerat reale!");

@@ -6,11 +6,14 @@
 void fill_ui_texts_arabic()
 {
     set_ui_text(txt_2_panels, "واجهة واحدة");
+    set_ui_text(txt_a_section_of_it_does_not_read, "تعذرت قراءة أحد أقسامه");
+    set_ui_text(txt_a_trim_is_negative, "أحد التشذيبات سالب أو ليس رقمًا");
     set_ui_text(txt_about, "حول");
     set_ui_text(txt_accept, "قبول");
     set_ui_text(txt_adhesive_labels, "ملصقات");
     set_ui_text(txt_all_discarded_scrap, "كل الفضلات المهملة");
     set_ui_text(txt_all_reused_scrap, "كل الفضلات المعاد استخدامها");
+    set_ui_text(txt_an_optimization_parameter, "أحد معاملات الاحتساب");
     set_ui_text(txt_an_optimization_parameter_is_a, "عامل الحساب عدد صحيح.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "عامل الحساب عدد عشري.");
     set_ui_text(txt_area_of_utilized_parts, "مساحة القطع المستخدمة");
@@ -21,6 +24,7 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_bottom, "أسفل");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "لا يمكن الاتصال بالإنترنت! يرجى زيارة موقعنا من المتصفح.");
+    set_ui_text(txt_cannot_create_file, "تعذر إنشاء الملف:");
     set_ui_text(txt_change_cut_direction, "تغيير اتجاه القص");
     set_ui_text(txt_clear, "مسح");
     set_ui_text(txt_color, "اللون");
@@ -47,33 +51,49 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_export_all_diagrams, "تصدير كل المخططات");
     set_ui_text(txt_export_all_to_a_single, "تصدير الكل إلى ملف واحد");
     set_ui_text(txt_export_options, "خيارات التصدير");
+    set_ui_text(txt_fields_expected, "كان المتوقع %1 حقول (%2)، ووجد %3");
     set_ui_text(txt_grinding, "التجليخ");
     set_ui_text(txt_group_identical_sheets, "تجميع الألواح المتطابقة");
     set_ui_text(txt_insert_piece, "إدراج قطعة");
     set_ui_text(txt_interface, "الواجهة");
     set_ui_text(txt_interface_settings, "إعدادات الواجهة");
     set_ui_text(txt_invalid_number, "رقم غير صالح");
+    set_ui_text(txt_is_not_a_project, "%1 ليس مشروعًا:");
+    set_ui_text(txt_it_cannot_be_planned, "لا يمكن تخطيطها");
+    set_ui_text(txt_it_holds_no, "لا يحتوي على %1");
+    set_ui_text(txt_it_holds_no_rows, "لا يحتوي على أسطر");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "هذا مجلد وليس ملفًا");
+    set_ui_text(txt_it_is_not_a_regular_file, "هذا ليس ملفًا عاديًا");
+    set_ui_text(txt_its_content_could_not_be_written, "تعذرت كتابة محتواه");
+    set_ui_text(txt_its_link_cannot_be_followed, "تعذر تتبع الرابط الخاص به");
     set_ui_text(txt_label, "ملصق");
     set_ui_text(txt_labels, "ملصقات");
     set_ui_text(txt_layer_s_name, "اسم الطبقة");
     set_ui_text(txt_left, "يسار");
     set_ui_text(txt_length, "الطول");
+    set_ui_text(txt_line_of_file, "%1، السطر %2");
     set_ui_text(txt_load_and_append, "تحميل وإلحاق");
     set_ui_text(txt_margins_for_paper, "هوامش الورق");
     set_ui_text(txt_margins_of_the_label, "هوامش الملصق");
     set_ui_text(txt_material, "المادة");
     set_ui_text(txt_maximal_cut_length, "أقصى طول للقص");
     set_ui_text(txt_measurement_unit, "وحدة القياس");
-    set_ui_text(txt_minimal_break_size, "أدنى مقاس للفاصل");
+    set_ui_text(txt_minimal_break_length, "أدنى طول للشريحة المتبقية");
+    set_ui_text(txt_minimal_break_size, "أدنى مقاس للشريحة");
     set_ui_text(txt_minimal_useful_size, "أدنى مقاس مفيد");
     set_ui_text(txt_move_piece, "نقل القطعة");
     set_ui_text(txt_name, "الاسم");
     set_ui_text(txt_new_version, "إصدار جديد");
+    set_ui_text(txt_no_temporary_file_beside_it, "تعذر إنشاء ملف مؤقت بجانبه:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "لم يتم احتساب جميع القطع.الأسباب المحتملة : لا يوجد قطع كافية في المخزون, القطع غير ممكّنة, "
                 "طبيعة مواد القطع والمخزون مختلفة, تم تعيين العوامل الأخرى بشكل غير صحيح.");
+    set_ui_text(txt_not_an_xml_document, "ليس مستند XML");
+    set_ui_text(txt_nothing_is_left_once, "لا يتبقى شيء بعد طرح أشرطة الحواف أو التشذيب");
+    set_ui_text(txt_nothing_was_optimized, "لم يتم احتساب أي شيء.");
     set_ui_text(txt_number_of_pieces, "عدد القطع");
     set_ui_text(txt_number_of_utilized_parts, "عدد القطع المستخدمة");
+    set_ui_text(txt_only_rectangular_sheet_parts, "تُخطط القطع المستطيلة من الألواح فقط");
     set_ui_text(txt_open, "فتح");
     set_ui_text(txt_options, "خيارات");
     set_ui_text(txt_other_statistics, "إحصائيات أخرى");
@@ -105,21 +125,53 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_sort, "فرز");
     set_ui_text(txt_statistics, "إحصائيات");
     set_ui_text(txt_stock_title, "مخزون");
+    set_ui_text(txt_stopping, "جارٍ الإيقاف...");
     set_ui_text(txt_tables, "الجداول");
     set_ui_text(txt_technical, "فني");
     set_ui_text(txt_texture, "الألياف");
     set_ui_text(txt_texture_direction, "فايبر");
+    set_ui_text(txt_the_column_is_empty, "%1 فارغ");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ليس رقمًا مكتوبًا بـ %3 كفاصل عشري");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ليس عددًا صحيحًا");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 كبير جدًا");
     set_ui_text(txt_the_data_are_empty, "البيانات فارغة!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "تعذر استبدال الملف:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "تعذرت قراءة الملف %1 (%2) وتعذر نقله جانبًا (%3). سيبقى كما هو.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "تعذرت قراءة الملف %1 (%2). تم الاحتفاظ به باسم %3 ويبدأ البرنامج بدونه.");
+    set_ui_text(txt_the_file_is_not_a_parts_file, "الملف %1 ليس ملف قطع (%2 أو %3)؛ لم يتم تحميل شيء.");
     set_ui_text(txt_the_fractional_values_must_be, "يجب تقريب القيم العشرية إلى:");
+    set_ui_text(txt_the_left_and_right_margins, "الهامشان الأيسر والأيمن لا يتركان مكانًا للملصقات.");
     set_ui_text(txt_the_length_of_the_cut, "طول القص.");
+    set_ui_text(txt_the_line_is_longer_than, "السطر أطول من %1 حرف");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "هامش الملصق لا يترك مكانًا لنصه.");
     set_ui_text(txt_the_number_is_too_big,
                 "الرقم كبير جدًا أو يحتوي على عدد كبير جدًا من الأرقام بعد الفاصل العشري!");
+    set_ui_text(txt_the_number_of_columns_must, "يجب أن يكون عدد الأعمدة بين %1 و %2.");
+    set_ui_text(txt_the_number_of_rows_must, "يجب أن يكون عدد الأسطر بين %1 و %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "تعذر حفظ القطع:");
+    set_ui_text(txt_the_parts_file_does_not_read, "تعذرت قراءة ملف القطع %1.");
     set_ui_text(txt_the_parts_have_been_changed, "تم تغيير القطع. هل تريد حفظها؟");
+    set_ui_text(txt_the_parts_were_not_saved, "لم يتم حفظ القطع: %1 ليس ملف %2 ولا ملف %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "القطعة لا تتسع في هذه المساحة الحرة.");
+    set_ui_text(txt_the_project_could_not_be_saved, "تعذر حفظ المشروع:");
+    set_ui_text(txt_the_quantity_is_negative, "الكمية سالبة");
     set_ui_text(txt_the_range_for_scrap, "نطاق الفضلات");
+    set_ui_text(txt_the_setting_is_negative, "الإعداد سالب أو ليس رقمًا");
+    set_ui_text(txt_the_size_is_negative, "المقاس سالب");
+    set_ui_text(txt_the_size_is_not_a_number, "المقاس ليس رقمًا");
+    set_ui_text(txt_the_size_is_too_small, "المقاس أصغر من أن يُقص");
+    set_ui_text(txt_the_stock_could_not_be_saved, "تعذر حفظ المخزون:");
+    set_ui_text(txt_the_top_and_bottom_margins, "الهامشان العلوي والسفلي لا يتركان مكانًا للملصقات.");
+    set_ui_text(txt_the_width_is_missing, "العرض مفقود");
+    set_ui_text(txt_there_is_no_such_file, "لا يوجد ملف بهذا الاسم");
     set_ui_text(txt_thickness, "السماكة");
     set_ui_text(txt_title, "لقب");
     set_ui_text(txt_tolerance_for_edge_bands, "تفاوت أشرطة الحواف");
     set_ui_text(txt_tolerance_for_height, "تفاوت الارتفاع");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "عدد القطع والألواح كبير جدًا لعملية احتساب واحدة: %1 حتى %2، والحد الأقصى %3.");
     set_ui_text(txt_top, "أعلى");
     set_ui_text(txt_total_used_area, "إجمالي المساحة المستخدمة");
     set_ui_text(txt_trim, "التشذيب");
@@ -130,8 +182,10 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_utilized_sheets, "الألواح المستخدمة");
     set_ui_text(txt_value, "القيمة");
     set_ui_text(txt_value_must_be_greater_than, "يجب أن تكون القيمة أكبر من صفر");
+    set_ui_text(txt_was_not_saved, "لم يتم حفظ %1: %2");
     set_ui_text(txt_what_should_i_print, "ماذا أطبع؟");
     set_ui_text(txt_width, "عرض");
+    set_ui_text(txt_writing_failed, "فشلت الكتابة:");
     set_ui_text(txt_you_already_have_the_latest, "لديك أحدث إصدار مثبت بالفعل!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "لا يمكنك مزج القيم العشرية مع القيم الصحيحة!");
 }

@@ -6,11 +6,14 @@
 void fill_ui_texts_bulgarian()
 {
     set_ui_text(txt_2_panels, "2 панела");
+    set_ui_text(txt_a_section_of_it_does_not_read, "един негов раздел не може да се прочете");
+    set_ui_text(txt_a_trim_is_negative, "обрязване на ръба е отрицателно или не е число");
     set_ui_text(txt_about, "Относно");
     set_ui_text(txt_accept, "Приемам");
     set_ui_text(txt_adhesive_labels, "Самозалепващи етикети");
     set_ui_text(txt_all_discarded_scrap, "Всички изхвърлени отпадъци");
     set_ui_text(txt_all_reused_scrap, "Всички повторно използвани отпадъци");
+    set_ui_text(txt_an_optimization_parameter, "Параметър на оптимизацията");
     set_ui_text(txt_an_optimization_parameter_is_a, "Оптимизационният параметър е реално число.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Оптимизационният параметър е относително число.");
@@ -22,6 +25,7 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_bottom, "Долу");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Няма връзка с интернет! Моля, посетете нашия уебсайт от браузър.");
+    set_ui_text(txt_cannot_create_file, "Файлът не може да бъде създаден:");
     set_ui_text(txt_change_cut_direction, "Смяна на посоката на рязане");
     set_ui_text(txt_clear, "Изчисти");
     set_ui_text(txt_color, "Цвят");
@@ -48,36 +52,52 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_export_all_diagrams, "Експорт на всички схеми");
     set_ui_text(txt_export_all_to_a_single, "Експорт на всичко в един файл");
     set_ui_text(txt_export_options, "Възможности за износ.");
+    set_ui_text(txt_fields_expected, "очаквани %1 полета (%2), намерени %3");
     set_ui_text(txt_grinding, "Шлайфане");
     set_ui_text(txt_group_identical_sheets, "Групиране на еднакви листове");
     set_ui_text(txt_insert_piece, "Вмъкни парче");
     set_ui_text(txt_interface, "Интерфейс");
     set_ui_text(txt_interface_settings, "Настройки на интерфейса");
     set_ui_text(txt_invalid_number, "Невалиден номер");
+    set_ui_text(txt_is_not_a_project, "%1 не е проект:");
+    set_ui_text(txt_it_cannot_be_planned, "не може да се планира");
+    set_ui_text(txt_it_holds_no, "не съдържа %1");
+    set_ui_text(txt_it_holds_no_rows, "не съдържа редове");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "това е папка, а не файл");
+    set_ui_text(txt_it_is_not_a_regular_file, "това не е обикновен файл");
+    set_ui_text(txt_its_content_could_not_be_written, "съдържанието му не можа да се запише");
+    set_ui_text(txt_its_link_cannot_be_followed, "връзката му не може да се проследи");
     set_ui_text(txt_label, "Етикет");
     set_ui_text(txt_labels, "Етикети");
     set_ui_text(txt_layer_s_name, "Име на слоя");
     set_ui_text(txt_left, "Ляво");
     set_ui_text(txt_length, "дължина");
+    set_ui_text(txt_line_of_file, "%1, ред %2");
     set_ui_text(txt_load_and_append, "Заредете и прикрепете");
     set_ui_text(txt_margins_for_paper, "Полета на хартията");
     set_ui_text(txt_margins_of_the_label, "Полета на етикета");
     set_ui_text(txt_material, "Материал");
     set_ui_text(txt_maximal_cut_length, "Максимална дължина на рязане");
     set_ui_text(txt_measurement_unit, "Мерна единица");
-    set_ui_text(txt_minimal_break_size, "Минимален размер на прекъсване");
+    set_ui_text(txt_minimal_break_length, "Минимална дължина на отрязъка");
+    set_ui_text(txt_minimal_break_size, "Минимален размер на отрязъка");
     set_ui_text(txt_minimal_useful_size, "Минимален полезен размер");
     set_ui_text(txt_move_piece, "Преместете парче.");
     set_ui_text(txt_name, "Име");
     set_ui_text(txt_new_version, "Нова версия");
+    set_ui_text(txt_no_temporary_file_beside_it, "до него не може да се създаде временен файл:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Не всички части са оптимизирани. Възможни причини: Няма достатъчно парчета в списъка); не "
                 "се използват части при оптимизацията); Видове парчетата от търсенето и инвентаризация не са "
                 "съчетани); Други параметри са некоректно зададени. Ако не можете да откриете причината може "
                 "да ни изпраща отчет, чрез достъп до менюто помощ | Сервиз | Запиши всичко. Моля, изпратете "
                 "ни, по електронна поща, генерирания файл.");
+    set_ui_text(txt_not_an_xml_document, "не е XML документ");
+    set_ui_text(txt_nothing_is_left_once, "след като се извадят кантовете или обрязванията, не остава нищо");
+    set_ui_text(txt_nothing_was_optimized, "Нищо не беше оптимизирано.");
     set_ui_text(txt_number_of_pieces, "Брои парчета");
     set_ui_text(txt_number_of_utilized_parts, "Брой използвани части");
+    set_ui_text(txt_only_rectangular_sheet_parts, "планират се само правоъгълни части от листове");
     set_ui_text(txt_open, "Отвори");
     set_ui_text(txt_options, "Настроики");
     set_ui_text(txt_other_statistics, "Разни");
@@ -109,21 +129,54 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_sort, "Вид");
     set_ui_text(txt_statistics, "Статистика");
     set_ui_text(txt_stock_title, "НАЛИЧНОСТ");
+    set_ui_text(txt_stopping, "Спиране...");
     set_ui_text(txt_tables, "Маси ");
     set_ui_text(txt_technical, "Технически");
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Посока на текстурата");
+    set_ui_text(txt_the_column_is_empty, "%1 е празно");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 не е число, записано с %3 като десетичен знак");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 не е цяло число");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 е твърде голямо");
     set_ui_text(txt_the_data_are_empty, "Няма данни!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "файлът не можа да бъде заменен:");
+    set_ui_text(txt_the_file_does_not_read_and, "Файлът %1 не може да се прочете (%2) и не можа да бъде "
+                                                "преместен настрани (%3). Остава такъв, какъвто е.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Файлът %1 не може да се прочете (%2). Запазен е като %3 и програмата стартира без него.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Файлът %1 не е файл с части (%2 или %3); нищо не беше заредено.");
     set_ui_text(txt_the_fractional_values_must_be, "Дробните стойности трябва да се закръглят до:");
+    set_ui_text(txt_the_left_and_right_margins, "Лявото и дясното поле не оставят място за етикетите.");
     set_ui_text(txt_the_length_of_the_cut, "Дължина на разреза");
+    set_ui_text(txt_the_line_is_longer_than, "редът е по-дълъг от %1 знака");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Полето на етикета не оставя място за текста му.");
     set_ui_text(txt_the_number_is_too_big,
                 "Числото е твърде голямо или има твърде много цифри след десетичен разделител!");
+    set_ui_text(txt_the_number_of_columns_must, "Броят на колоните трябва да е между %1 и %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Броят на редовете трябва да е между %1 и %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Частите не можаха да бъдат записани:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Файлът с части %1 не може да се прочете.");
     set_ui_text(txt_the_parts_have_been_changed, "Търсенето е било променено. Искате ли да го съхраните?");
+    set_ui_text(txt_the_parts_were_not_saved, "Частите не бяха записани: %1 не е нито %2, нито %3 файл.");
+    set_ui_text(txt_the_piece_does_not_fit, "Парчето не се побира в тази свободна област.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Проектът не можа да бъде записан:");
+    set_ui_text(txt_the_quantity_is_negative, "количеството е отрицателно");
     set_ui_text(txt_the_range_for_scrap, "Срокове за загуби");
+    set_ui_text(txt_the_setting_is_negative, "настройката е отрицателна или не е число");
+    set_ui_text(txt_the_size_is_negative, "размерът е отрицателен");
+    set_ui_text(txt_the_size_is_not_a_number, "размерът не е число");
+    set_ui_text(txt_the_size_is_too_small, "размерът е твърде малък за рязане");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Наличността не можа да бъде записана:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Горното и долното поле не оставят място за етикетите.");
+    set_ui_text(txt_the_width_is_missing, "липсва ширина");
+    set_ui_text(txt_there_is_no_such_file, "такъв файл няма");
     set_ui_text(txt_thickness, "Дебелина");
     set_ui_text(txt_title, "Дял");
     set_ui_text(txt_tolerance_for_edge_bands, "Толеранс за кантове");
     set_ui_text(txt_tolerance_for_height, "Толеранс за височина");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Твърде много парчета и листове за една оптимизация: %1 до %2, най-много %3.");
     set_ui_text(txt_top, "Най-горната част(връх)");
     set_ui_text(txt_total_used_area, "Обща използвана площ");
     set_ui_text(txt_trim, "Обрязване");
@@ -134,8 +187,10 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_utilized_sheets, "Използвани листове");
     set_ui_text(txt_value, "Стойност");
     set_ui_text(txt_value_must_be_greater_than, "Стойността трябва да е по-голяма от нула");
+    set_ui_text(txt_was_not_saved, "%1 не беше записан: %2");
     set_ui_text(txt_what_should_i_print, "Какво да отпечатам");
     set_ui_text(txt_width, "Широчина");
+    set_ui_text(txt_writing_failed, "записът се провали:");
     set_ui_text(txt_you_already_have_the_latest, "Вече имате инсталирана най-новата версия!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Не можете да смесвате дробни стойности с реалните стойности!");

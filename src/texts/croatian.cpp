@@ -3,11 +3,14 @@
 void fill_ui_texts_croatian()
 {
     set_ui_text(txt_2_panels, "2 ploče");
+    set_ui_text(txt_a_section_of_it_does_not_read, "jedan njezin odjeljak nije moguće pročitati");
+    set_ui_text(txt_a_trim_is_negative, "obrez ruba je negativan ili nije broj");
     set_ui_text(txt_about, "Oko");
     set_ui_text(txt_accept, "Prihvatiti");
     set_ui_text(txt_adhesive_labels, "Naljepnice");
     set_ui_text(txt_all_discarded_scrap, "Sve odbacuju otpad");
     set_ui_text(txt_all_reused_scrap, "Sve reciklirani otpad");
+    set_ui_text(txt_an_optimization_parameter, "Parametar optimizacije");
     set_ui_text(txt_an_optimization_parameter_is_a, "Optimiranje parametara je pravi broj.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimiranje parametara je djelomični broj.");
     set_ui_text(txt_area_of_utilized_parts, "Površina korištenih dijelova");
@@ -18,6 +21,7 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_bottom, "Dno");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Povezivanje s Internetom nije moguće! Posjetite našu web stranicu putem preglednika.");
+    set_ui_text(txt_cannot_create_file, "Nije moguće stvoriti datoteku:");
     set_ui_text(txt_change_cut_direction, "Promijenite smjer");
     set_ui_text(txt_clear, "Vedro");
     set_ui_text(txt_color, "Boja");
@@ -44,34 +48,50 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_export_all_diagrams, "Izvezite sve dijagrame");
     set_ui_text(txt_export_all_to_a_single, "Izvezite sve u jednu datoteku");
     set_ui_text(txt_export_options, "Mogućnosti izvoza.");
+    set_ui_text(txt_fields_expected, "očekivano polja: %1 (%2), pronađeno: %3");
     set_ui_text(txt_grinding, "brušenje debljina");
     set_ui_text(txt_group_identical_sheets, "Grupiranje istih listova");
     set_ui_text(txt_insert_piece, "Stavite komad");
     set_ui_text(txt_interface, "Sučelje");
     set_ui_text(txt_interface_settings, "Sučelje postavke");
     set_ui_text(txt_invalid_number, "Pogrešan broj");
+    set_ui_text(txt_is_not_a_project, "%1 nije projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "ne može se planirati");
+    set_ui_text(txt_it_holds_no, "ne sadrži %1");
+    set_ui_text(txt_it_holds_no_rows, "ne sadrži retke");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "to je mapa, a ne datoteka");
+    set_ui_text(txt_it_is_not_a_regular_file, "to nije obična datoteka");
+    set_ui_text(txt_its_content_could_not_be_written, "njezin sadržaj nije moguće zapisati");
+    set_ui_text(txt_its_link_cannot_be_followed, "njezinu poveznicu nije moguće slijediti");
     set_ui_text(txt_label, "Oznaka");
     set_ui_text(txt_labels, "Oznake");
     set_ui_text(txt_layer_s_name, "Naziv sloja");
     set_ui_text(txt_left, "Lijevo");
     set_ui_text(txt_length, "Dužina");
+    set_ui_text(txt_line_of_file, "%1, redak %2");
     set_ui_text(txt_load_and_append, "Load i dodavanje");
     set_ui_text(txt_margins_for_paper, "Margine za papir");
     set_ui_text(txt_margins_of_the_label, "Razlike u oznaci");
     set_ui_text(txt_material, "Materijal");
     set_ui_text(txt_maximal_cut_length, "Maksimalna duljina reza");
     set_ui_text(txt_measurement_unit, "Mjerenje jedinica");
+    set_ui_text(txt_minimal_break_length, "Minimalna duljina preostale trake");
     set_ui_text(txt_minimal_break_size, "Minimalna veličina rupture");
     set_ui_text(txt_minimal_useful_size, "Minimalna korisna površina");
     set_ui_text(txt_move_piece, "Premjestiti komad.");
     set_ui_text(txt_name, "Ime");
     set_ui_text(txt_new_version, "Nova verzija");
+    set_ui_text(txt_no_temporary_file_beside_it, "pokraj nje nije moguće stvoriti privremenu datoteku:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Nisu svi dijelovi su optimizirane. Mogući uzroci: Nema dovoljno komada u skladištu; Piece "
                 "nisu iskorišteni u optimizaciji; Materijali od potražnje i inventara ne podudaraju; Ostali "
                 "parametri su pogrešno postavljen.");
+    set_ui_text(txt_not_an_xml_document, "nije XML dokument");
+    set_ui_text(txt_nothing_is_left_once, "nakon oduzimanja rubnih traka ili obreza ne ostaje ništa");
+    set_ui_text(txt_nothing_was_optimized, "Ništa nije optimizirano.");
     set_ui_text(txt_number_of_pieces, "Broj komada");
     set_ui_text(txt_number_of_utilized_parts, "Broj iskorištenih komada.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "planiraju se samo pravokutni dijelovi od ploča");
     set_ui_text(txt_open, "Otvoreno");
     set_ui_text(txt_options, "Opcije");
     set_ui_text(txt_other_statistics, "Razni");
@@ -103,21 +123,54 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_sort, "Vrsta");
     set_ui_text(txt_statistics, "Statistika");
     set_ui_text(txt_stock_title, "Inventar");
+    set_ui_text(txt_stopping, "Zaustavljanje...");
     set_ui_text(txt_tables, "Stolovi ");
     set_ui_text(txt_technical, "Tehnički");
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Smjer vlakana");
+    set_ui_text(txt_the_column_is_empty, "%1 je prazno");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nije broj zapisan s %3 kao decimalnim znakom");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nije cijeli broj");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 je prevelik");
     set_ui_text(txt_the_data_are_empty, "Podaci su prazna!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "datoteku nije moguće zamijeniti:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Datoteku %1 nije moguće pročitati (%2) niti ju je moguće skloniti (%3). Ostaje kakva jest.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Datoteku %1 nije moguće pročitati (%2). Sačuvana je kao %3 i program se pokreće bez nje.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Datoteka %1 nije datoteka dijelova (%2 ili %3); ništa nije učitano.");
     set_ui_text(txt_the_fractional_values_must_be, "U djelomični vrijednosti moraju biti zaokružena na:");
+    set_ui_text(txt_the_left_and_right_margins, "Lijeva i desna margina ne ostavljaju mjesta za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Duljina reza");
+    set_ui_text(txt_the_line_is_longer_than, "redak je dulji od %1 znakova");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Margina oznake ne ostavlja mjesta za njezin tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Broj je prevelik ili ima previše decimalnih znakova nakon razdvajanja!");
+    set_ui_text(txt_the_number_of_columns_must, "Broj kolumni mora biti između %1 i %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Broj redova mora biti između %1 i %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Dijelove nije moguće spremiti:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Datoteku dijelova %1 nije moguće pročitati.");
     set_ui_text(txt_the_parts_have_been_changed, "Potražnja je promijenjen. Želite li spasiti?");
+    set_ui_text(txt_the_parts_were_not_saved, "Dijelovi nisu spremljeni: %1 nije ni datoteka %2 ni %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Komad ne stane u ovo slobodno područje.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projekt nije moguće spremiti:");
+    set_ui_text(txt_the_quantity_is_negative, "količina je negativna");
     set_ui_text(txt_the_range_for_scrap, "Rokovi za otpad");
+    set_ui_text(txt_the_setting_is_negative, "postavka je negativna ili nije broj");
+    set_ui_text(txt_the_size_is_negative, "mjera je negativna");
+    set_ui_text(txt_the_size_is_not_a_number, "mjera nije broj");
+    set_ui_text(txt_the_size_is_too_small, "mjera je premala za rezanje");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Skladište nije moguće spremiti:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Gornja i donja margina ne ostavljaju mjesta za oznake.");
+    set_ui_text(txt_the_width_is_missing, "nedostaje širina");
+    set_ui_text(txt_there_is_no_such_file, "takva datoteka ne postoji");
     set_ui_text(txt_thickness, "Debljina");
     set_ui_text(txt_title, "Naslov");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancija za Kantovanje");
     set_ui_text(txt_tolerance_for_height, "Tolerancija za visinu");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Previše komada i ploča za jednu optimizaciju: %1 do %2, najviše %3.");
     set_ui_text(txt_top, "Vrh");
     set_ui_text(txt_total_used_area, "Ukupna površina koristi");
     set_ui_text(txt_trim, "Podrezati");
@@ -128,8 +181,10 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_utilized_sheets, "Iskorišteni listova");
     set_ui_text(txt_value, "Vrijednost");
     set_ui_text(txt_value_must_be_greater_than, "Vrijednost mora biti veća od nule");
+    set_ui_text(txt_was_not_saved, "%1 nije spremljena: %2");
     set_ui_text(txt_what_should_i_print, "Što bih trebao ispisati");
     set_ui_text(txt_width, "Širina");
+    set_ui_text(txt_writing_failed, "zapisivanje nije uspjelo:");
     set_ui_text(txt_you_already_have_the_latest, "Već imate instaliranu najnoviju verziju!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Vi ne možete miješati decimalnih vrijednosti sa stvarnim vrijednostima!");

@@ -6,11 +6,14 @@
 void fill_ui_texts_czech()
 {
     set_ui_text(txt_2_panels, "2 panely");
+    set_ui_text(txt_a_section_of_it_does_not_read, "jeho část nelze přečíst");
+    set_ui_text(txt_a_trim_is_negative, "zarovnání okraje je záporné nebo to není číslo");
     set_ui_text(txt_about, "O");
     set_ui_text(txt_accept, "Přijmout");
     set_ui_text(txt_adhesive_labels, "Samolepicí štítky");
     set_ui_text(txt_all_discarded_scrap, "Veškerý vyřazený odpad");
     set_ui_text(txt_all_reused_scrap, "Veškerý znovu použitý odpad");
+    set_ui_text(txt_an_optimization_parameter, "Parametr optimalizace");
     set_ui_text(txt_an_optimization_parameter_is_a, "Optimalizace parametr je reálné číslo.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimalizace parametr je frakční číslo.");
     set_ui_text(txt_area_of_utilized_parts, "Plocha použitých dílů");
@@ -21,6 +24,7 @@ void fill_ui_texts_czech()
     set_ui_text(txt_bottom, "Dole");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nelze se připojit k internetu! Navštivte prosím náš web z prohlížeče.");
+    set_ui_text(txt_cannot_create_file, "Soubor nelze vytvořit:");
     set_ui_text(txt_change_cut_direction, "Změnit směr řezu");
     set_ui_text(txt_clear, "Vymazat");
     set_ui_text(txt_color, "Barva");
@@ -47,34 +51,50 @@ void fill_ui_texts_czech()
     set_ui_text(txt_export_all_diagrams, "Exportovat všechny diagramy");
     set_ui_text(txt_export_all_to_a_single, "Exportovat vše do jednoho souboru");
     set_ui_text(txt_export_options, "Možnosti exportu.");
+    set_ui_text(txt_fields_expected, "očekáváno %1 polí (%2), nalezeno %3");
     set_ui_text(txt_grinding, "Broušení");
     set_ui_text(txt_group_identical_sheets, "Seskupit stejné listy");
     set_ui_text(txt_insert_piece, "Vložit kus");
     set_ui_text(txt_interface, "Rozhraní");
     set_ui_text(txt_interface_settings, "Nastavení rozhraní");
     set_ui_text(txt_invalid_number, "Neplatné číslo");
+    set_ui_text(txt_is_not_a_project, "%1 není projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "nelze ji naplánovat");
+    set_ui_text(txt_it_holds_no, "neobsahuje %1");
+    set_ui_text(txt_it_holds_no_rows, "neobsahuje žádné řádky");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "je to složka, ne soubor");
+    set_ui_text(txt_it_is_not_a_regular_file, "není to běžný soubor");
+    set_ui_text(txt_its_content_could_not_be_written, "jeho obsah nelze zapsat");
+    set_ui_text(txt_its_link_cannot_be_followed, "jeho odkaz nelze sledovat");
     set_ui_text(txt_label, "Štítek");
     set_ui_text(txt_labels, "Štítky");
     set_ui_text(txt_layer_s_name, "Název vrstvy");
     set_ui_text(txt_left, "Vlevo");
     set_ui_text(txt_length, "Délka");
+    set_ui_text(txt_line_of_file, "%1, řádek %2");
     set_ui_text(txt_load_and_append, "Načíst a Připojit");
     set_ui_text(txt_margins_for_paper, "Okraje papíru");
     set_ui_text(txt_margins_of_the_label, "Okraje štítku");
     set_ui_text(txt_material, "Materiá");
     set_ui_text(txt_maximal_cut_length, "Maximální délka řezu");
     set_ui_text(txt_measurement_unit, "Měrná jednotka");
-    set_ui_text(txt_minimal_break_size, "Minimální velikost přerušení");
+    set_ui_text(txt_minimal_break_length, "Minimální délka odřezku");
+    set_ui_text(txt_minimal_break_size, "Minimální velikost odřezku");
     set_ui_text(txt_minimal_useful_size, "Minimální užitečná velikost");
     set_ui_text(txt_move_piece, "Přesunout kousek.");
     set_ui_text(txt_name, "Název");
     set_ui_text(txt_new_version, "Nová verze");
+    set_ui_text(txt_no_temporary_file_beside_it, "vedle něj nelze vytvořit dočasný soubor:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Ne všechny kusy byly optimalizovány. Možné příčiny: není dostatek kusů na skladě, Piece "
                 "nejsou využity v optimalizaci; Materiály z Poptávka a inventura nejsou uzavřeno, další "
                 "parametry byly nesprávně nastaven.");
+    set_ui_text(txt_not_an_xml_document, "není to dokument XML");
+    set_ui_text(txt_nothing_is_left_once, "po odečtení hran nebo zarovnání okrajů nic nezbývá");
+    set_ui_text(txt_nothing_was_optimized, "Nic nebylo optimalizováno.");
     set_ui_text(txt_number_of_pieces, "Počet kusů");
     set_ui_text(txt_number_of_utilized_parts, "Počet použitých kusů.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "plánují se jen obdélníkové díly z desek");
     set_ui_text(txt_open, "Otevřít");
     set_ui_text(txt_options, "Možnosti");
     set_ui_text(txt_other_statistics, "Smíšený");
@@ -106,21 +126,54 @@ void fill_ui_texts_czech()
     set_ui_text(txt_sort, "Seřadit");
     set_ui_text(txt_statistics, "Statistika");
     set_ui_text(txt_stock_title, "Inventář");
+    set_ui_text(txt_stopping, "Zastavuje se...");
     set_ui_text(txt_tables, "tabulky ");
     set_ui_text(txt_technical, "Technické");
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Směr textury");
+    set_ui_text(txt_the_column_is_empty, "%1 je prázdné");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 není číslo zapsané s %3 jako desetinným oddělovačem");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 není celé číslo");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 je příliš velké");
     set_ui_text(txt_the_data_are_empty, "Data jsou prázdná!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "soubor nelze nahradit:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Soubor %1 nelze přečíst (%2) a nelze ho odložit stranou (%3). Zůstává, jak je.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Soubor %1 nelze přečíst (%2). Byl uschován jako %3 a program se spouští bez něj.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Soubor %1 není soubor dílů (%2 nebo %3); nic nebylo načteno.");
     set_ui_text(txt_the_fractional_values_must_be, "Tyto nepatrné hodnoty musí být zaokrouhleny na:");
+    set_ui_text(txt_the_left_and_right_margins, "Levý a pravý okraj nenechávají místo pro štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Délka řezu");
+    set_ui_text(txt_the_line_is_longer_than, "řádek je delší než %1 znaků");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Okraj štítku nenechává místo pro jeho text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Číslo je příliš velké nebo má příliš mnoho číslic za desetinným oddělovačem!");
+    set_ui_text(txt_the_number_of_columns_must, "Počet sloupců musí ležet mezi %1 a %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Počet řádků musí ležet mezi %1 a %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Díly nelze uložit:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Soubor dílů %1 nelze přečíst.");
     set_ui_text(txt_the_parts_have_been_changed, "Poptávka byl změněn. Chcete ušetřit?");
+    set_ui_text(txt_the_parts_were_not_saved, "Díly nebyly uloženy: %1 není soubor %2 ani %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Kus se do této volné plochy nevejde.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projekt nelze uložit:");
+    set_ui_text(txt_the_quantity_is_negative, "množství je záporné");
     set_ui_text(txt_the_range_for_scrap, "limity pro vypouštění odpadních");
+    set_ui_text(txt_the_setting_is_negative, "nastavení je záporné nebo to není číslo");
+    set_ui_text(txt_the_size_is_negative, "rozměr je záporný");
+    set_ui_text(txt_the_size_is_not_a_number, "rozměr není číslo");
+    set_ui_text(txt_the_size_is_too_small, "rozměr je příliš malý pro řezání");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Sklad nelze uložit:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Horní a dolní okraj nenechávají místo pro štítky.");
+    set_ui_text(txt_the_width_is_missing, "chybí šířka");
+    set_ui_text(txt_there_is_no_such_file, "takový soubor neexistuje");
     set_ui_text(txt_thickness, "Tloušťka");
     set_ui_text(txt_title, "Nadpis");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance pro hrany");
     set_ui_text(txt_tolerance_for_height, "Tolerance pro výšku");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Příliš mnoho kusů a desek pro jednu optimalizaci: %1 až po %2, nejvýše %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Celková použitá plocha");
     set_ui_text(txt_trim, "Zarovnání okrajů");
@@ -131,8 +184,10 @@ void fill_ui_texts_czech()
     set_ui_text(txt_utilized_sheets, "Použité listy");
     set_ui_text(txt_value, "Hodnota");
     set_ui_text(txt_value_must_be_greater_than, "Hodnota musí být větší než nula");
+    set_ui_text(txt_was_not_saved, "%1 nebyl uložen: %2");
     set_ui_text(txt_what_should_i_print, "Co mám tisknout");
     set_ui_text(txt_width, "Šířka");
+    set_ui_text(txt_writing_failed, "zápis selhal:");
     set_ui_text(txt_you_already_have_the_latest, "Již máte nainstalovanou nejnovější verzi!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Nelze kombinovat nepatrné hodnoty se skutečnými hodnotami!");

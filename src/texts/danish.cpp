@@ -5,11 +5,14 @@
 void fill_ui_texts_danish()
 {
     set_ui_text(txt_2_panels, "2 paneler");
+    set_ui_text(txt_a_section_of_it_does_not_read, "et afsnit i den kan ikke læses");
+    set_ui_text(txt_a_trim_is_negative, "en kantafskæring er negativ eller ikke et tal");
     set_ui_text(txt_about, "Om");
     set_ui_text(txt_accept, "Accepter");
     set_ui_text(txt_adhesive_labels, "Selvklæbende etiketter");
     set_ui_text(txt_all_discarded_scrap, "Alt kasseret skrot");
     set_ui_text(txt_all_reused_scrap, "Alt genbrugt skrot");
+    set_ui_text(txt_an_optimization_parameter, "En optimeringsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "En optimering parameter er et reelt tal.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "En optimeringsparameter er fraktioneret antal.");
@@ -21,6 +24,7 @@ void fill_ui_texts_danish()
     set_ui_text(txt_bottom, "Bund");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Kan ikke oprette forbindelse til Internettet! Besøg vores hjemmeside fra en browser.");
+    set_ui_text(txt_cannot_create_file, "Kan ikke oprette filen:");
     set_ui_text(txt_change_cut_direction, "Skift skæreretning");
     set_ui_text(txt_clear, "Ryd");
     set_ui_text(txt_color, "Farve");
@@ -47,34 +51,51 @@ void fill_ui_texts_danish()
     set_ui_text(txt_export_all_diagrams, "Eksporter alle diagrammer");
     set_ui_text(txt_export_all_to_a_single, "Eksporter alle til en enkelt fil");
     set_ui_text(txt_export_options, "Eksportindstillinger");
+    set_ui_text(txt_fields_expected, "%1 felter forventet (%2), %3 fundet");
     set_ui_text(txt_grinding, "Slibning");
     set_ui_text(txt_group_identical_sheets, "Grupper identiske ark");
     set_ui_text(txt_insert_piece, "Indsæt stykke");
     set_ui_text(txt_interface, "grænseflade");
     set_ui_text(txt_interface_settings, "Interfaceindstillinger");
     set_ui_text(txt_invalid_number, "Ugyldigt nummer");
+    set_ui_text(txt_is_not_a_project, "%1 er ikke et projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "den kan ikke planlægges");
+    set_ui_text(txt_it_holds_no, "den indeholder intet %1");
+    set_ui_text(txt_it_holds_no_rows, "den indeholder ingen rækker");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "det er en mappe, ikke en fil");
+    set_ui_text(txt_it_is_not_a_regular_file, "det er ikke en almindelig fil");
+    set_ui_text(txt_its_content_could_not_be_written, "dens indhold kunne ikke skrives");
+    set_ui_text(txt_its_link_cannot_be_followed, "dens link kan ikke følges");
     set_ui_text(txt_label, "Etiket");
     set_ui_text(txt_labels, "Etiketter");
     set_ui_text(txt_layer_s_name, "Lagets navn");
     set_ui_text(txt_left, "Venstre");
     set_ui_text(txt_length, "Længde");
+    set_ui_text(txt_line_of_file, "%1, linje %2");
     set_ui_text(txt_load_and_append, "Læg og tilføj");
     set_ui_text(txt_margins_for_paper, "Marginer til papir");
     set_ui_text(txt_margins_of_the_label, "Marginalerne på etiketten");
     set_ui_text(txt_material, "Materiale");
     set_ui_text(txt_maximal_cut_length, "Maksimal snitlængde");
     set_ui_text(txt_measurement_unit, "Måleenhed");
+    set_ui_text(txt_minimal_break_length, "Minimal længde af reststrimlen");
     set_ui_text(txt_minimal_break_size, "Minimal brudstørrelse");
     set_ui_text(txt_minimal_useful_size, "Minimal nyttig størrelse");
     set_ui_text(txt_move_piece, "Flyt stykke");
     set_ui_text(txt_name, "Navn");
     set_ui_text(txt_new_version, "Ny version");
+    set_ui_text(txt_no_temporary_file_beside_it, "ingen midlertidig fil ved siden af den kan oprettes:");
     set_ui_text(
         txt_not_all_pieces_have_been,
         "Ikke alle stykker er optimeret. Mulige årsager: Der er ikke nok stykker på lageret; Stykker er ikke "
         "aktiveret; Stoffets og lagerets materiale er forskellige; Andre parametre er forkert indstillet.");
+    set_ui_text(txt_not_an_xml_document, "ikke et XML-dokument");
+    set_ui_text(txt_nothing_is_left_once,
+                "intet er tilbage, når kantbåndene eller kantafskæringerne er trukket fra");
+    set_ui_text(txt_nothing_was_optimized, "Intet blev optimeret.");
     set_ui_text(txt_number_of_pieces, "Antal stykker");
     set_ui_text(txt_number_of_utilized_parts, "Antal anvendte dele");
+    set_ui_text(txt_only_rectangular_sheet_parts, "kun rektangulære pladedele planlægges");
     set_ui_text(txt_open, "Åben");
     set_ui_text(txt_options, "Muligheder");
     set_ui_text(txt_other_statistics, "Andre statistikker");
@@ -105,21 +126,56 @@ void fill_ui_texts_danish()
     set_ui_text(txt_sort, "Sortere");
     set_ui_text(txt_statistics, "Statistikker");
     set_ui_text(txt_stock_title, "STOCK");
+    set_ui_text(txt_stopping, "Stopper...");
     set_ui_text(txt_tables, "Borde");
     set_ui_text(txt_technical, "Teknisk");
     set_ui_text(txt_texture, "Vævning");
     set_ui_text(txt_texture_direction, "Fiberretning");
+    set_ui_text(txt_the_column_is_empty, "%1 er tom");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 er ikke et tal skrevet med %3 som decimaltegn");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 er ikke et helt tal");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 er for stort");
     set_ui_text(txt_the_data_are_empty, "Dataene er tomme!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "filen kunne ikke erstattes:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Filen %1 kan ikke læses (%2) og kunne ikke flyttes til side (%3). Den bliver, som den er.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Filen %1 kan ikke læses (%2). Den blev gemt som %3, og programmet starter uden den.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Filen %1 er ikke en fil med stykker (%2 eller %3); intet blev indlæst.");
     set_ui_text(txt_the_fractional_values_must_be, "Fraktionsværdierne skal afrundes til:");
+    set_ui_text(txt_the_left_and_right_margins, "Venstre og højre margen giver ikke plads til etiketterne.");
     set_ui_text(txt_the_length_of_the_cut, "Længden på udskæringerne");
+    set_ui_text(txt_the_line_is_longer_than, "linjen er længere end %1 tegn");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens margen giver ikke plads til dens tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Antallet er for stort, eller det har for mange cifre efter decimalafskiller!");
+    set_ui_text(txt_the_number_of_columns_must, "Antallet af kolonner skal ligge mellem %1 og %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Antallet af rækker skal ligge mellem %1 og %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Stykkerne kunne ikke gemmes:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Filen med stykker %1 kan ikke læses.");
     set_ui_text(txt_the_parts_have_been_changed, "Delene er ændret. Vil du gemme dem?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "Stykkerne blev ikke gemt: %1 er hverken en %2- eller en %3-fil.");
+    set_ui_text(txt_the_piece_does_not_fit, "Stykket passer ikke ind i dette frie område.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projektet kunne ikke gemmes:");
+    set_ui_text(txt_the_quantity_is_negative, "antallet er negativt");
     set_ui_text(txt_the_range_for_scrap, "Området for skrot");
+    set_ui_text(txt_the_setting_is_negative, "indstillingen er negativ eller ikke et tal");
+    set_ui_text(txt_the_size_is_negative, "målet er negativt");
+    set_ui_text(txt_the_size_is_not_a_number, "målet er ikke et tal");
+    set_ui_text(txt_the_size_is_too_small, "målet er for lille til at skære");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Lageret kunne ikke gemmes:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "Øverste og nederste margen giver ikke plads til etiketterne.");
+    set_ui_text(txt_the_width_is_missing, "bredden mangler");
+    set_ui_text(txt_there_is_no_such_file, "filen findes ikke");
     set_ui_text(txt_thickness, "Tykkelse");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance for kantbånd");
     set_ui_text(txt_tolerance_for_height, "Tolerance for højde");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "For mange stykker og ark til én optimering: %1 op til %2, højst %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Samlet brugt areal");
     set_ui_text(txt_trim, "Trimme");
@@ -130,8 +186,10 @@ void fill_ui_texts_danish()
     set_ui_text(txt_utilized_sheets, "Brugte ark");
     set_ui_text(txt_value, "Værdi");
     set_ui_text(txt_value_must_be_greater_than, "Værdien skal være større end nul");
+    set_ui_text(txt_was_not_saved, "%1 blev ikke gemt: %2");
     set_ui_text(txt_what_should_i_print, "Hvad skal jeg udskrive");
     set_ui_text(txt_width, "Bredde");
+    set_ui_text(txt_writing_failed, "skrivningen mislykkedes:");
     set_ui_text(txt_you_already_have_the_latest, "Du har allerede installeret den nyeste version!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Du kan ikke blande fraktionsværdier med reelle værdier!");

@@ -6,11 +6,14 @@
 void fill_ui_texts_dutch()
 {
     set_ui_text(txt_2_panels, "2 panelen");
+    set_ui_text(txt_a_section_of_it_does_not_read, "een onderdeel ervan is niet leesbaar");
+    set_ui_text(txt_a_trim_is_negative, "een trim is negatief of geen getal");
     set_ui_text(txt_about, "Over");
     set_ui_text(txt_accept, "Accepteren");
     set_ui_text(txt_adhesive_labels, "Zelfklevende etiketten");
     set_ui_text(txt_all_discarded_scrap, "Alle afgedankt schroot");
     set_ui_text(txt_all_reused_scrap, "Alle gerecycleerd afval");
+    set_ui_text(txt_an_optimization_parameter, "Een optimalisatieparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "Een optimalisatie parameter is een reëel getal.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Een optimalisatie parameter is gebroken getal.");
@@ -22,6 +25,7 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_bottom, "Bodem");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Kan geen verbinding maken met internet! Bezoek onze website vanuit een browser.");
+    set_ui_text(txt_cannot_create_file, "Kan het bestand niet maken:");
     set_ui_text(txt_change_cut_direction, "Verander de richting");
     set_ui_text(txt_clear, "Wis");
     set_ui_text(txt_color, "Kleur");
@@ -48,34 +52,50 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_export_all_diagrams, "Exporteer alle diagrammen");
     set_ui_text(txt_export_all_to_a_single, "Alles exporteren naar een enkel bestand");
     set_ui_text(txt_export_options, "Opties export.");
+    set_ui_text(txt_fields_expected, "%1 velden verwacht (%2), %3 gevonden");
     set_ui_text(txt_grinding, "slijpen dikte");
     set_ui_text(txt_group_identical_sheets, "Groepering van identieke vellen");
     set_ui_text(txt_insert_piece, "Plaats stuk");
     set_ui_text(txt_interface, "Interface");
     set_ui_text(txt_interface_settings, "Interface instellingen");
     set_ui_text(txt_invalid_number, "Ongeldig getal");
+    set_ui_text(txt_is_not_a_project, "%1 is geen project:");
+    set_ui_text(txt_it_cannot_be_planned, "het kan niet worden gepland");
+    set_ui_text(txt_it_holds_no, "het bevat geen %1");
+    set_ui_text(txt_it_holds_no_rows, "het bevat geen rijen");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "het is een map, geen bestand");
+    set_ui_text(txt_it_is_not_a_regular_file, "het is geen gewoon bestand");
+    set_ui_text(txt_its_content_could_not_be_written, "de inhoud kon niet worden geschreven");
+    set_ui_text(txt_its_link_cannot_be_followed, "de koppeling kan niet worden gevolgd");
     set_ui_text(txt_label, "Etiket");
     set_ui_text(txt_labels, "Etiket");
     set_ui_text(txt_layer_s_name, "Naam van laag");
     set_ui_text(txt_left, "Links");
     set_ui_text(txt_length, "Lengte");
+    set_ui_text(txt_line_of_file, "%1, regel %2");
     set_ui_text(txt_load_and_append, "Laden en toevoegen");
     set_ui_text(txt_margins_for_paper, "Marges voor papier");
     set_ui_text(txt_margins_of_the_label, "Marges van het etiket");
     set_ui_text(txt_material, "Materiaal");
     set_ui_text(txt_maximal_cut_length, "Maximale Snijlengte");
     set_ui_text(txt_measurement_unit, "Meeteenheid");
+    set_ui_text(txt_minimal_break_length, "Minimale lengte van de reststrook");
     set_ui_text(txt_minimal_break_size, "Minimale grootte van breuk");
     set_ui_text(txt_minimal_useful_size, "Minimale grootte van nuttige");
     set_ui_text(txt_move_piece, "Beweeg stuk.");
     set_ui_text(txt_name, "Naam");
     set_ui_text(txt_new_version, "Nieuwe versie");
+    set_ui_text(txt_no_temporary_file_beside_it, "geen tijdelijk bestand ernaast mogelijk:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Niet alle stukken zijn geoptimaliseerd. Mogelijke oorzaken: Er zijn niet genoeg stukken in "
                 "de voorraad; Piece worden niet gebruikt in optimalisatie; Materialen van vraag en "
                 "inventaris zijn niet bij elkaar aan; Andere parameters zijn onjuist ingesteld.");
+    set_ui_text(txt_not_an_xml_document, "geen XML-document");
+    set_ui_text(txt_nothing_is_left_once, "er blijft niets over na aftrek van de kantenbanden of de trims");
+    set_ui_text(txt_nothing_was_optimized, "Er is niets geoptimaliseerd.");
     set_ui_text(txt_number_of_pieces, "Aantal stukken");
     set_ui_text(txt_number_of_utilized_parts, "Aantal gebruikte stukken.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "alleen rechthoekige plaatdelen worden gepland");
     set_ui_text(txt_open, "Open");
     set_ui_text(txt_options, "opties");
     set_ui_text(txt_other_statistics, "Andere statistieken");
@@ -107,21 +127,59 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_sort, "Soort");
     set_ui_text(txt_statistics, "Statistiek");
     set_ui_text(txt_stock_title, "Voorraad");
+    set_ui_text(txt_stopping, "Bezig met stoppen...");
     set_ui_text(txt_tables, "tabellen");
     set_ui_text(txt_technical, "Technisch");
     set_ui_text(txt_texture, "Textuur");
     set_ui_text(txt_texture_direction, "Textuur richting");
+    set_ui_text(txt_the_column_is_empty, "%1 is leeg");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 is geen getal met %3 als decimaalteken");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 is geen geheel getal");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 is te groot");
     set_ui_text(txt_the_data_are_empty, "De gegevens zijn leeg!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "het bestand kon niet worden vervangen:");
+    set_ui_text(
+        txt_the_file_does_not_read_and,
+        "Het bestand %1 is niet leesbaar (%2) en kon niet opzij worden gezet (%3). Het blijft zoals het is.");
+    set_ui_text(txt_the_file_does_not_read_it_was, "Het bestand %1 is niet leesbaar (%2). Het is bewaard als "
+                                                   "%3 en het programma start zonder dit bestand.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Het bestand %1 is geen stukkenbestand (%2 of %3); er is niets geladen.");
     set_ui_text(txt_the_fractional_values_must_be, "De fractionele waarden worden afgerond op:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "De linker- en rechtermarge laten geen ruimte voor de etiketten.");
     set_ui_text(txt_the_length_of_the_cut, "De lengte van de snede");
+    set_ui_text(txt_the_line_is_longer_than, "de regel is langer dan %1 tekens");
+    set_ui_text(txt_the_margin_of_the_label_leaves,
+                "De marge van het etiket laat geen ruimte voor de tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Het nummer is te groot of het heeft te veel cijfers na het decimaalteken!");
+    set_ui_text(txt_the_number_of_columns_must, "Het aantal kolommen moet tussen %1 en %2 liggen.");
+    set_ui_text(txt_the_number_of_rows_must, "Het aantal rijen moet tussen %1 en %2 liggen.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "De stukken konden niet worden opgeslagen:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Het stukkenbestand %1 is niet leesbaar.");
     set_ui_text(txt_the_parts_have_been_changed, "De onderdelen zijn gewijzigd. Wil je bewaren?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "De stukken zijn niet opgeslagen: %1 is geen %2- of %3-bestand.");
+    set_ui_text(txt_the_piece_does_not_fit, "Het stuk past niet in dit vrije gebied.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Het project kon niet worden opgeslagen:");
+    set_ui_text(txt_the_quantity_is_negative, "de hoeveelheid is negatief");
     set_ui_text(txt_the_range_for_scrap, "Het bereik voor schroot");
+    set_ui_text(txt_the_setting_is_negative, "de instelling is negatief of geen getal");
+    set_ui_text(txt_the_size_is_negative, "de maat is negatief");
+    set_ui_text(txt_the_size_is_not_a_number, "de maat is geen getal");
+    set_ui_text(txt_the_size_is_too_small, "de maat is te klein om te zagen");
+    set_ui_text(txt_the_stock_could_not_be_saved, "De voorraad kon niet worden opgeslagen:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "De boven- en ondermarge laten geen ruimte voor de etiketten.");
+    set_ui_text(txt_the_width_is_missing, "de breedte ontbreekt");
+    set_ui_text(txt_there_is_no_such_file, "dit bestand bestaat niet");
     set_ui_text(txt_thickness, "Dikte");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerantie voor edge banding");
     set_ui_text(txt_tolerance_for_height, "Tolerantie voor de hoogte");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Te veel stukken en platen voor één optimalisatie: %1 tot %2, hoogstens %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Totaal gebruikte ruimte");
     set_ui_text(txt_trim, "Trimmen");
@@ -132,8 +190,10 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_utilized_sheets, "Gebruikte sheets");
     set_ui_text(txt_value, "Waarde");
     set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter zijn dan nul");
+    set_ui_text(txt_was_not_saved, "%1 is niet opgeslagen: %2");
     set_ui_text(txt_what_should_i_print, "Wat moet ik afdrukken");
     set_ui_text(txt_width, "Breedte");
+    set_ui_text(txt_writing_failed, "schrijven is mislukt:");
     set_ui_text(txt_you_already_have_the_latest, "Je hebt al de laatste versie geïnstalleerd!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "U kunt niet fractionele waarden met echte waarden!");
 }

@@ -3,11 +3,14 @@
 void fill_ui_texts_english()
 {
     set_ui_text(txt_2_panels, "2 panels");
+    set_ui_text(txt_a_section_of_it_does_not_read, "a section of it does not read");
+    set_ui_text(txt_a_trim_is_negative, "a trim is negative or not a number");
     set_ui_text(txt_about, "About");
     set_ui_text(txt_accept, "Accept");
     set_ui_text(txt_adhesive_labels, "Adhesive labels");
     set_ui_text(txt_all_discarded_scrap, "All discarded scrap");
     set_ui_text(txt_all_reused_scrap, "All reused scrap");
+    set_ui_text(txt_an_optimization_parameter, "An optimization parameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "An optimization parameter is a real number.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "An optimization parameter is fractional number.");
@@ -19,6 +22,7 @@ void fill_ui_texts_english()
     set_ui_text(txt_bottom, "Bottom");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Cannot connect to the Internet! Please visit our website from a browser.");
+    set_ui_text(txt_cannot_create_file, "Cannot create file:");
     set_ui_text(txt_change_cut_direction, "Change cut direction");
     set_ui_text(txt_clear, "Clear");
     set_ui_text(txt_color, "Color");
@@ -45,34 +49,50 @@ void fill_ui_texts_english()
     set_ui_text(txt_export_all_diagrams, "Export all diagrams");
     set_ui_text(txt_export_all_to_a_single, "Export all to a single file");
     set_ui_text(txt_export_options, "Export options");
+    set_ui_text(txt_fields_expected, "%1 fields expected (%2), %3 found");
     set_ui_text(txt_grinding, "Grinding");
     set_ui_text(txt_group_identical_sheets, "Group identical sheets");
     set_ui_text(txt_insert_piece, "Insert piece");
     set_ui_text(txt_interface, "Interface");
     set_ui_text(txt_interface_settings, "Interface settings");
     set_ui_text(txt_invalid_number, "Invalid number");
+    set_ui_text(txt_is_not_a_project, "%1 is not a project:");
+    set_ui_text(txt_it_cannot_be_planned, "it cannot be planned");
+    set_ui_text(txt_it_holds_no, "it holds no %1");
+    set_ui_text(txt_it_holds_no_rows, "it holds no rows");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "it is a folder, not a file");
+    set_ui_text(txt_it_is_not_a_regular_file, "it is not a regular file");
+    set_ui_text(txt_its_content_could_not_be_written, "its content could not be written");
+    set_ui_text(txt_its_link_cannot_be_followed, "its link cannot be followed");
     set_ui_text(txt_label, "Label");
     set_ui_text(txt_labels, "Labels");
     set_ui_text(txt_layer_s_name, "Layer's name");
     set_ui_text(txt_left, "Left");
     set_ui_text(txt_length, "Length");
+    set_ui_text(txt_line_of_file, "%1, line %2");
     set_ui_text(txt_load_and_append, "Load and append");
     set_ui_text(txt_margins_for_paper, "Margins for paper");
     set_ui_text(txt_margins_of_the_label, "Margins of the label");
     set_ui_text(txt_material, "Material");
     set_ui_text(txt_maximal_cut_length, "Maximal cut length");
     set_ui_text(txt_measurement_unit, "Measurement unit");
+    set_ui_text(txt_minimal_break_length, "Minimal break length");
     set_ui_text(txt_minimal_break_size, "Minimal break size");
     set_ui_text(txt_minimal_useful_size, "Minimal useful size");
     set_ui_text(txt_move_piece, "Move piece");
     set_ui_text(txt_name, "Name");
     set_ui_text(txt_new_version, "New version");
+    set_ui_text(txt_no_temporary_file_beside_it, "no temporary file beside it:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Not all pieces have been optimized. Possible causes: There are not enough pieces in the "
                 "Stock. Pieces are not enabled. Material of the pieces and Stock are different. Other "
                 "parameters have been incorrectly set.");
+    set_ui_text(txt_not_an_xml_document, "not an XML document");
+    set_ui_text(txt_nothing_is_left_once, "nothing is left once the edge bands or the trims are taken off");
+    set_ui_text(txt_nothing_was_optimized, "Nothing was optimized.");
     set_ui_text(txt_number_of_pieces, "Number of pieces");
     set_ui_text(txt_number_of_utilized_parts, "Number of utilized parts");
+    set_ui_text(txt_only_rectangular_sheet_parts, "only rectangular sheet parts are planned");
     set_ui_text(txt_open, "Open");
     set_ui_text(txt_options, "Options");
     set_ui_text(txt_other_statistics, "Other statistics");
@@ -104,21 +124,55 @@ void fill_ui_texts_english()
     set_ui_text(txt_sort, "Sort");
     set_ui_text(txt_statistics, "Statistics");
     set_ui_text(txt_stock_title, "STOCK");
+    set_ui_text(txt_stopping, "Stopping…");
     set_ui_text(txt_tables, "Tables");
     set_ui_text(txt_technical, "Technical");
     set_ui_text(txt_texture, "Texture");
     set_ui_text(txt_texture_direction, "Texture direction");
+    set_ui_text(txt_the_column_is_empty, "the %1 is empty");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "the %1 %2 is not a number written with %3 as decimal character");
+    set_ui_text(txt_the_column_is_not_a_whole, "the %1 %2 is not a whole number");
+    set_ui_text(txt_the_column_is_too_large, "the %1 %2 is too large");
     set_ui_text(txt_the_data_are_empty, "The data are empty!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "the file could not be replaced:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "The file %1 does not read (%2) and could not be moved aside (%3). It is left as it is.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "The file %1 does not read (%2). It was kept as %3 and the program starts without it.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "The file %1 is not a parts file (%2 or %3); nothing was loaded.");
     set_ui_text(txt_the_fractional_values_must_be, "The fractional values must be rounded to:");
+    set_ui_text(txt_the_left_and_right_margins, "The left and right margins leave no room for the labels.");
     set_ui_text(txt_the_length_of_the_cut, "The length of the cut");
+    set_ui_text(txt_the_line_is_longer_than, "the line is longer than %1 characters");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "The margin of the label leaves no room for its text.");
     set_ui_text(txt_the_number_is_too_big,
                 "The number is too big or it has too many digits after decimal separator!");
+    set_ui_text(txt_the_number_of_columns_must, "The number of columns must lie between %1 and %2.");
+    set_ui_text(txt_the_number_of_rows_must, "The number of rows must lie between %1 and %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "The parts could not be saved:");
+    set_ui_text(txt_the_parts_file_does_not_read, "The parts file %1 does not read.");
     set_ui_text(txt_the_parts_have_been_changed, "The parts have been changed. Do you want to save them?");
+    set_ui_text(txt_the_parts_were_not_saved, "The parts were not saved: %1 is neither an %2 nor a %3 file.");
+    set_ui_text(txt_the_piece_does_not_fit, "The piece does not fit into this free area.");
+    set_ui_text(txt_the_project_could_not_be_saved, "The project could not be saved:");
+    set_ui_text(txt_the_quantity_is_negative, "the quantity is negative");
     set_ui_text(txt_the_range_for_scrap, "The range for scrap");
+    set_ui_text(txt_the_setting_is_negative, "the setting is negative or not a number");
+    set_ui_text(txt_the_size_is_negative, "the size is negative");
+    set_ui_text(txt_the_size_is_not_a_number, "the size is not a number");
+    set_ui_text(txt_the_size_is_too_small, "the size is too small to cut");
+    set_ui_text(txt_the_stock_could_not_be_saved, "The stock could not be saved:");
+    set_ui_text(txt_the_top_and_bottom_margins, "The top and bottom margins leave no room for the labels.");
+    set_ui_text(txt_the_width_is_missing, "the width is missing");
+    set_ui_text(txt_there_is_no_such_file, "there is no such file");
     set_ui_text(txt_thickness, "Thickness");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance for edge bands");
     set_ui_text(txt_tolerance_for_height, "Tolerance for height");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Too many pieces and sheets for one optimization: %1 up to %2, at most %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Total used area");
     set_ui_text(txt_trim, "Trim");
@@ -129,8 +183,10 @@ void fill_ui_texts_english()
     set_ui_text(txt_utilized_sheets, "Utilized sheets");
     set_ui_text(txt_value, "Value");
     set_ui_text(txt_value_must_be_greater_than, "Value must be greater than zero");
+    set_ui_text(txt_was_not_saved, "%1 was not saved: %2");
     set_ui_text(txt_what_should_i_print, "What should I print");
     set_ui_text(txt_width, "Width");
+    set_ui_text(txt_writing_failed, "writing failed:");
     set_ui_text(txt_you_already_have_the_latest, "You already have the latest version installed!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "You cannot mix fractional values with real values!");
 }

@@ -5,11 +5,14 @@
 void fill_ui_texts_estonian()
 {
     set_ui_text(txt_2_panels, "2 paneeli");
+    set_ui_text(txt_a_section_of_it_does_not_read, "selle üht osa ei saa lugeda");
+    set_ui_text(txt_a_trim_is_negative, "servalõige on negatiivne või pole arv");
     set_ui_text(txt_about, "Umbes");
     set_ui_text(txt_accept, "Vastu võtma");
     set_ui_text(txt_adhesive_labels, "Isekleepuvaid etikette");
     set_ui_text(txt_all_discarded_scrap, "Kõik visata jäätmeid");
     set_ui_text(txt_all_reused_scrap, "Kõik ringlussevõetud jäätmeid");
+    set_ui_text(txt_an_optimization_parameter, "Optimeerimise parameeter");
     set_ui_text(txt_an_optimization_parameter_is_a, "optimeerimine parameeter on reaalne number.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "optimeerimine parameeter on murdarv.");
     set_ui_text(txt_area_of_utilized_parts, "Ala kasutatud osad");
@@ -20,6 +23,7 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_bottom, "Põhi");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Interneti-ühendust ei saa luua! Külastage brauseri kaudu meie veebisaiti.");
+    set_ui_text(txt_cannot_create_file, "Faili ei saa luua:");
     set_ui_text(txt_change_cut_direction, "Muuda suunda");
     set_ui_text(txt_clear, "Kustuta");
     set_ui_text(txt_color, "Värv");
@@ -46,34 +50,51 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_export_all_diagrams, "Ekspordi kõik diagrammid");
     set_ui_text(txt_export_all_to_a_single, "Ekspordi kõik ühte faili");
     set_ui_text(txt_export_options, "Ekspordi võimalusi.");
+    set_ui_text(txt_fields_expected, "oodati %1 välja (%2), leiti %3");
     set_ui_text(txt_grinding, "lihvimise paksus");
     set_ui_text(txt_group_identical_sheets, "Rühmitamine identsed lehed");
     set_ui_text(txt_insert_piece, "Sisestage tükk");
     set_ui_text(txt_interface, "Interface");
     set_ui_text(txt_interface_settings, "Interface seaded");
     set_ui_text(txt_invalid_number, "Vale number");
+    set_ui_text(txt_is_not_a_project, "%1 ei ole projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "seda ei saa planeerida");
+    set_ui_text(txt_it_holds_no, "selles pole elementi %1");
+    set_ui_text(txt_it_holds_no_rows, "selles pole ridu");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "see on kaust, mitte fail");
+    set_ui_text(txt_it_is_not_a_regular_file, "see ei ole tavaline fail");
+    set_ui_text(txt_its_content_could_not_be_written, "selle sisu ei õnnestunud kirjutada");
+    set_ui_text(txt_its_link_cannot_be_followed, "selle linki ei saa järgida");
     set_ui_text(txt_label, "Etikett");
     set_ui_text(txt_labels, "Labels");
     set_ui_text(txt_layer_s_name, "Kihi nimi");
     set_ui_text(txt_left, "Vasak");
     set_ui_text(txt_length, "Pikkus");
+    set_ui_text(txt_line_of_file, "%1, rida %2");
     set_ui_text(txt_load_and_append, "Load ja lisab");
     set_ui_text(txt_margins_for_paper, "Marginaalid paber");
     set_ui_text(txt_margins_of_the_label, "Veerised märgistuse");
     set_ui_text(txt_material, "Materjal");
     set_ui_text(txt_maximal_cut_length, "Maximal lõigatud pikkus");
     set_ui_text(txt_measurement_unit, "Mõõtühik");
+    set_ui_text(txt_minimal_break_length, "Jääkriba minimaalne pikkus");
     set_ui_text(txt_minimal_break_size, "Minimaalne rebeneda suurus");
     set_ui_text(txt_minimal_useful_size, "Minimaalne vajalik maht");
     set_ui_text(txt_move_piece, "Liiguta tükk.");
     set_ui_text(txt_name, "Nimi");
     set_ui_text(txt_new_version, "Uus versioon");
+    set_ui_text(txt_no_temporary_file_beside_it, "selle kõrvale ei saa ajutist faili luua:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Mitte kõik tükid on optimeeritud. Võimalikud põhjused: ei ole piisavalt tükki laos; Tükk ei "
                 "ole kasutatud optimeerimine; Materjalid nõudluse ja laoseisu ei ole vastavuses; Muud "
                 "näitajad on valesti seatud.");
+    set_ui_text(txt_not_an_xml_document, "ei ole XML-dokument");
+    set_ui_text(txt_nothing_is_left_once,
+                "pärast servaribade või servalõigete mahaarvamist ei jää midagi alles");
+    set_ui_text(txt_nothing_was_optimized, "Midagi ei optimeeritud.");
     set_ui_text(txt_number_of_pieces, "Arv tükkides");
     set_ui_text(txt_number_of_utilized_parts, "Number kasutatavat tükki.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "planeeritakse ainult ristkülikukujulisi plaadidetaile");
     set_ui_text(txt_open, "Avatud");
     set_ui_text(txt_options, "Valikud");
     set_ui_text(txt_other_statistics, "Muu");
@@ -104,21 +125,54 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_sort, "Sorteeri");
     set_ui_text(txt_statistics, "Statistika");
     set_ui_text(txt_stock_title, "LADU");
+    set_ui_text(txt_stopping, "Peatamine...");
     set_ui_text(txt_tables, "Tabelid ");
     set_ui_text(txt_technical, "Tehniline");
     set_ui_text(txt_texture, "Tekstuur");
     set_ui_text(txt_texture_direction, "Kiudude suund");
+    set_ui_text(txt_the_column_is_empty, "%1 on tühi");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ei ole arv, mille kümnendmärk on %3");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ei ole täisarv");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 on liiga suur");
     set_ui_text(txt_the_data_are_empty, "Andmed on tühi!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "faili ei õnnestunud asendada:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Faili %1 ei saa lugeda (%2) ega õnnestunud kõrvale tõsta (%3). See jääb nii, nagu on.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Faili %1 ei saa lugeda (%2). See säilitati nimega %3 ja programm käivitub ilma selleta.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Fail %1 ei ole tükkide fail (%2 või %3); midagi ei laaditud.");
     set_ui_text(txt_the_fractional_values_must_be, "Osaline väärtused tuleb ümardada:");
+    set_ui_text(txt_the_left_and_right_margins, "Vasak ja parem veeris ei jäta siltidele ruumi.");
     set_ui_text(txt_the_length_of_the_cut, "Pikkus lõigatud");
+    set_ui_text(txt_the_line_is_longer_than, "rida on pikem kui %1 märki");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Sildi veeris ei jäta selle tekstile ruumi.");
     set_ui_text(txt_the_number_is_too_big,
                 "Number on liiga suur või on pärast koma eraldajat liiga palju numbreid!");
+    set_ui_text(txt_the_number_of_columns_must, "Veergude arv peab olema vahemikus %1 kuni %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Ridade arv peab olema vahemikus %1 kuni %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Osi ei õnnestunud salvestada:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Tükkide faili %1 ei saa lugeda.");
     set_ui_text(txt_the_parts_have_been_changed, "Nõudlus on muutunud. Kas soovite salvestada?");
+    set_ui_text(txt_the_parts_were_not_saved, "Osi ei salvestatud: %1 ei ole %2- ega %3-fail.");
+    set_ui_text(txt_the_piece_does_not_fit, "Tükk ei mahu sellele vabale alale.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projekti ei õnnestunud salvestada:");
+    set_ui_text(txt_the_quantity_is_negative, "kogus on negatiivne");
     set_ui_text(txt_the_range_for_scrap, "piirangud jäätmete");
+    set_ui_text(txt_the_setting_is_negative, "seade on negatiivne või pole arv");
+    set_ui_text(txt_the_size_is_negative, "mõõt on negatiivne");
+    set_ui_text(txt_the_size_is_not_a_number, "mõõt ei ole arv");
+    set_ui_text(txt_the_size_is_too_small, "mõõt on lõikamiseks liiga väike");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Ladu ei õnnestunud salvestada:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Ülemine ja alumine veeris ei jäta siltidele ruumi.");
+    set_ui_text(txt_the_width_is_missing, "laius puudub");
+    set_ui_text(txt_there_is_no_such_file, "sellist faili pole");
     set_ui_text(txt_thickness, "Paksus");
     set_ui_text(txt_title, "Pealkiri");
     set_ui_text(txt_tolerance_for_edge_bands, "Sallivus serv banding");
     set_ui_text(txt_tolerance_for_height, "Tolerance kõrguse");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Ühe optimeerimise jaoks liiga palju tükke ja lehti: %1 kuni %2, kõige rohkem %3.");
     set_ui_text(txt_top, "Ülemine");
     set_ui_text(txt_total_used_area, "Kokku kasutatud ala");
     set_ui_text(txt_trim, "Kärpima");
@@ -129,8 +183,10 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_utilized_sheets, "Kasutatud lehed");
     set_ui_text(txt_value, "Väärtus");
     set_ui_text(txt_value_must_be_greater_than, "Väärtus peab olema suurem kui null");
+    set_ui_text(txt_was_not_saved, "%1 jäi salvestamata: %2");
     set_ui_text(txt_what_should_i_print, "Mida ma peaksin printida");
     set_ui_text(txt_width, "Laius");
+    set_ui_text(txt_writing_failed, "kirjutamine ebaõnnestus:");
     set_ui_text(txt_you_already_have_the_latest, "Teil on juba uusim versioon installitud!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Sa ei saa segada osaline väärtuste tegelik väärtus!");
 }

@@ -5,11 +5,14 @@
 void fill_ui_texts_finnish()
 {
     set_ui_text(txt_2_panels, "2 paneelit");
+    set_ui_text(txt_a_section_of_it_does_not_read, "sen osaa ei voi lukea");
+    set_ui_text(txt_a_trim_is_negative, "reunan trimmaus on negatiivinen tai ei ole luku");
     set_ui_text(txt_about, "Noin");
     set_ui_text(txt_accept, "Hyväksyä");
     set_ui_text(txt_adhesive_labels, "Liima tarrat");
     set_ui_text(txt_all_discarded_scrap, "Kaikki romuksi");
     set_ui_text(txt_all_reused_scrap, "Kaikki kierrätysjätteiden");
+    set_ui_text(txt_an_optimization_parameter, "Optimointiparametri");
     set_ui_text(txt_an_optimization_parameter_is_a, "optimointi parametri on todellinen numero.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "optimointi parametri on murtoluku.");
     set_ui_text(txt_area_of_utilized_parts, "Alue hyödynnetään osia");
@@ -20,6 +23,7 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_bottom, "Pohja");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Internet-yhteys ei onnistu! Käy verkkosivustollamme selaimesta.");
+    set_ui_text(txt_cannot_create_file, "Tiedostoa ei voi luoda:");
     set_ui_text(txt_change_cut_direction, "Vaihda suuntaa");
     set_ui_text(txt_clear, "Tyhjennä");
     set_ui_text(txt_color, "Väri");
@@ -46,34 +50,51 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_export_all_diagrams, "Vie kaikki kaaviot");
     set_ui_text(txt_export_all_to_a_single, "Vie kaikki yhteen tiedostoon");
     set_ui_text(txt_export_options, "Vie vaihtoehtoja.");
+    set_ui_text(txt_fields_expected, "odotettiin %1 kenttää (%2), löytyi %3");
     set_ui_text(txt_grinding, "hionta paksuus");
     set_ui_text(txt_group_identical_sheets, "Ryhmittely sama arkkia");
     set_ui_text(txt_insert_piece, "Aseta pala");
     set_ui_text(txt_interface, "Liitäntä");
     set_ui_text(txt_interface_settings, "Liitäntäasetukset");
     set_ui_text(txt_invalid_number, "Virheellinen numero");
+    set_ui_text(txt_is_not_a_project, "%1 ei ole projekti:");
+    set_ui_text(txt_it_cannot_be_planned, "sitä ei voi suunnitella");
+    set_ui_text(txt_it_holds_no, "siinä ei ole kohtaa %1");
+    set_ui_text(txt_it_holds_no_rows, "siinä ei ole rivejä");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "se on kansio eikä tiedosto");
+    set_ui_text(txt_it_is_not_a_regular_file, "se ei ole tavallinen tiedosto");
+    set_ui_text(txt_its_content_could_not_be_written, "sen sisältöä ei voitu kirjoittaa");
+    set_ui_text(txt_its_link_cannot_be_followed, "sen linkkiä ei voi seurata");
     set_ui_text(txt_label, "Etiketti");
     set_ui_text(txt_labels, "Tarrat");
     set_ui_text(txt_layer_s_name, "Kerroksen nimi");
     set_ui_text(txt_left, "Vasen");
     set_ui_text(txt_length, "Pituus");
+    set_ui_text(txt_line_of_file, "%1, rivi %2");
     set_ui_text(txt_load_and_append, "Lataa ja Liitä");
     set_ui_text(txt_margins_for_paper, "Marginaalit paperin");
     set_ui_text(txt_margins_of_the_label, "Marginaalit Merkinnän");
     set_ui_text(txt_material, "Materiaali");
     set_ui_text(txt_maximal_cut_length, "Maksimaalinen lastuamispituus");
     set_ui_text(txt_measurement_unit, "Mittayksikkö");
+    set_ui_text(txt_minimal_break_length, "Jäännösliuskan vähimmäispituus");
     set_ui_text(txt_minimal_break_size, "Minimal repeämä koko");
     set_ui_text(txt_minimal_useful_size, "Minimal hyödyllinen koko");
     set_ui_text(txt_move_piece, "Siirrä pala.");
     set_ui_text(txt_name, "Nimi");
     set_ui_text(txt_new_version, "Uusi versio");
+    set_ui_text(txt_no_temporary_file_beside_it, "sen viereen ei voi luoda väliaikaista tiedostoa:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Ei kaikki palaset on optimoitu. Mahdolliset syyt: Ei ole tarpeeksi kappaletta varastossa, "
                 "Piece ei hyödynnetty optimointi; Materiaalit kysynnästä ja Inventory eivät vastaa; Muut "
                 "parametrit on väärin asetettu.");
+    set_ui_text(txt_not_an_xml_document, "ei ole XML-asiakirja");
+    set_ui_text(txt_nothing_is_left_once,
+                "mitään ei jää jäljelle, kun reunanauhat tai trimmaukset vähennetään");
+    set_ui_text(txt_nothing_was_optimized, "Mitään ei optimoitu.");
     set_ui_text(txt_number_of_pieces, "Kappalemäärä");
     set_ui_text(txt_number_of_utilized_parts, "Määrä hyödynnetään kappaletta.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "vain suorakulmaiset levyosat suunnitellaan");
     set_ui_text(txt_open, "Avoinna");
     set_ui_text(txt_options, "vaihtoehdot");
     set_ui_text(txt_other_statistics, "Muut");
@@ -104,21 +125,56 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_sort, "Järjestellä");
     set_ui_text(txt_statistics, "Tilasto");
     set_ui_text(txt_stock_title, "VARASTO");
+    set_ui_text(txt_stopping, "Pysäytetään...");
     set_ui_text(txt_tables, "taulukot ");
     set_ui_text(txt_technical, "Tekninen");
     set_ui_text(txt_texture, "Rakenne");
     set_ui_text(txt_texture_direction, "Kuitosuunta");
+    set_ui_text(txt_the_column_is_empty, "%1 on tyhjä");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ei ole luku, jonka desimaalimerkki on %3");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ei ole kokonaisluku");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 on liian suuri");
     set_ui_text(txt_the_data_are_empty, "Tiedot ovat tyhjiä!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "tiedostoa ei voitu korvata:");
+    set_ui_text(
+        txt_the_file_does_not_read_and,
+        "Tiedostoa %1 ei voi lukea (%2), eikä sitä voitu siirtää sivuun (%3). Se jätetään ennalleen.");
+    set_ui_text(
+        txt_the_file_does_not_read_it_was,
+        "Tiedostoa %1 ei voi lukea (%2). Se säilytettiin nimellä %3, ja ohjelma käynnistyy ilman sitä.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Tiedosto %1 ei ole osatiedosto (%2 tai %3); mitään ei ladattu.");
     set_ui_text(txt_the_fractional_values_must_be, "Murtolukuarvot on pyöristettävä:");
+    set_ui_text(txt_the_left_and_right_margins, "Vasen ja oikea marginaali eivät jätä tilaa tarroille.");
     set_ui_text(txt_the_length_of_the_cut, "Pituus on leikattu");
+    set_ui_text(txt_the_line_is_longer_than, "rivi on pidempi kuin %1 merkkiä");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Tarran marginaali ei jätä tilaa sen tekstille.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numero on liian iso tai siinä on liian monta numeroa desimaalierottimen jälkeen!");
+    set_ui_text(txt_the_number_of_columns_must, "Sarakkeiden määrän on oltava välillä %1–%2.");
+    set_ui_text(txt_the_number_of_rows_must, "Rivien määrän on oltava välillä %1–%2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Osia ei voitu tallentaa:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Osatiedostoa %1 ei voi lukea.");
     set_ui_text(txt_the_parts_have_been_changed, "Kysyntä on muutettu. Haluatko säästää?");
+    set_ui_text(txt_the_parts_were_not_saved, "Osia ei tallennettu: %1 ei ole %2- eikä %3-tiedosto.");
+    set_ui_text(txt_the_piece_does_not_fit, "Kappale ei mahdu tälle vapaalle alueelle.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projektia ei voitu tallentaa:");
+    set_ui_text(txt_the_quantity_is_negative, "määrä on negatiivinen");
     set_ui_text(txt_the_range_for_scrap, "raja jätteiden");
+    set_ui_text(txt_the_setting_is_negative, "asetus on negatiivinen tai ei ole luku");
+    set_ui_text(txt_the_size_is_negative, "mitta on negatiivinen");
+    set_ui_text(txt_the_size_is_not_a_number, "mitta ei ole luku");
+    set_ui_text(txt_the_size_is_too_small, "mitta on liian pieni leikattavaksi");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Varastoa ei voitu tallentaa:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Ylä- ja alamarginaali eivät jätä tilaa tarroille.");
+    set_ui_text(txt_the_width_is_missing, "leveys puuttuu");
+    set_ui_text(txt_there_is_no_such_file, "tiedostoa ei ole");
     set_ui_text(txt_thickness, "Paksuus");
     set_ui_text(txt_title, "Otsikko");
     set_ui_text(txt_tolerance_for_edge_bands, "Suvaitsevaisuus ja reuna juovia");
     set_ui_text(txt_tolerance_for_height, "Suvaitsevaisuus ja korkeus");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Liian monta kappaletta ja arkkia yhteen optimointiin: %1 kohtaan %2 asti, enintään %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Yhteensä käytetty ala");
     set_ui_text(txt_trim, "Trimmata");
@@ -129,8 +185,10 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_utilized_sheets, "Käytetyt levyt");
     set_ui_text(txt_value, "Arvo");
     set_ui_text(txt_value_must_be_greater_than, "Arvon on oltava suurempi kuin nolla");
+    set_ui_text(txt_was_not_saved, "%1 ei tallentunut: %2");
     set_ui_text(txt_what_should_i_print, "Mitä pitäisi tulostaa");
     set_ui_text(txt_width, "Leveys");
+    set_ui_text(txt_writing_failed, "kirjoittaminen epäonnistui:");
     set_ui_text(txt_you_already_have_the_latest, "Sinulla on jo uusin versio asennettuna!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Et voi sekoittaa Murtolukuarvot todellisia arvoja!");
 }

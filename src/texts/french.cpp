@@ -3,11 +3,14 @@
 void fill_ui_texts_french()
 {
     set_ui_text(txt_2_panels, "2 panneaux");
+    set_ui_text(txt_a_section_of_it_does_not_read, "une de ses sections est illisible");
+    set_ui_text(txt_a_trim_is_negative, "une coupe de bord est négative ou n'est pas un nombre");
     set_ui_text(txt_about, "A propos de...");
     set_ui_text(txt_accept, "Accepter");
     set_ui_text(txt_adhesive_labels, "Etiquettes adhésives");
     set_ui_text(txt_all_discarded_scrap, "Tous les rebuts jetés");
     set_ui_text(txt_all_reused_scrap, "Tous les déchets recyclés");
+    set_ui_text(txt_an_optimization_parameter, "Un paramètre d'optimisation");
     set_ui_text(txt_an_optimization_parameter_is_a, "L'un des paramètres d'optimisation est un nombre réel");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "L'un des paramètres d'optimisation est un nombre fractionnaire");
@@ -20,6 +23,7 @@ void fill_ui_texts_french()
     set_ui_text(
         txt_cannot_connect_to_the_internet,
         "Impossible de se connecter à Internet! Veuillez visiter notre site Web à partir d'un navigateur.");
+    set_ui_text(txt_cannot_create_file, "Impossible de créer le fichier :");
     set_ui_text(txt_change_cut_direction, "Changez la direction");
     set_ui_text(txt_clear, "Effacer");
     set_ui_text(txt_color, "Couleur");
@@ -46,34 +50,52 @@ void fill_ui_texts_french()
     set_ui_text(txt_export_all_diagrams, "Exporter tous les diagrammes");
     set_ui_text(txt_export_all_to_a_single, "Tout exporter dans un seul fichier");
     set_ui_text(txt_export_options, "Options d'exportation");
+    set_ui_text(txt_fields_expected, "%1 champs attendus (%2), %3 trouvés");
     set_ui_text(txt_grinding, "Epaisseur de broyage");
     set_ui_text(txt_group_identical_sheets, "Regroupement des feuilles identiques");
     set_ui_text(txt_insert_piece, "Insérer une pièce");
     set_ui_text(txt_interface, "Interface");
     set_ui_text(txt_interface_settings, "Réglages de l'interface");
     set_ui_text(txt_invalid_number, "Nombre invalide");
+    set_ui_text(txt_is_not_a_project, "%1 n'est pas un projet :");
+    set_ui_text(txt_it_cannot_be_planned, "elle ne peut pas être planifiée");
+    set_ui_text(txt_it_holds_no, "il ne contient pas de %1");
+    set_ui_text(txt_it_holds_no_rows, "il ne contient aucune ligne");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "c'est un dossier, pas un fichier");
+    set_ui_text(txt_it_is_not_a_regular_file, "ce n'est pas un fichier ordinaire");
+    set_ui_text(txt_its_content_could_not_be_written, "son contenu n'a pas pu être écrit");
+    set_ui_text(txt_its_link_cannot_be_followed, "son lien ne peut pas être suivi");
     set_ui_text(txt_label, "Étiquette");
     set_ui_text(txt_labels, "Étiquettes");
     set_ui_text(txt_layer_s_name, "Nom du calque");
     set_ui_text(txt_left, "Gauche");
     set_ui_text(txt_length, "Longueur");
+    set_ui_text(txt_line_of_file, "%1, ligne %2");
     set_ui_text(txt_load_and_append, "Charger et ajouter");
     set_ui_text(txt_margins_for_paper, "Marges pour le papier");
     set_ui_text(txt_margins_of_the_label, "Marges de l'étiquette");
     set_ui_text(txt_material, "Matière");
     set_ui_text(txt_maximal_cut_length, "Longueur de coupe maximale");
     set_ui_text(txt_measurement_unit, "Unité de mesure");
+    set_ui_text(txt_minimal_break_length, "Longueur minimale de la chute");
     set_ui_text(txt_minimal_break_size, "Taille minimale de rupture");
     set_ui_text(txt_minimal_useful_size, "Taille minimale utile");
     set_ui_text(txt_move_piece, "Déplacez pièce.");
     set_ui_text(txt_name, "Nom");
     set_ui_text(txt_new_version, "Nouvelle version");
+    set_ui_text(txt_no_temporary_file_beside_it, "pas de fichier temporaire possible à côté :");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Toutes les pièces n'ont pas été optimisées. Causes possibles: il n'y a pas assez de pièces "
                 "dans le stock; Les pièces ne sont pas activées; Le matériau des pièces et le stock sont "
                 "différents; D'autres paramètres ont été mal réglés.");
+    set_ui_text(txt_not_an_xml_document, "pas un document XML");
+    set_ui_text(txt_nothing_is_left_once,
+                "il ne reste rien une fois les bords de chant ou les coupes de bord retirés");
+    set_ui_text(txt_nothing_was_optimized, "Rien n'a été optimisé.");
     set_ui_text(txt_number_of_pieces, "Nombre de pièces");
     set_ui_text(txt_number_of_utilized_parts, "Nombre de pièces utilisées");
+    set_ui_text(txt_only_rectangular_sheet_parts,
+                "seules les pièces rectangulaires en panneau sont planifiées");
     set_ui_text(txt_open, "Ouvrir");
     set_ui_text(txt_options, "Les options");
     set_ui_text(txt_other_statistics, "Autres statistiques");
@@ -105,21 +127,60 @@ void fill_ui_texts_french()
     set_ui_text(txt_sort, "Trier");
     set_ui_text(txt_statistics, "Statistiques");
     set_ui_text(txt_stock_title, "Stock");
+    set_ui_text(txt_stopping, "Arrêt en cours...");
     set_ui_text(txt_tables, "tableaux ");
     set_ui_text(txt_technical, "Technique");
     set_ui_text(txt_texture, "Texture");
     set_ui_text(txt_texture_direction, "Direction des fibres");
+    set_ui_text(txt_the_column_is_empty, "%1 est vide");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 n'est pas un nombre écrit avec %3 comme séparateur décimal");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 n'est pas un nombre entier");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 est trop grand");
     set_ui_text(txt_the_data_are_empty, "Les données sont vides !");
+    set_ui_text(txt_the_file_could_not_be_replaced, "le fichier n'a pas pu être remplacé :");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Le fichier %1 est illisible (%2) et n'a pas pu être mis de côté (%3). Il reste tel quel.");
+    set_ui_text(
+        txt_the_file_does_not_read_it_was,
+        "Le fichier %1 est illisible (%2). Il a été conservé sous %3 et le programme démarre sans lui.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Le fichier %1 n'est pas un fichier de pièces (%2 ou %3) ; rien n'a été chargé.");
     set_ui_text(txt_the_fractional_values_must_be, "Arrondi pour les valeurs fractionnaires:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "Les marges gauche et droite ne laissent pas de place pour les étiquettes.");
     set_ui_text(txt_the_length_of_the_cut, "Longueur de la coupe");
+    set_ui_text(txt_the_line_is_longer_than, "la ligne dépasse %1 caractères");
+    set_ui_text(txt_the_margin_of_the_label_leaves,
+                "La marge de l'étiquette ne laisse pas de place pour son texte.");
     set_ui_text(txt_the_number_is_too_big,
                 "Le nombre est trop grand ou il a trop de chiffres après le séparateur décimal!");
+    set_ui_text(txt_the_number_of_columns_must, "Le nombre de colonnes doit être compris entre %1 et %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Le nombre de rangées doit être compris entre %1 et %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Les pièces n'ont pas pu être enregistrées :");
+    set_ui_text(txt_the_parts_file_does_not_read, "Le fichier de pièces %1 est illisible.");
     set_ui_text(txt_the_parts_have_been_changed, "Les pièces ont été changées. Voulez-vous enregistrer?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "Les pièces n'ont pas été enregistrées : %1 n'est ni un fichier %2 ni un fichier %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "La pièce n'entre pas dans cette zone libre.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Le projet n'a pas pu être enregistré :");
+    set_ui_text(txt_the_quantity_is_negative, "la quantité est négative");
     set_ui_text(txt_the_range_for_scrap, "Contraintes pour les déchets");
+    set_ui_text(txt_the_setting_is_negative, "le réglage est négatif ou n'est pas un nombre");
+    set_ui_text(txt_the_size_is_negative, "la taille est négative");
+    set_ui_text(txt_the_size_is_not_a_number, "la taille n'est pas un nombre");
+    set_ui_text(txt_the_size_is_too_small, "la taille est trop petite pour être coupée");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Le stock n'a pas pu être enregistré :");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "Les marges haute et basse ne laissent pas de place pour les étiquettes.");
+    set_ui_text(txt_the_width_is_missing, "la largeur manque");
+    set_ui_text(txt_there_is_no_such_file, "ce fichier n'existe pas");
     set_ui_text(txt_thickness, "Épaisseur");
     set_ui_text(txt_title, "Titre");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolérance pour les bandes de chant");
     set_ui_text(txt_tolerance_for_height, "Tolérance pour la hauteur");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Trop de pièces et de feuilles pour une optimisation : %1 jusqu'à %2, au plus %3.");
     set_ui_text(txt_top, "Haut");
     set_ui_text(txt_total_used_area, "Superficie totale utilisée");
     set_ui_text(txt_trim, "Tailler");
@@ -130,8 +191,10 @@ void fill_ui_texts_french()
     set_ui_text(txt_utilized_sheets, "Feuilles utilisées");
     set_ui_text(txt_value, "Valeur");
     set_ui_text(txt_value_must_be_greater_than, "La valeur doit être supérieure à zéro");
+    set_ui_text(txt_was_not_saved, "%1 n'a pas été enregistré : %2");
     set_ui_text(txt_what_should_i_print, "Que dois-je imprimer");
     set_ui_text(txt_width, "Largeur");
+    set_ui_text(txt_writing_failed, "l'écriture a échoué :");
     set_ui_text(txt_you_already_have_the_latest, "Vous avez déjà installé la dernière version!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Vous ne pouvez pas mélanger des valeurs fractionnaires et des nombres réels !");

@@ -3,11 +3,14 @@
 void fill_ui_texts_german()
 {
     set_ui_text(txt_2_panels, "2 Platten");
+    set_ui_text(txt_a_section_of_it_does_not_read, "ein Abschnitt darin ist nicht lesbar");
+    set_ui_text(txt_a_trim_is_negative, "ein Randabschnitt ist negativ oder keine Zahl");
     set_ui_text(txt_about, "Über");
     set_ui_text(txt_accept, "Akzeptieren");
     set_ui_text(txt_adhesive_labels, "Haftetiketten");
     set_ui_text(txt_all_discarded_scrap, "Alle Abfälle");
     set_ui_text(txt_all_reused_scrap, "Alle wiederverwendeten Abfälle");
+    set_ui_text(txt_an_optimization_parameter, "Ein Optimierungsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "Ist der Optimierungsparameters eine reelle Zahl ist.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimierung Parameter ist eine Bruch Zahl.");
     set_ui_text(txt_area_of_utilized_parts, "Bereich der verwendeten Teile");
@@ -19,6 +22,7 @@ void fill_ui_texts_german()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Es kann keine Verbindung zum Internet hergestellt werden! Bitte besuchen Sie unsere Website "
                 "über einen Browser.");
+    set_ui_text(txt_cannot_create_file, "Die Datei kann nicht erstellt werden:");
     set_ui_text(txt_change_cut_direction, "Ändern Sie die Richtung.");
     set_ui_text(txt_clear, "Löschen");
     set_ui_text(txt_color, "Farbe");
@@ -45,34 +49,51 @@ void fill_ui_texts_german()
     set_ui_text(txt_export_all_diagrams, "Exportieren Sie alle Diagramme");
     set_ui_text(txt_export_all_to_a_single, "Exportieren Sie alle in eine einzelne Datei");
     set_ui_text(txt_export_options, "Exportoptionen.");
+    set_ui_text(txt_fields_expected, "%1 Felder erwartet (%2), %3 gefunden");
     set_ui_text(txt_grinding, "Schleifen Dicke");
     set_ui_text(txt_group_identical_sheets, "Gruppierung von identischen Platten");
     set_ui_text(txt_insert_piece, "Einsatzstück");
     set_ui_text(txt_interface, "Schnittstelle");
     set_ui_text(txt_interface_settings, "Interface-Einstellungen");
     set_ui_text(txt_invalid_number, "Ungültige Zahl");
+    set_ui_text(txt_is_not_a_project, "%1 ist kein Projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "es kann nicht geplant werden");
+    set_ui_text(txt_it_holds_no, "sie enthält kein %1");
+    set_ui_text(txt_it_holds_no_rows, "sie enthält keine Zeilen");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "es ist ein Ordner, keine Datei");
+    set_ui_text(txt_it_is_not_a_regular_file, "es ist keine gewöhnliche Datei");
+    set_ui_text(txt_its_content_could_not_be_written, "ihr Inhalt konnte nicht geschrieben werden");
+    set_ui_text(txt_its_link_cannot_be_followed, "ihrer Verknüpfung kann nicht gefolgt werden");
     set_ui_text(txt_label, "Etikett");
     set_ui_text(txt_labels, "Etiketten");
     set_ui_text(txt_layer_s_name, "Ebenenname");
     set_ui_text(txt_left, "Links");
     set_ui_text(txt_length, "Länge");
+    set_ui_text(txt_line_of_file, "%1, Zeile %2");
     set_ui_text(txt_load_and_append, "Laden und Anhängen");
     set_ui_text(txt_margins_for_paper, "Ränder für Papier");
     set_ui_text(txt_margins_of_the_label, "Ränder des Etiketts");
     set_ui_text(txt_material, "Material");
     set_ui_text(txt_maximal_cut_length, "Maximale Schnittlänge");
     set_ui_text(txt_measurement_unit, "Maßeinheit");
+    set_ui_text(txt_minimal_break_length, "Minimale Länge des Reststreifens");
     set_ui_text(txt_minimal_break_size, "Minimale Größe Bruch");
     set_ui_text(txt_minimal_useful_size, "Minimale Größe nützlich");
     set_ui_text(txt_move_piece, "Bewegen Stück.");
     set_ui_text(txt_name, "Name");
     set_ui_text(txt_new_version, "Neue Version");
+    set_ui_text(txt_no_temporary_file_beside_it, "keine temporäre Datei daneben möglich:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Nicht alle Stücke wurden optimiert. Mögliche Ursachen: Es gibt nicht genügend Stück im "
                 "Lager; Typen der Stücke der Nachfrage und Vorrat stiimmen nicht überein; Andere Parameter "
                 "wurden falsch eingestellt.");
+    set_ui_text(txt_not_an_xml_document, "kein XML-Dokument");
+    set_ui_text(txt_nothing_is_left_once,
+                "nach Abzug der Kanten oder der Randabschnitte bleibt nichts übrig");
+    set_ui_text(txt_nothing_was_optimized, "Es wurde nichts optimiert.");
     set_ui_text(txt_number_of_pieces, "Anzahl der Stücke");
     set_ui_text(txt_number_of_utilized_parts, "Anzahl der verwendeten Teile.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "nur rechteckige Plattenteile werden geplant");
     set_ui_text(txt_open, "öffnen");
     set_ui_text(txt_options, "Optionen");
     set_ui_text(txt_other_statistics, "Andere Statistiken");
@@ -104,21 +125,58 @@ void fill_ui_texts_german()
     set_ui_text(txt_sort, "Sortieren");
     set_ui_text(txt_statistics, "Statistik");
     set_ui_text(txt_stock_title, "Warenhaus");
+    set_ui_text(txt_stopping, "Wird angehalten...");
     set_ui_text(txt_tables, "Tabellen ");
     set_ui_text(txt_technical, "Technisch");
     set_ui_text(txt_texture, "Textur");
     set_ui_text(txt_texture_direction, "Faserrichtung");
+    set_ui_text(txt_the_column_is_empty, "%1 ist leer");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ist keine Zahl mit %3 als Dezimalzeichen");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ist keine ganze Zahl");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 ist zu groß");
     set_ui_text(txt_the_data_are_empty, "Die Daten sind leer!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "die Datei konnte nicht ersetzt werden:");
+    set_ui_text(txt_the_file_does_not_read_and, "Die Datei %1 ist nicht lesbar (%2) und konnte nicht "
+                                                "beiseitegelegt werden (%3). Sie bleibt, wie sie ist.");
+    set_ui_text(txt_the_file_does_not_read_it_was, "Die Datei %1 ist nicht lesbar (%2). Sie wurde als %3 "
+                                                   "aufbewahrt, und das Programm startet ohne sie.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Die Datei %1 ist keine Teiledatei (%2 oder %3); es wurde nichts geladen.");
     set_ui_text(txt_the_fractional_values_must_be, "Bruch-Werte müssen abgerundet sein:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "Der linke und der rechte Rand lassen keinen Platz für die Etiketten.");
     set_ui_text(txt_the_length_of_the_cut, "Länge des Schnitts");
+    set_ui_text(txt_the_line_is_longer_than, "die Zeile ist länger als %1 Zeichen");
+    set_ui_text(txt_the_margin_of_the_label_leaves,
+                "Der Rand des Etiketts lässt keinen Platz für seinen Text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Die Zahl ist zu groß oder hat nach dem Dezimaltrennzeichen zu viele Stellen!");
+    set_ui_text(txt_the_number_of_columns_must, "Die Anzahl der Spalten muss zwischen %1 und %2 liegen.");
+    set_ui_text(txt_the_number_of_rows_must, "Die Anzahl der Zeilen muss zwischen %1 und %2 liegen.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Die Teile konnten nicht gespeichert werden:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Die Teiledatei %1 ist nicht lesbar.");
     set_ui_text(txt_the_parts_have_been_changed, "Die Teile wurden geändert. Möchten Sie sie speichern?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "Die Teile wurden nicht gespeichert: %1 ist weder eine %2- noch eine %3-Datei.");
+    set_ui_text(txt_the_piece_does_not_fit, "Das Stück passt nicht in diesen freien Bereich.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Das Projekt konnte nicht gespeichert werden:");
+    set_ui_text(txt_the_quantity_is_negative, "die Menge ist negativ");
     set_ui_text(txt_the_range_for_scrap, "Grenzwerte für Abfälle");
+    set_ui_text(txt_the_setting_is_negative, "die Einstellung ist negativ oder keine Zahl");
+    set_ui_text(txt_the_size_is_negative, "die Größe ist negativ");
+    set_ui_text(txt_the_size_is_not_a_number, "die Größe ist keine Zahl");
+    set_ui_text(txt_the_size_is_too_small, "die Größe ist zu klein zum Schneiden");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Der Vorrat konnte nicht gespeichert werden:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "Der obere und der untere Rand lassen keinen Platz für die Etiketten.");
+    set_ui_text(txt_the_width_is_missing, "die Breite fehlt");
+    set_ui_text(txt_there_is_no_such_file, "diese Datei gibt es nicht");
     set_ui_text(txt_thickness, "Dicke");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranz für Kantenanleimmaschinen");
     set_ui_text(txt_tolerance_for_height, "Toleranz für die Höhe");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Zu viele Teile und Platten für eine Optimierung: %1 bis %2, höchstens %3.");
     set_ui_text(txt_top, "Oben");
     set_ui_text(txt_total_used_area, "Insgesamt genutzte Fläche");
     set_ui_text(txt_trim, "Trimmen");
@@ -129,8 +187,10 @@ void fill_ui_texts_german()
     set_ui_text(txt_utilized_sheets, "Benutzte Platten");
     set_ui_text(txt_value, "Wert");
     set_ui_text(txt_value_must_be_greater_than, "Der Wert muss größer als Null sein");
+    set_ui_text(txt_was_not_saved, "%1 wurde nicht gespeichert: %2");
     set_ui_text(txt_what_should_i_print, "Was soll ich drucken");
     set_ui_text(txt_width, "Breite");
+    set_ui_text(txt_writing_failed, "das Schreiben ist fehlgeschlagen:");
     set_ui_text(txt_you_already_have_the_latest, "Sie haben bereits die neueste Version installiert!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Sie können keine Bruchzahlen mit echten Werten kombinieren!");

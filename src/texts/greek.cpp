@@ -6,11 +6,14 @@
 void fill_ui_texts_greek()
 {
     set_ui_text(txt_2_panels, "2 φύλλα");
+    set_ui_text(txt_a_section_of_it_does_not_read, "μια ενότητά του δεν διαβάζεται");
+    set_ui_text(txt_a_trim_is_negative, "ένα περιθώριο αποκοπής είναι αρνητικό ή δεν είναι αριθμός");
     set_ui_text(txt_about, "Περί");
     set_ui_text(txt_accept, "Αποδέχομαι");
     set_ui_text(txt_adhesive_labels, "Αυτοκόλλητες ετικέτες");
     set_ui_text(txt_all_discarded_scrap, "Όλη η άχρηστη φύρα");
     set_ui_text(txt_all_reused_scrap, "Όλα η ανακυκλωμένη φύρα");
+    set_ui_text(txt_an_optimization_parameter, "Μια παράμετρος βελτιστοποίησης");
     set_ui_text(txt_an_optimization_parameter_is_a,
                 "Μια παράμετρος βελτιστοποίησης είναι ένας πραγματικός αριθμός.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -24,6 +27,7 @@ void fill_ui_texts_greek()
     set_ui_text(
         txt_cannot_connect_to_the_internet,
         "Δεν είναι δυνατή η σύνδεση στο Διαδίκτυο! Επισκεφθείτε τον ιστότοπό μας από πρόγραμμα περιήγησης.");
+    set_ui_text(txt_cannot_create_file, "Δεν είναι δυνατή η δημιουργία του αρχείου:");
     set_ui_text(txt_change_cut_direction, "Αλλάξτε την κατεύθυνση.");
     set_ui_text(txt_clear, "Καθαρισμός");
     set_ui_text(txt_color, "Χρώμα");
@@ -50,34 +54,50 @@ void fill_ui_texts_greek()
     set_ui_text(txt_export_all_diagrams, "Εξαγωγή όλων των διαγραμμάτων");
     set_ui_text(txt_export_all_to_a_single, "Εξαγωγή όλων σε ένα αρχείο");
     set_ui_text(txt_export_options, "Επιλογές εξαγωγής.");
+    set_ui_text(txt_fields_expected, "αναμένονταν %1 πεδία (%2), βρέθηκαν %3");
     set_ui_text(txt_grinding, "Λείανση");
     set_ui_text(txt_group_identical_sheets, "Ομαδοποίηση όμοιων φύλλων");
     set_ui_text(txt_insert_piece, "Τοποθετήστε το κομμάτι");
     set_ui_text(txt_interface, "Περιβάλλον");
     set_ui_text(txt_interface_settings, "Ρυθμίσεις περιβάλλοντος");
     set_ui_text(txt_invalid_number, "Μη έγκυρος αριθμός");
+    set_ui_text(txt_is_not_a_project, "Το %1 δεν είναι σχέδιο:");
+    set_ui_text(txt_it_cannot_be_planned, "δεν μπορεί να σχεδιαστεί");
+    set_ui_text(txt_it_holds_no, "δεν περιέχει %1");
+    set_ui_text(txt_it_holds_no_rows, "δεν περιέχει γραμμές");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "είναι φάκελος, όχι αρχείο");
+    set_ui_text(txt_it_is_not_a_regular_file, "δεν είναι κανονικό αρχείο");
+    set_ui_text(txt_its_content_could_not_be_written, "το περιεχόμενό του δεν γράφτηκε");
+    set_ui_text(txt_its_link_cannot_be_followed, "ο σύνδεσμός του δεν μπορεί να ακολουθηθεί");
     set_ui_text(txt_label, "Ετικέτα");
     set_ui_text(txt_labels, "Ετικέτες");
     set_ui_text(txt_layer_s_name, "Όνομα επιπέδου");
     set_ui_text(txt_left, "Αριστερά");
     set_ui_text(txt_length, "Μήκος");
+    set_ui_text(txt_line_of_file, "%1, γραμμή %2");
     set_ui_text(txt_load_and_append, "Φόρτωμα και Προσάρτηση");
     set_ui_text(txt_margins_for_paper, "Περιθώρια για το χαρτί");
     set_ui_text(txt_margins_of_the_label, "Περιθώρια της ετικέτας");
     set_ui_text(txt_material, "Υλικό");
     set_ui_text(txt_maximal_cut_length, "Μέγιστο μήκος κοπής");
     set_ui_text(txt_measurement_unit, "Μονάδα μέτρησης");
+    set_ui_text(txt_minimal_break_length, "Ελάχιστο μήκος της λωρίδας που απομένει");
     set_ui_text(txt_minimal_break_size, "Ελάχιστο μέγεθος ρήξης");
     set_ui_text(txt_minimal_useful_size, "Ελάχιστο χρήσιμο μέγεθος");
     set_ui_text(txt_move_piece, "Μετακίνηση κομμάτι.");
     set_ui_text(txt_name, "Όνομα");
     set_ui_text(txt_new_version, "Νέα έκδοση");
+    set_ui_text(txt_no_temporary_file_beside_it, "δεν μπορεί να δημιουργηθεί προσωρινό αρχείο δίπλα του:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Δεν έχουν όλα τα κομμάτια έχουν βελτιστοποιηθεί. Πιθανές αιτίες: Δεν υπάρχουν αρκετά "
                 "κομμάτια στο απόθεμα, Κομμάτι δεν χρησιμοποιείται στη βελτιστοποίηση? Τα υλικά ζήτησης και "
                 "Αποθήκης δεν ταιριάζουν? Άλλες παράμετροι έχουν ρυθμιστεί λάθος.");
+    set_ui_text(txt_not_an_xml_document, "δεν είναι έγγραφο XML");
+    set_ui_text(txt_nothing_is_left_once, "δεν μένει τίποτα όταν αφαιρεθούν οι σοκοροταινίες ή οι αποκοπές");
+    set_ui_text(txt_nothing_was_optimized, "Δεν βελτιστοποιήθηκε τίποτα.");
     set_ui_text(txt_number_of_pieces, "Αριθμός τεμαχίων");
     set_ui_text(txt_number_of_utilized_parts, "Αριθμός χρησιμοποιούνται κομμάτια.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "σχεδιάζονται μόνο ορθογώνια κομμάτια από φύλλα");
     set_ui_text(txt_open, "Άνοιγμα");
     set_ui_text(txt_options, "Επιλογές");
     set_ui_text(txt_other_statistics, "Διάφορα");
@@ -109,22 +129,60 @@ void fill_ui_texts_greek()
     set_ui_text(txt_sort, "Είδος");
     set_ui_text(txt_statistics, "Στατιστικά");
     set_ui_text(txt_stock_title, "ΑΠΟΘΕΜΑ");
+    set_ui_text(txt_stopping, "Διακοπή...");
     set_ui_text(txt_tables, "πίνακες ");
     set_ui_text(txt_technical, "Τεχνικά");
     set_ui_text(txt_texture, "Υφή");
     set_ui_text(txt_texture_direction, "Κατεύθυνση ινών");
+    set_ui_text(txt_the_column_is_empty, "Το %1 είναι κενό");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "Το %1 %2 δεν είναι αριθμός γραμμένος με %3 ως δεκαδικό διαχωριστικό");
+    set_ui_text(txt_the_column_is_not_a_whole, "Το %1 %2 δεν είναι ακέραιος αριθμός");
+    set_ui_text(txt_the_column_is_too_large, "Το %1 %2 είναι πολύ μεγάλο");
     set_ui_text(txt_the_data_are_empty, "Δεν υπάρχουν δεδομένα!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "το αρχείο δεν αντικαταστάθηκε:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Το αρχείο %1 δεν διαβάζεται (%2) και δεν μετακινήθηκε στην άκρη (%3). Μένει όπως είναι.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Το αρχείο %1 δεν διαβάζεται (%2). Φυλάχτηκε ως %3 και το πρόγραμμα ξεκινά χωρίς αυτό.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Το αρχείο %1 δεν είναι αρχείο κομματιών (%2 ή %3)· δεν φορτώθηκε τίποτα.");
     set_ui_text(txt_the_fractional_values_must_be,
                 "Οι κλασματικές τιμές πρέπει να είναι στρογγυλοποιημένες σε:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "Τα αριστερά και δεξιά περιθώρια δεν αφήνουν χώρο για τις ετικέτες.");
     set_ui_text(txt_the_length_of_the_cut, "Το μήκος της κοπής");
+    set_ui_text(txt_the_line_is_longer_than, "η γραμμή είναι μεγαλύτερη από %1 χαρακτήρες");
+    set_ui_text(txt_the_margin_of_the_label_leaves,
+                "Το περιθώριο της ετικέτας δεν αφήνει χώρο για το κείμενό της.");
     set_ui_text(txt_the_number_is_too_big,
                 "Ο αριθμός είναι πολύ μεγάλος ή έχει πάρα πολλά ψηφία μετά το δεκαδικό διαχωριστικό!");
+    set_ui_text(txt_the_number_of_columns_must, "Ο αριθμός των στηλών πρέπει να είναι από %1 έως %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Ο αριθμός των γραμμών πρέπει να είναι από %1 έως %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Τα κομμάτια δεν αποθηκεύτηκαν:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Το αρχείο κομματιών %1 δεν διαβάζεται.");
     set_ui_text(txt_the_parts_have_been_changed, "Η ζήτηση έχει αλλάξει. Θέλετε να αποθηκεύσετε;");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "Τα κομμάτια δεν αποθηκεύτηκαν: το %1 δεν είναι ούτε αρχείο %2 ούτε %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Το κομμάτι δεν χωράει σε αυτή την ελεύθερη περιοχή.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Το σχέδιο δεν αποθηκεύτηκε:");
+    set_ui_text(txt_the_quantity_is_negative, "η ποσότητα είναι αρνητική");
     set_ui_text(txt_the_range_for_scrap, "όρια της φύρας");
+    set_ui_text(txt_the_setting_is_negative, "η ρύθμιση είναι αρνητική ή δεν είναι αριθμός");
+    set_ui_text(txt_the_size_is_negative, "η διάσταση είναι αρνητική");
+    set_ui_text(txt_the_size_is_not_a_number, "η διάσταση δεν είναι αριθμός");
+    set_ui_text(txt_the_size_is_too_small, "η διάσταση είναι πολύ μικρή για κοπή");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Το απόθεμα δεν αποθηκεύτηκε:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "Τα πάνω και κάτω περιθώρια δεν αφήνουν χώρο για τις ετικέτες.");
+    set_ui_text(txt_the_width_is_missing, "λείπει το πλάτος");
+    set_ui_text(txt_there_is_no_such_file, "δεν υπάρχει τέτοιο αρχείο");
     set_ui_text(txt_thickness, "Πάχος");
     set_ui_text(txt_title, "Τίτλος");
     set_ui_text(txt_tolerance_for_edge_bands, "Ανοχή για την σοκοροταινία");
     set_ui_text(txt_tolerance_for_height, "Ανοχή ως προς το ύψος");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Πάρα πολλά κομμάτια και φύλλα για μία βελτιστοποίηση: %1 έως %2, το πολύ %3.");
     set_ui_text(txt_top, "Κορυφή");
     set_ui_text(txt_total_used_area, "Συνολική έκταση που χρησιμοποιείται");
     set_ui_text(txt_trim, "Αποκοπή");
@@ -135,8 +193,10 @@ void fill_ui_texts_greek()
     set_ui_text(txt_utilized_sheets, "Χρησιμοποιούμενη φύλλα");
     set_ui_text(txt_value, "Τιμή");
     set_ui_text(txt_value_must_be_greater_than, "Η τιμή πρέπει να είναι μεγαλύτερη από το μηδέν");
+    set_ui_text(txt_was_not_saved, "Το %1 δεν αποθηκεύτηκε: %2");
     set_ui_text(txt_what_should_i_print, "Τι θα εκτυπωθεί");
     set_ui_text(txt_width, "Πλάτος");
+    set_ui_text(txt_writing_failed, "η εγγραφή απέτυχε:");
     set_ui_text(txt_you_already_have_the_latest, "Έχετε ήδη εγκαταστήσει την τελευταία έκδοση!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Δεν μπορείτε να αναμίξετε κλασματικές τιμές με δεκαδικές!");

@@ -6,11 +6,14 @@
 void fill_ui_texts_hindi()
 {
     set_ui_text(txt_2_panels, "2 पैनल");
+    set_ui_text(txt_a_section_of_it_does_not_read, "इसका एक खंड पढ़ा नहीं जा सकता");
+    set_ui_text(txt_a_trim_is_negative, "कोई ट्रिम ऋणात्मक है या संख्या नहीं है");
     set_ui_text(txt_about, "के बारे में");
     set_ui_text(txt_accept, "स्वीकार करना");
     set_ui_text(txt_adhesive_labels, "चिपकने वाला लेबल");
     set_ui_text(txt_all_discarded_scrap, "सभी ने स्क्रैप छोड़ दिया");
     set_ui_text(txt_all_reused_scrap, "सभी पुन: उपयोग स्क्रैप");
+    set_ui_text(txt_an_optimization_parameter, "एक अनुकूलन पैरामीटर");
     set_ui_text(txt_an_optimization_parameter_is_a, "एक अनुकूलन पैरामीटर एक वास्तविक संख्या है।");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "एक अनुकूलन पैरामीटर भिन्नात्मक संख्या है।");
     set_ui_text(txt_area_of_utilized_parts, "उपयोग किए गए भागों का क्षेत्र");
@@ -21,6 +24,7 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_bottom, "तल");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "इंटरनेट से कनेक्ट नहीं हो सकता है! कृपया एक ब्राउज़र से हमारी वेबसाइट पर जाएँ।");
+    set_ui_text(txt_cannot_create_file, "फ़ाइल नहीं बनाई जा सकती:");
     set_ui_text(txt_change_cut_direction, "कट दिशा बदलें");
     set_ui_text(txt_clear, "स्पष्ट");
     set_ui_text(txt_color, "रंग");
@@ -47,33 +51,49 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_export_all_diagrams, "सभी आरेखों का निर्यात करें");
     set_ui_text(txt_export_all_to_a_single, "सभी को एक फ़ाइल में निर्यात करें");
     set_ui_text(txt_export_options, "निर्यात विकल्प");
+    set_ui_text(txt_fields_expected, "%1 फ़ील्ड अपेक्षित (%2), %3 मिले");
     set_ui_text(txt_grinding, "पिसाई");
     set_ui_text(txt_group_identical_sheets, "समूह समान चादरें");
     set_ui_text(txt_insert_piece, "टुकड़ा डालें");
     set_ui_text(txt_interface, "इंटरफेस");
     set_ui_text(txt_interface_settings, "इंटरफ़ेस सेटिंग्स");
     set_ui_text(txt_invalid_number, "अमान्य संख्या");
+    set_ui_text(txt_is_not_a_project, "%1 परियोजना नहीं है:");
+    set_ui_text(txt_it_cannot_be_planned, "इसकी योजना नहीं बनाई जा सकती");
+    set_ui_text(txt_it_holds_no, "इसमें %1 नहीं है");
+    set_ui_text(txt_it_holds_no_rows, "इसमें कोई पंक्ति नहीं है");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "यह फ़ोल्डर है, फ़ाइल नहीं");
+    set_ui_text(txt_it_is_not_a_regular_file, "यह सामान्य फ़ाइल नहीं है");
+    set_ui_text(txt_its_content_could_not_be_written, "इसकी सामग्री लिखी नहीं जा सकी");
+    set_ui_text(txt_its_link_cannot_be_followed, "इसके लिंक का अनुसरण नहीं किया जा सकता");
     set_ui_text(txt_label, "लेबल");
     set_ui_text(txt_labels, "लेबल");
     set_ui_text(txt_layer_s_name, "परत का नाम");
     set_ui_text(txt_left, "बाएं");
     set_ui_text(txt_length, "लंबाई");
+    set_ui_text(txt_line_of_file, "%1, पंक्ति %2");
     set_ui_text(txt_load_and_append, "लोड और परिशिष्ट");
     set_ui_text(txt_margins_for_paper, "कागज के लिए मार्जिन");
     set_ui_text(txt_margins_of_the_label, "लेबल का मार्जिन");
     set_ui_text(txt_material, "सामग्री");
     set_ui_text(txt_maximal_cut_length, "अधिकतम कट लंबाई");
     set_ui_text(txt_measurement_unit, "मापन इकाई");
+    set_ui_text(txt_minimal_break_length, "बची हुई पट्टी की न्यूनतम लंबाई");
     set_ui_text(txt_minimal_break_size, "न्यूनतम विराम आकार");
     set_ui_text(txt_minimal_useful_size, "न्यूनतम उपयोगी आकार");
     set_ui_text(txt_move_piece, "चल टुकड़ा");
     set_ui_text(txt_name, "नाम");
     set_ui_text(txt_new_version, "नया संस्करण");
+    set_ui_text(txt_no_temporary_file_beside_it, "इसके पास अस्थायी फ़ाइल नहीं बनाई जा सकती:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "सभी टुकड़ों को अनुकूलित नहीं किया गया है। संभावित कारण: स्टॉक में पर्याप्त टुकड़े नहीं हैं। टुकड़े सक्षम नहीं हैं। "
                 "टुकड़ों और स्टॉक की सामग्री अलग हैं। अन्य मापदंडों को गलत तरीके से सेट किया गया है।");
+    set_ui_text(txt_not_an_xml_document, "XML दस्तावेज़ नहीं है");
+    set_ui_text(txt_nothing_is_left_once, "एज बैंड या ट्रिम घटाने के बाद कुछ नहीं बचता");
+    set_ui_text(txt_nothing_was_optimized, "कुछ भी अनुकूलित नहीं हुआ।");
     set_ui_text(txt_number_of_pieces, "टुकड़ों की संख्या");
     set_ui_text(txt_number_of_utilized_parts, "उपयोग किए गए भागों की संख्या");
+    set_ui_text(txt_only_rectangular_sheet_parts, "केवल आयताकार चादर के टुकड़ों की योजना बनती है");
     set_ui_text(txt_open, "खुला हुआ");
     set_ui_text(txt_options, "विकल्प");
     set_ui_text(txt_other_statistics, "अन्य आँकड़े");
@@ -105,20 +125,51 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_sort, "तरह");
     set_ui_text(txt_statistics, "आंकड़े");
     set_ui_text(txt_stock_title, "भण्डार");
+    set_ui_text(txt_stopping, "रोका जा रहा है...");
     set_ui_text(txt_tables, "टेबल्स");
     set_ui_text(txt_technical, "तकनीकी");
     set_ui_text(txt_texture, "बनावट");
     set_ui_text(txt_texture_direction, "बनावट की दिशा");
+    set_ui_text(txt_the_column_is_empty, "%1 खाली है");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 दशमलव चिह्न %3 के साथ लिखी संख्या नहीं है");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 पूर्ण संख्या नहीं है");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 बहुत बड़ा है");
     set_ui_text(txt_the_data_are_empty, "डेटा खाली हैं!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "फ़ाइल बदली नहीं जा सकी:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "फ़ाइल %1 पढ़ी नहीं जा सकती (%2) और उसे अलग नहीं रखा जा सका (%3)। वह जैसी है वैसी ही रहेगी।");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "फ़ाइल %1 पढ़ी नहीं जा सकती (%2)। उसे %3 के रूप में रखा गया और प्रोग्राम उसके बिना शुरू होता है।");
+    set_ui_text(txt_the_file_is_not_a_parts_file, "फ़ाइल %1 टुकड़ों की फ़ाइल (%2 या %3) नहीं है; कुछ भी लोड नहीं हुआ।");
     set_ui_text(txt_the_fractional_values_must_be, "भिन्नात्मक मूल्यों को गोल किया जाना चाहिए:");
+    set_ui_text(txt_the_left_and_right_margins, "बाएँ और दाएँ मार्जिन लेबलों के लिए जगह नहीं छोड़ते।");
     set_ui_text(txt_the_length_of_the_cut, "कट की लंबाई");
+    set_ui_text(txt_the_line_is_longer_than, "पंक्ति %1 वर्णों से लंबी है");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "लेबल का मार्जिन उसके पाठ के लिए जगह नहीं छोड़ता।");
     set_ui_text(txt_the_number_is_too_big, "संख्या बहुत बड़ी है या इसमें दशमलव विभाजक के बाद बहुत अधिक अंक हैं!");
+    set_ui_text(txt_the_number_of_columns_must, "कॉलमों की संख्या %1 और %2 के बीच होनी चाहिए।");
+    set_ui_text(txt_the_number_of_rows_must, "पंक्तियों की संख्या %1 और %2 के बीच होनी चाहिए।");
+    set_ui_text(txt_the_parts_could_not_be_saved, "टुकड़े सहेजे नहीं जा सके:");
+    set_ui_text(txt_the_parts_file_does_not_read, "टुकड़ों की फ़ाइल %1 पढ़ी नहीं जा सकती।");
     set_ui_text(txt_the_parts_have_been_changed, "भागों को बदल दिया गया है। क्या आप उन्हें बचाना चाहते हैं?");
+    set_ui_text(txt_the_parts_were_not_saved, "टुकड़े सहेजे नहीं गए: %1 न %2 फ़ाइल है, न %3 फ़ाइल।");
+    set_ui_text(txt_the_piece_does_not_fit, "टुकड़ा इस खाली जगह में नहीं समाता।");
+    set_ui_text(txt_the_project_could_not_be_saved, "परियोजना सहेजी नहीं जा सकी:");
+    set_ui_text(txt_the_quantity_is_negative, "मात्रा ऋणात्मक है");
     set_ui_text(txt_the_range_for_scrap, "स्क्रैप के लिए सीमा");
+    set_ui_text(txt_the_setting_is_negative, "सेटिंग ऋणात्मक है या संख्या नहीं है");
+    set_ui_text(txt_the_size_is_negative, "आकार ऋणात्मक है");
+    set_ui_text(txt_the_size_is_not_a_number, "आकार संख्या नहीं है");
+    set_ui_text(txt_the_size_is_too_small, "आकार काटने के लिए बहुत छोटा है");
+    set_ui_text(txt_the_stock_could_not_be_saved, "भण्डार सहेजा नहीं जा सका:");
+    set_ui_text(txt_the_top_and_bottom_margins, "ऊपर और नीचे के मार्जिन लेबलों के लिए जगह नहीं छोड़ते।");
+    set_ui_text(txt_the_width_is_missing, "चौड़ाई नहीं है");
+    set_ui_text(txt_there_is_no_such_file, "ऐसी कोई फ़ाइल नहीं है");
     set_ui_text(txt_thickness, "मोटाई");
     set_ui_text(txt_title, "शीर्षक");
     set_ui_text(txt_tolerance_for_edge_bands, "बढ़त बैंड के लिए सहिष्णुता");
     set_ui_text(txt_tolerance_for_height, "ऊंचाई के लिए सहिष्णुता");
+    set_ui_text(txt_too_many_pieces_and_sheets, "एक अनुकूलन के लिए बहुत अधिक टुकड़े और चादरें: %2 तक %1, अधिकतम %3।");
     set_ui_text(txt_top, "ऊपर");
     set_ui_text(txt_total_used_area, "कुल इस्तेमाल किया क्षेत्र");
     set_ui_text(txt_trim, "ट्रिम");
@@ -129,8 +180,10 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_utilized_sheets, "उपयोग की गई चादरें");
     set_ui_text(txt_value, "मूल्य");
     set_ui_text(txt_value_must_be_greater_than, "मान शून्य से अधिक होना चाहिए");
+    set_ui_text(txt_was_not_saved, "%1 सहेजी नहीं गई: %2");
     set_ui_text(txt_what_should_i_print, "मुझे क्या छापना चाहिए");
     set_ui_text(txt_width, "चौड़ाई");
+    set_ui_text(txt_writing_failed, "लिखना विफल रहा:");
     set_ui_text(txt_you_already_have_the_latest, "आपके पास पहले से ही नवीनतम संस्करण स्थापित है!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "आप वास्तविक मूल्यों के साथ भिन्नात्मक मूल्यों को नहीं मिला सकते हैं!");

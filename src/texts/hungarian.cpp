@@ -6,11 +6,14 @@
 void fill_ui_texts_hungarian()
 {
     set_ui_text(txt_2_panels, "2 lemez");
+    set_ui_text(txt_a_section_of_it_does_not_read, "egyik szakasza nem olvasható");
+    set_ui_text(txt_a_trim_is_negative, "egy szélezés negatív vagy nem szám");
     set_ui_text(txt_about, "Névjegy");
     set_ui_text(txt_accept, "Elfogadom");
     set_ui_text(txt_adhesive_labels, "Öntapadós címkék");
     set_ui_text(txt_all_discarded_scrap, "Minden eldobott hulladékot");
     set_ui_text(txt_all_reused_scrap, "Minden újrahasznosított hulladék");
+    set_ui_text(txt_an_optimization_parameter, "Egy optimalizálási paraméter");
     set_ui_text(txt_an_optimization_parameter_is_a, "Az optimalizálás paraméter egy valós szám.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Az optimalizálás paraméter tört szám.");
     set_ui_text(txt_area_of_utilized_parts, "Hasznosított terület részei");
@@ -21,6 +24,7 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_bottom, "Alsó");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nem lehet csatlakozni az internethez! Kérjük, látogasson el webhelyünkre egy böngészőből.");
+    set_ui_text(txt_cannot_create_file, "A fájl nem hozható létre:");
     set_ui_text(txt_change_cut_direction, "A változás irányát");
     set_ui_text(txt_clear, "Töröljük");
     set_ui_text(txt_color, "Szín");
@@ -47,34 +51,50 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_export_all_diagrams, "Exportálja az összes ábrát");
     set_ui_text(txt_export_all_to_a_single, "Az összes exportálása egyetlen fájlba");
     set_ui_text(txt_export_options, "Export lehetőségeket.");
+    set_ui_text(txt_fields_expected, "%1 mező várható (%2), %3 található");
     set_ui_text(txt_grinding, "köszörülés vastagság");
     set_ui_text(txt_group_identical_sheets, "Csoportosítása azonos lapok");
     set_ui_text(txt_insert_piece, "Helyezze darab");
     set_ui_text(txt_interface, "Felület");
     set_ui_text(txt_interface_settings, "Interfész beállítások");
     set_ui_text(txt_invalid_number, "Érvénytelen szám");
+    set_ui_text(txt_is_not_a_project, "%1 nem projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "nem tervezhető");
+    set_ui_text(txt_it_holds_no, "nincs benne %1");
+    set_ui_text(txt_it_holds_no_rows, "nincsenek benne sorok");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "ez mappa, nem fájl");
+    set_ui_text(txt_it_is_not_a_regular_file, "ez nem közönséges fájl");
+    set_ui_text(txt_its_content_could_not_be_written, "a tartalma nem írható ki");
+    set_ui_text(txt_its_link_cannot_be_followed, "a hivatkozása nem követhető");
     set_ui_text(txt_label, "Címke");
     set_ui_text(txt_labels, "Címkék");
     set_ui_text(txt_layer_s_name, "Réteg neve");
     set_ui_text(txt_left, "Bal");
     set_ui_text(txt_length, "Hossz");
+    set_ui_text(txt_line_of_file, "%1, %2. sor");
     set_ui_text(txt_load_and_append, "Betöltés és hozzáfűzés");
     set_ui_text(txt_margins_for_paper, "Margók papír");
     set_ui_text(txt_margins_of_the_label, "Margók A címke");
     set_ui_text(txt_material, "Anyag");
     set_ui_text(txt_maximal_cut_length, "Maximális vágási hossz");
     set_ui_text(txt_measurement_unit, "Mértékegység");
+    set_ui_text(txt_minimal_break_length, "A maradékcsík minimális hossza");
     set_ui_text(txt_minimal_break_size, "Minimális törésméret");
     set_ui_text(txt_minimal_useful_size, "Minimális hasznos méret");
     set_ui_text(txt_move_piece, "Mozogni darab.");
     set_ui_text(txt_name, "Név");
     set_ui_text(txt_new_version, "Új verzió");
+    set_ui_text(txt_no_temporary_file_beside_it, "mellette nem hozható létre ideiglenes fájl:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Nem minden darab lettek optimalizálva. Lehetséges okok: Nincs elegendő darab raktáron, "
                 "Piece nem használt optimalizálás; származó anyagok Demand és Készletezési nem illeszkedik; "
                 "Egyéb paraméterek is rosszul van beállítva.");
+    set_ui_text(txt_not_an_xml_document, "nem XML-dokumentum");
+    set_ui_text(txt_nothing_is_left_once, "az élzárók vagy a szélezések levonása után semmi sem marad");
+    set_ui_text(txt_nothing_was_optimized, "Semmi sem lett optimalizálva.");
     set_ui_text(txt_number_of_pieces, "Darabszám");
     set_ui_text(txt_number_of_utilized_parts, "Száma használt darab.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "csak téglalap alakú lapalkatrészek tervezhetők");
     set_ui_text(txt_open, "Nyitva");
     set_ui_text(txt_options, "Opciók");
     set_ui_text(txt_other_statistics, "Vegyes");
@@ -106,21 +126,54 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_sort, "Rendezés");
     set_ui_text(txt_statistics, "Statisztika");
     set_ui_text(txt_stock_title, "RAKTÁR");
+    set_ui_text(txt_stopping, "Leállítás...");
     set_ui_text(txt_tables, "asztalok ");
     set_ui_text(txt_technical, "Műszaki");
     set_ui_text(txt_texture, "Rost");
     set_ui_text(txt_texture_direction, "Rost irány");
+    set_ui_text(txt_the_column_is_empty, "%1 üres");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nem %3 tizedesjellel írt szám");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nem egész szám");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 túl nagy");
     set_ui_text(txt_the_data_are_empty, "Az adatok üres!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "a fájl nem cserélhető le:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "A(z) %1 fájl nem olvasható (%2), és nem tehető félre (%3). Úgy marad, ahogy van.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "A(z) %1 fájl nem olvasható (%2). Megőriztük %3 néven, és a program nélküle indul.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "A(z) %1 fájl nem alkatrészfájl (%2 vagy %3); semmi sem töltődött be.");
     set_ui_text(txt_the_fractional_values_must_be, "A tört számokra kell kerekíteni:");
+    set_ui_text(txt_the_left_and_right_margins, "A bal és a jobb margó nem hagy helyet a címkéknek.");
     set_ui_text(txt_the_length_of_the_cut, "A hossza a vágás");
+    set_ui_text(txt_the_line_is_longer_than, "a sor hosszabb %1 karakternél");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "A címke margója nem hagy helyet a szövegének.");
     set_ui_text(txt_the_number_is_too_big,
                 "A szám túl nagy, vagy túl sok számjegy van a decimális elválasztó után!");
+    set_ui_text(txt_the_number_of_columns_must, "Az oszlopok száma %1 és %2 között lehet.");
+    set_ui_text(txt_the_number_of_rows_must, "A sorok száma %1 és %2 között lehet.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Az alkatrészek nem menthetők:");
+    set_ui_text(txt_the_parts_file_does_not_read, "A(z) %1 alkatrészfájl nem olvasható.");
     set_ui_text(txt_the_parts_have_been_changed, "A kereslet már megváltozott. Szeretné menteni?");
+    set_ui_text(txt_the_parts_were_not_saved, "Az alkatrészek nem lettek mentve: %1 sem %2, sem %3 fájl.");
+    set_ui_text(txt_the_piece_does_not_fit, "A darab nem fér el ezen a szabad területen.");
+    set_ui_text(txt_the_project_could_not_be_saved, "A projekt nem menthető:");
+    set_ui_text(txt_the_quantity_is_negative, "a mennyiség negatív");
     set_ui_text(txt_the_range_for_scrap, "határértékeket hulladék");
+    set_ui_text(txt_the_setting_is_negative, "a beállítás negatív vagy nem szám");
+    set_ui_text(txt_the_size_is_negative, "a méret negatív");
+    set_ui_text(txt_the_size_is_not_a_number, "a méret nem szám");
+    set_ui_text(txt_the_size_is_too_small, "a méret túl kicsi a vágáshoz");
+    set_ui_text(txt_the_stock_could_not_be_saved, "A raktár nem menthető:");
+    set_ui_text(txt_the_top_and_bottom_margins, "A felső és az alsó margó nem hagy helyet a címkéknek.");
+    set_ui_text(txt_the_width_is_missing, "hiányzik a szélesség");
+    set_ui_text(txt_there_is_no_such_file, "nincs ilyen fájl");
     set_ui_text(txt_thickness, "Vastagság");
     set_ui_text(txt_title, "Címet");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia az élzáró");
     set_ui_text(txt_tolerance_for_height, "Tolerancia a magasság");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Túl sok darab és tábla egy optimalizáláshoz: %1 a(z) %2 helyig, legfeljebb %3.");
     set_ui_text(txt_top, "Felső");
     set_ui_text(txt_total_used_area, "Összes felhasznált terület");
     set_ui_text(txt_trim, "Vágja");
@@ -131,8 +184,10 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_utilized_sheets, "Igénybevett lapok");
     set_ui_text(txt_value, "Érték");
     set_ui_text(txt_value_must_be_greater_than, "Az értéknek nagyobbnak kell lennie nullánál");
+    set_ui_text(txt_was_not_saved, "%1 nem lett mentve: %2");
     set_ui_text(txt_what_should_i_print, "Mit kell nyomtatni");
     set_ui_text(txt_width, "Szélesség");
+    set_ui_text(txt_writing_failed, "az írás sikertelen:");
     set_ui_text(txt_you_already_have_the_latest, "Már telepítve van a legújabb verzió!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Nem lehet összekeverni tört értékek valós értékek!");
 }

@@ -3,11 +3,14 @@
 void fill_ui_texts_indonesian()
 {
     set_ui_text(txt_2_panels, "2 panel");
+    set_ui_text(txt_a_section_of_it_does_not_read, "salah satu bagiannya tidak dapat dibaca");
+    set_ui_text(txt_a_trim_is_negative, "pangkasan tepi negatif atau bukan angka");
     set_ui_text(txt_about, "Tentang");
     set_ui_text(txt_accept, "Menerima");
     set_ui_text(txt_adhesive_labels, "Label perekat");
     set_ui_text(txt_all_discarded_scrap, "Semua memo yang dibuang");
     set_ui_text(txt_all_reused_scrap, "Semua memo bekas");
+    set_ui_text(txt_an_optimization_parameter, "Sebuah parameter optimasi");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimisasi adalah bilangan real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimisasi adalah angka pecahan.");
     set_ui_text(txt_area_of_utilized_parts, "Area bagian yang digunakan");
@@ -18,6 +21,7 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_bottom, "Bawah");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Tidak dapat terhubung ke Internet! Silakan kunjungi situs web kami dari browser.");
+    set_ui_text(txt_cannot_create_file, "Tidak dapat membuat berkas:");
     set_ui_text(txt_change_cut_direction, "Ubah arah pemotongan");
     set_ui_text(txt_clear, "Bersih");
     set_ui_text(txt_color, "Warna");
@@ -44,33 +48,50 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_export_all_diagrams, "Ekspor semua diagram");
     set_ui_text(txt_export_all_to_a_single, "Ekspor semua ke satu file");
     set_ui_text(txt_export_options, "Opsi ekspor");
+    set_ui_text(txt_fields_expected, "diharapkan %1 kolom (%2), ditemukan %3");
     set_ui_text(txt_grinding, "Penggilingan");
     set_ui_text(txt_group_identical_sheets, "Kelompokkan lembaran identik");
     set_ui_text(txt_insert_piece, "Masukkan bagian");
     set_ui_text(txt_interface, "Antarmuka");
     set_ui_text(txt_interface_settings, "Pengaturan antarmuka");
     set_ui_text(txt_invalid_number, "Nomor tidak valid");
+    set_ui_text(txt_is_not_a_project, "%1 bukan proyek:");
+    set_ui_text(txt_it_cannot_be_planned, "tidak dapat direncanakan");
+    set_ui_text(txt_it_holds_no, "tidak berisi %1");
+    set_ui_text(txt_it_holds_no_rows, "tidak berisi baris");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "ini folder, bukan berkas");
+    set_ui_text(txt_it_is_not_a_regular_file, "ini bukan berkas biasa");
+    set_ui_text(txt_its_content_could_not_be_written, "isinya tidak dapat ditulis");
+    set_ui_text(txt_its_link_cannot_be_followed, "tautannya tidak dapat diikuti");
     set_ui_text(txt_label, "Label");
     set_ui_text(txt_labels, "Label");
     set_ui_text(txt_layer_s_name, "Nama layer");
     set_ui_text(txt_left, "Kiri");
     set_ui_text(txt_length, "Panjangnya");
+    set_ui_text(txt_line_of_file, "%1, baris %2");
     set_ui_text(txt_load_and_append, "Muat dan tambahkan");
     set_ui_text(txt_margins_for_paper, "Margin untuk kertas");
     set_ui_text(txt_margins_of_the_label, "Margin label");
     set_ui_text(txt_material, "Bahan");
     set_ui_text(txt_maximal_cut_length, "Panjang potong maksimal");
     set_ui_text(txt_measurement_unit, "Unit pengukuran");
+    set_ui_text(txt_minimal_break_length, "Panjang minimal sisa potongan");
     set_ui_text(txt_minimal_break_size, "Ukuran istirahat minimal");
     set_ui_text(txt_minimal_useful_size, "Ukuran bermanfaat minimal");
     set_ui_text(txt_move_piece, "Pindahkan bagian");
     set_ui_text(txt_name, "Nama");
     set_ui_text(txt_new_version, "Versi baru");
+    set_ui_text(txt_no_temporary_file_beside_it, "tidak dapat membuat berkas sementara di sebelahnya:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Tidak semua bagian telah dioptimalkan. Kemungkinan penyebabnya: Stok tidak cukup; Potongan "
                 "tidak diaktifkan; Bahan potongan dan Stok berbeda; Parameter lain salah diatur.");
+    set_ui_text(txt_not_an_xml_document, "bukan dokumen XML");
+    set_ui_text(txt_nothing_is_left_once,
+                "tidak ada yang tersisa setelah band tepi atau pangkasan dikurangi");
+    set_ui_text(txt_nothing_was_optimized, "Tidak ada yang dioptimalkan.");
     set_ui_text(txt_number_of_pieces, "Jumlah potongan");
     set_ui_text(txt_number_of_utilized_parts, "Jumlah bagian yang digunakan");
+    set_ui_text(txt_only_rectangular_sheet_parts, "hanya potongan lembar persegi panjang yang direncanakan");
     set_ui_text(txt_open, "Buka");
     set_ui_text(txt_options, "Pilihan");
     set_ui_text(txt_other_statistics, "Statistik lainnya");
@@ -102,22 +123,58 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_sort, "Menyortir");
     set_ui_text(txt_statistics, "Statistik");
     set_ui_text(txt_stock_title, "PERSEDIAAN");
+    set_ui_text(txt_stopping, "Menghentikan...");
     set_ui_text(txt_tables, "Tabel");
     set_ui_text(txt_technical, "Teknis");
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Arah serat");
+    set_ui_text(txt_the_column_is_empty, "%1 kosong");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 bukan angka yang ditulis dengan %3 sebagai pemisah desimal");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 bukan bilangan bulat");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 terlalu besar");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "berkas tidak dapat diganti:");
+    set_ui_text(
+        txt_the_file_does_not_read_and,
+        "Berkas %1 tidak dapat dibaca (%2) dan tidak dapat dipindahkan (%3). Berkas dibiarkan apa adanya.");
+    set_ui_text(
+        txt_the_file_does_not_read_it_was,
+        "Berkas %1 tidak dapat dibaca (%2). Berkas disimpan sebagai %3 dan program dimulai tanpanya.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Berkas %1 bukan berkas potongan (%2 atau %3); tidak ada yang dimuat.");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai fraksional harus dibulatkan menjadi:");
+    set_ui_text(txt_the_left_and_right_margins, "Margin kiri dan kanan tidak menyisakan ruang untuk label.");
     set_ui_text(txt_the_length_of_the_cut, "Panjang luka");
+    set_ui_text(txt_the_line_is_longer_than, "baris lebih panjang dari %1 karakter");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Margin label tidak menyisakan ruang untuk teksnya.");
     set_ui_text(txt_the_number_is_too_big,
                 "Jumlahnya terlalu besar atau memiliki terlalu banyak digit setelah pemisah desimal!");
+    set_ui_text(txt_the_number_of_columns_must, "Jumlah kolom harus antara %1 dan %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Jumlah baris harus antara %1 dan %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Potongan tidak dapat disimpan:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Berkas potongan %1 tidak dapat dibaca.");
     set_ui_text(txt_the_parts_have_been_changed,
                 "Bagian-bagian telah diubah. Apakah Anda ingin menyimpannya?");
+    set_ui_text(txt_the_parts_were_not_saved, "Potongan tidak disimpan: %1 bukan berkas %2 maupun %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Potongan tidak muat di area kosong ini.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Proyek tidak dapat disimpan:");
+    set_ui_text(txt_the_quantity_is_negative, "kuantitas negatif");
     set_ui_text(txt_the_range_for_scrap, "Rentang untuk memo");
+    set_ui_text(txt_the_setting_is_negative, "pengaturan negatif atau bukan angka");
+    set_ui_text(txt_the_size_is_negative, "ukuran negatif");
+    set_ui_text(txt_the_size_is_not_a_number, "ukuran bukan angka");
+    set_ui_text(txt_the_size_is_too_small, "ukuran terlalu kecil untuk dipotong");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Persediaan tidak dapat disimpan:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Margin atas dan bawah tidak menyisakan ruang untuk label.");
+    set_ui_text(txt_the_width_is_missing, "lebar tidak ada");
+    set_ui_text(txt_there_is_no_such_file, "berkas itu tidak ada");
     set_ui_text(txt_thickness, "Ketebalan");
     set_ui_text(txt_title, "Judul");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk pita tepi");
     set_ui_text(txt_tolerance_for_height, "Toleransi untuk tinggi badan");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Terlalu banyak potongan dan lembar untuk satu optimasi: %1 hingga %2, paling banyak %3.");
     set_ui_text(txt_top, "Puncak");
     set_ui_text(txt_total_used_area, "Total area yang digunakan");
     set_ui_text(txt_trim, "Memangkas");
@@ -128,8 +185,10 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_utilized_sheets, "Lembar yang digunakan");
     set_ui_text(txt_value, "Nilai");
     set_ui_text(txt_value_must_be_greater_than, "Nilai harus lebih besar dari nol");
+    set_ui_text(txt_was_not_saved, "%1 tidak disimpan: %2");
     set_ui_text(txt_what_should_i_print, "Apa yang harus saya cetak");
     set_ui_text(txt_width, "Lebar");
+    set_ui_text(txt_writing_failed, "penulisan gagal:");
     set_ui_text(txt_you_already_have_the_latest, "Anda sudah menginstal versi terbaru!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Anda tidak dapat mencampur nilai fraksional dengan nilai nyata!");

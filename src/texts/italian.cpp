@@ -3,11 +3,14 @@
 void fill_ui_texts_italian()
 {
     set_ui_text(txt_2_panels, "2 pannelli");
+    set_ui_text(txt_a_section_of_it_does_not_read, "una sua sezione non è leggibile");
+    set_ui_text(txt_a_trim_is_negative, "una rifilatura è negativa o non è un numero");
     set_ui_text(txt_about, "Informazioni su");
     set_ui_text(txt_accept, "Accetta");
     set_ui_text(txt_adhesive_labels, "Etichette adesive");
     set_ui_text(txt_all_discarded_scrap, "Tutti gli scarti rifiutati");
     set_ui_text(txt_all_reused_scrap, "Tutti gli scarti riciclati");
+    set_ui_text(txt_an_optimization_parameter, "Un parametro di ottimizzazione");
     set_ui_text(txt_an_optimization_parameter_is_a, "Un parametro di ottimizzazione e un numero reale.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Un parametro di ottimizzazione e un numero frazionario.");
@@ -19,6 +22,7 @@ void fill_ui_texts_italian()
     set_ui_text(txt_bottom, "Fondo");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Impossibile connettersi a Internet! Si prega di visitare il nostro sito Web da un browser.");
+    set_ui_text(txt_cannot_create_file, "Impossibile creare il file:");
     set_ui_text(txt_change_cut_direction, "Cambiare la direzione");
     set_ui_text(txt_clear, "Cancella");
     set_ui_text(txt_color, "Colore");
@@ -45,34 +49,50 @@ void fill_ui_texts_italian()
     set_ui_text(txt_export_all_diagrams, "Esporta tutti i diagrammi");
     set_ui_text(txt_export_all_to_a_single, "Esporta tutto in un singolo file");
     set_ui_text(txt_export_options, "Opzioni di esportazione.");
+    set_ui_text(txt_fields_expected, "%1 campi attesi (%2), %3 trovati");
     set_ui_text(txt_grinding, "Spessore di macinazione");
     set_ui_text(txt_group_identical_sheets, "Raggruppamento di fogli identici");
     set_ui_text(txt_insert_piece, "Inserisci pezzo");
     set_ui_text(txt_interface, "Interfaccia");
     set_ui_text(txt_interface_settings, "Impostazione interfaccia");
     set_ui_text(txt_invalid_number, "Numero non valido");
+    set_ui_text(txt_is_not_a_project, "%1 non è un progetto:");
+    set_ui_text(txt_it_cannot_be_planned, "non può essere pianificato");
+    set_ui_text(txt_it_holds_no, "non contiene %1");
+    set_ui_text(txt_it_holds_no_rows, "non contiene righe");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "è una cartella, non un file");
+    set_ui_text(txt_it_is_not_a_regular_file, "non è un file normale");
+    set_ui_text(txt_its_content_could_not_be_written, "non è stato possibile scriverne il contenuto");
+    set_ui_text(txt_its_link_cannot_be_followed, "il suo collegamento non può essere seguito");
     set_ui_text(txt_label, "Etichetta");
     set_ui_text(txt_labels, "Etichette");
     set_ui_text(txt_layer_s_name, "Nome del livello");
     set_ui_text(txt_left, "Sinistra");
     set_ui_text(txt_length, "Lunghezza");
+    set_ui_text(txt_line_of_file, "%1, riga %2");
     set_ui_text(txt_load_and_append, "Carica ed accoda");
     set_ui_text(txt_margins_for_paper, "Margini per la carta");
     set_ui_text(txt_margins_of_the_label, "Margini dell'etichetta");
     set_ui_text(txt_material, "Materiale");
     set_ui_text(txt_maximal_cut_length, "Lunghezza massima di taglio");
     set_ui_text(txt_measurement_unit, "Unità di misura");
+    set_ui_text(txt_minimal_break_length, "Lunghezza minima del ritaglio");
     set_ui_text(txt_minimal_break_size, "Minima dimensione di rottura");
     set_ui_text(txt_minimal_useful_size, "Minima dimensione utile");
     set_ui_text(txt_move_piece, "Sposta pezzo.");
     set_ui_text(txt_name, "Nome");
     set_ui_text(txt_new_version, "Nuova versione");
+    set_ui_text(txt_no_temporary_file_beside_it, "nessun file temporaneo accanto possibile:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Non tutti i pezzi sono stati ottimizzati. Possibili cause: Non ci sono abbastanza pezzi in "
                 "magazzino; i pezzi non sono utilizzati per l'ottimizzazione; Materiali della richiesta e "
                 "del magazzino non corrispondono; Altri parametri sono stati impostati in modo errato.");
+    set_ui_text(txt_not_an_xml_document, "non è un documento XML");
+    set_ui_text(txt_nothing_is_left_once, "non resta nulla tolti i bordi o le rifilature");
+    set_ui_text(txt_nothing_was_optimized, "Non è stato ottimizzato nulla.");
     set_ui_text(txt_number_of_pieces, "Numero di pezzi");
     set_ui_text(txt_number_of_utilized_parts, "Numero di pezzi utilizzati.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "si pianificano solo pezzi rettangolari da pannello");
     set_ui_text(txt_open, "Carica");
     set_ui_text(txt_options, "Opzioni");
     set_ui_text(txt_other_statistics, "Altre statistiche");
@@ -104,21 +124,61 @@ void fill_ui_texts_italian()
     set_ui_text(txt_sort, "Ordinare");
     set_ui_text(txt_statistics, "Statistica");
     set_ui_text(txt_stock_title, "Stock");
+    set_ui_text(txt_stopping, "Arresto in corso...");
     set_ui_text(txt_tables, "Tabelle");
     set_ui_text(txt_technical, "Tecniche");
     set_ui_text(txt_texture, "Fibra");
     set_ui_text(txt_texture_direction, "Direzione della fibra");
+    set_ui_text(txt_the_column_is_empty, "%1 è vuoto");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 non è un numero scritto con %3 come separatore decimale");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 non è un numero intero");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 è troppo grande");
     set_ui_text(txt_the_data_are_empty, "Dati assenti!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "non è stato possibile sostituire il file:");
+    set_ui_text(
+        txt_the_file_does_not_read_and,
+        "Il file %1 non è leggibile (%2) e non è stato possibile metterlo da parte (%3). Resta così com'è.");
+    set_ui_text(
+        txt_the_file_does_not_read_it_was,
+        "Il file %1 non è leggibile (%2). È stato conservato come %3 e il programma parte senza di esso.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Il file %1 non è un file di pezzi (%2 o %3); non è stato caricato nulla.");
     set_ui_text(txt_the_fractional_values_must_be, "I valori frazionari deve essere arrotondato a:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "I margini sinistro e destro non lasciano spazio per le etichette.");
     set_ui_text(txt_the_length_of_the_cut, "La lunghezza del taglio");
+    set_ui_text(txt_the_line_is_longer_than, "la riga supera %1 caratteri");
+    set_ui_text(txt_the_margin_of_the_label_leaves,
+                "Il margine dell'etichetta non lascia spazio per il suo testo.");
     set_ui_text(txt_the_number_is_too_big,
                 "Il numero è troppo grande o ha troppe cifre dopo il separatore decimale!");
+    set_ui_text(txt_the_number_of_columns_must, "Il numero di colonne deve essere compreso tra %1 e %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Il numero di righe deve essere compreso tra %1 e %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Non è stato possibile salvare i pezzi:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Il file di pezzi %1 non è leggibile.");
     set_ui_text(txt_the_parts_have_been_changed, "La richiesta e stata modificata. Vuoi salvare?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "I pezzi non sono stati salvati: %1 non è né un file %2 né un file %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Il pezzo non entra in quest'area libera.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Non è stato possibile salvare il progetto:");
+    set_ui_text(txt_the_quantity_is_negative, "la quantità è negativa");
     set_ui_text(txt_the_range_for_scrap, "Limiti per gli scarti");
+    set_ui_text(txt_the_setting_is_negative, "l'impostazione è negativa o non è un numero");
+    set_ui_text(txt_the_size_is_negative, "la dimensione è negativa");
+    set_ui_text(txt_the_size_is_not_a_number, "la dimensione non è un numero");
+    set_ui_text(txt_the_size_is_too_small, "la dimensione è troppo piccola per il taglio");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Non è stato possibile salvare il magazzino:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "I margini superiore e inferiore non lasciano spazio per le etichette.");
+    set_ui_text(txt_the_width_is_missing, "manca la larghezza");
+    set_ui_text(txt_there_is_no_such_file, "questo file non esiste");
     set_ui_text(txt_thickness, "Spessore");
     set_ui_text(txt_title, "Titolo");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolleranza per bordatura");
     set_ui_text(txt_tolerance_for_height, "Tolleranza per l'altezza");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Troppi pezzi e fogli per un'ottimizzazione: %1 fino a %2, al massimo %3.");
     set_ui_text(txt_top, "Sopra");
     set_ui_text(txt_total_used_area, "Superficie totale utilizzato");
     set_ui_text(txt_trim, "Rifilare");
@@ -129,8 +189,10 @@ void fill_ui_texts_italian()
     set_ui_text(txt_utilized_sheets, "Fogli utilizzati");
     set_ui_text(txt_value, "Valore");
     set_ui_text(txt_value_must_be_greater_than, "Il valore deve essere maggiore di zero");
+    set_ui_text(txt_was_not_saved, "%1 non è stato salvato: %2");
     set_ui_text(txt_what_should_i_print, "Cosa devo stampare");
     set_ui_text(txt_width, "Larghezza");
+    set_ui_text(txt_writing_failed, "la scrittura non è riuscita:");
     set_ui_text(txt_you_already_have_the_latest, "Hai già installato l'ultima versione!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Non e possibile combinare i valori frazionari con valori reali!");

@@ -3,11 +3,14 @@
 void fill_ui_texts_korean()
 {
     set_ui_text(txt_2_panels, "2 개 패널");
+    set_ui_text(txt_a_section_of_it_does_not_read, "그 안의 한 섹션을 읽을 수 없습니다");
+    set_ui_text(txt_a_trim_is_negative, "다듬기 값이 음수이거나 숫자가 아닙니다");
     set_ui_text(txt_about, "정보");
     set_ui_text(txt_accept, "수락하기");
     set_ui_text(txt_adhesive_labels, "접착 라벨");
     set_ui_text(txt_all_discarded_scrap, "폐기된 스크랩");
     set_ui_text(txt_all_reused_scrap, "사용가능한 스크랩");
+    set_ui_text(txt_an_optimization_parameter, "최적화 매개변수");
     set_ui_text(txt_an_optimization_parameter_is_a, "최적화 매개 변수는 실수입니다.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "최적화 매개 변수는 분수입니다.");
     set_ui_text(txt_area_of_utilized_parts, "생성된 파트 영역");
@@ -18,6 +21,7 @@ void fill_ui_texts_korean()
     set_ui_text(txt_bottom, "하단");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "인터넷에 연결할 수 없습니다! 브라우저에서 웹 사이트를 방문하십시오.");
+    set_ui_text(txt_cannot_create_file, "파일을 만들 수 없습니다:");
     set_ui_text(txt_change_cut_direction, "절단 방향 변경");
     set_ui_text(txt_clear, "지우기");
     set_ui_text(txt_color, "색깔");
@@ -44,34 +48,50 @@ void fill_ui_texts_korean()
     set_ui_text(txt_export_all_diagrams, "모든 다이어그램 내보내기");
     set_ui_text(txt_export_all_to_a_single, "모두 단일 파일로 내보내기");
     set_ui_text(txt_export_options, "내보내기 옵션");
+    set_ui_text(txt_fields_expected, "필드 %1개가 필요하지만(%2) %3개가 있습니다");
     set_ui_text(txt_grinding, "연마");
     set_ui_text(txt_group_identical_sheets, "동일한 시트 그룹화");
     set_ui_text(txt_insert_piece, "조각 삽입");
     set_ui_text(txt_interface, "인터페이스");
     set_ui_text(txt_interface_settings, "인터페이스 설정");
     set_ui_text(txt_invalid_number, "잘못된 번호");
+    set_ui_text(txt_is_not_a_project, "%1은(는) 프로젝트가 아닙니다:");
+    set_ui_text(txt_it_cannot_be_planned, "계획할 수 없습니다");
+    set_ui_text(txt_it_holds_no, "%1이(가) 없습니다");
+    set_ui_text(txt_it_holds_no_rows, "행이 없습니다");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "파일이 아니라 폴더입니다");
+    set_ui_text(txt_it_is_not_a_regular_file, "일반 파일이 아닙니다");
+    set_ui_text(txt_its_content_could_not_be_written, "내용을 쓸 수 없습니다");
+    set_ui_text(txt_its_link_cannot_be_followed, "링크를 따라갈 수 없습니다");
     set_ui_text(txt_label, "라벨");
     set_ui_text(txt_labels, "라벨");
     set_ui_text(txt_layer_s_name, "레이어 이름");
     set_ui_text(txt_left, "좌단");
     set_ui_text(txt_length, "길이");
+    set_ui_text(txt_line_of_file, "%1, %2행");
     set_ui_text(txt_load_and_append, "불러오기 및 추가하기");
     set_ui_text(txt_margins_for_paper, "종이 여백");
     set_ui_text(txt_margins_of_the_label, "라벨의 여백");
     set_ui_text(txt_material, "자재");
     set_ui_text(txt_maximal_cut_length, "최대 절단 길이");
     set_ui_text(txt_measurement_unit, "측정 단위");
+    set_ui_text(txt_minimal_break_length, "남는 띠의 최소 길이");
     set_ui_text(txt_minimal_break_size, "최소 휴식 크기");
     set_ui_text(txt_minimal_useful_size, "최소한의 유용한 크기");
     set_ui_text(txt_move_piece, "조각 이동");
     set_ui_text(txt_name, "이름");
     set_ui_text(txt_new_version, "새로운 버전");
+    set_ui_text(txt_no_temporary_file_beside_it, "옆에 임시 파일을 만들 수 없습니다:");
     set_ui_text(
         txt_not_all_pieces_have_been,
         "모든 부분이 최적화 된 것은 아닙니다. 가능한 원인 : 재고에 조각이 충분하지 않습니다. 조각이 "
         "활성화되지 않았습니다. 조각의 자재와 재고가 다릅니다. 다른 매개 변수가 잘못 설정되었습니다.");
+    set_ui_text(txt_not_an_xml_document, "XML 문서가 아닙니다");
+    set_ui_text(txt_nothing_is_left_once, "엣지 밴드나 다듬기를 빼면 남는 것이 없습니다");
+    set_ui_text(txt_nothing_was_optimized, "아무것도 최적화되지 않았습니다.");
     set_ui_text(txt_number_of_pieces, "개수");
     set_ui_text(txt_number_of_utilized_parts, "생성된 파트 수");
+    set_ui_text(txt_only_rectangular_sheet_parts, "직사각형 시트 조각만 계획됩니다");
     set_ui_text(txt_open, "열기");
     set_ui_text(txt_options, "옵션");
     set_ui_text(txt_other_statistics, "기타 통계");
@@ -103,20 +123,55 @@ void fill_ui_texts_korean()
     set_ui_text(txt_sort, "종류");
     set_ui_text(txt_statistics, "통계");
     set_ui_text(txt_stock_title, "재고");
+    set_ui_text(txt_stopping, "중지하는 중...");
     set_ui_text(txt_tables, "테이블");
     set_ui_text(txt_technical, "테크니컬 설정");
     set_ui_text(txt_texture, "결 방향");
     set_ui_text(txt_texture_direction, "섬유");
+    set_ui_text(txt_the_column_is_empty, "%1이(가) 비어 있습니다");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2은(는) %3을(를) 소수점으로 쓴 숫자가 아닙니다");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2은(는) 정수가 아닙니다");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2이(가) 너무 큽니다");
     set_ui_text(txt_the_data_are_empty, "데이터가 비어 있습니다!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "파일을 바꿀 수 없습니다:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "파일 %1을(를) 읽을 수 없고(%2) 옆으로 옮길 수도 없습니다(%3). 그대로 둡니다.");
+    set_ui_text(
+        txt_the_file_does_not_read_it_was,
+        "파일 %1을(를) 읽을 수 없습니다(%2). %3(으)로 보관했으며 프로그램은 이 파일 없이 시작합니다.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "파일 %1은(는) 조각 파일(%2 또는 %3)이 아닙니다. 아무것도 불러오지 않았습니다.");
     set_ui_text(txt_the_fractional_values_must_be, "분수 값은 다음과 같이 반올림되어야합니다.");
+    set_ui_text(txt_the_left_and_right_margins, "왼쪽과 오른쪽 여백 때문에 라벨을 놓을 공간이 없습니다.");
     set_ui_text(txt_the_length_of_the_cut, "절단 길이");
+    set_ui_text(txt_the_line_is_longer_than, "줄이 %1자보다 깁니다");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "라벨의 여백 때문에 텍스트를 놓을 공간이 없습니다.");
     set_ui_text(txt_the_number_is_too_big, "소수점 구분 기호 뒤에 숫자가 너무 크거나 숫자가 너무 많습니다!");
+    set_ui_text(txt_the_number_of_columns_must, "열 수는 %1에서 %2 사이여야 합니다.");
+    set_ui_text(txt_the_number_of_rows_must, "행 수는 %1에서 %2 사이여야 합니다.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "조각을 저장할 수 없습니다:");
+    set_ui_text(txt_the_parts_file_does_not_read, "조각 파일 %1을(를) 읽을 수 없습니다.");
     set_ui_text(txt_the_parts_have_been_changed, "파트가 변경되었습니다. 저장 하시겠습니까?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "조각을 저장하지 않았습니다: %1은(는) %2 파일도 %3 파일도 아닙니다.");
+    set_ui_text(txt_the_piece_does_not_fit, "조각이 이 빈 영역에 들어가지 않습니다.");
+    set_ui_text(txt_the_project_could_not_be_saved, "프로젝트를 저장할 수 없습니다:");
+    set_ui_text(txt_the_quantity_is_negative, "수량이 음수입니다");
     set_ui_text(txt_the_range_for_scrap, "스크랩의 범위");
+    set_ui_text(txt_the_setting_is_negative, "설정 값이 음수이거나 숫자가 아닙니다");
+    set_ui_text(txt_the_size_is_negative, "크기가 음수입니다");
+    set_ui_text(txt_the_size_is_not_a_number, "크기가 숫자가 아닙니다");
+    set_ui_text(txt_the_size_is_too_small, "크기가 너무 작아 자를 수 없습니다");
+    set_ui_text(txt_the_stock_could_not_be_saved, "재고를 저장할 수 없습니다:");
+    set_ui_text(txt_the_top_and_bottom_margins, "위쪽과 아래쪽 여백 때문에 라벨을 놓을 공간이 없습니다.");
+    set_ui_text(txt_the_width_is_missing, "너비가 없습니다");
+    set_ui_text(txt_there_is_no_such_file, "그런 파일이 없습니다");
     set_ui_text(txt_thickness, "두께");
     set_ui_text(txt_title, "표제");
     set_ui_text(txt_tolerance_for_edge_bands, "엣지 밴드에 대한 공차");
     set_ui_text(txt_tolerance_for_height, "높이에 대한 공차");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "한 번의 최적화에 조각과 시트가 너무 많습니다: %2까지 %1, 최대 %3.");
     set_ui_text(txt_top, "상단");
     set_ui_text(txt_total_used_area, "사용된 영역");
     set_ui_text(txt_trim, "다듬기");
@@ -127,8 +182,10 @@ void fill_ui_texts_korean()
     set_ui_text(txt_utilized_sheets, "사용된 시트");
     set_ui_text(txt_value, "값");
     set_ui_text(txt_value_must_be_greater_than, "값은 0보다 커야합니다");
+    set_ui_text(txt_was_not_saved, "%1을(를) 저장하지 않았습니다: %2");
     set_ui_text(txt_what_should_i_print, "무엇을 인쇄해야합니까");
     set_ui_text(txt_width, "폭");
+    set_ui_text(txt_writing_failed, "쓰기에 실패했습니다:");
     set_ui_text(txt_you_already_have_the_latest, "최신 버전이 이미 설치되어 있습니다!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "분수 값과 실수 값을 혼합 할 수 없습니다!");
 }

@@ -6,11 +6,14 @@
 void fill_ui_texts_latvian()
 {
     set_ui_text(txt_2_panels, "2 paneļi");
+    set_ui_text(txt_a_section_of_it_does_not_read, "kādu tā sadaļu nevar nolasīt");
+    set_ui_text(txt_a_trim_is_negative, "malas apgriezums ir negatīvs vai nav skaitlis");
     set_ui_text(txt_about, "Par");
     set_ui_text(txt_accept, "Pieņemt");
     set_ui_text(txt_adhesive_labels, "Pašlīmējošās etiķetes");
     set_ui_text(txt_all_discarded_scrap, "Visi nederīgie atlikumi");
     set_ui_text(txt_all_reused_scrap, "Visi atkārtoti atlikumi");
+    set_ui_text(txt_an_optimization_parameter, "Optimizācijas parametrs");
     set_ui_text(txt_an_optimization_parameter_is_a, "Optimizācijas parametrs ir reāls skaitlis.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimizācijas parametrs ir dalīts skaitlis.");
     set_ui_text(txt_area_of_utilized_parts, "Izlietoto daļu platība");
@@ -21,6 +24,7 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_bottom, "Apakša");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nevar izveidot savienojumu ar internetu! Lūdzu, apmeklējiet mūsu vietni no pārlūka.");
+    set_ui_text(txt_cannot_create_file, "Nevar izveidot failu:");
     set_ui_text(txt_change_cut_direction, "Mainīt virzienu");
     set_ui_text(txt_clear, "Notīrīt");
     set_ui_text(txt_color, "Krāsa");
@@ -47,36 +51,52 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_export_all_diagrams, "Eksportēt visas diagrammas");
     set_ui_text(txt_export_all_to_a_single, "Eksportējiet visus vienā failā");
     set_ui_text(txt_export_options, "Eksporta iespējas.");
+    set_ui_text(txt_fields_expected, "gaidīti %1 lauki (%2), atrasti %3");
     set_ui_text(txt_grinding, "Slīpēšanas biezums");
     set_ui_text(txt_group_identical_sheets, "Identisko lokšņu grupēšana");
     set_ui_text(txt_insert_piece, "Ievietot gabalu");
     set_ui_text(txt_interface, "Interfeiss");
     set_ui_text(txt_interface_settings, "Interfeisa uzstādījumi");
     set_ui_text(txt_invalid_number, "Nepareizs numurs");
+    set_ui_text(txt_is_not_a_project, "%1 nav projekts:");
+    set_ui_text(txt_it_cannot_be_planned, "to nevar plānot");
+    set_ui_text(txt_it_holds_no, "tajā nav %1");
+    set_ui_text(txt_it_holds_no_rows, "tajā nav rindu");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "tā ir mape, nevis fails");
+    set_ui_text(txt_it_is_not_a_regular_file, "tas nav parasts fails");
+    set_ui_text(txt_its_content_could_not_be_written, "tā saturu nevarēja ierakstīt");
+    set_ui_text(txt_its_link_cannot_be_followed, "tā saitei nevar sekot");
     set_ui_text(txt_label, "Etiķete");
     set_ui_text(txt_labels, "Etiķetes");
     set_ui_text(txt_layer_s_name, "Slāņa nosaukums");
     set_ui_text(txt_left, "Pa kreisi");
     set_ui_text(txt_length, "Garums");
+    set_ui_text(txt_line_of_file, "%1, %2. rinda");
     set_ui_text(txt_load_and_append, "Ielādēt un apvienot");
     set_ui_text(txt_margins_for_paper, "Papīra piemales");
     set_ui_text(txt_margins_of_the_label, "Uzlīmju piemales");
     set_ui_text(txt_material, "Materiāls");
     set_ui_text(txt_maximal_cut_length, "Maksimālais griešanas garums");
     set_ui_text(txt_measurement_unit, "Mērierīce");
+    set_ui_text(txt_minimal_break_length, "Atlikuma sloksnes minimālais garums");
     set_ui_text(txt_minimal_break_size, "Minimālais plīsuma izmērs");
     set_ui_text(txt_minimal_useful_size, "Minimālais izmantojamā izmērs");
     set_ui_text(txt_move_piece, "Pārvietot gabalu.");
     set_ui_text(txt_name, "Nosaukums");
     set_ui_text(txt_new_version, "Jauna versija");
+    set_ui_text(txt_no_temporary_file_beside_it, "blakus tam nevar izveidot pagaidu failu:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Ne visi gabali ir optimizēti. Iespējamie iemesli: Nav pietiekami daudz gabalu inventārā; "
                 "gabals netika izlietots optimizācijā; Materiāli no pieprasījuma un inventāra nesakrita; "
                 "citi parametri tika nepareizi noteikti. Ja jūs nevarat atrast iemeslu, tad jūs varat "
                 "nosūtīt mums reportu atverot izvēlni -> Palīdzība -> Serviss -> Saglabāt visu.  Lūdzu "
                 "nosūtiet mums uz e-pastu uzģenerēto failu.");
+    set_ui_text(txt_not_an_xml_document, "nav XML dokuments");
+    set_ui_text(txt_nothing_is_left_once, "pēc malu apmaļu vai apgriezumu atņemšanas nekas nepaliek");
+    set_ui_text(txt_nothing_was_optimized, "Nekas netika optimizēts.");
     set_ui_text(txt_number_of_pieces, "Gabalu skaits");
     set_ui_text(txt_number_of_utilized_parts, "Izlietoto gabalu skaits");
+    set_ui_text(txt_only_rectangular_sheet_parts, "tiek plānoti tikai taisnstūrveida loksnes gabali");
     set_ui_text(txt_open, "Atvērt");
     set_ui_text(txt_options, "Iespējas");
     set_ui_text(txt_other_statistics, "Dažādi");
@@ -107,21 +127,54 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_sort, "Kārtot");
     set_ui_text(txt_statistics, "Statistika");
     set_ui_text(txt_stock_title, "UZKRĀJUMS");
+    set_ui_text(txt_stopping, "Aptur...");
     set_ui_text(txt_tables, "galdi ");
     set_ui_text(txt_technical, "Tehniski");
     set_ui_text(txt_texture, "Tekstūra");
     set_ui_text(txt_texture_direction, "Šķiedras virziens");
+    set_ui_text(txt_the_column_is_empty, "%1 ir tukšs");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nav skaitlis, kas rakstīts ar %3 kā decimālzīmi");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nav vesels skaitlis");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 ir pārāk liels");
     set_ui_text(txt_the_data_are_empty, "Dati ir tukši!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "failu nevarēja aizstāt:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Failu %1 nevar nolasīt (%2), un to nevarēja pārvietot malā (%3). Tas paliek, kā ir.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Failu %1 nevar nolasīt (%2). Tas saglabāts kā %3, un programma startē bez tā.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Fails %1 nav gabalu fails (%2 vai %3); nekas netika ielādēts.");
     set_ui_text(txt_the_fractional_values_must_be, "Frakcionētās vērtības jānoapaļo līdz:");
+    set_ui_text(txt_the_left_and_right_margins, "Kreisā un labā piemale neatstāj vietu etiķetēm.");
     set_ui_text(txt_the_length_of_the_cut, "Griešanas garums");
+    set_ui_text(txt_the_line_is_longer_than, "rinda ir garāka par %1 rakstzīmēm");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Etiķetes piemale neatstāj vietu tās tekstam.");
     set_ui_text(txt_the_number_is_too_big,
                 "Skaitlis ir pārāk liels vai tam ir pārāk daudz ciparu aiz komata atdalītāja!");
+    set_ui_text(txt_the_number_of_columns_must, "Kolonnu skaitam jābūt no %1 līdz %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Rindu skaitam jābūt no %1 līdz %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Gabalus nevarēja saglabāt:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Gabalu failu %1 nevar nolasīt.");
     set_ui_text(txt_the_parts_have_been_changed, "Pieprasījums tika mainīts. Vai jūs vēlaties saglabāt?");
+    set_ui_text(txt_the_parts_were_not_saved, "Gabali netika saglabāti: %1 nav ne %2, ne %3 fails.");
+    set_ui_text(txt_the_piece_does_not_fit, "Gabals neietilpst šajā brīvajā laukumā.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projektu nevarēja saglabāt:");
+    set_ui_text(txt_the_quantity_is_negative, "daudzums ir negatīvs");
     set_ui_text(txt_the_range_for_scrap, "ierobežojumi atkritumiem");
+    set_ui_text(txt_the_setting_is_negative, "iestatījums ir negatīvs vai nav skaitlis");
+    set_ui_text(txt_the_size_is_negative, "izmērs ir negatīvs");
+    set_ui_text(txt_the_size_is_not_a_number, "izmērs nav skaitlis");
+    set_ui_text(txt_the_size_is_too_small, "izmērs ir pārāk mazs griešanai");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Uzkrājumu nevarēja saglabāt:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Augšējā un apakšējā piemale neatstāj vietu etiķetēm.");
+    set_ui_text(txt_the_width_is_missing, "trūkst platuma");
+    set_ui_text(txt_there_is_no_such_file, "šāda faila nav");
     set_ui_text(txt_thickness, "Biezums");
     set_ui_text(txt_title, "Virsraksts");
     set_ui_text(txt_tolerance_for_edge_bands, "Pielaide priekš malu aplīmēšanas");
     set_ui_text(txt_tolerance_for_height, "Augstuma pielaide");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Pārāk daudz gabalu un loksņu vienai optimizācijai: %1 līdz %2, ne vairāk kā %3.");
     set_ui_text(txt_top, "Augša");
     set_ui_text(txt_total_used_area, "Kopējā izmantotā platība");
     set_ui_text(txt_trim, "Apgriezt");
@@ -132,8 +185,10 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_utilized_sheets, "Izlietotās loksnes");
     set_ui_text(txt_value, "Vērtība");
     set_ui_text(txt_value_must_be_greater_than, "Vērtībai jābūt lielākai par nulli");
+    set_ui_text(txt_was_not_saved, "%1 netika saglabāts: %2");
     set_ui_text(txt_what_should_i_print, "Ko man nepieciešams drukāt");
     set_ui_text(txt_width, "Platums");
+    set_ui_text(txt_writing_failed, "rakstīšana neizdevās:");
     set_ui_text(txt_you_already_have_the_latest, "Jums jau ir instalēta jaunākā versija!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Jūs nevarat sajaukt dalītās vērtības ar reālām vērtībām!");

@@ -3,11 +3,14 @@
 void fill_ui_texts_lithuanian()
 {
     set_ui_text(txt_2_panels, "2 skydai");
+    set_ui_text(txt_a_section_of_it_does_not_read, "vienos jo dalies nepavyksta perskaityti");
+    set_ui_text(txt_a_trim_is_negative, "krašto apipjovimas neigiamas arba ne skaičius");
     set_ui_text(txt_about, "Apie");
     set_ui_text(txt_accept, "Priimti");
     set_ui_text(txt_adhesive_labels, "Lipnios etiketės");
     set_ui_text(txt_all_discarded_scrap, "Visas išmestos atliekos");
     set_ui_text(txt_all_reused_scrap, "Visos pakartotinai panaudotos atliekos");
+    set_ui_text(txt_an_optimization_parameter, "Optimizavimo parametras");
     set_ui_text(txt_an_optimization_parameter_is_a, "Optimizavimo parametras yra realusis skaičius.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Optimizavimo parametras yra trupmeninis skaičius.");
@@ -19,6 +22,7 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_bottom, "Apačia");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Neįmanoma prisijungti prie interneto! Apsilankykite mūsų svetainėje iš naršyklės.");
+    set_ui_text(txt_cannot_create_file, "Nepavyksta sukurti failo:");
     set_ui_text(txt_change_cut_direction, "Pakeiskite pjovimo kryptį");
     set_ui_text(txt_clear, "Išvalyti");
     set_ui_text(txt_color, "Spalva");
@@ -45,34 +49,50 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_export_all_diagrams, "Eksportuoti visas schemas");
     set_ui_text(txt_export_all_to_a_single, "Eksportuokite viską į vieną failą");
     set_ui_text(txt_export_options, "Eksporto parinktys");
+    set_ui_text(txt_fields_expected, "tikėtasi %1 laukų (%2), rasta %3");
     set_ui_text(txt_grinding, "Šlifavimas");
     set_ui_text(txt_group_identical_sheets, "Sugrupuoti identiškus lakštus");
     set_ui_text(txt_insert_piece, "Įterpti detalę");
     set_ui_text(txt_interface, "Sąsaja");
     set_ui_text(txt_interface_settings, "Sąsajos nustatymai");
     set_ui_text(txt_invalid_number, "Neteisingas numeris");
+    set_ui_text(txt_is_not_a_project, "%1 nėra projektas:");
+    set_ui_text(txt_it_cannot_be_planned, "jos negalima suplanuoti");
+    set_ui_text(txt_it_holds_no, "jame nėra %1");
+    set_ui_text(txt_it_holds_no_rows, "jame nėra eilučių");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "tai aplankas, o ne failas");
+    set_ui_text(txt_it_is_not_a_regular_file, "tai nėra įprastas failas");
+    set_ui_text(txt_its_content_could_not_be_written, "nepavyko įrašyti jo turinio");
+    set_ui_text(txt_its_link_cannot_be_followed, "negalima sekti jo nuorodos");
     set_ui_text(txt_label, "Etiketė");
     set_ui_text(txt_labels, "Etiketės");
     set_ui_text(txt_layer_s_name, "Sluoksnio vardas");
     set_ui_text(txt_left, "Kairė");
     set_ui_text(txt_length, "Ilgis");
+    set_ui_text(txt_line_of_file, "%1, %2 eilutė");
     set_ui_text(txt_load_and_append, "Įkelkite ir pridėkite");
     set_ui_text(txt_margins_for_paper, "Popieriaus paraštės");
     set_ui_text(txt_margins_of_the_label, "Etiketės paraštės");
     set_ui_text(txt_material, "Medžiaga");
     set_ui_text(txt_maximal_cut_length, "Maksimalus pjūvio ilgis");
     set_ui_text(txt_measurement_unit, "Matavimo vienetas");
+    set_ui_text(txt_minimal_break_length, "Mažiausias likutinės juostos ilgis");
     set_ui_text(txt_minimal_break_size, "Minimalus lūžio dydis");
     set_ui_text(txt_minimal_useful_size, "Minimalus naudingas dydis");
     set_ui_text(txt_move_piece, "Perkelti detalę");
     set_ui_text(txt_name, "vardas");
     set_ui_text(txt_new_version, "Nauja versija");
+    set_ui_text(txt_no_temporary_file_beside_it, "šalia jo nepavyksta sukurti laikinojo failo:");
     set_ui_text(
         txt_not_all_pieces_have_been,
         "Ne visos detalės buvo optimizuotos. Galimos priežastys: sandėlyje nepakanka vienetų. Gabalai "
         "neįgalinti. Detalių ir atsargų medžiagos skiriasi. Kiti parametrai buvo neteisingai nustatyti.");
+    set_ui_text(txt_not_an_xml_document, "tai ne XML dokumentas");
+    set_ui_text(txt_nothing_is_left_once, "atėmus briaunų juostas ar krašto apipjovimus nieko nelieka");
+    set_ui_text(txt_nothing_was_optimized, "Niekas nebuvo optimizuota.");
     set_ui_text(txt_number_of_pieces, "Dalių skaičius");
     set_ui_text(txt_number_of_utilized_parts, "Panaudotų dalių skaičius");
+    set_ui_text(txt_only_rectangular_sheet_parts, "planuojamos tik stačiakampės lakšto detalės");
     set_ui_text(txt_open, "Atidaryti");
     set_ui_text(txt_options, "Pasirinktys");
     set_ui_text(txt_other_statistics, "Kita statistika");
@@ -104,21 +124,56 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_sort, "Rūšiuoti");
     set_ui_text(txt_statistics, "Statistika");
     set_ui_text(txt_stock_title, "Atsargos");
+    set_ui_text(txt_stopping, "Stabdoma...");
     set_ui_text(txt_tables, "Stalai");
     set_ui_text(txt_technical, "Techninis");
     set_ui_text(txt_texture, "Tekstūros");
     set_ui_text(txt_texture_direction, "Tekstūros krypti");
+    set_ui_text(txt_the_column_is_empty, "%1 tuščias");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 nėra skaičius, užrašytas su %3 kaip dešimtainiu skyrikliu");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nėra sveikasis skaičius");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 per didelis");
     set_ui_text(txt_the_data_are_empty, "Nėra duomenų!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "nepavyko pakeisti failo:");
+    set_ui_text(txt_the_file_does_not_read_and, "Failo %1 nepavyksta perskaityti (%2) ir nepavyko padėti į "
+                                                "šalį (%3). Jis paliekamas toks, koks yra.");
+    set_ui_text(
+        txt_the_file_does_not_read_it_was,
+        "Failo %1 nepavyksta perskaityti (%2). Jis išsaugotas kaip %3, o programa paleidžiama be jo.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Failas %1 nėra detalių failas (%2 arba %3); nieko neįkelta.");
     set_ui_text(txt_the_fractional_values_must_be, "Trupmeninės vertės turi būti suapvalintos iki:");
+    set_ui_text(txt_the_left_and_right_margins, "Kairioji ir dešinioji paraštės nepalieka vietos etiketėms.");
     set_ui_text(txt_the_length_of_the_cut, "Pjūvio ilgis");
+    set_ui_text(txt_the_line_is_longer_than, "eilutė ilgesnė nei %1 simbolių");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Etiketės paraštė nepalieka vietos jos tekstui.");
     set_ui_text(txt_the_number_is_too_big,
                 "Skaičius yra per didelis arba jame yra per daug skaitmenų po kablelio!");
+    set_ui_text(txt_the_number_of_columns_must, "Stulpelių skaičius turi būti nuo %1 iki %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Eilučių skaičius turi būti nuo %1 iki %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Nepavyko išsaugoti detalių:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Detalių failo %1 nepavyksta perskaityti.");
     set_ui_text(txt_the_parts_have_been_changed, "Dalys buvo pakeistos. Ar norite juos išsaugoti?");
+    set_ui_text(txt_the_parts_were_not_saved, "Detalės neišsaugotos: %1 nėra nei %2, nei %3 failas.");
+    set_ui_text(txt_the_piece_does_not_fit, "Gabalas netelpa į šią laisvą sritį.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Nepavyko išsaugoti projekto:");
+    set_ui_text(txt_the_quantity_is_negative, "kiekis neigiamas");
     set_ui_text(txt_the_range_for_scrap, "Atliekų diapazonas");
+    set_ui_text(txt_the_setting_is_negative, "nustatymas neigiamas arba ne skaičius");
+    set_ui_text(txt_the_size_is_negative, "matmuo neigiamas");
+    set_ui_text(txt_the_size_is_not_a_number, "matmuo nėra skaičius");
+    set_ui_text(txt_the_size_is_too_small, "matmuo per mažas pjauti");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Nepavyko išsaugoti atsargų:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Viršutinė ir apatinė paraštės nepalieka vietos etiketėms.");
+    set_ui_text(txt_the_width_is_missing, "trūksta pločio");
+    set_ui_text(txt_there_is_no_such_file, "tokio failo nėra");
     set_ui_text(txt_thickness, "Storis");
     set_ui_text(txt_title, "Pavadinimas");
     set_ui_text(txt_tolerance_for_edge_bands, "Briaunų juostų tolerancija");
     set_ui_text(txt_tolerance_for_height, "Tolerancija aukščiui");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Per daug gabalų ir lakštų vienam optimizavimui: %1 iki %2, daugiausia %3.");
     set_ui_text(txt_top, "Viršus");
     set_ui_text(txt_total_used_area, "Bendras panaudotas plotas");
     set_ui_text(txt_trim, "Apipjaustyti");
@@ -129,8 +184,10 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_utilized_sheets, "Panaudoti lakštai");
     set_ui_text(txt_value, "Vertė");
     set_ui_text(txt_value_must_be_greater_than, "Vertė turi būti didesnė už nulį");
+    set_ui_text(txt_was_not_saved, "%1 neišsaugotas: %2");
     set_ui_text(txt_what_should_i_print, "Ką turėčiau spausdinti");
     set_ui_text(txt_width, "Plotis");
+    set_ui_text(txt_writing_failed, "įrašyti nepavyko:");
     set_ui_text(txt_you_already_have_the_latest, "Jau turite įdiegtą naujausią versiją!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Negalite maišyti trupmeninių verčių su tikromis vertėmis!");

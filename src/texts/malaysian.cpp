@@ -3,11 +3,14 @@
 void fill_ui_texts_malaysian()
 {
     set_ui_text(txt_2_panels, "2 panel");
+    set_ui_text(txt_a_section_of_it_does_not_read, "satu bahagiannya tidak dapat dibaca");
+    set_ui_text(txt_a_trim_is_negative, "potongan tepi adalah negatif atau bukan nombor");
     set_ui_text(txt_about, "Mengenai");
     set_ui_text(txt_accept, "Terima");
     set_ui_text(txt_adhesive_labels, "Label pelekat");
     set_ui_text(txt_all_discarded_scrap, "Semua skrap dibuang");
     set_ui_text(txt_all_reused_scrap, "Semua skrap yang digunakan semula");
+    set_ui_text(txt_an_optimization_parameter, "Satu parameter pengoptimuman");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parameter pengoptimuman adalah nombor sebenar.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter pengoptimuman ialah nombor pecahan.");
     set_ui_text(txt_area_of_utilized_parts, "Kawasan bahagian yang digunakan");
@@ -18,6 +21,7 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_bottom, "Bawah");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Tidak dapat menyambung ke Internet! Sila lawati laman web kami dari penyemak imbas.");
+    set_ui_text(txt_cannot_create_file, "Tidak dapat mencipta fail:");
     set_ui_text(txt_change_cut_direction, "Tukar arahan potong");
     set_ui_text(txt_clear, "Jelas");
     set_ui_text(txt_color, "Warna");
@@ -44,34 +48,51 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_export_all_diagrams, "Eksport semua gambar rajah");
     set_ui_text(txt_export_all_to_a_single, "Eksport semua ke satu fail");
     set_ui_text(txt_export_options, "Pilihan eksport");
+    set_ui_text(txt_fields_expected, "%1 medan dijangka (%2), %3 ditemui");
     set_ui_text(txt_grinding, "Pengisaran");
     set_ui_text(txt_group_identical_sheets, "Pengumpulan lembaran yang sama");
     set_ui_text(txt_insert_piece, "Masukkan sekeping");
     set_ui_text(txt_interface, "Antara muka");
     set_ui_text(txt_interface_settings, "Tetapan antara muka");
     set_ui_text(txt_invalid_number, "Nombor tidak sah");
+    set_ui_text(txt_is_not_a_project, "%1 bukan projek:");
+    set_ui_text(txt_it_cannot_be_planned, "ia tidak dapat dirancang");
+    set_ui_text(txt_it_holds_no, "ia tidak mengandungi %1");
+    set_ui_text(txt_it_holds_no_rows, "ia tidak mengandungi baris");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "ia folder, bukan fail");
+    set_ui_text(txt_it_is_not_a_regular_file, "ia bukan fail biasa");
+    set_ui_text(txt_its_content_could_not_be_written, "kandungannya tidak dapat ditulis");
+    set_ui_text(txt_its_link_cannot_be_followed, "pautannya tidak dapat diikuti");
     set_ui_text(txt_label, "Label");
     set_ui_text(txt_labels, "Label");
     set_ui_text(txt_layer_s_name, "Nama lapisan");
     set_ui_text(txt_left, "Meninggalkan");
     set_ui_text(txt_length, "Panjang");
+    set_ui_text(txt_line_of_file, "%1, baris %2");
     set_ui_text(txt_load_and_append, "Muatkan dan masukkan");
     set_ui_text(txt_margins_for_paper, "Margin untuk kertas");
     set_ui_text(txt_margins_of_the_label, "Margin label");
     set_ui_text(txt_material, "Bahan");
     set_ui_text(txt_maximal_cut_length, "Panjang potongan maksimum");
     set_ui_text(txt_measurement_unit, "Unit pengukuran");
+    set_ui_text(txt_minimal_break_length, "Panjang minimum jalur baki");
     set_ui_text(txt_minimal_break_size, "Saiz rehat minimum");
     set_ui_text(txt_minimal_useful_size, "Saiz yang berguna minimum");
     set_ui_text(txt_move_piece, "Pindahkan sekeping");
     set_ui_text(txt_name, "Nama");
     set_ui_text(txt_new_version, "Versi baru");
+    set_ui_text(txt_no_temporary_file_beside_it, "tidak dapat mencipta fail sementara di sebelahnya:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Tidak semua bahagian telah dioptimumkan. Sebab-sebab yang mungkin: Tidak ada potongan yang "
                 "cukup di Stok; Potongan tidak didayakan; Bahan keping dan Stok adalah berbeza; Parameter "
                 "lain telah ditetapkan dengan salah.");
+    set_ui_text(txt_not_an_xml_document, "bukan dokumen XML");
+    set_ui_text(txt_nothing_is_left_once,
+                "tiada apa yang tinggal selepas band tepi atau potongan tepi ditolak");
+    set_ui_text(txt_nothing_was_optimized, "Tiada apa yang dioptimumkan.");
     set_ui_text(txt_number_of_pieces, "Bilangan potongan");
     set_ui_text(txt_number_of_utilized_parts, "Bilangan bahagian yang digunakan");
+    set_ui_text(txt_only_rectangular_sheet_parts, "hanya kepingan lembaran segi empat tepat dirancang");
     set_ui_text(txt_open, "Buka");
     set_ui_text(txt_options, "Pilihan");
     set_ui_text(txt_other_statistics, "Statistik lain");
@@ -103,21 +124,59 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_sort, "Susun");
     set_ui_text(txt_statistics, "Statistik");
     set_ui_text(txt_stock_title, "STOK");
+    set_ui_text(txt_stopping, "Menghentikan...");
     set_ui_text(txt_tables, "Jadual");
     set_ui_text(txt_technical, "Teknikal");
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Arah tekstur");
+    set_ui_text(txt_the_column_is_empty, "%1 kosong");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 bukan nombor yang ditulis dengan %3 sebagai pemisah perpuluhan");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 bukan nombor bulat");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 terlalu besar");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "fail tidak dapat diganti:");
+    set_ui_text(
+        txt_the_file_does_not_read_and,
+        "Fail %1 tidak dapat dibaca (%2) dan tidak dapat dialihkan (%3). Ia dibiarkan seperti sedia ada.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Fail %1 tidak dapat dibaca (%2). Ia disimpan sebagai %3 dan program bermula tanpanya.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Fail %1 bukan fail kepingan (%2 atau %3); tiada apa yang dimuatkan.");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai pecahan mesti dibulatkan kepada:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "Margin kiri dan kanan tidak meninggalkan ruang untuk label.");
     set_ui_text(txt_the_length_of_the_cut, "Panjang potong");
+    set_ui_text(txt_the_line_is_longer_than, "baris lebih panjang daripada %1 aksara");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Margin label tidak meninggalkan ruang untuk teksnya.");
     set_ui_text(txt_the_number_is_too_big,
                 "Nombornya terlalu besar atau terlalu banyak digit setelah pemisah perpuluhan!");
+    set_ui_text(txt_the_number_of_columns_must, "Bilangan lajur mesti antara %1 dan %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Bilangan baris mesti antara %1 dan %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Kepingan tidak dapat disimpan:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Fail kepingan %1 tidak dapat dibaca.");
     set_ui_text(txt_the_parts_have_been_changed, "Bahagian telah berubah. Adakah anda mahu menyimpannya?");
+    set_ui_text(txt_the_parts_were_not_saved, "Kepingan tidak disimpan: %1 bukan fail %2 mahupun %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Kepingan tidak muat dalam kawasan kosong ini.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projek tidak dapat disimpan:");
+    set_ui_text(txt_the_quantity_is_negative, "kuantiti adalah negatif");
     set_ui_text(txt_the_range_for_scrap, "Julat untuk skrap");
+    set_ui_text(txt_the_setting_is_negative, "tetapan adalah negatif atau bukan nombor");
+    set_ui_text(txt_the_size_is_negative, "saiz adalah negatif");
+    set_ui_text(txt_the_size_is_not_a_number, "saiz bukan nombor");
+    set_ui_text(txt_the_size_is_too_small, "saiz terlalu kecil untuk dipotong");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Stok tidak dapat disimpan:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "Margin atas dan bawah tidak meninggalkan ruang untuk label.");
+    set_ui_text(txt_the_width_is_missing, "lebar tiada");
+    set_ui_text(txt_there_is_no_such_file, "fail itu tidak wujud");
     set_ui_text(txt_thickness, "Ketebalan");
     set_ui_text(txt_title, "Tajuk");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk band tepi");
     set_ui_text(txt_tolerance_for_height, "Toleransi untuk ketinggian");
+    set_ui_text(
+        txt_too_many_pieces_and_sheets,
+        "Terlalu banyak kepingan dan lembaran untuk satu pengoptimuman: %1 hingga %2, paling banyak %3.");
     set_ui_text(txt_top, "Teratas");
     set_ui_text(txt_total_used_area, "Jumlah kawasan yang digunakan");
     set_ui_text(txt_trim, "Memotong");
@@ -128,8 +187,10 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_utilized_sheets, "Lembaran yang digunakan");
     set_ui_text(txt_value, "Nilai");
     set_ui_text(txt_value_must_be_greater_than, "Nilai mestilah lebih besar daripada sifar");
+    set_ui_text(txt_was_not_saved, "%1 tidak disimpan: %2");
     set_ui_text(txt_what_should_i_print, "Apa yang perlu saya cetak");
     set_ui_text(txt_width, "Lebar");
+    set_ui_text(txt_writing_failed, "penulisan gagal:");
     set_ui_text(txt_you_already_have_the_latest, "Anda sudah memasang versi terbaru!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Anda tidak boleh menggabungkan nilai fraksional dengan nilai sebenar!");

@@ -6,11 +6,14 @@
 void fill_ui_texts_norwegian()
 {
     set_ui_text(txt_2_panels, "2 paneler");
+    set_ui_text(txt_a_section_of_it_does_not_read, "en del av den kan ikke leses");
+    set_ui_text(txt_a_trim_is_negative, "en kantkapp er negativ eller ikke et tall");
     set_ui_text(txt_about, "Om");
     set_ui_text(txt_accept, "Godta");
     set_ui_text(txt_adhesive_labels, "Selvklebende etiketter");
     set_ui_text(txt_all_discarded_scrap, "Alt kassert avfall");
     set_ui_text(txt_all_reused_scrap, "All resirkulert avfall");
+    set_ui_text(txt_an_optimization_parameter, "En optimeringsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "En optimalisering parameter er et reelt tall.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "En optimalisering parameter er desimaltall.");
     set_ui_text(txt_area_of_utilized_parts, "Areal av benyttede deler");
@@ -21,6 +24,7 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_bottom, "Bottom");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Kan ikke koble til Internett! Besøk vår hjemmeside fra en nettleser.");
+    set_ui_text(txt_cannot_create_file, "Kan ikke opprette filen:");
     set_ui_text(txt_change_cut_direction, "Endre retning");
     set_ui_text(txt_clear, "Fjern");
     set_ui_text(txt_color, "Color");
@@ -47,36 +51,53 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_export_all_diagrams, "Eksporter alle diagrammer");
     set_ui_text(txt_export_all_to_a_single, "Eksporter alt til en enkelt fil");
     set_ui_text(txt_export_options, "Eksport alternativer.");
+    set_ui_text(txt_fields_expected, "%1 felt ventet (%2), %3 funnet");
     set_ui_text(txt_grinding, "sliping tykkelse");
     set_ui_text(txt_group_identical_sheets, "Gruppering av identiske ark");
     set_ui_text(txt_insert_piece, "Sett stykke");
     set_ui_text(txt_interface, "Interface");
     set_ui_text(txt_interface_settings, "Interface innstillinger");
     set_ui_text(txt_invalid_number, "Ugyldig nummer");
+    set_ui_text(txt_is_not_a_project, "%1 er ikke et prosjekt:");
+    set_ui_text(txt_it_cannot_be_planned, "den kan ikke planlegges");
+    set_ui_text(txt_it_holds_no, "den inneholder ikke %1");
+    set_ui_text(txt_it_holds_no_rows, "den inneholder ingen rader");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "det er en mappe, ikke en fil");
+    set_ui_text(txt_it_is_not_a_regular_file, "det er ikke en vanlig fil");
+    set_ui_text(txt_its_content_could_not_be_written, "innholdet kunne ikke skrives");
+    set_ui_text(txt_its_link_cannot_be_followed, "lenken kan ikke følges");
     set_ui_text(txt_label, "Etikett");
     set_ui_text(txt_labels, "Etiketter");
     set_ui_text(txt_layer_s_name, "Lagnavn");
     set_ui_text(txt_left, "Venstre");
     set_ui_text(txt_length, "Lengde");
+    set_ui_text(txt_line_of_file, "%1, linje %2");
     set_ui_text(txt_load_and_append, "Laste og Tilføy");
     set_ui_text(txt_margins_for_paper, "Marginer for papir");
     set_ui_text(txt_margins_of_the_label, "Margene etiketten");
     set_ui_text(txt_material, "Materiale");
     set_ui_text(txt_maximal_cut_length, "Maksimal kutt lengde");
     set_ui_text(txt_measurement_unit, "Måleenhet");
+    set_ui_text(txt_minimal_break_length, "Minste lengde på reststrimmelen");
     set_ui_text(txt_minimal_break_size, "Minimal ruptur størrelse");
     set_ui_text(txt_minimal_useful_size, "Minimal nyttig størrelse");
     set_ui_text(txt_move_piece, "Flytt stykke.");
     set_ui_text(txt_name, "Navn");
     set_ui_text(txt_new_version, "Ny verson");
+    set_ui_text(txt_no_temporary_file_beside_it, "ingen midlertidig fil ved siden av kan opprettes:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Ikke alle brikker har blitt optimalisert. Mulige årsaker: Det er ikke nok brikker i "
                 "beholdningen), Piece er ikke benyttet i optimalisering), Typer bitene fra Etterspørsel og "
                 "skogkartlegging er ingen samsvar), Andre parametere er feil innstilt. Hvis du ikke finner "
                 "årsaken til at du kan sende oss en rapport ved å gå til menyen Hjelp | Service | Lagre alt. "
                 "Vennligst send oss ??via e-post, den genererte filen.");
+    set_ui_text(txt_not_an_xml_document, "ikke et XML-dokument");
+    set_ui_text(txt_nothing_is_left_once,
+                "ingenting blir igjen når kantbåndene eller kantkappene er trukket fra");
+    set_ui_text(txt_nothing_was_optimized, "Ingenting ble optimalisert.");
     set_ui_text(txt_number_of_pieces, "Antall brikker");
     set_ui_text(txt_number_of_utilized_parts, "Antall utnyttet stykker.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "bare rektangulære platedeler planlegges");
     set_ui_text(txt_open, "Åpent");
     set_ui_text(txt_options, "alternativer");
     set_ui_text(txt_other_statistics, "Diverse");
@@ -107,21 +128,54 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_sort, "Sortere");
     set_ui_text(txt_statistics, "Statistikk");
     set_ui_text(txt_stock_title, "LAGER");
+    set_ui_text(txt_stopping, "Stopper...");
     set_ui_text(txt_tables, "tabeller ");
     set_ui_text(txt_technical, "Teknisk");
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Teksturretning");
+    set_ui_text(txt_the_column_is_empty, "%1 er tom");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 er ikke et tall skrevet med %3 som desimaltegn");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 er ikke et heltall");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 er for stort");
     set_ui_text(txt_the_data_are_empty, "Dataene er tom!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "filen kunne ikke erstattes:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Filen %1 kan ikke leses (%2) og kunne ikke flyttes til side (%3). Den blir som den er.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Filen %1 kan ikke leses (%2). Den ble tatt vare på som %3, og programmet starter uten den.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Filen %1 er ikke en delefil (%2 eller %3); ingenting ble lastet.");
     set_ui_text(txt_the_fractional_values_must_be, "De brøkverdier må avrundes til:");
+    set_ui_text(txt_the_left_and_right_margins, "Venstre og høyre marg gir ikke plass til etikettene.");
     set_ui_text(txt_the_length_of_the_cut, "Lengden på kuttet");
+    set_ui_text(txt_the_line_is_longer_than, "linjen er lengre enn %1 tegn");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens marg gir ikke plass til teksten.");
     set_ui_text(txt_the_number_is_too_big,
                 "Tallet er for stort, eller det har for mange sifre etter desimal separator!");
+    set_ui_text(txt_the_number_of_columns_must, "Antall kolonner må ligge mellom %1 og %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Antall rader må ligge mellom %1 og %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Delene kunne ikke lagres:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Delefilen %1 kan ikke leses.");
     set_ui_text(txt_the_parts_have_been_changed, "Etterspørselen har blitt endret. Vil du spare?");
+    set_ui_text(txt_the_parts_were_not_saved, "Delene ble ikke lagret: %1 er verken en %2- eller en %3-fil.");
+    set_ui_text(txt_the_piece_does_not_fit, "Brikken får ikke plass i dette ledige området.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Prosjektet kunne ikke lagres:");
+    set_ui_text(txt_the_quantity_is_negative, "antallet er negativt");
     set_ui_text(txt_the_range_for_scrap, "Område for avfall");
+    set_ui_text(txt_the_setting_is_negative, "innstillingen er negativ eller ikke et tall");
+    set_ui_text(txt_the_size_is_negative, "målet er negativt");
+    set_ui_text(txt_the_size_is_not_a_number, "målet er ikke et tall");
+    set_ui_text(txt_the_size_is_too_small, "målet er for lite til å kappe");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Lageret kunne ikke lagres:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Øvre og nedre marg gir ikke plass til etikettene.");
+    set_ui_text(txt_the_width_is_missing, "bredden mangler");
+    set_ui_text(txt_there_is_no_such_file, "filen finnes ikke");
     set_ui_text(txt_thickness, "Tykkelse");
     set_ui_text(txt_title, "Tittel");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranse for Kantbåndmaskiner");
     set_ui_text(txt_tolerance_for_height, "Toleranse for høyde");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "For mange brikker og plater for én optimalisering: %1 opp til %2, høyst %3.");
     set_ui_text(txt_top, "Topp");
     set_ui_text(txt_total_used_area, "Totalt brukte område");
     set_ui_text(txt_trim, "Trim");
@@ -132,8 +186,10 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_utilized_sheets, "Benyttede ark");
     set_ui_text(txt_value, "Verdi");
     set_ui_text(txt_value_must_be_greater_than, "Verdien må være større enn null");
+    set_ui_text(txt_was_not_saved, "%1 ble ikke lagret: %2");
     set_ui_text(txt_what_should_i_print, "Hva skal jeg skrive");
     set_ui_text(txt_width, "Bredde");
+    set_ui_text(txt_writing_failed, "skrivingen mislyktes:");
     set_ui_text(txt_you_already_have_the_latest, "Du har allerede installert den nyeste versjonen!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Du kan ikke blande brøkverdier med reelle verdier!");
 }

@@ -3,11 +3,14 @@
 void fill_ui_texts_polish()
 {
     set_ui_text(txt_2_panels, "2 panele");
+    set_ui_text(txt_a_section_of_it_does_not_read, "jednej z jego sekcji nie można odczytać");
+    set_ui_text(txt_a_trim_is_negative, "przycięcie brzegu jest ujemne lub nie jest liczbą");
     set_ui_text(txt_about, "O programie");
     set_ui_text(txt_accept, "Dodaj odpady użytkowe do magazynu");
     set_ui_text(txt_adhesive_labels, "Etykiety samoprzylepne");
     set_ui_text(txt_all_discarded_scrap, "Wszystkie odpady do utylizacji");
     set_ui_text(txt_all_reused_scrap, "Cały ponownie wykorzystany odpad.");
+    set_ui_text(txt_an_optimization_parameter, "Parametr optymalizacji");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parametr optymalizacji jest liczbą rzeczywistą.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parametr optymalizacji jest liczbą ułamkową.");
     set_ui_text(txt_area_of_utilized_parts, "Powierzchnia wyciętych formatek");
@@ -18,6 +21,7 @@ void fill_ui_texts_polish()
     set_ui_text(txt_bottom, "Dolny");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nie mogę połączyć się z Internetem! Wejdź na naszą stronę przy pomocy przeglądarki.");
+    set_ui_text(txt_cannot_create_file, "Nie można utworzyć pliku:");
     set_ui_text(txt_change_cut_direction, "Zmień kierunek cięcia");
     set_ui_text(txt_clear, "Wyczyść");
     set_ui_text(txt_color, "Kolor");
@@ -44,34 +48,50 @@ void fill_ui_texts_polish()
     set_ui_text(txt_export_all_diagrams, "Wyeksportuj wszystkie rysunki");
     set_ui_text(txt_export_all_to_a_single, "Eksportuj wszystko do jednego pliku");
     set_ui_text(txt_export_options, "Opcje eksportu.");
+    set_ui_text(txt_fields_expected, "oczekiwano %1 pól (%2), znaleziono %3");
     set_ui_text(txt_grinding, "Naddatek na szlifowanie");
     set_ui_text(txt_group_identical_sheets, "Grupowanie identycznych arkuszy");
     set_ui_text(txt_insert_piece, "Dodaj formatkę");
     set_ui_text(txt_interface, "Interfejs");
     set_ui_text(txt_interface_settings, "Ustawienia interfejsu");
     set_ui_text(txt_invalid_number, "Nieprawidłowy numer");
+    set_ui_text(txt_is_not_a_project, "%1 nie jest projektem:");
+    set_ui_text(txt_it_cannot_be_planned, "nie można go zaplanować");
+    set_ui_text(txt_it_holds_no, "nie zawiera %1");
+    set_ui_text(txt_it_holds_no_rows, "nie zawiera wierszy");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "to folder, a nie plik");
+    set_ui_text(txt_it_is_not_a_regular_file, "to nie jest zwykły plik");
+    set_ui_text(txt_its_content_could_not_be_written, "nie udało się zapisać jego zawartości");
+    set_ui_text(txt_its_link_cannot_be_followed, "nie można podążyć za jego dowiązaniem");
     set_ui_text(txt_label, "Etykieta");
     set_ui_text(txt_labels, "Etykiety");
     set_ui_text(txt_layer_s_name, "Nazwa warstwy");
     set_ui_text(txt_left, "Lewa");
     set_ui_text(txt_length, "Długość");
+    set_ui_text(txt_line_of_file, "%1, wiersz %2");
     set_ui_text(txt_load_and_append, "Wczytaj i dodaj do istniejących");
     set_ui_text(txt_margins_for_paper, "Marginesy papieru");
     set_ui_text(txt_margins_of_the_label, "Marginesy etykiety");
     set_ui_text(txt_material, "Tworzywo");
     set_ui_text(txt_maximal_cut_length, "Maksymalna długość cięcia");
     set_ui_text(txt_measurement_unit, "Jednostka miary");
+    set_ui_text(txt_minimal_break_length, "Minimalna długość pozostałego paska");
     set_ui_text(txt_minimal_break_size, "Minimalny rozmiar pęknięcie");
     set_ui_text(txt_minimal_useful_size, "Minimalna użyteczna wielkość");
     set_ui_text(txt_move_piece, "Przenieś formatkę");
     set_ui_text(txt_name, "Nazwa");
     set_ui_text(txt_new_version, "Nowa wersja");
+    set_ui_text(txt_no_temporary_file_beside_it, "nie można utworzyć obok niego pliku tymczasowego:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Nie wszystkie elementy zostały zoptymalizowane. Możliwe przyczyny: brak wystarczającej "
                 "liczby arkuszy w magazynie, pole użyj go nie zostało zaznaczone, materiały na liście "
                 "formatek i w magazynie są różne. Sprawdź także inne parametry optymalizacji!");
+    set_ui_text(txt_not_an_xml_document, "to nie jest dokument XML");
+    set_ui_text(txt_nothing_is_left_once, "po odjęciu obrzeży lub przycięć nic nie zostaje");
+    set_ui_text(txt_nothing_was_optimized, "Nic nie zostało zoptymalizowane.");
     set_ui_text(txt_number_of_pieces, "Ilość formatek");
     set_ui_text(txt_number_of_utilized_parts, "Liczba wykorzystanych formatek.");
+    set_ui_text(txt_only_rectangular_sheet_parts, "planowane są tylko prostokątne formatki z płyt");
     set_ui_text(txt_open, "Otwórz");
     set_ui_text(txt_options, "Opcje");
     set_ui_text(txt_other_statistics, "Inne statystyki");
@@ -103,21 +123,57 @@ void fill_ui_texts_polish()
     set_ui_text(txt_sort, "Sortuj");
     set_ui_text(txt_statistics, "Statystyka");
     set_ui_text(txt_stock_title, "Magazyn");
+    set_ui_text(txt_stopping, "Zatrzymywanie...");
     set_ui_text(txt_tables, "Stoły");
     set_ui_text(txt_technical, "Parametry techniczne");
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Kierunek tekstury");
+    set_ui_text(txt_the_column_is_empty, "%1 jest puste");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 nie jest liczbą zapisaną z %3 jako separatorem dziesiętnym");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nie jest liczbą całkowitą");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 jest za duże");
     set_ui_text(txt_the_data_are_empty, "Dane są puste!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "nie udało się zastąpić pliku:");
+    set_ui_text(
+        txt_the_file_does_not_read_and,
+        "Nie można odczytać pliku %1 (%2) i nie udało się go odłożyć na bok (%3). Pozostaje bez zmian.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Nie można odczytać pliku %1 (%2). Zachowano go jako %3, a program uruchamia się bez niego.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Plik %1 nie jest plikiem formatek (%2 lub %3); nic nie wczytano.");
     set_ui_text(txt_the_fractional_values_must_be, "Ułamkową wartość należy zaokrąglić do:");
+    set_ui_text(txt_the_left_and_right_margins, "Lewy i prawy margines nie zostawiają miejsca na etykiety.");
     set_ui_text(txt_the_length_of_the_cut, "Długość cięcia");
+    set_ui_text(txt_the_line_is_longer_than, "wiersz jest dłuższy niż %1 znaków");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Margines etykiety nie zostawia miejsca na jej tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Liczba jest za duża lub ma za dużo cyfr po separatorze dziesiętnym!");
+    set_ui_text(txt_the_number_of_columns_must, "Liczba kolumn musi mieścić się między %1 a %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Liczba rzędów musi mieścić się między %1 a %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Nie udało się zapisać formatek:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Nie można odczytać pliku formatek %1.");
     set_ui_text(txt_the_parts_have_been_changed, "Formatki zostały zmienione. Czy chcesz zapisać zmiany?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "Formatki nie zostały zapisane: %1 nie jest ani plikiem %2, ani %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Element nie mieści się w tym wolnym obszarze.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Nie udało się zapisać projektu:");
+    set_ui_text(txt_the_quantity_is_negative, "ilość jest ujemna");
     set_ui_text(txt_the_range_for_scrap, "Limity dla odpadów");
+    set_ui_text(txt_the_setting_is_negative, "ustawienie jest ujemne lub nie jest liczbą");
+    set_ui_text(txt_the_size_is_negative, "wymiar jest ujemny");
+    set_ui_text(txt_the_size_is_not_a_number, "wymiar nie jest liczbą");
+    set_ui_text(txt_the_size_is_too_small, "wymiar jest za mały do cięcia");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Nie udało się zapisać magazynu:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Górny i dolny margines nie zostawiają miejsca na etykiety.");
+    set_ui_text(txt_the_width_is_missing, "brak szerokości");
+    set_ui_text(txt_there_is_no_such_file, "taki plik nie istnieje");
     set_ui_text(txt_thickness, "Grubość");
     set_ui_text(txt_title, "Tytuł");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancja dla obrzeży");
     set_ui_text(txt_tolerance_for_height, "Tolerancja wysokości");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Za dużo elementów i arkuszy na jedną optymalizację: %1 do %2, najwyżej %3.");
     set_ui_text(txt_top, "Góra");
     set_ui_text(txt_total_used_area, "Całkowita użyta powierzchnia.");
     set_ui_text(txt_trim, "Przytnij.");
@@ -128,8 +184,10 @@ void fill_ui_texts_polish()
     set_ui_text(txt_utilized_sheets, "Wykorzystane arkusze");
     set_ui_text(txt_value, "Wartość");
     set_ui_text(txt_value_must_be_greater_than, "Wartość musi być większa niż zero");
+    set_ui_text(txt_was_not_saved, "Nie zapisano %1: %2");
     set_ui_text(txt_what_should_i_print, "Co wydrukować?");
     set_ui_text(txt_width, "Szerokość");
+    set_ui_text(txt_writing_failed, "zapis się nie powiódł:");
     set_ui_text(txt_you_already_have_the_latest, "Masz już zainstalowaną najnowszą wersję!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Nie można mieszać wartości ułamkowych z wartościami rzeczywistymi.");

@@ -3,11 +3,14 @@
 void fill_ui_texts_portuguese()
 {
     set_ui_text(txt_2_panels, "2 painéis");
+    set_ui_text(txt_a_section_of_it_does_not_read, "uma das suas secções não pode ser lida");
+    set_ui_text(txt_a_trim_is_negative, "um corte de margem é negativo ou não é um número");
     set_ui_text(txt_about, "Sobre");
     set_ui_text(txt_accept, "Aceitar");
     set_ui_text(txt_adhesive_labels, "Etiquetas adesivas");
     set_ui_text(txt_all_discarded_scrap, "Toda a sucata descartada");
     set_ui_text(txt_all_reused_scrap, "Toda a sucata reutilizada");
+    set_ui_text(txt_an_optimization_parameter, "Um parâmetro de otimização");
     set_ui_text(txt_an_optimization_parameter_is_a, "Um parâmetro de otimização é um número real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Um parâmetro de otimização é um número fracionário.");
@@ -19,6 +22,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_bottom, "Fundo");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Não é possível ligar à Internet! Visite o nosso site a partir de um navegador.");
+    set_ui_text(txt_cannot_create_file, "Não é possível criar o ficheiro:");
     set_ui_text(txt_change_cut_direction, "Alterar a direção do corte");
     set_ui_text(txt_clear, "Limpar");
     set_ui_text(txt_color, "Cor");
@@ -45,34 +49,51 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_export_all_diagrams, "Exportar todos os diagramas");
     set_ui_text(txt_export_all_to_a_single, "Exportar tudo para um único ficheiro");
     set_ui_text(txt_export_options, "Opções de exportação");
+    set_ui_text(txt_fields_expected, "%1 campos esperados (%2), %3 encontrados");
     set_ui_text(txt_grinding, "Retificação");
     set_ui_text(txt_group_identical_sheets, "Agrupar folhas idênticas");
     set_ui_text(txt_insert_piece, "Inserir peça");
     set_ui_text(txt_interface, "Interface");
     set_ui_text(txt_interface_settings, "Configurações da interface");
     set_ui_text(txt_invalid_number, "Número inválido");
+    set_ui_text(txt_is_not_a_project, "%1 não é um projeto:");
+    set_ui_text(txt_it_cannot_be_planned, "não pode ser planeado");
+    set_ui_text(txt_it_holds_no, "não contém %1");
+    set_ui_text(txt_it_holds_no_rows, "não contém linhas");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "é uma pasta, não um ficheiro");
+    set_ui_text(txt_it_is_not_a_regular_file, "não é um ficheiro normal");
+    set_ui_text(txt_its_content_could_not_be_written, "não foi possível escrever o seu conteúdo");
+    set_ui_text(txt_its_link_cannot_be_followed, "a sua ligação não pode ser seguida");
     set_ui_text(txt_label, "Etiqueta");
     set_ui_text(txt_labels, "Etiquetas");
     set_ui_text(txt_layer_s_name, "Nome da camada");
     set_ui_text(txt_left, "Esquerda");
     set_ui_text(txt_length, "Comprimento");
+    set_ui_text(txt_line_of_file, "%1, linha %2");
     set_ui_text(txt_load_and_append, "Carregar e acrescentar");
     set_ui_text(txt_margins_for_paper, "Margens do papel");
     set_ui_text(txt_margins_of_the_label, "Margens da etiqueta");
     set_ui_text(txt_material, "Material");
     set_ui_text(txt_maximal_cut_length, "Comprimento máximo de corte");
     set_ui_text(txt_measurement_unit, "Unidade de medida");
+    set_ui_text(txt_minimal_break_length, "Comprimento mínimo da tira restante");
     set_ui_text(txt_minimal_break_size, "Tamanho mínimo de quebra");
     set_ui_text(txt_minimal_useful_size, "Tamanho mínimo útil");
     set_ui_text(txt_move_piece, "Mover peça");
     set_ui_text(txt_name, "Nome");
     set_ui_text(txt_new_version, "Nova versão");
+    set_ui_text(txt_no_temporary_file_beside_it, "não é possível criar um ficheiro temporário ao lado:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Nem todas as peças foram otimizadas. Causas possíveis: Não há peças suficientes no armazém. "
                 "As peças não estão ativadas para otimização. O material das peças e o do armazém são "
                 "diferentes. Outros parâmetros foram definidos incorretamente.");
+    set_ui_text(txt_not_an_xml_document, "não é um documento XML");
+    set_ui_text(txt_nothing_is_left_once,
+                "não resta nada depois de retirar as fitas de orla ou os cortes de margem");
+    set_ui_text(txt_nothing_was_optimized, "Nada foi otimizado.");
     set_ui_text(txt_number_of_pieces, "Número de peças");
     set_ui_text(txt_number_of_utilized_parts, "Número de peças utilizadas");
+    set_ui_text(txt_only_rectangular_sheet_parts, "apenas peças retangulares de painel são planeadas");
     set_ui_text(txt_open, "Abrir");
     set_ui_text(txt_options, "Opções");
     set_ui_text(txt_other_statistics, "Outras estatísticas");
@@ -104,21 +125,59 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_sort, "Ordenar");
     set_ui_text(txt_statistics, "Estatísticas");
     set_ui_text(txt_stock_title, "ARMAZÉM");
+    set_ui_text(txt_stopping, "A parar...");
     set_ui_text(txt_tables, "Tabelas");
     set_ui_text(txt_technical, "Técnico");
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Direção da textura");
+    set_ui_text(txt_the_column_is_empty, "%1 está vazio");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 não é um número escrito com %3 como separador decimal");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 não é um número inteiro");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 é grande demais");
     set_ui_text(txt_the_data_are_empty, "Os dados estão vazios!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "não foi possível substituir o ficheiro:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "O ficheiro %1 não pode ser lido (%2) e não foi possível afastá-lo (%3). Fica como está.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "O ficheiro %1 não pode ser lido (%2). Foi guardado como %3 e o programa inicia sem ele.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "O ficheiro %1 não é um ficheiro de peças (%2 ou %3); nada foi carregado.");
     set_ui_text(txt_the_fractional_values_must_be, "Os valores fracionários devem ser arredondados a:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "As margens esquerda e direita não deixam espaço para as etiquetas.");
     set_ui_text(txt_the_length_of_the_cut, "O comprimento do corte");
+    set_ui_text(txt_the_line_is_longer_than, "a linha tem mais de %1 caracteres");
+    set_ui_text(txt_the_margin_of_the_label_leaves,
+                "A margem da etiqueta não deixa espaço para o seu texto.");
     set_ui_text(txt_the_number_is_too_big,
                 "O número é demasiado grande ou tem demasiados dígitos depois do separador decimal!");
+    set_ui_text(txt_the_number_of_columns_must, "O número de colunas deve estar entre %1 e %2.");
+    set_ui_text(txt_the_number_of_rows_must, "O número de linhas deve estar entre %1 e %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Não foi possível guardar as peças:");
+    set_ui_text(txt_the_parts_file_does_not_read, "O ficheiro de peças %1 não pode ser lido.");
     set_ui_text(txt_the_parts_have_been_changed, "As peças foram alteradas. Deseja guardá-las?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "As peças não foram guardadas: %1 não é um ficheiro %2 nem %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "A peça não cabe nesta área livre.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Não foi possível guardar o projeto:");
+    set_ui_text(txt_the_quantity_is_negative, "a quantidade é negativa");
     set_ui_text(txt_the_range_for_scrap, "O intervalo para a sucata");
+    set_ui_text(txt_the_setting_is_negative, "a definição é negativa ou não é um número");
+    set_ui_text(txt_the_size_is_negative, "o tamanho é negativo");
+    set_ui_text(txt_the_size_is_not_a_number, "o tamanho não é um número");
+    set_ui_text(txt_the_size_is_too_small, "o tamanho é pequeno demais para cortar");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Não foi possível guardar o armazém:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "As margens superior e inferior não deixam espaço para as etiquetas.");
+    set_ui_text(txt_the_width_is_missing, "falta a largura");
+    set_ui_text(txt_there_is_no_such_file, "esse ficheiro não existe");
     set_ui_text(txt_thickness, "Espessura");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerância para fitas de orla");
     set_ui_text(txt_tolerance_for_height, "Tolerância para a altura");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Demasiadas peças e folhas para uma otimização: %1 até %2, no máximo %3.");
     set_ui_text(txt_top, "Topo");
     set_ui_text(txt_total_used_area, "Área total utilizada");
     set_ui_text(txt_trim, "Aparar");
@@ -129,8 +188,10 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_utilized_sheets, "Folhas utilizadas");
     set_ui_text(txt_value, "Valor");
     set_ui_text(txt_value_must_be_greater_than, "O valor deve ser maior que zero");
+    set_ui_text(txt_was_not_saved, "%1 não foi guardado: %2");
     set_ui_text(txt_what_should_i_print, "O que devo imprimir");
     set_ui_text(txt_width, "Largura");
+    set_ui_text(txt_writing_failed, "a escrita falhou:");
     set_ui_text(txt_you_already_have_the_latest, "Já tem a versão mais recente instalada!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Não pode misturar valores fracionários com valores reais!");

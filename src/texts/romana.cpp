@@ -6,11 +6,14 @@
 void fill_ui_texts_romana()
 {
     set_ui_text(txt_2_panels, "2 panouri");
+    set_ui_text(txt_a_section_of_it_does_not_read, "o secțiune a sa nu poate fi citită");
+    set_ui_text(txt_a_trim_is_negative, "o tăiere a marginii este negativă sau nu este un număr");
     set_ui_text(txt_about, "Despre");
     set_ui_text(txt_accept, "Acceptă");
     set_ui_text(txt_adhesive_labels, "Etichete adezive");
     set_ui_text(txt_all_discarded_scrap, "Toate resturile aruncate");
     set_ui_text(txt_all_reused_scrap, "Toate resturile refolosite");
+    set_ui_text(txt_an_optimization_parameter, "Un parametru de optimizare");
     set_ui_text(txt_an_optimization_parameter_is_a, "Un parametru de optimizare este un număr real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Un parametru de optimizare este un număr fracționar.");
@@ -22,6 +25,7 @@ void fill_ui_texts_romana()
     set_ui_text(txt_bottom, "Jos");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nu se poate face conexiunea la Internet! Vizitați site-ul nostru dintr-un browser.");
+    set_ui_text(txt_cannot_create_file, "Fișierul nu poate fi creat:");
     set_ui_text(txt_change_cut_direction, "Schimbă direcția tăieturii");
     set_ui_text(txt_clear, "Golește");
     set_ui_text(txt_color, "Culoare");
@@ -48,34 +52,51 @@ void fill_ui_texts_romana()
     set_ui_text(txt_export_all_diagrams, "Exportă toate diagramele");
     set_ui_text(txt_export_all_to_a_single, "Exportă totul într-un singur fișier");
     set_ui_text(txt_export_options, "Opțiuni de export");
+    set_ui_text(txt_fields_expected, "se așteptau %1 câmpuri (%2), s-au găsit %3");
     set_ui_text(txt_grinding, "Șlefuire");
     set_ui_text(txt_group_identical_sheets, "Grupează foile identice");
     set_ui_text(txt_insert_piece, "Inserează piesă");
     set_ui_text(txt_interface, "Interfață");
     set_ui_text(txt_interface_settings, "Setările interfeței");
     set_ui_text(txt_invalid_number, "Număr nevalid");
+    set_ui_text(txt_is_not_a_project, "%1 nu este un proiect:");
+    set_ui_text(txt_it_cannot_be_planned, "nu poate fi planificată");
+    set_ui_text(txt_it_holds_no, "nu conține %1");
+    set_ui_text(txt_it_holds_no_rows, "nu conține rânduri");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "este un dosar, nu un fișier");
+    set_ui_text(txt_it_is_not_a_regular_file, "nu este un fișier obișnuit");
+    set_ui_text(txt_its_content_could_not_be_written, "conținutul său nu a putut fi scris");
+    set_ui_text(txt_its_link_cannot_be_followed, "legătura sa nu poate fi urmată");
     set_ui_text(txt_label, "Etichetă");
     set_ui_text(txt_labels, "Etichete");
     set_ui_text(txt_layer_s_name, "Numele stratului");
     set_ui_text(txt_left, "Stânga");
     set_ui_text(txt_length, "Lungime");
+    set_ui_text(txt_line_of_file, "%1, rândul %2");
     set_ui_text(txt_load_and_append, "Încarcă și adaugă");
     set_ui_text(txt_margins_for_paper, "Marginile hârtiei");
     set_ui_text(txt_margins_of_the_label, "Marginile etichetei");
     set_ui_text(txt_material, "Material");
     set_ui_text(txt_maximal_cut_length, "Lungimea maximă a tăieturii");
     set_ui_text(txt_measurement_unit, "Unitate de măsură");
+    set_ui_text(txt_minimal_break_length, "Lungimea minimă a fâșiei rămase");
     set_ui_text(txt_minimal_break_size, "Dimensiunea minimă de rupere");
     set_ui_text(txt_minimal_useful_size, "Dimensiunea minimă utilă");
     set_ui_text(txt_move_piece, "Mută piesa");
     set_ui_text(txt_name, "Nume");
     set_ui_text(txt_new_version, "Versiune nouă");
+    set_ui_text(txt_no_temporary_file_beside_it, "nu se poate crea un fișier temporar alături:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Nu toate piesele au fost optimizate. Cauzele posibile: Nu sunt destule piese în magazie. "
                 "Piesele nu sunt activate pentru optimizare. Materialul pieselor diferă de cel din magazie. "
                 "Alți parametri sunt setați greșit.");
+    set_ui_text(txt_not_an_xml_document, "nu este un document XML");
+    set_ui_text(txt_nothing_is_left_once,
+                "nu rămâne nimic după scăderea canturilor sau a tăierilor de margine");
+    set_ui_text(txt_nothing_was_optimized, "Nu s-a optimizat nimic.");
     set_ui_text(txt_number_of_pieces, "Numărul de piese");
     set_ui_text(txt_number_of_utilized_parts, "Numărul pieselor folosite");
+    set_ui_text(txt_only_rectangular_sheet_parts, "se planifică doar piese dreptunghiulare din plăci");
     set_ui_text(txt_open, "Deschide");
     set_ui_text(txt_options, "Opțiuni");
     set_ui_text(txt_other_statistics, "Alte statistici");
@@ -107,21 +128,57 @@ void fill_ui_texts_romana()
     set_ui_text(txt_sort, "Sortează");
     set_ui_text(txt_statistics, "Statistici");
     set_ui_text(txt_stock_title, "MAGAZIE");
+    set_ui_text(txt_stopping, "Se oprește...");
     set_ui_text(txt_tables, "Tabele");
     set_ui_text(txt_technical, "Tehnic");
     set_ui_text(txt_texture, "Fibră");
     set_ui_text(txt_texture_direction, "Direcția fibrei");
+    set_ui_text(txt_the_column_is_empty, "%1 este gol");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nu este un număr scris cu %3 ca separator zecimal");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nu este un număr întreg");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 este prea mare");
     set_ui_text(txt_the_data_are_empty, "Datele sunt goale!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "fișierul nu a putut fi înlocuit:");
+    set_ui_text(
+        txt_the_file_does_not_read_and,
+        "Fișierul %1 nu poate fi citit (%2) și nu a putut fi mutat deoparte (%3). Rămâne așa cum este.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Fișierul %1 nu poate fi citit (%2). A fost păstrat ca %3 și programul pornește fără el.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Fișierul %1 nu este un fișier de piese (%2 sau %3); nu s-a încărcat nimic.");
     set_ui_text(txt_the_fractional_values_must_be, "Valorile fracționare trebuie rotunjite la:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "Marginile din stânga și din dreapta nu lasă loc pentru etichete.");
     set_ui_text(txt_the_length_of_the_cut, "Lungimea tăieturii");
+    set_ui_text(txt_the_line_is_longer_than, "rândul are mai mult de %1 caractere");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Marginea etichetei nu lasă loc pentru textul ei.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numărul este prea mare sau are prea multe cifre după separatorul zecimal!");
+    set_ui_text(txt_the_number_of_columns_must, "Numărul de coloane trebuie să fie între %1 și %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Numărul de rânduri trebuie să fie între %1 și %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Piesele nu au putut fi salvate:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Fișierul de piese %1 nu poate fi citit.");
     set_ui_text(txt_the_parts_have_been_changed, "Piesele au fost modificate. Doriți să le salvați?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "Piesele nu au fost salvate: %1 nu este nici fișier %2, nici %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Piesa nu încape în această zonă liberă.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Proiectul nu a putut fi salvat:");
+    set_ui_text(txt_the_quantity_is_negative, "cantitatea este negativă");
     set_ui_text(txt_the_range_for_scrap, "Intervalul pentru resturi");
+    set_ui_text(txt_the_setting_is_negative, "setarea este negativă sau nu este un număr");
+    set_ui_text(txt_the_size_is_negative, "dimensiunea este negativă");
+    set_ui_text(txt_the_size_is_not_a_number, "dimensiunea nu este un număr");
+    set_ui_text(txt_the_size_is_too_small, "dimensiunea este prea mică pentru tăiere");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Magazia nu a putut fi salvată:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Marginile de sus și de jos nu lasă loc pentru etichete.");
+    set_ui_text(txt_the_width_is_missing, "lipsește lățimea");
+    set_ui_text(txt_there_is_no_such_file, "acest fișier nu există");
     set_ui_text(txt_thickness, "Grosime");
     set_ui_text(txt_title, "Titlu");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranța pentru canturi");
     set_ui_text(txt_tolerance_for_height, "Toleranța pentru înălțime");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Prea multe piese și foi pentru o optimizare: %1 până la %2, cel mult %3.");
     set_ui_text(txt_top, "Sus");
     set_ui_text(txt_total_used_area, "Suprafața totală folosită");
     set_ui_text(txt_trim, "Tăiere margini");
@@ -132,8 +189,10 @@ void fill_ui_texts_romana()
     set_ui_text(txt_utilized_sheets, "Foi folosite");
     set_ui_text(txt_value, "Valoare");
     set_ui_text(txt_value_must_be_greater_than, "Valoarea trebuie să fie mai mare decât zero");
+    set_ui_text(txt_was_not_saved, "%1 nu a fost salvat: %2");
     set_ui_text(txt_what_should_i_print, "Ce să tipăresc");
     set_ui_text(txt_width, "Lăţime");
+    set_ui_text(txt_writing_failed, "scrierea a eșuat:");
     set_ui_text(txt_you_already_have_the_latest, "Aveți deja instalată cea mai nouă versiune!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Nu puteți amesteca valori fracționare cu valori reale!");

@@ -3,21 +3,25 @@
 void fill_ui_texts_russian()
 {
     set_ui_text(txt_2_panels, "2 панели");
+    set_ui_text(txt_a_section_of_it_does_not_read, "один из его разделов не читается");
+    set_ui_text(txt_a_trim_is_negative, "обрезка края отрицательна или не является числом");
     set_ui_text(txt_about, "О программе");
     set_ui_text(txt_accept, "Принять");
     set_ui_text(txt_adhesive_labels, "Самоклеящиеся этикетки");
     set_ui_text(txt_all_discarded_scrap, "Все выброшенные остатки");
     set_ui_text(txt_all_reused_scrap, "Все повторно использованные остатки");
+    set_ui_text(txt_an_optimization_parameter, "Параметр оптимизации");
     set_ui_text(txt_an_optimization_parameter_is_a, "Параметр оптимизации является вещественным числом.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Параметр оптимизации является дробным числом.");
     set_ui_text(txt_area_of_utilized_parts, "Площадь использованных деталей");
     set_ui_text(txt_area_of_utilized_sheets, "Площадь использованных листов");
     set_ui_text(txt_as_it_is, "Как есть");
     set_ui_text(txt_ascending, "По возрастанию");
-    set_ui_text(txt_automatic, "Автоматически");
+    set_ui_text(txt_automatic, "Автоматический");
     set_ui_text(txt_bottom, "Внизу");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Не удается подключиться к Интернету! Посетите наш сайт через браузер.");
+    set_ui_text(txt_cannot_create_file, "Невозможно создать файл:");
     set_ui_text(txt_change_cut_direction, "Изменить направление реза");
     set_ui_text(txt_clear, "Очистить");
     set_ui_text(txt_color, "Цвет");
@@ -44,34 +48,50 @@ void fill_ui_texts_russian()
     set_ui_text(txt_export_all_diagrams, "Экспортировать все карты раскроя");
     set_ui_text(txt_export_all_to_a_single, "Экспортировать всё в один файл");
     set_ui_text(txt_export_options, "Параметры экспорта");
+    set_ui_text(txt_fields_expected, "ожидалось полей: %1 (%2), найдено: %3");
     set_ui_text(txt_grinding, "Шлифовка");
     set_ui_text(txt_group_identical_sheets, "Группировать одинаковые листы");
     set_ui_text(txt_insert_piece, "Вставить деталь");
     set_ui_text(txt_interface, "Интерфейс");
     set_ui_text(txt_interface_settings, "Настройки интерфейса");
     set_ui_text(txt_invalid_number, "Неверное число");
+    set_ui_text(txt_is_not_a_project, "%1 не является проектом:");
+    set_ui_text(txt_it_cannot_be_planned, "её невозможно раскроить");
+    set_ui_text(txt_it_holds_no, "в нем нет %1");
+    set_ui_text(txt_it_holds_no_rows, "в нем нет строк");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "это папка, а не файл");
+    set_ui_text(txt_it_is_not_a_regular_file, "это не обычный файл");
+    set_ui_text(txt_its_content_could_not_be_written, "его содержимое не удалось записать");
+    set_ui_text(txt_its_link_cannot_be_followed, "невозможно перейти по его ссылке");
     set_ui_text(txt_label, "Метка");
     set_ui_text(txt_labels, "Этикетки");
     set_ui_text(txt_layer_s_name, "Имя слоя");
     set_ui_text(txt_left, "Слева");
     set_ui_text(txt_length, "длина");
+    set_ui_text(txt_line_of_file, "%1, строка %2");
     set_ui_text(txt_load_and_append, "Загрузить и добавить");
     set_ui_text(txt_margins_for_paper, "Поля бумаги");
     set_ui_text(txt_margins_of_the_label, "Поля этикетки");
     set_ui_text(txt_material, "Материал");
     set_ui_text(txt_maximal_cut_length, "Максимальная длина реза");
     set_ui_text(txt_measurement_unit, "Единица измерения");
+    set_ui_text(txt_minimal_break_length, "Минимальная длина излома");
     set_ui_text(txt_minimal_break_size, "Минимальный размер излома");
     set_ui_text(txt_minimal_useful_size, "Минимальный полезный размер");
     set_ui_text(txt_move_piece, "Переместить деталь");
-    set_ui_text(txt_name, "Имя");
+    set_ui_text(txt_name, "Наименование");
     set_ui_text(txt_new_version, "Новая версия");
+    set_ui_text(txt_no_temporary_file_beside_it, "рядом с ним невозможно создать временный файл:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Не все детали были оптимизированы. Возможные причины: На складе недостаточно листов для "
                 "всех деталей. Детали не отмечены для раскроя. Материал деталей не тот, что у листов на "
                 "складе. Другие параметры заданы неверно.");
+    set_ui_text(txt_not_an_xml_document, "это не документ XML");
+    set_ui_text(txt_nothing_is_left_once, "после вычета кромок или обрезки ничего не остается");
+    set_ui_text(txt_nothing_was_optimized, "Ничего не было оптимизировано.");
     set_ui_text(txt_number_of_pieces, "Число деталей ");
     set_ui_text(txt_number_of_utilized_parts, "Число использованных деталей");
+    set_ui_text(txt_only_rectangular_sheet_parts, "раскраиваются только прямоугольные детали из листов");
     set_ui_text(txt_open, "Открыть");
     set_ui_text(txt_options, "Параметры");
     set_ui_text(txt_other_statistics, "Другая статистика");
@@ -103,21 +123,56 @@ void fill_ui_texts_russian()
     set_ui_text(txt_sort, "Сортировка");
     set_ui_text(txt_statistics, "Статистика");
     set_ui_text(txt_stock_title, "СКЛАД");
+    set_ui_text(txt_stopping, "Остановка...");
     set_ui_text(txt_tables, "Таблицы");
     set_ui_text(txt_technical, "Технические");
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Волокно");
+    set_ui_text(txt_the_column_is_empty, "%1: значение пусто");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 не является числом, записанным с %3 в качестве десятичного разделителя");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 не является целым числом");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 слишком велико");
     set_ui_text(txt_the_data_are_empty, "Данные пусты!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "файл не удалось заменить:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Файл %1 не читается (%2), и его не удалось отложить в сторону (%3). Он оставлен как есть.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Файл %1 не читается (%2). Он сохранен как %3, и программа запускается без него.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Файл %1 не является файлом деталей (%2 или %3); ничего не загружено.");
     set_ui_text(txt_the_fractional_values_must_be, "Дробные значения должны округляться до:");
+    set_ui_text(txt_the_left_and_right_margins, "Левое и правое поля не оставляют места для этикеток.");
     set_ui_text(txt_the_length_of_the_cut, "Длина реза");
+    set_ui_text(txt_the_line_is_longer_than, "строка длиннее %1 символов");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Поле этикетки не оставляет места для ее текста.");
     set_ui_text(txt_the_number_is_too_big,
-                "Число слишком велико или в нем слишком много цифр после десятичного разделителя!");
+                "Число слишком велико или имеет слишком много цифр после десятичного разделителя!");
+    set_ui_text(txt_the_number_of_columns_must, "Число столбцов должно быть от %1 до %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Число строк должно быть от %1 до %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Детали не удалось сохранить:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Файл деталей %1 не читается.");
     set_ui_text(txt_the_parts_have_been_changed, "Детали изменены. Сохранить их?");
+    set_ui_text(txt_the_parts_were_not_saved,
+                "Детали не сохранены: %1 не является ни файлом %2, ни файлом %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Деталь не помещается в эту свободную область.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Проект не удалось сохранить:");
+    set_ui_text(txt_the_quantity_is_negative, "количество отрицательно");
     set_ui_text(txt_the_range_for_scrap, "Диапазон для остатков");
+    set_ui_text(txt_the_setting_is_negative, "параметр отрицателен или не является числом");
+    set_ui_text(txt_the_size_is_negative, "размер отрицателен");
+    set_ui_text(txt_the_size_is_not_a_number, "размер не является числом");
+    set_ui_text(txt_the_size_is_too_small, "размер слишком мал для реза");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Склад не удалось сохранить:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Верхнее и нижнее поля не оставляют места для этикеток.");
+    set_ui_text(txt_the_width_is_missing, "нет ширины");
+    set_ui_text(txt_there_is_no_such_file, "такого файла нет");
     set_ui_text(txt_thickness, "Толщина");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");
     set_ui_text(txt_tolerance_for_height, "Допуск по высоте");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Слишком много деталей и листов для одной оптимизации: %1 до %2, не более %3.");
     set_ui_text(txt_top, "Сверху");
     set_ui_text(txt_total_used_area, "Общая использованная площадь");
     set_ui_text(txt_trim, "Обрезка");
@@ -128,8 +183,10 @@ void fill_ui_texts_russian()
     set_ui_text(txt_utilized_sheets, "Использованные листы");
     set_ui_text(txt_value, "Значение");
     set_ui_text(txt_value_must_be_greater_than, "Значение должно быть больше нуля");
+    set_ui_text(txt_was_not_saved, "%1 не сохранен: %2");
     set_ui_text(txt_what_should_i_print, "Что печатать");
     set_ui_text(txt_width, "Ширина");
+    set_ui_text(txt_writing_failed, "запись не удалась:");
     set_ui_text(txt_you_already_have_the_latest, "У вас уже установлена последняя версия!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Нельзя смешивать дробные значения с вещественными!");
 }

@@ -3,11 +3,14 @@
 void fill_ui_texts_slovak()
 {
     set_ui_text(txt_2_panels, "2 panely");
+    set_ui_text(txt_a_section_of_it_does_not_read, "jeho časť nemožno prečítať");
+    set_ui_text(txt_a_trim_is_negative, "orezanie okraja je záporné alebo nie je číslo");
     set_ui_text(txt_about, "O programe");
     set_ui_text(txt_accept, "Prijať");
     set_ui_text(txt_adhesive_labels, "Samolepiace štítky");
     set_ui_text(txt_all_discarded_scrap, "Všetok vyhodený odpad");
     set_ui_text(txt_all_reused_scrap, "Všetok znovu použitý odpad");
+    set_ui_text(txt_an_optimization_parameter, "Parameter optimalizácie");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimalizácie je reálne číslo.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimalizácie je zlomkové číslo.");
     set_ui_text(txt_area_of_utilized_parts, "Plocha použitých dielov");
@@ -18,6 +21,7 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_bottom, "Spodná");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nedá sa pripojiť k internetu! Navštívte našu webovú stránku z prehliadača.");
+    set_ui_text(txt_cannot_create_file, "Súbor nemožno vytvoriť:");
     set_ui_text(txt_change_cut_direction, "Zmeniť smer rezu");
     set_ui_text(txt_clear, "Vyčistiť");
     set_ui_text(txt_color, "Farba");
@@ -44,36 +48,52 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_export_all_diagrams, "Exportovať všetky nárezové plány");
     set_ui_text(txt_export_all_to_a_single, "Exportovať všetko do jedného súboru");
     set_ui_text(txt_export_options, "Možnosti exportu");
+    set_ui_text(txt_fields_expected, "očakávalo sa %1 polí (%2), našlo sa %3");
     set_ui_text(txt_grinding, "Brúsenie");
     set_ui_text(txt_group_identical_sheets, "Zoskupiť rovnaké listy");
     set_ui_text(txt_insert_piece, "Vložiť kus");
     set_ui_text(txt_interface, "Rozhranie");
     set_ui_text(txt_interface_settings, "Nastavenia rozhrania");
     set_ui_text(txt_invalid_number, "Neplatné číslo");
+    set_ui_text(txt_is_not_a_project, "%1 nie je projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "nemožno ho naplánovať");
+    set_ui_text(txt_it_holds_no, "neobsahuje %1");
+    set_ui_text(txt_it_holds_no_rows, "neobsahuje žiadne riadky");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "je to priečinok, nie súbor");
+    set_ui_text(txt_it_is_not_a_regular_file, "nie je to bežný súbor");
+    set_ui_text(txt_its_content_could_not_be_written, "jeho obsah nemožno zapísať");
+    set_ui_text(txt_its_link_cannot_be_followed, "jeho odkaz nemožno sledovať");
     set_ui_text(txt_label, "Štítok");
     set_ui_text(txt_labels, "Štítky");
     set_ui_text(txt_layer_s_name, "Názov vrstvy");
     set_ui_text(txt_left, "Vľavo");
     set_ui_text(txt_length, "Dĺžka");
+    set_ui_text(txt_line_of_file, "%1, riadok %2");
     set_ui_text(txt_load_and_append, "Načítať a pripojiť");
     set_ui_text(txt_margins_for_paper, "Okraje papiera");
     set_ui_text(txt_margins_of_the_label, "Okraje štítka");
     set_ui_text(txt_material, "Materiál");
     set_ui_text(txt_maximal_cut_length, "Maximálna dĺžka rezu");
     set_ui_text(txt_measurement_unit, "Merná jednotka");
+    set_ui_text(txt_minimal_break_length, "Minimálna dĺžka odrezku");
     set_ui_text(txt_minimal_break_size, "Minimálna veľkosť zlomu");
     set_ui_text(txt_minimal_useful_size, "Minimálna použiteľná veľkosť");
     set_ui_text(txt_move_piece, "Presunúť kus");
     set_ui_text(txt_name, "Názov");
     set_ui_text(txt_new_version, "Nová verzia");
+    set_ui_text(txt_no_temporary_file_beside_it, "vedľa neho nemožno vytvoriť dočasný súbor:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Nie všetky kusy boli optimalizované. Možné príčiny: Na sklade nie je dostatok kusov. Kusy "
                 "nie sú povolené pre optimalizáciu. Materiál kusov a inventára je rozdielny. Ostatné "
                 "parametre optimalizácie boli nastavené nesprávne. Ak nemôžete nájsť príčinu, môžete nám "
                 "poslať správu tak, že prejdete do menu Pomocník | Služby | Uložiť všetko. Vygenerovaný "
                 "súbor nám, prosím, pošlite e-mailom.");
+    set_ui_text(txt_not_an_xml_document, "nie je to dokument XML");
+    set_ui_text(txt_nothing_is_left_once, "po odčítaní hranových pások alebo orezaní okrajov nič nezostane");
+    set_ui_text(txt_nothing_was_optimized, "Nič nebolo optimalizované.");
     set_ui_text(txt_number_of_pieces, "Počet kusov");
     set_ui_text(txt_number_of_utilized_parts, "Počet použitých dielov");
+    set_ui_text(txt_only_rectangular_sheet_parts, "plánujú sa len obdĺžnikové diely z dosiek");
     set_ui_text(txt_open, "Otvoriť");
     set_ui_text(txt_options, "Možnosti");
     set_ui_text(txt_other_statistics, "Iné štatistiky");
@@ -105,21 +125,55 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_sort, "Zoradiť");
     set_ui_text(txt_statistics, "Štatistiky");
     set_ui_text(txt_stock_title, "Inventár");
+    set_ui_text(txt_stopping, "Zastavuje sa...");
     set_ui_text(txt_tables, "Tabuľky");
     set_ui_text(txt_technical, "Technické");
     set_ui_text(txt_texture, "Textúra");
     set_ui_text(txt_texture_direction, "Smer textúry");
+    set_ui_text(txt_the_column_is_empty, "%1 je prázdne");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 nie je číslo zapísané s %3 ako desatinným oddeľovačom");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nie je celé číslo");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 je príliš veľké");
     set_ui_text(txt_the_data_are_empty, "Údaje sú prázdne!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "súbor nemožno nahradiť:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Súbor %1 nemožno prečítať (%2) a nemožno ho odložiť bokom (%3). Zostáva, ako je.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Súbor %1 nemožno prečítať (%2). Bol uschovaný ako %3 a program sa spúšťa bez neho.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Súbor %1 nie je súbor dielov (%2 alebo %3); nič sa nenačítalo.");
     set_ui_text(txt_the_fractional_values_must_be, "Zlomkové hodnoty musia byť zaokrúhlené na:");
+    set_ui_text(txt_the_left_and_right_margins, "Ľavý a pravý okraj nenechávajú miesto pre štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Dĺžka rezu");
+    set_ui_text(txt_the_line_is_longer_than, "riadok je dlhší než %1 znakov");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Okraj štítka nenecháva miesto pre jeho text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Číslo je príliš veľké alebo má príliš veľa číslic za desatinnou čiarkou!");
+    set_ui_text(txt_the_number_of_columns_must, "Počet stĺpcov musí byť medzi %1 a %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Počet riadkov musí byť medzi %1 a %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Diely nemožno uložiť:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Súbor dielov %1 nemožno prečítať.");
     set_ui_text(txt_the_parts_have_been_changed, "Diely boli zmenené. Chcete ich uložiť?");
+    set_ui_text(txt_the_parts_were_not_saved, "Diely neboli uložené: %1 nie je súbor %2 ani %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Kus sa do tejto voľnej plochy nezmestí.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projekt nemožno uložiť:");
+    set_ui_text(txt_the_quantity_is_negative, "množstvo je záporné");
     set_ui_text(txt_the_range_for_scrap, "Rozsah pre odpad");
+    set_ui_text(txt_the_setting_is_negative, "nastavenie je záporné alebo nie je číslo");
+    set_ui_text(txt_the_size_is_negative, "rozmer je záporný");
+    set_ui_text(txt_the_size_is_not_a_number, "rozmer nie je číslo");
+    set_ui_text(txt_the_size_is_too_small, "rozmer je príliš malý na rezanie");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Inventár nemožno uložiť:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Horný a spodný okraj nenechávajú miesto pre štítky.");
+    set_ui_text(txt_the_width_is_missing, "chýba šírka");
+    set_ui_text(txt_there_is_no_such_file, "taký súbor neexistuje");
     set_ui_text(txt_thickness, "Hrúbka");
     set_ui_text(txt_title, "Nadpis");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia pre hranové pásky");
     set_ui_text(txt_tolerance_for_height, "Tolerancia pre výšku");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Príliš veľa kusov a dosiek na jednu optimalizáciu: %1 až po %2, najviac %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Celková použitá plocha");
     set_ui_text(txt_trim, "Orezanie");
@@ -130,8 +184,10 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_utilized_sheets, "Použité listy");
     set_ui_text(txt_value, "Hodnota");
     set_ui_text(txt_value_must_be_greater_than, "Hodnota musí byť väčšia ako nula");
+    set_ui_text(txt_was_not_saved, "%1 nebol uložený: %2");
     set_ui_text(txt_what_should_i_print, "Čo mám vytlačiť");
     set_ui_text(txt_width, "Šírka");
+    set_ui_text(txt_writing_failed, "zápis zlyhal:");
     set_ui_text(txt_you_already_have_the_latest, "Už máte nainštalovanú najnovšiu verziu!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Nemôžete miešať zlomkové hodnoty s reálnymi hodnotami!");

@@ -3,11 +3,14 @@
 void fill_ui_texts_slovenian()
 {
     set_ui_text(txt_2_panels, "2 plošči");
+    set_ui_text(txt_a_section_of_it_does_not_read, "enega od njenih delov ni mogoče prebrati");
+    set_ui_text(txt_a_trim_is_negative, "obrez roba je negativen ali ni število");
     set_ui_text(txt_about, "O programu");
     set_ui_text(txt_accept, "Sprejmi");
     set_ui_text(txt_adhesive_labels, "Samolepilne nalepke");
     set_ui_text(txt_all_discarded_scrap, "Vsi zavrženi odpadki");
     set_ui_text(txt_all_reused_scrap, "Vsi ponovno uporabljeni odpadki");
+    set_ui_text(txt_an_optimization_parameter, "Parameter optimizacije");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimizacije je realno število.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimizacije je ulomek.");
     set_ui_text(txt_area_of_utilized_parts, "Površina uporabljenih delov");
@@ -17,7 +20,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_automatic, "Samodejno");
     set_ui_text(txt_bottom, "Bottom");
     set_ui_text(txt_cannot_connect_to_the_internet,
-                "Povezava z internetom ni mogoča! Obiščite našo spletno stran v brskalniku.");
+                "Povezava z internetom ni mogoča! Prosimo, obiščite našo spletno stran z brskalnikom.");
+    set_ui_text(txt_cannot_create_file, "Datoteke ni mogoče ustvariti:");
     set_ui_text(txt_change_cut_direction, "Spremeni smer reza");
     set_ui_text(txt_clear, "Počisti");
     set_ui_text(txt_color, "Barva");
@@ -44,34 +48,50 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_export_all_diagrams, "Izvozi vse razreze");
     set_ui_text(txt_export_all_to_a_single, "Izvozi vse v eno datoteko");
     set_ui_text(txt_export_options, "Možnosti izvoza");
+    set_ui_text(txt_fields_expected, "pričakovanih polj %1 (%2), najdenih %3");
     set_ui_text(txt_grinding, "Brušenje");
     set_ui_text(txt_group_identical_sheets, "Združi enake liste");
     set_ui_text(txt_insert_piece, "Vstavi kos");
     set_ui_text(txt_interface, "Vmesnik");
     set_ui_text(txt_interface_settings, "Nastavitve vmesnika");
     set_ui_text(txt_invalid_number, "Neveljavno število");
+    set_ui_text(txt_is_not_a_project, "%1 ni projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "ni ga mogoče načrtovati");
+    set_ui_text(txt_it_holds_no, "ne vsebuje %1");
+    set_ui_text(txt_it_holds_no_rows, "ne vsebuje vrstic");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "to je mapa, ne datoteka");
+    set_ui_text(txt_it_is_not_a_regular_file, "to ni navadna datoteka");
+    set_ui_text(txt_its_content_could_not_be_written, "njene vsebine ni bilo mogoče zapisati");
+    set_ui_text(txt_its_link_cannot_be_followed, "njeni povezavi ni mogoče slediti");
     set_ui_text(txt_label, "Oznaka");
     set_ui_text(txt_labels, "Oznake");
     set_ui_text(txt_layer_s_name, "Ime sloja");
     set_ui_text(txt_left, "Levo");
     set_ui_text(txt_length, "Dolžina");
+    set_ui_text(txt_line_of_file, "%1, vrstica %2");
     set_ui_text(txt_load_and_append, "Naloži in dodaj");
     set_ui_text(txt_margins_for_paper, "Robovi papirja");
     set_ui_text(txt_margins_of_the_label, "Robovi oznake");
-    set_ui_text(txt_material, "Material");
+    set_ui_text(txt_material, "Vrsta materiala");
     set_ui_text(txt_maximal_cut_length, "Največja dolžina reza");
     set_ui_text(txt_measurement_unit, "Merska enota");
+    set_ui_text(txt_minimal_break_length, "Najmanjša dolžina preostalega traku");
     set_ui_text(txt_minimal_break_size, "Najmanjša velikost preloma");
     set_ui_text(txt_minimal_useful_size, "Najmanjša uporabna velikost");
     set_ui_text(txt_move_piece, "Premakni kos");
     set_ui_text(txt_name, "Ime");
     set_ui_text(txt_new_version, "Nova različica");
+    set_ui_text(txt_no_temporary_file_beside_it, "poleg nje ni mogoče ustvariti začasne datoteke:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Niso bili optimizirani vsi kosi. Možni vzroki: Na zalogi ni dovolj kosov. Kosi niso "
                 "vključeni v optimizacijo. Material kosov in zaloge se razlikuje. Drugi parametri "
                 "optimizacije so bili nastavljeni napačno.");
+    set_ui_text(txt_not_an_xml_document, "ni dokument XML");
+    set_ui_text(txt_nothing_is_left_once, "ko se odštejejo robni trakovi ali obrezi robov, ne ostane nič");
+    set_ui_text(txt_nothing_was_optimized, "Nič ni bilo optimizirano.");
     set_ui_text(txt_number_of_pieces, "Število kosov");
     set_ui_text(txt_number_of_utilized_parts, "Število uporabljenih delov");
+    set_ui_text(txt_only_rectangular_sheet_parts, "načrtujejo se samo pravokotni kosi iz plošč");
     set_ui_text(txt_open, "Odpri");
     set_ui_text(txt_options, "Možnosti");
     set_ui_text(txt_other_statistics, "Druga statistika");
@@ -103,21 +123,55 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_sort, "Razvrsti");
     set_ui_text(txt_statistics, "Statistika");
     set_ui_text(txt_stock_title, "Popis");
+    set_ui_text(txt_stopping, "Zaustavljanje...");
     set_ui_text(txt_tables, "Tabele");
     set_ui_text(txt_technical, "Tehnično");
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Smer teksture");
+    set_ui_text(txt_the_column_is_empty, "%1 je prazno");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ni število, zapisano z %3 kot decimalnim znakom");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ni celo število");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 je preveliko");
     set_ui_text(txt_the_data_are_empty, "Podatki so prazni!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "datoteke ni bilo mogoče zamenjati:");
+    set_ui_text(
+        txt_the_file_does_not_read_and,
+        "Datoteke %1 ni mogoče prebrati (%2) in je ni bilo mogoče umakniti (%3). Ostane, kakršna je.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Datoteke %1 ni mogoče prebrati (%2). Shranjena je kot %3 in program se zažene brez nje.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Datoteka %1 ni datoteka kosov (%2 ali %3); nič ni bilo naloženo.");
     set_ui_text(txt_the_fractional_values_must_be, "Ulomki morajo biti zaokroženi na:");
+    set_ui_text(txt_the_left_and_right_margins, "Levi in desni rob ne puščata prostora za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Dolžina reza");
+    set_ui_text(txt_the_line_is_longer_than, "vrstica je daljša od %1 znakov");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Rob oznake ne pušča prostora za njeno besedilo.");
     set_ui_text(txt_the_number_is_too_big,
                 "Število je preveliko ali ima preveč števk za decimalnim ločilom!");
+    set_ui_text(txt_the_number_of_columns_must, "Število stolpcev mora biti med %1 in %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Število vrstic mora biti med %1 in %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Kosov ni bilo mogoče shraniti:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Datoteke kosov %1 ni mogoče prebrati.");
     set_ui_text(txt_the_parts_have_been_changed, "Deli so bili spremenjeni. Ali jih želite shraniti?");
+    set_ui_text(txt_the_parts_were_not_saved, "Kosi niso bili shranjeni: %1 ni niti datoteka %2 niti %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Kos ne gre v to prosto območje.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projekta ni bilo mogoče shraniti:");
+    set_ui_text(txt_the_quantity_is_negative, "količina je negativna");
     set_ui_text(txt_the_range_for_scrap, "Obseg za odpadke");
+    set_ui_text(txt_the_setting_is_negative, "nastavitev je negativna ali ni število");
+    set_ui_text(txt_the_size_is_negative, "mera je negativna");
+    set_ui_text(txt_the_size_is_not_a_number, "mera ni število");
+    set_ui_text(txt_the_size_is_too_small, "mera je premajhna za rez");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Zaloge ni bilo mogoče shraniti:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Zgornji in spodnji rob ne puščata prostora za oznake.");
+    set_ui_text(txt_the_width_is_missing, "širina manjka");
+    set_ui_text(txt_there_is_no_such_file, "take datoteke ni");
     set_ui_text(txt_thickness, "Debelina");
     set_ui_text(txt_title, "Naslov");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranca za robne trakove");
     set_ui_text(txt_tolerance_for_height, "Toleranca za višino");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Preveč kosov in plošč za eno optimizacijo: %1 do %2, največ %3.");
     set_ui_text(txt_top, "Na vrh");
     set_ui_text(txt_total_used_area, "Skupna uporabljena površina");
     set_ui_text(txt_trim, "Trim");
@@ -128,8 +182,10 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_utilized_sheets, "Uporabljeni listi");
     set_ui_text(txt_value, "Vrednost");
     set_ui_text(txt_value_must_be_greater_than, "Vrednost mora biti večja od nič");
+    set_ui_text(txt_was_not_saved, "%1 ni bila shranjena: %2");
     set_ui_text(txt_what_should_i_print, "Kaj naj natisnem");
     set_ui_text(txt_width, "Širina");
+    set_ui_text(txt_writing_failed, "pisanje ni uspelo:");
     set_ui_text(txt_you_already_have_the_latest, "Najnovejša različica je že nameščena!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Ulomkov ne morete mešati z realnimi vrednostmi!");
 }

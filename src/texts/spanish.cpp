@@ -3,22 +3,26 @@
 void fill_ui_texts_spanish()
 {
     set_ui_text(txt_2_panels, "2 paneles");
+    set_ui_text(txt_a_section_of_it_does_not_read, "una de sus secciones no se puede leer");
+    set_ui_text(txt_a_trim_is_negative, "un refilado es negativo o no es un número");
     set_ui_text(txt_about, "Acerca de");
     set_ui_text(txt_accept, "Aceptar");
     set_ui_text(txt_adhesive_labels, "Etiquetas adhesivas");
     set_ui_text(txt_all_discarded_scrap, "Toda la chatarra desechada");
     set_ui_text(txt_all_reused_scrap, "Toda la chatarra reutilizada");
+    set_ui_text(txt_an_optimization_parameter, "Un parámetro de optimización");
     set_ui_text(txt_an_optimization_parameter_is_a, "Un parámetro de optimización es un número real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
                 "Un parámetro de optimización es un número fraccionario.");
     set_ui_text(txt_area_of_utilized_parts, "Área de las piezas utilizadas");
     set_ui_text(txt_area_of_utilized_sheets, "Área de las hojas utilizadas");
-    set_ui_text(txt_as_it_is, "Tal como está");
+    set_ui_text(txt_as_it_is, "Tal como se encuentra");
     set_ui_text(txt_ascending, "Ascendente");
     set_ui_text(txt_automatic, "Automático");
     set_ui_text(txt_bottom, "Abajo");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "¡No se puede conectar a Internet! Visite nuestro sitio web desde un navegador.");
+    set_ui_text(txt_cannot_create_file, "No se puede crear el archivo:");
     set_ui_text(txt_change_cut_direction, "Cambiar la dirección del corte");
     set_ui_text(txt_clear, "Limpiar");
     set_ui_text(txt_color, "Color");
@@ -45,34 +49,50 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_export_all_diagrams, "Exportar todos los diagramas");
     set_ui_text(txt_export_all_to_a_single, "Exportar todo a un único archivo");
     set_ui_text(txt_export_options, "Opciones de exportación");
+    set_ui_text(txt_fields_expected, "se esperaban %1 campos (%2), se encontraron %3");
     set_ui_text(txt_grinding, "Rectificado");
     set_ui_text(txt_group_identical_sheets, "Agrupar hojas idénticas");
     set_ui_text(txt_insert_piece, "Insertar pieza");
     set_ui_text(txt_interface, "Interfaz");
     set_ui_text(txt_interface_settings, "Configuración de la interfaz");
     set_ui_text(txt_invalid_number, "Número no válido");
+    set_ui_text(txt_is_not_a_project, "%1 no es un proyecto:");
+    set_ui_text(txt_it_cannot_be_planned, "no se puede planificar");
+    set_ui_text(txt_it_holds_no, "no contiene %1");
+    set_ui_text(txt_it_holds_no_rows, "no contiene filas");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "es una carpeta, no un archivo");
+    set_ui_text(txt_it_is_not_a_regular_file, "no es un archivo normal");
+    set_ui_text(txt_its_content_could_not_be_written, "no se pudo escribir su contenido");
+    set_ui_text(txt_its_link_cannot_be_followed, "no se puede seguir su enlace");
     set_ui_text(txt_label, "Etiqueta");
     set_ui_text(txt_labels, "Etiquetas");
     set_ui_text(txt_layer_s_name, "Nombre de la capa");
     set_ui_text(txt_left, "Izquierda");
     set_ui_text(txt_length, "Longitud");
+    set_ui_text(txt_line_of_file, "%1, línea %2");
     set_ui_text(txt_load_and_append, "Cargar y añadir");
     set_ui_text(txt_margins_for_paper, "Márgenes del papel");
     set_ui_text(txt_margins_of_the_label, "Márgenes de la etiqueta");
-    set_ui_text(txt_material, "Material");
+    set_ui_text(txt_material, "Tipo de material");
     set_ui_text(txt_maximal_cut_length, "Longitud máxima de corte");
     set_ui_text(txt_measurement_unit, "Unidad de medida");
+    set_ui_text(txt_minimal_break_length, "Longitud mínima de la tira sobrante");
     set_ui_text(txt_minimal_break_size, "Tamaño mínimo de rotura");
     set_ui_text(txt_minimal_useful_size, "Tamaño mínimo útil");
     set_ui_text(txt_move_piece, "Mover pieza");
     set_ui_text(txt_name, "Nombre");
     set_ui_text(txt_new_version, "Nueva versión");
+    set_ui_text(txt_no_temporary_file_beside_it, "no se puede crear un archivo temporal a su lado:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "No se han optimizado todas las piezas. Causas posibles: No hay suficientes piezas en el "
                 "stock. Las piezas no están activadas para la optimización. El material de las piezas y el "
                 "del stock son diferentes. Otros parámetros se han configurado incorrectamente.");
+    set_ui_text(txt_not_an_xml_document, "no es un documento XML");
+    set_ui_text(txt_nothing_is_left_once, "no queda nada después de quitar los cantos o los refilados");
+    set_ui_text(txt_nothing_was_optimized, "No se optimizó nada.");
     set_ui_text(txt_number_of_pieces, "Número de piezas");
     set_ui_text(txt_number_of_utilized_parts, "Número de piezas utilizadas");
+    set_ui_text(txt_only_rectangular_sheet_parts, "solo se planifican piezas rectangulares de tablero");
     set_ui_text(txt_open, "Abrir");
     set_ui_text(txt_options, "Opciones");
     set_ui_text(txt_other_statistics, "Otras estadísticas");
@@ -104,21 +124,58 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_sort, "Ordenar");
     set_ui_text(txt_statistics, "Estadísticas");
     set_ui_text(txt_stock_title, "STOCK");
+    set_ui_text(txt_stopping, "Deteniendo...");
     set_ui_text(txt_tables, "Tablas");
     set_ui_text(txt_technical, "Técnico");
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Dirección de la textura");
+    set_ui_text(txt_the_column_is_empty, "%1 está vacío");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 no es un número escrito con %3 como separador decimal");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 no es un número entero");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 es demasiado grande");
     set_ui_text(txt_the_data_are_empty, "¡Los datos están vacíos!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "no se pudo reemplazar el archivo:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "El archivo %1 no se puede leer (%2) y no se pudo apartar (%3). Se deja como está.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "El archivo %1 no se puede leer (%2). Se guardó como %3 y el programa se inicia sin él.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "El archivo %1 no es un archivo de piezas (%2 o %3); no se cargó nada.");
     set_ui_text(txt_the_fractional_values_must_be, "Los valores fraccionarios deben redondearse a:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "Los márgenes izquierdo y derecho no dejan espacio para las etiquetas.");
     set_ui_text(txt_the_length_of_the_cut, "La longitud del corte");
+    set_ui_text(txt_the_line_is_longer_than, "la línea tiene más de %1 caracteres");
+    set_ui_text(txt_the_margin_of_the_label_leaves,
+                "El margen de la etiqueta no deja espacio para su texto.");
     set_ui_text(txt_the_number_is_too_big,
                 "¡El número es demasiado grande o tiene demasiados dígitos después del separador decimal!");
+    set_ui_text(txt_the_number_of_columns_must, "El número de columnas debe estar entre %1 y %2.");
+    set_ui_text(txt_the_number_of_rows_must, "El número de filas debe estar entre %1 y %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "No se pudieron guardar las piezas:");
+    set_ui_text(txt_the_parts_file_does_not_read, "El archivo de piezas %1 no se puede leer.");
     set_ui_text(txt_the_parts_have_been_changed, "Las piezas han cambiado. ¿Desea guardarlas?");
+    set_ui_text(txt_the_parts_were_not_saved, "Las piezas no se guardaron: %1 no es un archivo %2 ni %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "La pieza no cabe en esta zona libre.");
+    set_ui_text(txt_the_project_could_not_be_saved, "No se pudo guardar el proyecto:");
+    set_ui_text(txt_the_quantity_is_negative, "la cantidad es negativa");
     set_ui_text(txt_the_range_for_scrap, "El rango para la chatarra");
+    set_ui_text(txt_the_setting_is_negative, "el ajuste es negativo o no es un número");
+    set_ui_text(txt_the_size_is_negative, "el tamaño es negativo");
+    set_ui_text(txt_the_size_is_not_a_number, "el tamaño no es un número");
+    set_ui_text(txt_the_size_is_too_small, "el tamaño es demasiado pequeño para cortarlo");
+    set_ui_text(txt_the_stock_could_not_be_saved, "No se pudo guardar el stock:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "Los márgenes superior e inferior no dejan espacio para las etiquetas.");
+    set_ui_text(txt_the_width_is_missing, "falta el ancho");
+    set_ui_text(txt_there_is_no_such_file, "ese archivo no existe");
     set_ui_text(txt_thickness, "Grosor");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia para los cantos");
     set_ui_text(txt_tolerance_for_height, "Tolerancia para la altura");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Demasiadas piezas y hojas para una optimización: %1 hasta %2, como máximo %3.");
     set_ui_text(txt_top, "Arriba");
     set_ui_text(txt_total_used_area, "Área total utilizada");
     set_ui_text(txt_trim, "Refilar");
@@ -129,8 +186,10 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_utilized_sheets, "Hojas utilizadas");
     set_ui_text(txt_value, "Valor");
     set_ui_text(txt_value_must_be_greater_than, "El valor debe ser mayor que cero");
+    set_ui_text(txt_was_not_saved, "%1 no se guardó: %2");
     set_ui_text(txt_what_should_i_print, "Qué debo imprimir");
     set_ui_text(txt_width, "Ancho");
+    set_ui_text(txt_writing_failed, "la escritura falló:");
     set_ui_text(txt_you_already_have_the_latest, "¡Ya tiene instalada la versión más reciente!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "¡No puede mezclar valores fraccionarios con valores reales!");

@@ -3,11 +3,14 @@
 void fill_ui_texts_swedish()
 {
     set_ui_text(txt_2_panels, "2 skivor");
+    set_ui_text(txt_a_section_of_it_does_not_read, "ett avsnitt i den går inte att läsa");
+    set_ui_text(txt_a_trim_is_negative, "en kantskärning är negativ eller inte ett tal");
     set_ui_text(txt_about, "Om");
     set_ui_text(txt_accept, "Godkänn");
     set_ui_text(txt_adhesive_labels, "Självhäftande etiketter");
     set_ui_text(txt_all_discarded_scrap, "Allt kasserat avfall");
     set_ui_text(txt_all_reused_scrap, "Allt återanvänt avfall");
+    set_ui_text(txt_an_optimization_parameter, "En optimeringsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "En optimeringsparameter är ett reellt tal.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "En optimeringsparameter är ett bråktal.");
     set_ui_text(txt_area_of_utilized_parts, "Yta av använda delar");
@@ -17,7 +20,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_automatic, "Automatisk");
     set_ui_text(txt_bottom, "Botten");
     set_ui_text(txt_cannot_connect_to_the_internet,
-                "Kan inte ansluta till Internet! Besök vår webbplats från en webbläsare.");
+                "Det går inte att ansluta till Internet! Besök vår webbplats från en webbläsare.");
+    set_ui_text(txt_cannot_create_file, "Kan inte skapa filen:");
     set_ui_text(txt_change_cut_direction, "Ändra snittriktning");
     set_ui_text(txt_clear, "Rensa");
     set_ui_text(txt_color, "Färg");
@@ -44,36 +48,53 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_export_all_diagrams, "Exportera alla skärscheman");
     set_ui_text(txt_export_all_to_a_single, "Exportera allt till en enda fil");
     set_ui_text(txt_export_options, "Exportalternativ");
+    set_ui_text(txt_fields_expected, "%1 fält väntades (%2), %3 hittades");
     set_ui_text(txt_grinding, "Slipning");
     set_ui_text(txt_group_identical_sheets, "Gruppera identiska skivor");
     set_ui_text(txt_insert_piece, "Infoga bit");
     set_ui_text(txt_interface, "Gränssnitt");
     set_ui_text(txt_interface_settings, "Gränssnittsinställningar");
     set_ui_text(txt_invalid_number, "Ogiltigt tal");
+    set_ui_text(txt_is_not_a_project, "%1 är inte ett projekt:");
+    set_ui_text(txt_it_cannot_be_planned, "den kan inte planeras");
+    set_ui_text(txt_it_holds_no, "den innehåller inget %1");
+    set_ui_text(txt_it_holds_no_rows, "den innehåller inga rader");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "det är en mapp, inte en fil");
+    set_ui_text(txt_it_is_not_a_regular_file, "det är inte en vanlig fil");
+    set_ui_text(txt_its_content_could_not_be_written, "dess innehåll kunde inte skrivas");
+    set_ui_text(txt_its_link_cannot_be_followed, "dess länk kan inte följas");
     set_ui_text(txt_label, "Etiketter");
     set_ui_text(txt_labels, "Etiketter");
     set_ui_text(txt_layer_s_name, "Lagrets namn");
     set_ui_text(txt_left, "Vänster");
     set_ui_text(txt_length, "Längd");
+    set_ui_text(txt_line_of_file, "%1, rad %2");
     set_ui_text(txt_load_and_append, "Läs in och lägg till");
     set_ui_text(txt_margins_for_paper, "Marginaler för papper");
     set_ui_text(txt_margins_of_the_label, "Etikettens marginaler");
-    set_ui_text(txt_material, "Material");
+    set_ui_text(txt_material, "Materialtyp");
     set_ui_text(txt_maximal_cut_length, "Största snittlängd");
     set_ui_text(txt_measurement_unit, "Måttenhet");
+    set_ui_text(txt_minimal_break_length, "Minsta längd på restremsan");
     set_ui_text(txt_minimal_break_size, "Minsta brottstorlek");
     set_ui_text(txt_minimal_useful_size, "Minsta användbara storlek");
     set_ui_text(txt_move_piece, "Flytta bit");
     set_ui_text(txt_name, "Namn");
     set_ui_text(txt_new_version, "Ny version");
+    set_ui_text(txt_no_temporary_file_beside_it, "ingen tillfällig fil bredvid den går att skapa:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Alla bitar har inte optimerats. Möjliga orsaker: Det finns inte tillräckligt många bitar i "
                 "lagret. Bitarna är inte aktiverade för optimeringen. Bitarnas material och lagrets material "
                 "är olika. Andra parametrar för optimeringen har ställts in felaktigt. Om du inte hittar "
                 "orsaken kan du skicka oss en rapport genom att gå till menyn Hjälp | Service | Spara allt. "
                 "Skicka den skapade filen till oss med e-post.");
+    set_ui_text(txt_not_an_xml_document, "inte ett XML-dokument");
+    set_ui_text(txt_nothing_is_left_once,
+                "ingenting blir kvar när kantlisterna eller kantskärningarna dras av");
+    set_ui_text(txt_nothing_was_optimized, "Ingenting optimerades.");
     set_ui_text(txt_number_of_pieces, "Antalet bitar");
     set_ui_text(txt_number_of_utilized_parts, "Antal använda delar");
+    set_ui_text(txt_only_rectangular_sheet_parts, "endast rektangulära skivdelar planeras");
     set_ui_text(txt_open, "Öppna");
     set_ui_text(txt_options, "Alternativ");
     set_ui_text(txt_other_statistics, "Annan statistik");
@@ -105,21 +126,56 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_sort, "Sortera");
     set_ui_text(txt_statistics, "Statistik");
     set_ui_text(txt_stock_title, "VARUMAGASIN");
+    set_ui_text(txt_stopping, "Stoppar...");
     set_ui_text(txt_tables, "Tabeller");
     set_ui_text(txt_technical, "Teknisk");
     set_ui_text(txt_texture, "Fiberriktning");
     set_ui_text(txt_texture_direction, "Fiber");
+    set_ui_text(txt_the_column_is_empty, "%1 är tom");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 är inte ett tal skrivet med %3 som decimaltecken");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 är inte ett heltal");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 är för stort");
     set_ui_text(txt_the_data_are_empty, "Data är tomma!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "filen kunde inte ersättas:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Filen %1 går inte att läsa (%2) och kunde inte flyttas undan (%3). Den lämnas som den är.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Filen %1 går inte att läsa (%2). Den sparades som %3 och programmet startar utan den.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Filen %1 är inte en delfil (%2 eller %3); ingenting lästes in.");
     set_ui_text(txt_the_fractional_values_must_be, "Bråktalen måste avrundas till:");
+    set_ui_text(txt_the_left_and_right_margins,
+                "Vänster och höger marginal lämnar ingen plats för etiketterna.");
     set_ui_text(txt_the_length_of_the_cut, "Snittets längd");
+    set_ui_text(txt_the_line_is_longer_than, "raden är längre än %1 tecken");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens marginal lämnar ingen plats för dess text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Talet är för stort eller har för många siffror efter decimaltecknet!");
+    set_ui_text(txt_the_number_of_columns_must, "Antalet kolumner måste ligga mellan %1 och %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Antalet rader måste ligga mellan %1 och %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Delarna kunde inte sparas:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Delfilen %1 går inte att läsa.");
     set_ui_text(txt_the_parts_have_been_changed, "Delarna har ändrats. Vill du spara dem?");
+    set_ui_text(txt_the_parts_were_not_saved, "Delarna sparades inte: %1 är varken en %2- eller en %3-fil.");
+    set_ui_text(txt_the_piece_does_not_fit, "Biten får inte plats i detta lediga område.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Projektet kunde inte sparas:");
+    set_ui_text(txt_the_quantity_is_negative, "kvantiteten är negativ");
     set_ui_text(txt_the_range_for_scrap, "Intervallet för avfall");
+    set_ui_text(txt_the_setting_is_negative, "inställningen är negativ eller inte ett tal");
+    set_ui_text(txt_the_size_is_negative, "måttet är negativt");
+    set_ui_text(txt_the_size_is_not_a_number, "måttet är inte ett tal");
+    set_ui_text(txt_the_size_is_too_small, "måttet är för litet för att skära");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Lagret kunde inte sparas:");
+    set_ui_text(txt_the_top_and_bottom_margins,
+                "Över- och nedermarginalen lämnar ingen plats för etiketterna.");
+    set_ui_text(txt_the_width_is_missing, "bredden saknas");
+    set_ui_text(txt_there_is_no_such_file, "filen finns inte");
     set_ui_text(txt_thickness, "Tjocklek");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerans för kantlister");
     set_ui_text(txt_tolerance_for_height, "Tolerans för höjd");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "För många bitar och skivor för en optimering: %1 upp till %2, högst %3.");
     set_ui_text(txt_top, "Topp");
     set_ui_text(txt_total_used_area, "Total använd yta");
     set_ui_text(txt_trim, "Trim");
@@ -130,8 +186,10 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_utilized_sheets, "Använda skivor");
     set_ui_text(txt_value, "Värde");
     set_ui_text(txt_value_must_be_greater_than, "Värdet måste vara större än noll");
+    set_ui_text(txt_was_not_saved, "%1 sparades inte: %2");
     set_ui_text(txt_what_should_i_print, "Vad ska skrivas ut");
     set_ui_text(txt_width, "Bredd");
+    set_ui_text(txt_writing_failed, "skrivningen misslyckades:");
     set_ui_text(txt_you_already_have_the_latest, "Du har redan den senaste versionen installerad!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Du kan inte blanda bråktal med reella tal!");
 }

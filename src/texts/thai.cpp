@@ -6,11 +6,14 @@
 void fill_ui_texts_thai()
 {
     set_ui_text(txt_2_panels, "2 แผ่น");
+    set_ui_text(txt_a_section_of_it_does_not_read, "อ่านบางส่วนของไฟล์ไม่ได้");
+    set_ui_text(txt_a_trim_is_negative, "ขอบตัดแต่งติดลบหรือไม่ใช่ตัวเลข");
     set_ui_text(txt_about, "เกี่ยวกับ");
     set_ui_text(txt_accept, "ยอมรับ");
     set_ui_text(txt_adhesive_labels, "ฉลากสติกเกอร์");
     set_ui_text(txt_all_discarded_scrap, "เศษที่ทิ้งทั้งหมด");
     set_ui_text(txt_all_reused_scrap, "เศษที่นำกลับมาใช้ทั้งหมด");
+    set_ui_text(txt_an_optimization_parameter, "พารามิเตอร์การปรับให้เหมาะสม");
     set_ui_text(txt_an_optimization_parameter_is_a, "พารามิเตอร์การปรับให้เหมาะสมเป็นจำนวนจริง");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "พารามิเตอร์การปรับให้เหมาะสมเป็นเศษส่วน");
     set_ui_text(txt_area_of_utilized_parts, "พื้นที่ของชิ้นที่ใช้");
@@ -20,7 +23,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_automatic, "อัตโนมัติ");
     set_ui_text(txt_bottom, "ด้านล่าง");
     set_ui_text(txt_cannot_connect_to_the_internet,
-                "ไม่สามารถเชื่อมต่ออินเทอร์เน็ตได้! กรุณาเข้าชมเว็บไซต์ของเราจากเบราว์เซอร์");
+                "ไม่สามารถเชื่อมต่ออินเทอร์เน็ตได้! โปรดเข้าชมเว็บไซต์ของเราจากเบราว์เซอร์");
+    set_ui_text(txt_cannot_create_file, "ไม่สามารถสร้างไฟล์:");
     set_ui_text(txt_change_cut_direction, "เปลี่ยนทิศทางการตัด");
     set_ui_text(txt_clear, "ล้าง");
     set_ui_text(txt_color, "สี");
@@ -47,33 +51,49 @@ void fill_ui_texts_thai()
     set_ui_text(txt_export_all_diagrams, "ส่งออกแผนผังการตัดทั้งหมด");
     set_ui_text(txt_export_all_to_a_single, "ส่งออกทั้งหมดเป็นไฟล์เดียว");
     set_ui_text(txt_export_options, "ตัวเลือกการส่งออก");
+    set_ui_text(txt_fields_expected, "ต้องมี %1 ช่อง %2 แต่พบ %3");
     set_ui_text(txt_grinding, "การเจียร");
     set_ui_text(txt_group_identical_sheets, "จัดกลุ่มแผ่นที่เหมือนกัน");
     set_ui_text(txt_insert_piece, "แทรกชิ้น");
     set_ui_text(txt_interface, "ส่วนติดต่อผู้ใช้");
     set_ui_text(txt_interface_settings, "การตั้งค่าส่วนติดต่อผู้ใช้");
     set_ui_text(txt_invalid_number, "ตัวเลขไม่ถูกต้อง");
+    set_ui_text(txt_is_not_a_project, "%1 ไม่ใช่โครงการ:");
+    set_ui_text(txt_it_cannot_be_planned, "ไม่สามารถวางแผนได้");
+    set_ui_text(txt_it_holds_no, "ไม่มี %1");
+    set_ui_text(txt_it_holds_no_rows, "ไม่มีแถว");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "เป็นโฟลเดอร์ไม่ใช่ไฟล์");
+    set_ui_text(txt_it_is_not_a_regular_file, "ไม่ใช่ไฟล์ปกติ");
+    set_ui_text(txt_its_content_could_not_be_written, "เขียนเนื้อหาไม่ได้");
+    set_ui_text(txt_its_link_cannot_be_followed, "ไม่สามารถตามลิงก์ได้");
     set_ui_text(txt_label, "ฉลาก");
     set_ui_text(txt_labels, "ป้ายฉลาก");
     set_ui_text(txt_layer_s_name, "ชื่อเลเยอร์");
     set_ui_text(txt_left, "ซ้าย");
     set_ui_text(txt_length, "ความยาว");
+    set_ui_text(txt_line_of_file, "%1 บรรทัด %2");
     set_ui_text(txt_load_and_append, "โหลดและเพิ่มต่อท้าย");
     set_ui_text(txt_margins_for_paper, "ระยะขอบกระดาษ");
     set_ui_text(txt_margins_of_the_label, "ระยะขอบฉลาก");
     set_ui_text(txt_material, "วัสดุ");
     set_ui_text(txt_maximal_cut_length, "ความยาวตัดสูงสุด");
     set_ui_text(txt_measurement_unit, "หน่วยวัด");
+    set_ui_text(txt_minimal_break_length, "ความยาวแถบเศษต่ำสุด");
     set_ui_text(txt_minimal_break_size, "ขนาดแตกหักต่ำสุด");
     set_ui_text(txt_minimal_useful_size, "ขนาดใช้งานได้ต่ำสุด");
     set_ui_text(txt_move_piece, "ย้ายชิ้น");
     set_ui_text(txt_name, "ชื่อ");
     set_ui_text(txt_new_version, "รุ่นใหม่");
+    set_ui_text(txt_no_temporary_file_beside_it, "สร้างไฟล์ชั่วคราวข้างไฟล์ไม่ได้:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "ชิ้นไม่ได้รับการปรับให้เหมาะสมทั้งหมด สาเหตุที่เป็นไปได้: มีชิ้นในคลังสินค้าไม่เพียงพอ ชิ้นไม่ได้เปิดใช้งาน "
                 "วัสดุของชิ้นและคลังสินค้าแตกต่างกัน พารามิเตอร์อื่นถูกตั้งค่าไม่ถูกต้อง");
+    set_ui_text(txt_not_an_xml_document, "ไม่ใช่เอกสารเอกซ์เอ็มแอล");
+    set_ui_text(txt_nothing_is_left_once, "ไม่เหลืออะไรเมื่อหักแถบปิดขอบหรือขอบตัดแต่งออก");
+    set_ui_text(txt_nothing_was_optimized, "ไม่ได้ปรับให้เหมาะสมเลย");
     set_ui_text(txt_number_of_pieces, "จำนวนชิ้น");
     set_ui_text(txt_number_of_utilized_parts, "จำนวนชิ้นที่ใช้");
+    set_ui_text(txt_only_rectangular_sheet_parts, "วางแผนเฉพาะชิ้นแผ่นสี่เหลี่ยมผืนผ้าเท่านั้น");
     set_ui_text(txt_open, "เปิด");
     set_ui_text(txt_options, "ตัวเลือก");
     set_ui_text(txt_other_statistics, "สถิติอื่น ๆ");
@@ -105,20 +125,51 @@ void fill_ui_texts_thai()
     set_ui_text(txt_sort, "เรียงลำดับ");
     set_ui_text(txt_statistics, "สถิติ");
     set_ui_text(txt_stock_title, "คลังสินค้า");
+    set_ui_text(txt_stopping, "กำลังหยุด");
     set_ui_text(txt_tables, "ตาราง");
     set_ui_text(txt_technical, "ทางเทคนิค");
     set_ui_text(txt_texture, "พื้นผิว");
     set_ui_text(txt_texture_direction, "ทิศทางพื้นผิว");
+    set_ui_text(txt_the_column_is_empty, "%1 ว่าง");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ไม่ใช่ตัวเลขที่ใช้ %3 เป็นจุดทศนิยม");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ไม่ใช่จำนวนเต็ม");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 ใหญ่เกินไป");
     set_ui_text(txt_the_data_are_empty, "ข้อมูลว่างเปล่า!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "แทนที่ไฟล์ไม่ได้:");
+    set_ui_text(txt_the_file_does_not_read_and, "อ่านไฟล์ %1 ไม่ได้ %2 และย้ายไปไว้ที่อื่นไม่ได้ %3 จึงคงไว้ตามเดิม");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "อ่านไฟล์ %1 ไม่ได้ %2 เก็บไว้เป็น %3 และโปรแกรมเริ่มทำงานโดยไม่มีไฟล์นี้");
+    set_ui_text(txt_the_file_is_not_a_parts_file, "ไฟล์ %1 ไม่ใช่ไฟล์ชิ้น %2 หรือ %3 จึงไม่ได้โหลดอะไร");
     set_ui_text(txt_the_fractional_values_must_be, "ค่าเศษส่วนต้องปัดเป็น:");
+    set_ui_text(txt_the_left_and_right_margins, "ระยะขอบซ้ายและขวาไม่เหลือที่สำหรับฉลาก");
     set_ui_text(txt_the_length_of_the_cut, "ความยาวของการตัด");
+    set_ui_text(txt_the_line_is_longer_than, "บรรทัดยาวเกิน %1 ตัวอักษร");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "ระยะขอบฉลากไม่เหลือที่สำหรับข้อความ");
     set_ui_text(txt_the_number_is_too_big, "ตัวเลขใหญ่เกินไปหรือมีหลักหลังจุดทศนิยมมากเกินไป!");
+    set_ui_text(txt_the_number_of_columns_must, "จำนวนคอลัมน์ต้องอยู่ระหว่าง %1 ถึง %2");
+    set_ui_text(txt_the_number_of_rows_must, "จำนวนแถวต้องอยู่ระหว่าง %1 ถึง %2");
+    set_ui_text(txt_the_parts_could_not_be_saved, "ไม่สามารถบันทึกชิ้นได้:");
+    set_ui_text(txt_the_parts_file_does_not_read, "อ่านไฟล์ชิ้น %1 ไม่ได้");
     set_ui_text(txt_the_parts_have_been_changed, "ชิ้นมีการเปลี่ยนแปลง คุณต้องการบันทึกหรือไม่?");
+    set_ui_text(txt_the_parts_were_not_saved, "ไม่ได้บันทึกชิ้น: %1 ไม่ใช่ไฟล์ %2 หรือ %3");
+    set_ui_text(txt_the_piece_does_not_fit, "ชิ้นไม่พอดีกับพื้นที่ว่างนี้");
+    set_ui_text(txt_the_project_could_not_be_saved, "ไม่สามารถบันทึกโครงการได้:");
+    set_ui_text(txt_the_quantity_is_negative, "ปริมาณติดลบ");
     set_ui_text(txt_the_range_for_scrap, "ช่วงขนาดของเศษ");
+    set_ui_text(txt_the_setting_is_negative, "ค่าที่ตั้งติดลบหรือไม่ใช่ตัวเลข");
+    set_ui_text(txt_the_size_is_negative, "ขนาดติดลบ");
+    set_ui_text(txt_the_size_is_not_a_number, "ขนาดไม่ใช่ตัวเลข");
+    set_ui_text(txt_the_size_is_too_small, "ขนาดเล็กเกินกว่าจะตัดได้");
+    set_ui_text(txt_the_stock_could_not_be_saved, "ไม่สามารถบันทึกคลังสินค้าได้:");
+    set_ui_text(txt_the_top_and_bottom_margins, "ระยะขอบบนและล่างไม่เหลือที่สำหรับฉลาก");
+    set_ui_text(txt_the_width_is_missing, "ไม่มีความกว้าง");
+    set_ui_text(txt_there_is_no_such_file, "ไม่มีไฟล์นี้");
     set_ui_text(txt_thickness, "ความหนา");
     set_ui_text(txt_title, "ชื่อเรื่อง");
     set_ui_text(txt_tolerance_for_edge_bands, "ค่าเผื่อสำหรับแถบปิดขอบ");
     set_ui_text(txt_tolerance_for_height, "ค่าเผื่อสำหรับความสูง");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "ชิ้นและแผ่นมากเกินไปสำหรับการปรับให้เหมาะสมหนึ่งครั้ง: %1 ถึง %2 สูงสุด %3");
     set_ui_text(txt_top, "ด้านบน");
     set_ui_text(txt_total_used_area, "พื้นที่ใช้งานทั้งหมด");
     set_ui_text(txt_trim, "ตัดแต่งขอบ");
@@ -129,8 +180,10 @@ void fill_ui_texts_thai()
     set_ui_text(txt_utilized_sheets, "แผ่นที่ใช้");
     set_ui_text(txt_value, "ค่า");
     set_ui_text(txt_value_must_be_greater_than, "ค่าต้องมากกว่าศูนย์");
+    set_ui_text(txt_was_not_saved, "ไม่ได้บันทึก %1: %2");
     set_ui_text(txt_what_should_i_print, "จะพิมพ์อะไร");
     set_ui_text(txt_width, "ความกว้าง");
+    set_ui_text(txt_writing_failed, "เขียนไม่สำเร็จ:");
     set_ui_text(txt_you_already_have_the_latest, "คุณติดตั้งรุ่นล่าสุดแล้ว!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "ไม่สามารถใช้ค่าเศษส่วนร่วมกับค่าจำนวนจริงได้!");
 }

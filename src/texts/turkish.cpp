@@ -3,11 +3,14 @@
 void fill_ui_texts_turkish()
 {
     set_ui_text(txt_2_panels, "2 panel");
+    set_ui_text(txt_a_section_of_it_does_not_read, "bir bölümü okunamıyor");
+    set_ui_text(txt_a_trim_is_negative, "bir kenar kesimi negatif ya da sayı değil");
     set_ui_text(txt_about, "Hakkında");
     set_ui_text(txt_accept, "Kabul et");
     set_ui_text(txt_adhesive_labels, "Yapışkanlı etiketler");
     set_ui_text(txt_all_discarded_scrap, "Atılan tüm atıklar");
     set_ui_text(txt_all_reused_scrap, "Yeniden kullanılan tüm atıklar");
+    set_ui_text(txt_an_optimization_parameter, "Bir optimizasyon parametresi");
     set_ui_text(txt_an_optimization_parameter_is_a, "Bir optimizasyon parametresi gerçel sayıdır.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Bir optimizasyon parametresi kesirli sayıdır.");
     set_ui_text(txt_area_of_utilized_parts, "Kullanılan parçaların alanı");
@@ -18,6 +21,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_bottom, "Alt");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "İnternete bağlanılamıyor! Lütfen web sitemizi bir tarayıcıdan ziyaret edin.");
+    set_ui_text(txt_cannot_create_file, "Dosya oluşturulamıyor:");
     set_ui_text(txt_change_cut_direction, "Kesim yönünü değiştir");
     set_ui_text(txt_clear, "Temizle");
     set_ui_text(txt_color, "Renk");
@@ -44,34 +48,51 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_export_all_diagrams, "Tüm kesim planlarını dışa aktar");
     set_ui_text(txt_export_all_to_a_single, "Tümünü tek bir dosyaya aktar");
     set_ui_text(txt_export_options, "Dışa aktarma seçenekleri");
+    set_ui_text(txt_fields_expected, "%1 alan bekleniyordu (%2), %3 bulundu");
     set_ui_text(txt_grinding, "Taşlama");
     set_ui_text(txt_group_identical_sheets, "Aynı levhaları grupla");
     set_ui_text(txt_insert_piece, "Parça ekle");
     set_ui_text(txt_interface, "Arayüz");
     set_ui_text(txt_interface_settings, "Arayüz ayarları");
     set_ui_text(txt_invalid_number, "Geçersiz sayı");
+    set_ui_text(txt_is_not_a_project, "%1 bir proje değil:");
+    set_ui_text(txt_it_cannot_be_planned, "planlanamıyor");
+    set_ui_text(txt_it_holds_no, "%1 içermiyor");
+    set_ui_text(txt_it_holds_no_rows, "satır içermiyor");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "bu bir klasör, dosya değil");
+    set_ui_text(txt_it_is_not_a_regular_file, "bu normal bir dosya değil");
+    set_ui_text(txt_its_content_could_not_be_written, "içeriği yazılamadı");
+    set_ui_text(txt_its_link_cannot_be_followed, "bağlantısı izlenemiyor");
     set_ui_text(txt_label, "Etiket");
     set_ui_text(txt_labels, "Etiketler");
     set_ui_text(txt_layer_s_name, "Katman adı");
     set_ui_text(txt_left, "Sol");
     set_ui_text(txt_length, "Uzunluk");
+    set_ui_text(txt_line_of_file, "%1, satır %2");
     set_ui_text(txt_load_and_append, "Yükle ve ekle");
     set_ui_text(txt_margins_for_paper, "Kağıt kenar boşlukları");
     set_ui_text(txt_margins_of_the_label, "Etiket kenar boşlukları");
     set_ui_text(txt_material, "Malzeme");
     set_ui_text(txt_maximal_cut_length, "En büyük kesim uzunluğu");
     set_ui_text(txt_measurement_unit, "Ölçü birimi");
+    set_ui_text(txt_minimal_break_length, "Kalan şeridin en küçük uzunluğu");
     set_ui_text(txt_minimal_break_size, "En küçük kırılma boyutu");
     set_ui_text(txt_minimal_useful_size, "En küçük kullanılabilir boyut");
     set_ui_text(txt_move_piece, "Parçayı taşı");
     set_ui_text(txt_name, "Ad");
     set_ui_text(txt_new_version, "Yeni sürüm");
+    set_ui_text(txt_no_temporary_file_beside_it, "yanında geçici dosya oluşturulamıyor:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Parçaların hepsi optimize edilmedi. Olası nedenler: Envanterde yeterince parça yok. "
                 "Parçalar optimizasyon için etkinleştirilmemiş. Parçaların malzemesi envanterinkinden "
                 "farklı. Diğer optimizasyon parametreleri yanlış ayarlanmış.");
+    set_ui_text(txt_not_an_xml_document, "bir XML belgesi değil");
+    set_ui_text(txt_nothing_is_left_once,
+                "kenar bantları ya da kenar kesimleri çıkarılınca hiçbir şey kalmıyor");
+    set_ui_text(txt_nothing_was_optimized, "Hiçbir şey optimize edilmedi.");
     set_ui_text(txt_number_of_pieces, "Parça sayısı");
     set_ui_text(txt_number_of_utilized_parts, "Kullanılan parça sayısı");
+    set_ui_text(txt_only_rectangular_sheet_parts, "yalnızca dikdörtgen levha parçaları planlanır");
     set_ui_text(txt_open, "Aç");
     set_ui_text(txt_options, "Seçenekler");
     set_ui_text(txt_other_statistics, "Diğer istatistikler");
@@ -103,21 +124,55 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_sort, "Sırala");
     set_ui_text(txt_statistics, "İstatistikler");
     set_ui_text(txt_stock_title, "Envanter");
+    set_ui_text(txt_stopping, "Durduruluyor...");
     set_ui_text(txt_tables, "Tablolar");
     set_ui_text(txt_technical, "Teknik");
     set_ui_text(txt_texture, "Doku");
     set_ui_text(txt_texture_direction, "Doku yönü");
+    set_ui_text(txt_the_column_is_empty, "%1 boş");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2, ondalık ayırıcı olarak %3 ile yazılmış bir sayı değil");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 bir tam sayı değil");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 çok büyük");
     set_ui_text(txt_the_data_are_empty, "Veriler boş!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "dosya değiştirilemedi:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "%1 dosyası okunamıyor (%2) ve kenara taşınamadı (%3). Olduğu gibi bırakıldı.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "%1 dosyası okunamıyor (%2). %3 olarak saklandı ve program onsuz başlıyor.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "%1 dosyası bir parça dosyası değil (%2 ya da %3); hiçbir şey yüklenmedi.");
     set_ui_text(txt_the_fractional_values_must_be, "Kesirli değerler şuna yuvarlanmalı:");
+    set_ui_text(txt_the_left_and_right_margins, "Sol ve sağ kenar boşlukları etiketlere yer bırakmıyor.");
     set_ui_text(txt_the_length_of_the_cut, "Kesim uzunluğu");
+    set_ui_text(txt_the_line_is_longer_than, "satır %1 karakterden uzun");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Etiketin kenar boşluğu metnine yer bırakmıyor.");
     set_ui_text(txt_the_number_is_too_big,
                 "Sayı çok büyük ya da ondalık ayırıcıdan sonra çok fazla basamağı var!");
+    set_ui_text(txt_the_number_of_columns_must, "Sütun sayısı %1 ile %2 arasında olmalı.");
+    set_ui_text(txt_the_number_of_rows_must, "Satır sayısı %1 ile %2 arasında olmalı.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Parçalar kaydedilemedi:");
+    set_ui_text(txt_the_parts_file_does_not_read, "%1 parça dosyası okunamıyor.");
     set_ui_text(txt_the_parts_have_been_changed, "Parçalar değiştirildi. Kaydetmek istiyor musunuz?");
+    set_ui_text(txt_the_parts_were_not_saved, "Parçalar kaydedilmedi: %1 ne %2 ne de %3 dosyası.");
+    set_ui_text(txt_the_piece_does_not_fit, "Parça bu boş alana sığmıyor.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Proje kaydedilemedi:");
+    set_ui_text(txt_the_quantity_is_negative, "miktar negatif");
     set_ui_text(txt_the_range_for_scrap, "Atık için aralık");
+    set_ui_text(txt_the_setting_is_negative, "ayar negatif ya da sayı değil");
+    set_ui_text(txt_the_size_is_negative, "boyut negatif");
+    set_ui_text(txt_the_size_is_not_a_number, "boyut bir sayı değil");
+    set_ui_text(txt_the_size_is_too_small, "boyut kesmek için çok küçük");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Envanter kaydedilemedi:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Üst ve alt kenar boşlukları etiketlere yer bırakmıyor.");
+    set_ui_text(txt_the_width_is_missing, "genişlik eksik");
+    set_ui_text(txt_there_is_no_such_file, "böyle bir dosya yok");
     set_ui_text(txt_thickness, "Kalınlık");
     set_ui_text(txt_title, "Başlık");
     set_ui_text(txt_tolerance_for_edge_bands, "Kenar bantları için tolerans");
     set_ui_text(txt_tolerance_for_height, "Yükseklik için tolerans");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Bir optimizasyon için çok fazla parça ve levha: %2 noktasına kadar %1, en çok %3.");
     set_ui_text(txt_top, "Üst");
     set_ui_text(txt_total_used_area, "Toplam kullanılan alan");
     set_ui_text(txt_trim, "Kenar kesimi");
@@ -128,8 +183,10 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_utilized_sheets, "Kullanılan levhalar");
     set_ui_text(txt_value, "Değer");
     set_ui_text(txt_value_must_be_greater_than, "Değer sıfırdan büyük olmalı");
+    set_ui_text(txt_was_not_saved, "%1 kaydedilmedi: %2");
     set_ui_text(txt_what_should_i_print, "Neyi yazdırayım");
     set_ui_text(txt_width, "Genişlik");
+    set_ui_text(txt_writing_failed, "yazma başarısız oldu:");
     set_ui_text(txt_you_already_have_the_latest, "En son sürüm zaten yüklü!");
     set_ui_text(txt_you_cannot_mix_fractional_values,
                 "Kesirli değerleri gerçel değerlerle karıştıramazsınız!");

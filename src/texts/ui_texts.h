@@ -12,11 +12,14 @@
 // X(name, bytes): every buffer with its size, the ending zero included.
 #define QUIL_UI_TEXT_SLOTS(X)                                                                                \
     X(txt_2_panels, 352)                                                                                     \
+    X(txt_a_section_of_it_does_not_read, 352)                                                                \
+    X(txt_a_trim_is_negative, 352)                                                                           \
     X(txt_about, 352)                                                                                        \
     X(txt_accept, 352)                                                                                       \
     X(txt_adhesive_labels, 352)                                                                              \
     X(txt_all_discarded_scrap, 352)                                                                          \
     X(txt_all_reused_scrap, 352)                                                                             \
+    X(txt_an_optimization_parameter, 352)                                                                    \
     X(txt_an_optimization_parameter_is_a, 352)                                                               \
     X(txt_an_optimization_parameter_is_fractional, 704)                                                      \
     X(txt_area_of_utilized_parts, 352)                                                                       \
@@ -26,6 +29,7 @@
     X(txt_automatic, 64)                                                                                     \
     X(txt_bottom, 352)                                                                                       \
     X(txt_cannot_connect_to_the_internet, 352)                                                               \
+    X(txt_cannot_create_file, 352)                                                                           \
     X(txt_change_cut_direction, 352)                                                                         \
     X(txt_clear, 352)                                                                                        \
     X(txt_color, 352)                                                                                        \
@@ -52,31 +56,47 @@
     X(txt_export_all_diagrams, 352)                                                                          \
     X(txt_export_all_to_a_single, 352)                                                                       \
     X(txt_export_options, 352)                                                                               \
+    X(txt_fields_expected, 352)                                                                              \
     X(txt_grinding, 352)                                                                                     \
     X(txt_group_identical_sheets, 352)                                                                       \
     X(txt_insert_piece, 352)                                                                                 \
     X(txt_interface, 352)                                                                                    \
     X(txt_interface_settings, 352)                                                                           \
     X(txt_invalid_number, 352)                                                                               \
+    X(txt_is_not_a_project, 352)                                                                             \
+    X(txt_it_cannot_be_planned, 352)                                                                         \
+    X(txt_it_holds_no, 352)                                                                                  \
+    X(txt_it_holds_no_rows, 352)                                                                             \
+    X(txt_it_is_a_folder_not_a_file, 352)                                                                    \
+    X(txt_it_is_not_a_regular_file, 352)                                                                     \
+    X(txt_its_content_could_not_be_written, 352)                                                             \
+    X(txt_its_link_cannot_be_followed, 352)                                                                  \
     X(txt_label, 352)                                                                                        \
     X(txt_labels, 352)                                                                                       \
     X(txt_layer_s_name, 224)                                                                                 \
     X(txt_left, 352)                                                                                         \
     X(txt_length, 352)                                                                                       \
+    X(txt_line_of_file, 352)                                                                                 \
     X(txt_load_and_append, 352)                                                                              \
     X(txt_margins_for_paper, 352)                                                                            \
     X(txt_margins_of_the_label, 352)                                                                         \
     X(txt_material, 352)                                                                                     \
     X(txt_maximal_cut_length, 352)                                                                           \
     X(txt_measurement_unit, 128)                                                                             \
+    X(txt_minimal_break_length, 352)                                                                         \
     X(txt_minimal_break_size, 352)                                                                           \
     X(txt_minimal_useful_size, 352)                                                                          \
     X(txt_move_piece, 352)                                                                                   \
     X(txt_name, 352)                                                                                         \
     X(txt_new_version, 128)                                                                                  \
+    X(txt_no_temporary_file_beside_it, 352)                                                                  \
     X(txt_not_all_pieces_have_been, 1024)                                                                    \
+    X(txt_not_an_xml_document, 352)                                                                          \
+    X(txt_nothing_is_left_once, 352)                                                                         \
+    X(txt_nothing_was_optimized, 352)                                                                        \
     X(txt_number_of_pieces, 352)                                                                             \
     X(txt_number_of_utilized_parts, 352)                                                                     \
+    X(txt_only_rectangular_sheet_parts, 352)                                                                 \
     X(txt_open, 352)                                                                                         \
     X(txt_options, 128)                                                                                      \
     X(txt_other_statistics, 352)                                                                             \
@@ -108,20 +128,49 @@
     X(txt_sort, 128)                                                                                         \
     X(txt_statistics, 352)                                                                                   \
     X(txt_stock_title, 352)                                                                                  \
+    X(txt_stopping, 352)                                                                                     \
     X(txt_tables, 352)                                                                                       \
     X(txt_technical, 352)                                                                                    \
     X(txt_texture, 352)                                                                                      \
     X(txt_texture_direction, 352)                                                                            \
+    X(txt_the_column_is_empty, 352)                                                                          \
+    X(txt_the_column_is_not_a_number, 352)                                                                   \
+    X(txt_the_column_is_not_a_whole, 352)                                                                    \
+    X(txt_the_column_is_too_large, 352)                                                                      \
     X(txt_the_data_are_empty, 352)                                                                           \
+    X(txt_the_file_could_not_be_replaced, 352)                                                               \
+    X(txt_the_file_does_not_read_and, 352)                                                                   \
+    X(txt_the_file_does_not_read_it_was, 352)                                                                \
+    X(txt_the_file_is_not_a_parts_file, 352)                                                                 \
     X(txt_the_fractional_values_must_be, 352)                                                                \
+    X(txt_the_left_and_right_margins, 352)                                                                   \
     X(txt_the_length_of_the_cut, 352)                                                                        \
+    X(txt_the_line_is_longer_than, 352)                                                                      \
+    X(txt_the_margin_of_the_label_leaves, 352)                                                               \
     X(txt_the_number_is_too_big, 352)                                                                        \
+    X(txt_the_number_of_columns_must, 352)                                                                   \
+    X(txt_the_number_of_rows_must, 352)                                                                      \
+    X(txt_the_parts_could_not_be_saved, 352)                                                                 \
+    X(txt_the_parts_file_does_not_read, 352)                                                                 \
     X(txt_the_parts_have_been_changed, 352)                                                                  \
+    X(txt_the_parts_were_not_saved, 352)                                                                     \
+    X(txt_the_piece_does_not_fit, 352)                                                                       \
+    X(txt_the_project_could_not_be_saved, 352)                                                               \
+    X(txt_the_quantity_is_negative, 352)                                                                     \
     X(txt_the_range_for_scrap, 352)                                                                          \
+    X(txt_the_setting_is_negative, 352)                                                                      \
+    X(txt_the_size_is_negative, 352)                                                                         \
+    X(txt_the_size_is_not_a_number, 352)                                                                     \
+    X(txt_the_size_is_too_small, 352)                                                                        \
+    X(txt_the_stock_could_not_be_saved, 352)                                                                 \
+    X(txt_the_top_and_bottom_margins, 352)                                                                   \
+    X(txt_the_width_is_missing, 352)                                                                         \
+    X(txt_there_is_no_such_file, 352)                                                                        \
     X(txt_thickness, 352)                                                                                    \
     X(txt_title, 352)                                                                                        \
     X(txt_tolerance_for_edge_bands, 352)                                                                     \
     X(txt_tolerance_for_height, 352)                                                                         \
+    X(txt_too_many_pieces_and_sheets, 352)                                                                   \
     X(txt_top, 352)                                                                                          \
     X(txt_total_used_area, 352)                                                                              \
     X(txt_trim, 352)                                                                                         \
@@ -132,8 +181,10 @@
     X(txt_utilized_sheets, 352)                                                                              \
     X(txt_value, 352)                                                                                        \
     X(txt_value_must_be_greater_than, 352)                                                                   \
+    X(txt_was_not_saved, 352)                                                                                \
     X(txt_what_should_i_print, 352)                                                                          \
     X(txt_width, 352)                                                                                        \
+    X(txt_writing_failed, 352)                                                                               \
     X(txt_you_already_have_the_latest, 352)                                                                  \
     X(txt_you_cannot_mix_fractional_values, 352)
 

@@ -3,11 +3,14 @@
 void fill_ui_texts_ukrainian()
 {
     set_ui_text(txt_2_panels, "2 панелі");
+    set_ui_text(txt_a_section_of_it_does_not_read, "один із його розділів не читається");
+    set_ui_text(txt_a_trim_is_negative, "обрізка краю від'ємна або не є числом");
     set_ui_text(txt_about, "Про програму");
     set_ui_text(txt_accept, "Прийняти");
     set_ui_text(txt_adhesive_labels, "Самоклейні етикетки");
     set_ui_text(txt_all_discarded_scrap, "Усі викинуті залишки");
     set_ui_text(txt_all_reused_scrap, "Усі повторно використані залишки");
+    set_ui_text(txt_an_optimization_parameter, "Параметр оптимізації");
     set_ui_text(txt_an_optimization_parameter_is_a, "Параметр оптимізації є дійсним числом.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Параметр оптимізації є дробовим числом.");
     set_ui_text(txt_area_of_utilized_parts, "Площа використаних деталей");
@@ -18,6 +21,7 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_bottom, "Внизу");
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Не вдається підключитися до Інтернету! Відвідайте наш сайт через браузер.");
+    set_ui_text(txt_cannot_create_file, "Неможливо створити файл:");
     set_ui_text(txt_change_cut_direction, "Змінити напрямок різу");
     set_ui_text(txt_clear, "Очистити");
     set_ui_text(txt_color, "Колір");
@@ -44,34 +48,50 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_export_all_diagrams, "Експортувати всі карти розкрою");
     set_ui_text(txt_export_all_to_a_single, "Експортувати все в один файл");
     set_ui_text(txt_export_options, "Параметри експорту");
+    set_ui_text(txt_fields_expected, "очікувалося полів: %1 (%2), знайдено: %3");
     set_ui_text(txt_grinding, "Шліфування");
     set_ui_text(txt_group_identical_sheets, "Групувати однакові листи");
     set_ui_text(txt_insert_piece, "Вставити деталь");
     set_ui_text(txt_interface, "Інтерфейс");
     set_ui_text(txt_interface_settings, "Налаштування інтерфейсу");
     set_ui_text(txt_invalid_number, "Неправильне число");
+    set_ui_text(txt_is_not_a_project, "%1 не є проєктом:");
+    set_ui_text(txt_it_cannot_be_planned, "її неможливо розкроїти");
+    set_ui_text(txt_it_holds_no, "у ньому немає %1");
+    set_ui_text(txt_it_holds_no_rows, "у ньому немає рядків");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "це тека, а не файл");
+    set_ui_text(txt_it_is_not_a_regular_file, "це не звичайний файл");
+    set_ui_text(txt_its_content_could_not_be_written, "його вміст не вдалося записати");
+    set_ui_text(txt_its_link_cannot_be_followed, "неможливо перейти за його посиланням");
     set_ui_text(txt_label, "Мітка");
     set_ui_text(txt_labels, "Етикетки");
     set_ui_text(txt_layer_s_name, "Назва шару");
     set_ui_text(txt_left, "Зліва");
     set_ui_text(txt_length, "Довжина");
+    set_ui_text(txt_line_of_file, "%1, рядок %2");
     set_ui_text(txt_load_and_append, "Завантажити і додати");
     set_ui_text(txt_margins_for_paper, "Поля паперу");
     set_ui_text(txt_margins_of_the_label, "Поля етикетки");
     set_ui_text(txt_material, "Матеріал");
     set_ui_text(txt_maximal_cut_length, "Максимальна довжина різу");
     set_ui_text(txt_measurement_unit, "Одиниця виміру");
+    set_ui_text(txt_minimal_break_length, "Мінімальна довжина злому");
     set_ui_text(txt_minimal_break_size, "Мінімальний розмір злому");
     set_ui_text(txt_minimal_useful_size, "Мінімальний корисний розмір");
     set_ui_text(txt_move_piece, "Перемістити деталь");
-    set_ui_text(txt_name, "Ім'я");
+    set_ui_text(txt_name, "Назва");
     set_ui_text(txt_new_version, "Нова версія");
+    set_ui_text(txt_no_temporary_file_beside_it, "поруч із ним неможливо створити тимчасовий файл:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Не всі деталі були оптимізовані. Можливі причини: На складі недостатньо листів для деталей. "
                 "Деталі не ввімкнені для оптимізації. Матеріал деталей і матеріал листів на складі різні. "
                 "Інші параметри задано неправильно.");
+    set_ui_text(txt_not_an_xml_document, "це не документ XML");
+    set_ui_text(txt_nothing_is_left_once, "після вирахування кромок або обрізки нічого не залишається");
+    set_ui_text(txt_nothing_was_optimized, "Нічого не було оптимізовано.");
     set_ui_text(txt_number_of_pieces, "Кількість деталей");
     set_ui_text(txt_number_of_utilized_parts, "Кількість використаних деталей");
+    set_ui_text(txt_only_rectangular_sheet_parts, "розкроюються лише прямокутні деталі з листів");
     set_ui_text(txt_open, "Відкрити");
     set_ui_text(txt_options, "Параметри");
     set_ui_text(txt_other_statistics, "Інша статистика");
@@ -103,21 +123,55 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_sort, "Сортування");
     set_ui_text(txt_statistics, "Статистика");
     set_ui_text(txt_stock_title, "СКЛАД");
+    set_ui_text(txt_stopping, "Зупинка...");
     set_ui_text(txt_tables, "Таблиці");
     set_ui_text(txt_technical, "Технічні");
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Волокно");
+    set_ui_text(txt_the_column_is_empty, "%1: значення порожнє");
+    set_ui_text(txt_the_column_is_not_a_number,
+                "%1 %2 не є числом, записаним з %3 як десятковим розділювачем");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 не є цілим числом");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 занадто велике");
     set_ui_text(txt_the_data_are_empty, "Дані порожні!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "файл не вдалося замінити:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Файл %1 не читається (%2), і його не вдалося відкласти вбік (%3). Він залишений як є.");
+    set_ui_text(txt_the_file_does_not_read_it_was,
+                "Файл %1 не читається (%2). Його збережено як %3, і програма запускається без нього.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Файл %1 не є файлом деталей (%2 або %3); нічого не завантажено.");
     set_ui_text(txt_the_fractional_values_must_be, "Дробові значення мають округлюватися до:");
+    set_ui_text(txt_the_left_and_right_margins, "Ліве і праве поля не залишають місця для етикеток.");
     set_ui_text(txt_the_length_of_the_cut, "Довжина різу");
+    set_ui_text(txt_the_line_is_longer_than, "рядок довший за %1 символів");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Поле етикетки не залишає місця для її тексту.");
     set_ui_text(txt_the_number_is_too_big,
                 "Число є занадто великим або містить надто багато цифр після десяткового розділювача!");
+    set_ui_text(txt_the_number_of_columns_must, "Кількість стовпців має бути від %1 до %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Кількість рядків має бути від %1 до %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Деталі не вдалося зберегти:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Файл деталей %1 не читається.");
     set_ui_text(txt_the_parts_have_been_changed, "Деталі змінено. Зберегти їх?");
+    set_ui_text(txt_the_parts_were_not_saved, "Деталі не збережено: %1 не є ні файлом %2, ні файлом %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Деталь не вміщується в цю вільну область.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Проєкт не вдалося зберегти:");
+    set_ui_text(txt_the_quantity_is_negative, "кількість від'ємна");
     set_ui_text(txt_the_range_for_scrap, "Діапазон для залишків");
+    set_ui_text(txt_the_setting_is_negative, "параметр від'ємний або не є числом");
+    set_ui_text(txt_the_size_is_negative, "розмір від'ємний");
+    set_ui_text(txt_the_size_is_not_a_number, "розмір не є числом");
+    set_ui_text(txt_the_size_is_too_small, "розмір занадто малий для різу");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Склад не вдалося зберегти:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Верхнє і нижнє поля не залишають місця для етикеток.");
+    set_ui_text(txt_the_width_is_missing, "немає ширини");
+    set_ui_text(txt_there_is_no_such_file, "такого файлу немає");
     set_ui_text(txt_thickness, "Товщина");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");
     set_ui_text(txt_tolerance_for_height, "Допуск за висотою");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Забагато деталей і листів для однієї оптимізації: %1 до %2, не більше %3.");
     set_ui_text(txt_top, "Зверху");
     set_ui_text(txt_total_used_area, "Загальна використана площа");
     set_ui_text(txt_trim, "Обрізка");
@@ -128,8 +182,10 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_utilized_sheets, "Використані листи");
     set_ui_text(txt_value, "Значення");
     set_ui_text(txt_value_must_be_greater_than, "Значення має бути більше нуля");
+    set_ui_text(txt_was_not_saved, "%1 не збережено: %2");
     set_ui_text(txt_what_should_i_print, "Що друкувати");
     set_ui_text(txt_width, "Ширина");
+    set_ui_text(txt_writing_failed, "запис не вдався:");
     set_ui_text(txt_you_already_have_the_latest, "У вас уже встановлена остання версія!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Не можна змішувати дробові значення з дійсними!");
 }

@@ -3,11 +3,14 @@
 void fill_ui_texts_vietnamese()
 {
     set_ui_text(txt_2_panels, "2 tấm");
+    set_ui_text(txt_a_section_of_it_does_not_read, "không thể đọc một phần của tệp");
+    set_ui_text(txt_a_trim_is_negative, "một phần cắt tỉa biên bị âm hoặc không phải là số");
     set_ui_text(txt_about, "Giới thiệu");
     set_ui_text(txt_accept, "Chấp nhận");
     set_ui_text(txt_adhesive_labels, "Nhãn dán");
     set_ui_text(txt_all_discarded_scrap, "Tất cả phế liệu bỏ đi");
     set_ui_text(txt_all_reused_scrap, "Tất cả phế liệu tái sử dụng");
+    set_ui_text(txt_an_optimization_parameter, "Một tham số tối ưu hóa");
     set_ui_text(txt_an_optimization_parameter_is_a, "Một tham số tối ưu hóa là số thực.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Một tham số tối ưu hóa là phân số.");
     set_ui_text(txt_area_of_utilized_parts, "Diện tích các mảnh cắt đã dùng");
@@ -17,7 +20,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_automatic, "Tự động");
     set_ui_text(txt_bottom, "Dưới");
     set_ui_text(txt_cannot_connect_to_the_internet,
-                "Không thể kết nối Internet! Vui lòng truy cập trang web của chúng tôi từ trình duyệt.");
+                "Không thể kết nối với Internet! Vui lòng truy cập trang web của chúng tôi từ trình duyệt.");
+    set_ui_text(txt_cannot_create_file, "Không thể tạo tệp:");
     set_ui_text(txt_change_cut_direction, "Đổi hướng cắt");
     set_ui_text(txt_clear, "Xóa trắng");
     set_ui_text(txt_color, "Màu sắc");
@@ -44,34 +48,50 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_export_all_diagrams, "Xuất tất cả sơ đồ cắt");
     set_ui_text(txt_export_all_to_a_single, "Xuất tất cả vào một tệp");
     set_ui_text(txt_export_options, "Tùy chọn xuất");
+    set_ui_text(txt_fields_expected, "cần %1 trường (%2), tìm thấy %3");
     set_ui_text(txt_grinding, "Mài");
     set_ui_text(txt_group_identical_sheets, "Gộp các tấm giống nhau");
     set_ui_text(txt_insert_piece, "Chèn mảnh cắt");
     set_ui_text(txt_interface, "Giao diện");
     set_ui_text(txt_interface_settings, "Cài đặt giao diện");
     set_ui_text(txt_invalid_number, "Số không hợp lệ");
+    set_ui_text(txt_is_not_a_project, "%1 không phải là dự án:");
+    set_ui_text(txt_it_cannot_be_planned, "không thể lập kế hoạch cho nó");
+    set_ui_text(txt_it_holds_no, "không chứa %1");
+    set_ui_text(txt_it_holds_no_rows, "không có dòng nào");
+    set_ui_text(txt_it_is_a_folder_not_a_file, "đây là thư mục, không phải tệp");
+    set_ui_text(txt_it_is_not_a_regular_file, "đây không phải là tệp thông thường");
+    set_ui_text(txt_its_content_could_not_be_written, "không thể ghi nội dung của nó");
+    set_ui_text(txt_its_link_cannot_be_followed, "không thể theo liên kết của nó");
     set_ui_text(txt_label, "Nhãn");
     set_ui_text(txt_labels, "Nhãn");
     set_ui_text(txt_layer_s_name, "Tên lớp");
     set_ui_text(txt_left, "Trái");
     set_ui_text(txt_length, "Chiều dài");
+    set_ui_text(txt_line_of_file, "%1, dòng %2");
     set_ui_text(txt_load_and_append, "Mở và nối thêm");
     set_ui_text(txt_margins_for_paper, "Lề giấy");
     set_ui_text(txt_margins_of_the_label, "Lề nhãn");
     set_ui_text(txt_material, "Vật liệu");
     set_ui_text(txt_maximal_cut_length, "Chiều dài cắt tối đa");
     set_ui_text(txt_measurement_unit, "Đơn vị đo");
+    set_ui_text(txt_minimal_break_length, "Chiều dài tối thiểu của dải thừa");
     set_ui_text(txt_minimal_break_size, "Kích thước gãy tối thiểu");
     set_ui_text(txt_minimal_useful_size, "Kích thước dùng được tối thiểu");
     set_ui_text(txt_move_piece, "Di chuyển mảnh cắt");
     set_ui_text(txt_name, "Tên");
     set_ui_text(txt_new_version, "Phiên bản mới");
+    set_ui_text(txt_no_temporary_file_beside_it, "không thể tạo tệp tạm bên cạnh:");
     set_ui_text(txt_not_all_pieces_have_been,
                 "Không phải tất cả các mảnh cắt đều đã được tối ưu hóa. Nguyên nhân có thể: Không có đủ tấm "
                 "trong tồn kho. Các mảnh cắt chưa được bật để tối ưu hóa. Vật liệu của các mảnh cắt và tồn "
                 "kho khác nhau. Các tham số tối ưu hóa khác được đặt không đúng.");
+    set_ui_text(txt_not_an_xml_document, "không phải là tài liệu XML");
+    set_ui_text(txt_nothing_is_left_once, "không còn lại gì sau khi trừ dán cạnh hoặc cắt tỉa biên");
+    set_ui_text(txt_nothing_was_optimized, "Không có gì được tối ưu hóa.");
     set_ui_text(txt_number_of_pieces, "Số lượng các mảnh cắt");
     set_ui_text(txt_number_of_utilized_parts, "Số mảnh cắt đã dùng");
+    set_ui_text(txt_only_rectangular_sheet_parts, "chỉ lập kế hoạch cho các mảnh cắt hình chữ nhật từ tấm");
     set_ui_text(txt_open, "Mở");
     set_ui_text(txt_options, "Tùy chọn");
     set_ui_text(txt_other_statistics, "Thống kê khác");
@@ -80,7 +100,7 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_preview, "Xem trước");
     set_ui_text(txt_price, "Giá");
     set_ui_text(txt_print, "In");
-    set_ui_text(txt_printing, "Đang in");
+    set_ui_text(txt_printing, "In ấn");
     set_ui_text(txt_priority, "Mức độ ưu tiên");
     set_ui_text(txt_project, "Dự án");
     set_ui_text(txt_quantity, "Số lượng");
@@ -103,20 +123,54 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_sort, "Sắp xếp");
     set_ui_text(txt_statistics, "Thống kê");
     set_ui_text(txt_stock_title, "TỒN KHO");
+    set_ui_text(txt_stopping, "Đang dừng...");
     set_ui_text(txt_tables, "Bảng");
     set_ui_text(txt_technical, "Kỹ thuật");
     set_ui_text(txt_texture, "Vân gỗ");
     set_ui_text(txt_texture_direction, "Sợi");
+    set_ui_text(txt_the_column_is_empty, "%1 bị trống");
+    set_ui_text(txt_the_column_is_not_a_number, "%1 %2 không phải là số viết với %3 làm dấu thập phân");
+    set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 không phải là số nguyên");
+    set_ui_text(txt_the_column_is_too_large, "%1 %2 quá lớn");
     set_ui_text(txt_the_data_are_empty, "Dữ liệu trống!");
+    set_ui_text(txt_the_file_could_not_be_replaced, "không thể thay thế tệp:");
+    set_ui_text(txt_the_file_does_not_read_and,
+                "Không thể đọc tệp %1 (%2) và không thể chuyển nó sang chỗ khác (%3). Tệp được giữ nguyên.");
+    set_ui_text(
+        txt_the_file_does_not_read_it_was,
+        "Không thể đọc tệp %1 (%2). Tệp đã được giữ lại thành %3 và chương trình khởi động mà không có nó.");
+    set_ui_text(txt_the_file_is_not_a_parts_file,
+                "Tệp %1 không phải là tệp mảnh cắt (%2 hoặc %3); không tải gì cả.");
     set_ui_text(txt_the_fractional_values_must_be, "Các phân số phải được làm tròn đến:");
+    set_ui_text(txt_the_left_and_right_margins, "Lề trái và lề phải không để lại chỗ cho nhãn.");
     set_ui_text(txt_the_length_of_the_cut, "Chiều dài đường cắt");
+    set_ui_text(txt_the_line_is_longer_than, "dòng dài hơn %1 chữ");
+    set_ui_text(txt_the_margin_of_the_label_leaves, "Lề của nhãn không để lại chỗ cho chữ của nó.");
     set_ui_text(txt_the_number_is_too_big, "Số quá lớn hoặc có quá nhiều chữ số sau dấu thập phân!");
+    set_ui_text(txt_the_number_of_columns_must, "Số cột phải từ %1 đến %2.");
+    set_ui_text(txt_the_number_of_rows_must, "Số dòng phải từ %1 đến %2.");
+    set_ui_text(txt_the_parts_could_not_be_saved, "Không thể lưu các mảnh cắt:");
+    set_ui_text(txt_the_parts_file_does_not_read, "Không thể đọc tệp mảnh cắt %1.");
     set_ui_text(txt_the_parts_have_been_changed, "Các mảnh cắt đã thay đổi. Bạn có muốn lưu không?");
+    set_ui_text(txt_the_parts_were_not_saved, "Chưa lưu các mảnh cắt: %1 không phải tệp %2 hay %3.");
+    set_ui_text(txt_the_piece_does_not_fit, "Mảnh cắt không vừa với vùng trống này.");
+    set_ui_text(txt_the_project_could_not_be_saved, "Không thể lưu dự án:");
+    set_ui_text(txt_the_quantity_is_negative, "số lượng bị âm");
     set_ui_text(txt_the_range_for_scrap, "Khoảng cho phế liệu");
+    set_ui_text(txt_the_setting_is_negative, "thiết lập bị âm hoặc không phải là số");
+    set_ui_text(txt_the_size_is_negative, "kích thước bị âm");
+    set_ui_text(txt_the_size_is_not_a_number, "kích thước không phải là số");
+    set_ui_text(txt_the_size_is_too_small, "kích thước quá nhỏ để cắt");
+    set_ui_text(txt_the_stock_could_not_be_saved, "Không thể lưu tồn kho:");
+    set_ui_text(txt_the_top_and_bottom_margins, "Lề trên và lề dưới không để lại chỗ cho nhãn.");
+    set_ui_text(txt_the_width_is_missing, "thiếu chiều rộng");
+    set_ui_text(txt_there_is_no_such_file, "không có tệp này");
     set_ui_text(txt_thickness, "Độ dày");
     set_ui_text(txt_title, "Tiêu đề");
     set_ui_text(txt_tolerance_for_edge_bands, "Dung sai cho dán cạnh");
     set_ui_text(txt_tolerance_for_height, "Dung sai chiều cao");
+    set_ui_text(txt_too_many_pieces_and_sheets,
+                "Quá nhiều mảnh cắt và tấm cho một lần tối ưu hóa: %1 đến %2, tối đa %3.");
     set_ui_text(txt_top, "Trên");
     set_ui_text(txt_total_used_area, "Tổng diện tích đã dùng");
     set_ui_text(txt_trim, "Cắt tỉa biên");
@@ -127,8 +181,10 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_utilized_sheets, "Tấm đã dùng");
     set_ui_text(txt_value, "Giá trị");
     set_ui_text(txt_value_must_be_greater_than, "Giá trị phải lớn hơn 0");
+    set_ui_text(txt_was_not_saved, "Chưa lưu %1: %2");
     set_ui_text(txt_what_should_i_print, "Tôi nên in gì");
     set_ui_text(txt_width, "Chiều rộng");
+    set_ui_text(txt_writing_failed, "ghi không thành công:");
     set_ui_text(txt_you_already_have_the_latest, "Bạn đã cài đặt phiên bản mới nhất!");
     set_ui_text(txt_you_cannot_mix_fractional_values, "Không thể trộn phân số với số thực!");
 }

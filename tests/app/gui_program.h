@@ -9,6 +9,7 @@
 #include "mainwindow/window_choosers.h"
 
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include <cstdint>
 #include <deque>
@@ -30,6 +31,21 @@ class t_recording_sink : public t_message_sink
 };
 
 extern t_recording_sink recorded;
+
+// The toolkit's error log, kept instead of shown; installed by the test that
+// wants it with wxLog::SetActiveTarget.
+class t_kept_log : public wxLog
+{
+  public:
+    std::vector<std::string> errors;
+
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Error)
+            errors.push_back(text.utf8_string());
+    }
+};
 
 // What a file dialog was asked with.
 struct t_file_request

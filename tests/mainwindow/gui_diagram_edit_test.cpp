@@ -5,6 +5,7 @@
 
 #include "gui_results_support.h"
 
+#include "app/ui_language.h"
 #include "dialogs/insert_piece_window.h"
 #include "drawing/device_mapping.h"
 #include "mainwindow/diagram_hits.h"
@@ -102,14 +103,9 @@ class gui_diagram_edit_test : public gui_results_test
     void SetUp() override
     {
         gui_results_test::SetUp();
-        main_window->read_parts_grid(*analyzer->parts);
-        main_window->read_stock_grid(*analyzer->stock);
-        analyzer->prepare_run();
-        analyzer->run(nullptr);
-        main_window->build_sheet_buttons();
-        ui_state.result_state = 1;
-        settle_windows();
-        ASSERT_NE(ui_state.current_sheet, nullptr);
+        plan_and_show();
+        if (HasFatalFailure())
+            return;
         set_check(main_window->move_piece_check, true);
         main_window->show_diagram_menu = [this](wxMenu* menu) { shown_menus.push_back(menu); };
         answer.Register();
@@ -297,6 +293,25 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     EXPECT_EQ(sheet.num_pieces(), pieces + 1);
     ASSERT_EQ(recorded.messages.size(), 1u);
     EXPECT_EQ(recorded.messages[0].text, "The piece does not fit into this free area.");
+    // The same refusal after a switch of language, in three scripts.
+    const std::pair<const char*, const char*> refusals[] = {
+        {"German", "Das Stück passt nicht in diesen freien Bereich."},
+        {"Russian", "Деталь не помещается в эту свободную область."},
+        {"Thai", "ชิ้นไม่พอดีกับพื้นที่ว่างนี้"},
+    };
+    for (const auto& [language, refusal] : refusals)
+    {
+        select_ui_language(language);
+        recorded.messages.clear();
+        ASSERT_EQ(right_click(centre_of(sheet.wastes[0])), main_window->insert_piece_menu);
+        answer.length = "100000";
+        answer.width = "1";
+        choose(1001);
+        ASSERT_EQ(recorded.messages.size(), 1u) << language;
+        EXPECT_EQ(recorded.messages[0].text, refusal) << language;
+    }
+    select_ui_language("English");
+    EXPECT_EQ(sheet.num_pieces(), pieces + 1);
 
     // Delete: the inserted piece goes and with it its part's only unit.
     const int rows = main_window->parts_grid->GetNumberRows();

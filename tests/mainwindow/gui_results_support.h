@@ -30,6 +30,21 @@ class gui_results_test : public gui_sample_window_test
         analyzer->technical_parameters->rectangular.optimization_level = 1;
         analyzer->technical_parameters->rectangular.random_seed = 1;
     }
+
+    // The sample's plan computed on this thread and its first sheet shown.
+    void plan_and_show()
+    {
+        main_window->read_parts_grid(*analyzer->parts);
+        main_window->read_stock_grid(*analyzer->stock);
+        analyzer->prepare_run();
+        analyzer->run(nullptr);
+        main_window->build_sheet_buttons();
+        ui_state.result_state = 1;
+        main_window->enable_result_buttons();
+        main_window->show_result_sheet(0);
+        settle_windows();
+        ASSERT_NE(ui_state.current_sheet, nullptr);
+    }
 };
 
 inline void press_button(wxWindow* button)

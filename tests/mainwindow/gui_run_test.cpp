@@ -9,6 +9,7 @@
 #include "texts/ui_texts.h"
 
 #include <wx/gauge.h>
+#include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/timer.h>
 
@@ -219,11 +220,13 @@ TEST_F(gui_results_test, a_worker_that_cannot_start_leaves_no_dialog_and_says_so
 {
     const int shown = progress_dialogs_shown;
     main_window->start_worker_thread = [](wxThread&) { return wxTHREAD_NO_RESOURCE; };
+    t_kept_log errors;
+    wxLog* const before = wxLog::SetActiveTarget(&errors);
     press_start();
+    wxLog::SetActiveTarget(before);
     EXPECT_EQ(progress_dialogs_shown, shown);
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, "Can't create the analyzer!");
-    EXPECT_EQ(recorded.messages[0].caption, "Error");
+    EXPECT_TRUE(recorded.messages.empty()) << "the toolkit's error log tells it, no message box";
+    EXPECT_EQ(errors.errors, std::vector<std::string>{"Can't create the analyzer!"});
     EXPECT_FALSE(main_window->run_timer->IsRunning());
     EXPECT_EQ(main_window->worker_thread, nullptr);
     EXPECT_TRUE(ui_state.run_done);

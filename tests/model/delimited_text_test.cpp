@@ -190,7 +190,7 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
     untouched_lists lists;
     EXPECT_EQ(lists.parts.import_text(folder.file("comma.csv"), ';', '.').message,
               "\"" + folder.file("comma.csv") +
-                  "\", line 2: the length \"12,5\" is not a number written with \".\" as decimal character");
+                  "\", line 2: the Length \"12,5\" is not a number written with \".\" as decimal character");
 }
 
 TEST(DelimitedText, ShortCsvExportBytesAndItsRoundTrip)

@@ -33,20 +33,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// The toolkit's error log, kept instead of shown.
-class t_kept_log : public wxLog
-{
-  public:
-    std::vector<std::string> errors;
-
-  protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Error)
-            errors.push_back(text.utf8_string());
-    }
-};
-
 std::string read_file(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -92,20 +78,6 @@ class print_commands_test : public gui_results_test
                 window->Destroy();
         settle_windows();
         gui_results_test::TearDown();
-    }
-
-    void plan_and_show()
-    {
-        main_window->read_parts_grid(*analyzer->parts);
-        main_window->read_stock_grid(*analyzer->stock);
-        analyzer->prepare_run();
-        analyzer->run(nullptr);
-        main_window->build_sheet_buttons();
-        ui_state.result_state = 1;
-        main_window->enable_result_buttons();
-        main_window->show_result_sheet(0);
-        settle_windows();
-        ASSERT_NE(ui_state.current_sheet, nullptr);
     }
 
     int preview_frames() const

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -147,7 +148,64 @@ bool is_decomposed(char32_t c)
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1100 && c <= 0x11FF);
 }
 
+// The places %1 … %9 of a message in order of their numbers.
+std::string places_of(const std::string& text)
+{
+    std::string places;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9')
+            places += text[i + 1];
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+// A message without its places and the blanks that part them from the words:
+// a place holds a path, a number or a name, which is not the language's own.
+std::string without_places(const std::string& text)
+{
+    std::string rest;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9')
+        {
+            while (!rest.empty() && rest.back() == ' ')
+                rest.pop_back();
+            ++i;
+            while (i + 1 < text.size() && text[i + 1] == ' ')
+                ++i;
+            continue;
+        }
+        rest += text[i];
+    }
+    return rest;
+}
+
 } // namespace
+
+// A translation that drops a place loses the path, number or reason the
+// message was about; one that adds a place shows a bare "%".
+TEST(LanguageTexts, EveryLanguageKeepsThePlacesOfEachMessage)
+{
+    fill_ui_texts_english();
+    std::vector<std::string> english_places;
+    for (const slot& s : all_slots)
+        english_places.push_back(places_of(s.buffer));
+    std::size_t with_places = 0;
+    for (const std::string& places : english_places)
+        with_places += !places.empty();
+    EXPECT_GE(with_places, 10u);
+    for (const language& l : languages)
+    {
+        const std::vector<std::string> texts = own_texts(l);
+        for (std::size_t i = 0; i < all_slots.size(); ++i)
+        {
+            if (!is_kept(l, all_slots[i]))
+            {
+                EXPECT_EQ(places_of(texts[i]), english_places[i]) << l.name << " " << all_slots[i].name;
+            }
+        }
+    }
+}
 
 TEST(LanguageTexts, EachNameSelectsItsTextsOnlyWhenWrittenExactly)
 {
@@ -393,6 +451,24 @@ TEST(LanguageTexts, TextsAsWrittenByteForByte)
         {"Vietnamese", "txt_texture_direction", "Sợi", 6},
         {"Vietnamese", "txt_pieces_title", "MẢNH CẮT", 13},
         {"Vietnamese", "txt_number_of_pieces", "Số lượng các mảnh cắt", 32},
+        // Lengths that the language tables state, and trade words in place of loan or wrong ones.
+        {"Russian", "txt_automatic", "Автоматический", 29},
+        {"Russian", "txt_the_number_is_too_big", "Число слишком велико или имеет слишком много цифр после десятичного разделителя!", 150},
+        {"Russian", "txt_name", "Наименование", 25},
+        {"Ukrainian", "txt_name", "Назва", 11},
+        {"Slovenian", "txt_cannot_connect_to_the_internet", "Povezava z internetom ni mogoča! Prosimo, obiščite našo spletno stran z brskalnikom.", 89},
+        {"Swedish", "txt_cannot_connect_to_the_internet", "Det går inte att ansluta till Internet! Besök vår webbplats från en webbläsare.", 85},
+        {"Thai", "txt_cannot_connect_to_the_internet", "ไม่สามารถเชื่อมต่ออินเทอร์เน็ตได้! โปรดเข้าชมเว็บไซต์ของเราจากเบราว์เซอร์", 216},
+        {"Vietnamese", "txt_cannot_connect_to_the_internet", "Không thể kết nối với Internet! Vui lòng truy cập trang web của chúng tôi từ trình duyệt.", 111},
+        {"Spanish", "txt_as_it_is", "Tal como se encuentra", 22},
+        {"Vietnamese", "txt_printing", "In ấn", 8},
+        {"Slovenian", "txt_material", "Vrsta materiala", 16},
+        {"Spanish", "txt_material", "Tipo de material", 17},
+        {"Swedish", "txt_material", "Materialtyp", 12},
+        {"Bulgarian", "txt_minimal_break_size", "Минимален размер на отрязъка", 54},
+        {"Czech", "txt_minimal_break_size", "Minimální velikost odřezku", 30},
+        {"Chinese", "txt_minimal_break_size", "最小边条尺寸", 19},
+        {"Arabic", "txt_minimal_break_size", "أدنى مقاس للشريحة", 33},
         // clang-format on
     };
     for (const spot& s : spots)
@@ -441,7 +517,7 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
         for (const slot& s : all_slots)
         {
             const std::string where = std::string(a.language) + " " + s.name;
-            const std::string text = s.buffer;
+            const std::string text = without_places(s.buffer);
             bool valid = false;
             for (char32_t c : decode_utf8(text, valid))
             {
@@ -468,7 +544,7 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
                                      std::strcmp(s.name, "txt_other_statistics") == 0;
         if (!may_have_blanks)
         {
-            EXPECT_EQ(std::strchr(s.buffer, ' '), nullptr) << s.name;
+            EXPECT_EQ(without_places(s.buffer).find(' '), std::string::npos) << s.name;
         }
         EXPECT_EQ(std::strchr(s.buffer, '.'), nullptr) << s.name;
         EXPECT_EQ(std::strstr(s.buffer, "\u0E4D\u0E32"), nullptr) << s.name;
