@@ -219,7 +219,7 @@ void t_main_quil_window::on_diagram_left_up(wxMouseEvent& event)
     const int left = drag_left + last_mouse_x - press_x;
     const int lower = drag_top + last_mouse_y - press_y + shown_height;
     if (make_bridge().move_piece(ui_state.dragged_piece_index, sheet_x_at(left), sheet_y_at(lower), turned))
-        redraw_current_sheet();
+        show_edited_sheet();
     piece.manually_rotated = 0;
     ui_state.dragged_piece = nullptr;
     ui_state.dragged_piece_index = -1;
@@ -307,13 +307,20 @@ void t_main_quil_window::on_diagram_capture_lost(wxMouseCaptureLostEvent& event)
     diagram_canvas->Refresh(false);
 }
 
+void t_main_quil_window::show_edited_sheet()
+{
+    // The statistics tables describe the sheets as they are now.
+    analyzer->compute_sheet_statistics();
+    redraw_current_sheet();
+}
+
 void t_main_quil_window::on_delete_cut(wxCommandEvent&)
 {
     if (!sheet_is_editable())
         return;
     make_bridge().remove_cut(ui_state.selected_cut_index);
     ui_state.selected_cut_index = -1;
-    redraw_current_sheet();
+    show_edited_sheet();
 }
 
 void t_main_quil_window::on_change_cut_direction(wxCommandEvent&)
@@ -323,7 +330,7 @@ void t_main_quil_window::on_change_cut_direction(wxCommandEvent&)
     make_bridge().change_cut_direction(ui_state.selected_cut_index, sheet_x_at(last_mouse_x),
                                        sheet_y_at(last_mouse_y));
     ui_state.selected_cut_index = -1;
-    redraw_current_sheet();
+    show_edited_sheet();
 }
 
 void t_main_quil_window::on_delete_piece(wxCommandEvent&)
@@ -341,13 +348,16 @@ void t_main_quil_window::on_delete_piece(wxCommandEvent&)
         if (grid_row >= 0)
         {
             if (remaining == 0)
+            {
                 parts_grid->DeleteRows(grid_row);
+                kept_parts.erase_row(grid_row);
+            }
             else
                 cells.set_text(grid_row, columns.Quantity, std::to_string(remaining));
         }
         parts_save_button->Enable();
     }
-    redraw_current_sheet();
+    show_edited_sheet();
 }
 
 void t_main_quil_window::on_insert_piece(wxCommandEvent&)
@@ -379,7 +389,8 @@ void t_main_quil_window::on_insert_piece(wxCommandEvent&)
             if (grid_row >= cells.row_count())
                 cells.append_rows(grid_row - cells.row_count() + 1);
         }
-        fill_parts_row(cells, columns, analyzer->parts->rows[static_cast<std::size_t>(row)], grid_row);
+        fill_parts_row(cells, columns, analyzer->parts->rows[static_cast<std::size_t>(row)], grid_row,
+                       &kept_parts);
         colour_parts_rows();
         ui_state.parts_modified = true;
         parts_save_button->Enable();
@@ -389,5 +400,5 @@ void t_main_quil_window::on_insert_piece(wxCommandEvent&)
     else if (result == insert_piece_does_not_fit)
         show_message(piece_does_not_fit_text, "Message");
     ui_state.selected_waste_index = -1;
-    redraw_current_sheet();
+    show_edited_sheet();
 }

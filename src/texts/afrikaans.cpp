@@ -24,6 +24,8 @@ void fill_ui_texts_afrikaans()
                 "Kan nie aan die Internet koppel nie! Besoek ons webwerf met 'n blaaier.");
     set_ui_text(txt_change_cut_direction, "Verander snyrigting");
     set_ui_text(txt_clear, "Duidelik");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Die voorraad kon nie gestoor word nie. Sluit die program sonder om die voorraad te stoor?");
     set_ui_text(txt_color, "Kleur");
     set_ui_text(txt_columns, "Kolomme");
     set_ui_text(txt_current_date, "Huidige datum");
@@ -118,6 +120,9 @@ void fill_ui_texts_afrikaans()
                 "Die getal is te groot of dit het te veel syfers na die desimale skeier!");
     set_ui_text(txt_the_parts_have_been_changed, "Die vraag is verander. Wil jy te red?");
     set_ui_text(txt_the_range_for_scrap, "perke vir afva");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Die voorraadlys bevat nie elke plaat van hierdie plan nie, dus kan dit nie aanvaar word nie.");
     set_ui_text(txt_thickness, "Dikte");
     set_ui_text(txt_title, "Tite");
     set_ui_text(txt_tolerance_for_edge_bands, "Verdraagsaamheid vir Kantenaanlijmmachines");

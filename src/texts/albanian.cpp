@@ -25,6 +25,8 @@ void fill_ui_texts_albanian()
         "Nuk mund të lidhem me Internetin! Ju lutemi vizitoni faqen tonë të internetit nga një shfletues.");
     set_ui_text(txt_change_cut_direction, "Ndrysho drejtimin e prerjes");
     set_ui_text(txt_clear, "Qartë");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Stoku nuk mund të ruhej. Të mbyllet programi pa ruajtur stokun?");
     set_ui_text(txt_color, "Ngjyra");
     set_ui_text(txt_columns, "Kolona");
     set_ui_text(txt_current_date, "Data e sotme");
@@ -119,6 +121,9 @@ void fill_ui_texts_albanian()
                 "Numri është shumë i madh ose ka shumë shifra pas ndarjes dhjetore!");
     set_ui_text(txt_the_parts_have_been_changed, "Pjesët janë ndryshuar. A doni t'i ruani ato?");
     set_ui_text(txt_the_range_for_scrap, "Kufijtë për mbetjet");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Lista e stokut nuk i përmban të gjitha fletët e këtij plani, prandaj ai nuk mund të pranohet.");
     set_ui_text(txt_thickness, "Trashësia");
     set_ui_text(txt_title, "Titulli");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranca për shiritat e skajeve");

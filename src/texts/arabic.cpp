@@ -23,6 +23,8 @@ void fill_ui_texts_arabic()
                 "لا يمكن الاتصال بالإنترنت! يرجى زيارة موقعنا من المتصفح.");
     set_ui_text(txt_change_cut_direction, "تغيير اتجاه القص");
     set_ui_text(txt_clear, "مسح");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "تعذّر حفظ المخزون. هل تريد إغلاق البرنامج دون حفظ المخزون؟");
     set_ui_text(txt_color, "اللون");
     set_ui_text(txt_columns, "أعمدة");
     set_ui_text(txt_current_date, "التاريخ الحالي");
@@ -116,6 +118,8 @@ void fill_ui_texts_arabic()
                 "الرقم كبير جدًا أو يحتوي على عدد كبير جدًا من الأرقام بعد الفاصل العشري!");
     set_ui_text(txt_the_parts_have_been_changed, "تم تغيير القطع. هل تريد حفظها؟");
     set_ui_text(txt_the_range_for_scrap, "نطاق الفضلات");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "قائمة المخزون لا تحتوي على كل ألواح هذه الخطة، لذلك لا يمكن قبولها.");
     set_ui_text(txt_thickness, "السماكة");
     set_ui_text(txt_title, "لقب");
     set_ui_text(txt_tolerance_for_edge_bands, "تفاوت أشرطة الحواف");

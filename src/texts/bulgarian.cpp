@@ -24,6 +24,9 @@ void fill_ui_texts_bulgarian()
                 "Няма връзка с интернет! Моля, посетете нашия уебсайт от браузър.");
     set_ui_text(txt_change_cut_direction, "Смяна на посоката на рязане");
     set_ui_text(txt_clear, "Изчисти");
+    set_ui_text(
+        txt_close_without_saving_the_stock,
+        "Наличността не можа да бъде съхранена. Да се затвори ли програмата, без да се съхрани наличността?");
     set_ui_text(txt_color, "Цвят");
     set_ui_text(txt_columns, "Колони");
     set_ui_text(txt_current_date, "Текуща дата");
@@ -120,6 +123,9 @@ void fill_ui_texts_bulgarian()
                 "Числото е твърде голямо или има твърде много цифри след десетичен разделител!");
     set_ui_text(txt_the_parts_have_been_changed, "Търсенето е било променено. Искате ли да го съхраните?");
     set_ui_text(txt_the_range_for_scrap, "Срокове за загуби");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Списъкът с наличност не съдържа всички листове от този план, затова той не може да бъде приет.");
     set_ui_text(txt_thickness, "Дебелина");
     set_ui_text(txt_title, "Дял");
     set_ui_text(txt_tolerance_for_edge_bands, "Толеранс за кантове");

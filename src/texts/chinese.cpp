@@ -21,6 +21,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_cannot_connect_to_the_internet, "无法连接到互联网！请用浏览器访问我们的网站。");
     set_ui_text(txt_change_cut_direction, "更改裁切方向");
     set_ui_text(txt_clear, "明确");
+    set_ui_text(txt_close_without_saving_the_stock, "无法保存库存。是否不保存库存就关闭程序？");
     set_ui_text(txt_color, "颜色");
     set_ui_text(txt_columns, "列");
     set_ui_text(txt_current_date, "当前日期");
@@ -112,6 +113,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_number_is_too_big, "数字太大或在小数点分隔符后位数太多！");
     set_ui_text(txt_the_parts_have_been_changed, "零件已更改。您要保存吗？");
     set_ui_text(txt_the_range_for_scrap, "余料范围");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets, "库存列表中没有此方案的全部板材，因此无法接受。");
     set_ui_text(txt_thickness, "厚度");
     set_ui_text(txt_title, "标题");
     set_ui_text(txt_tolerance_for_edge_bands, "封边公差");

@@ -20,6 +20,8 @@ void fill_ui_texts_croatian()
                 "Povezivanje s Internetom nije moguće! Posjetite našu web stranicu putem preglednika.");
     set_ui_text(txt_change_cut_direction, "Promijenite smjer");
     set_ui_text(txt_clear, "Vedro");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Inventar nije moguće spremiti. Zatvoriti program bez spremanja inventara?");
     set_ui_text(txt_color, "Boja");
     set_ui_text(txt_columns, "Kolumne");
     set_ui_text(txt_current_date, "Trenutni datum");
@@ -114,6 +116,8 @@ void fill_ui_texts_croatian()
                 "Broj je prevelik ili ima previše decimalnih znakova nakon razdvajanja!");
     set_ui_text(txt_the_parts_have_been_changed, "Potražnja je promijenjen. Želite li spasiti?");
     set_ui_text(txt_the_range_for_scrap, "Rokovi za otpad");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Popis inventara ne sadrži sve listove ovog plana, pa ga nije moguće prihvatiti.");
     set_ui_text(txt_thickness, "Debljina");
     set_ui_text(txt_title, "Naslov");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancija za Kantovanje");

@@ -23,6 +23,8 @@ void fill_ui_texts_czech()
                 "Nelze se připojit k internetu! Navštivte prosím náš web z prohlížeče.");
     set_ui_text(txt_change_cut_direction, "Změnit směr řezu");
     set_ui_text(txt_clear, "Vymazat");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Inventář nelze uložit. Zavřít program bez uložení inventáře?");
     set_ui_text(txt_color, "Barva");
     set_ui_text(txt_columns, "Sloupce");
     set_ui_text(txt_current_date, "Aktuální datum");
@@ -117,6 +119,8 @@ void fill_ui_texts_czech()
                 "Číslo je příliš velké nebo má příliš mnoho číslic za desetinným oddělovačem!");
     set_ui_text(txt_the_parts_have_been_changed, "Poptávka byl změněn. Chcete ušetřit?");
     set_ui_text(txt_the_range_for_scrap, "limity pro vypouštění odpadních");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Seznam inventáře neobsahuje všechny listy tohoto plánu, proto jej nelze přijmout.");
     set_ui_text(txt_thickness, "Tloušťka");
     set_ui_text(txt_title, "Nadpis");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance pro hrany");

@@ -23,6 +23,8 @@ void fill_ui_texts_danish()
                 "Kan ikke oprette forbindelse til Internettet! Besøg vores hjemmeside fra en browser.");
     set_ui_text(txt_change_cut_direction, "Skift skæreretning");
     set_ui_text(txt_clear, "Ryd");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Lageret kunne ikke gemmes. Vil du lukke programmet uden at gemme lageret?");
     set_ui_text(txt_color, "Farve");
     set_ui_text(txt_columns, "Kolonner");
     set_ui_text(txt_current_date, "Nuværende dato");
@@ -116,6 +118,8 @@ void fill_ui_texts_danish()
                 "Antallet er for stort, eller det har for mange cifre efter decimalafskiller!");
     set_ui_text(txt_the_parts_have_been_changed, "Delene er ændret. Vil du gemme dem?");
     set_ui_text(txt_the_range_for_scrap, "Området for skrot");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Lagerlisten indeholder ikke alle ark i denne plan, så den kan ikke accepteres.");
     set_ui_text(txt_thickness, "Tykkelse");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance for kantbånd");

@@ -24,6 +24,9 @@ void fill_ui_texts_dutch()
                 "Kan geen verbinding maken met internet! Bezoek onze website vanuit een browser.");
     set_ui_text(txt_change_cut_direction, "Verander de richting");
     set_ui_text(txt_clear, "Wis");
+    set_ui_text(
+        txt_close_without_saving_the_stock,
+        "De voorraad kon niet worden opgeslagen. Het programma sluiten zonder de voorraad op te slaan?");
     set_ui_text(txt_color, "Kleur");
     set_ui_text(txt_columns, "Kolommen");
     set_ui_text(txt_current_date, "huidige datum");
@@ -118,6 +121,9 @@ void fill_ui_texts_dutch()
                 "Het nummer is te groot of het heeft te veel cijfers na het decimaalteken!");
     set_ui_text(txt_the_parts_have_been_changed, "De onderdelen zijn gewijzigd. Wil je bewaren?");
     set_ui_text(txt_the_range_for_scrap, "Het bereik voor schroot");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "De voorraadlijst bevat niet alle vellen van dit plan, dus het kan niet worden geaccepteerd.");
     set_ui_text(txt_thickness, "Dikte");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerantie voor edge banding");

@@ -21,6 +21,8 @@ void fill_ui_texts_english()
                 "Cannot connect to the Internet! Please visit our website from a browser.");
     set_ui_text(txt_change_cut_direction, "Change cut direction");
     set_ui_text(txt_clear, "Clear");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "The stock could not be saved. Close the program without saving the stock?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Columns");
     set_ui_text(txt_current_date, "Current Date");
@@ -115,6 +117,8 @@ void fill_ui_texts_english()
                 "The number is too big or it has too many digits after decimal separator!");
     set_ui_text(txt_the_parts_have_been_changed, "The parts have been changed. Do you want to save them?");
     set_ui_text(txt_the_range_for_scrap, "The range for scrap");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "The stock list does not hold every sheet of this plan, so it cannot be accepted.");
     set_ui_text(txt_thickness, "Thickness");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance for edge bands");

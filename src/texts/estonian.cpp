@@ -22,6 +22,8 @@ void fill_ui_texts_estonian()
                 "Interneti-ühendust ei saa luua! Külastage brauseri kaudu meie veebisaiti.");
     set_ui_text(txt_change_cut_direction, "Muuda suunda");
     set_ui_text(txt_clear, "Kustuta");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Ladu ei õnnestunud salvestada. Kas sulgeda programm ladu salvestamata?");
     set_ui_text(txt_color, "Värv");
     set_ui_text(txt_columns, "Veerud");
     set_ui_text(txt_current_date, "Praegune kuupäev");
@@ -115,6 +117,8 @@ void fill_ui_texts_estonian()
                 "Number on liiga suur või on pärast koma eraldajat liiga palju numbreid!");
     set_ui_text(txt_the_parts_have_been_changed, "Nõudlus on muutunud. Kas soovite salvestada?");
     set_ui_text(txt_the_range_for_scrap, "piirangud jäätmete");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Laonimekiri ei sisalda kõiki selle plaani lehti, seega ei saa seda vastu võtta.");
     set_ui_text(txt_thickness, "Paksus");
     set_ui_text(txt_title, "Pealkiri");
     set_ui_text(txt_tolerance_for_edge_bands, "Sallivus serv banding");

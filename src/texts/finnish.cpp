@@ -22,6 +22,8 @@ void fill_ui_texts_finnish()
                 "Internet-yhteys ei onnistu! Käy verkkosivustollamme selaimesta.");
     set_ui_text(txt_change_cut_direction, "Vaihda suuntaa");
     set_ui_text(txt_clear, "Tyhjennä");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Varastoa ei voitu tallentaa. Suljetaanko ohjelma tallentamatta varastoa?");
     set_ui_text(txt_color, "Väri");
     set_ui_text(txt_columns, "Sarakkeet");
     set_ui_text(txt_current_date, "nykyinen päivämäärä");
@@ -115,6 +117,8 @@ void fill_ui_texts_finnish()
                 "Numero on liian iso tai siinä on liian monta numeroa desimaalierottimen jälkeen!");
     set_ui_text(txt_the_parts_have_been_changed, "Kysyntä on muutettu. Haluatko säästää?");
     set_ui_text(txt_the_range_for_scrap, "raja jätteiden");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Varastoluettelo ei sisällä kaikkia tämän suunnitelman arkkeja, joten sitä ei voi hyväksyä.");
     set_ui_text(txt_thickness, "Paksuus");
     set_ui_text(txt_title, "Otsikko");
     set_ui_text(txt_tolerance_for_edge_bands, "Suvaitsevaisuus ja reuna juovia");

@@ -22,6 +22,8 @@ void fill_ui_texts_french()
         "Impossible de se connecter à Internet! Veuillez visiter notre site Web à partir d'un navigateur.");
     set_ui_text(txt_change_cut_direction, "Changez la direction");
     set_ui_text(txt_clear, "Effacer");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Le stock n'a pas pu être enregistré. Fermer le programme sans enregistrer le stock ?");
     set_ui_text(txt_color, "Couleur");
     set_ui_text(txt_columns, "Colonnes");
     set_ui_text(txt_current_date, "Date courante");
@@ -116,6 +118,9 @@ void fill_ui_texts_french()
                 "Le nombre est trop grand ou il a trop de chiffres après le séparateur décimal!");
     set_ui_text(txt_the_parts_have_been_changed, "Les pièces ont été changées. Voulez-vous enregistrer?");
     set_ui_text(txt_the_range_for_scrap, "Contraintes pour les déchets");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "La liste du stock ne contient pas toutes les feuilles de ce plan, il ne peut donc pas être "
+                "accepté.");
     set_ui_text(txt_thickness, "Épaisseur");
     set_ui_text(txt_title, "Titre");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolérance pour les bandes de chant");

@@ -21,6 +21,9 @@ void fill_ui_texts_german()
                 "über einen Browser.");
     set_ui_text(txt_change_cut_direction, "Ändern Sie die Richtung.");
     set_ui_text(txt_clear, "Löschen");
+    set_ui_text(
+        txt_close_without_saving_the_stock,
+        "Das Lager konnte nicht gespeichert werden. Programm schließen, ohne das Lager zu speichern?");
     set_ui_text(txt_color, "Farbe");
     set_ui_text(txt_columns, "Spalten");
     set_ui_text(txt_current_date, "Aktuelles Datum");
@@ -115,6 +118,9 @@ void fill_ui_texts_german()
                 "Die Zahl ist zu groß oder hat nach dem Dezimaltrennzeichen zu viele Stellen!");
     set_ui_text(txt_the_parts_have_been_changed, "Die Teile wurden geändert. Möchten Sie sie speichern?");
     set_ui_text(txt_the_range_for_scrap, "Grenzwerte für Abfälle");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Die Lagerliste enthält nicht alle Platten dieses Plans, daher kann er nicht akzeptiert werden.");
     set_ui_text(txt_thickness, "Dicke");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranz für Kantenanleimmaschinen");

@@ -26,6 +26,8 @@ void fill_ui_texts_greek()
         "Δεν είναι δυνατή η σύνδεση στο Διαδίκτυο! Επισκεφθείτε τον ιστότοπό μας από πρόγραμμα περιήγησης.");
     set_ui_text(txt_change_cut_direction, "Αλλάξτε την κατεύθυνση.");
     set_ui_text(txt_clear, "Καθαρισμός");
+    set_ui_text(txt_close_without_saving_the_stock, "Δεν ήταν δυνατή η αποθήκευση του αποθέματος. Κλείσιμο "
+                                                    "του προγράμματος χωρίς αποθήκευση του αποθέματος;");
     set_ui_text(txt_color, "Χρώμα");
     set_ui_text(txt_columns, "Στήλες");
     set_ui_text(txt_current_date, "Τρέχουσα Ημ/νία");
@@ -121,6 +123,9 @@ void fill_ui_texts_greek()
                 "Ο αριθμός είναι πολύ μεγάλος ή έχει πάρα πολλά ψηφία μετά το δεκαδικό διαχωριστικό!");
     set_ui_text(txt_the_parts_have_been_changed, "Η ζήτηση έχει αλλάξει. Θέλετε να αποθηκεύσετε;");
     set_ui_text(txt_the_range_for_scrap, "όρια της φύρας");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Η λίστα αποθέματος δεν περιέχει όλα τα φύλλα αυτού του σχεδίου, επομένως δεν μπορεί να "
+                "γίνει αποδεκτό.");
     set_ui_text(txt_thickness, "Πάχος");
     set_ui_text(txt_title, "Τίτλος");
     set_ui_text(txt_tolerance_for_edge_bands, "Ανοχή για την σοκοροταινία");

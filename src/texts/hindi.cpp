@@ -23,6 +23,8 @@ void fill_ui_texts_hindi()
                 "इंटरनेट से कनेक्ट नहीं हो सकता है! कृपया एक ब्राउज़र से हमारी वेबसाइट पर जाएँ।");
     set_ui_text(txt_change_cut_direction, "कट दिशा बदलें");
     set_ui_text(txt_clear, "स्पष्ट");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "भण्डार सहेजा नहीं जा सका। क्या आप भण्डार सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
     set_ui_text(txt_color, "रंग");
     set_ui_text(txt_columns, "कॉलम");
     set_ui_text(txt_current_date, "आज की तारीख");
@@ -115,6 +117,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_number_is_too_big, "संख्या बहुत बड़ी है या इसमें दशमलव विभाजक के बाद बहुत अधिक अंक हैं!");
     set_ui_text(txt_the_parts_have_been_changed, "भागों को बदल दिया गया है। क्या आप उन्हें बचाना चाहते हैं?");
     set_ui_text(txt_the_range_for_scrap, "स्क्रैप के लिए सीमा");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "भण्डार सूची में इस योजना की सभी चादरें नहीं हैं, इसलिए इसे स्वीकार नहीं किया जा सकता।");
     set_ui_text(txt_thickness, "मोटाई");
     set_ui_text(txt_title, "शीर्षक");
     set_ui_text(txt_tolerance_for_edge_bands, "बढ़त बैंड के लिए सहिष्णुता");

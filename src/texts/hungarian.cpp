@@ -23,6 +23,8 @@ void fill_ui_texts_hungarian()
                 "Nem lehet csatlakozni az internethez! Kérjük, látogasson el webhelyünkre egy böngészőből.");
     set_ui_text(txt_change_cut_direction, "A változás irányát");
     set_ui_text(txt_clear, "Töröljük");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "A raktárat nem sikerült menteni. Bezárja a programot a raktár mentése nélkül?");
     set_ui_text(txt_color, "Szín");
     set_ui_text(txt_columns, "Oszlopok");
     set_ui_text(txt_current_date, "Aktuális dátum");
@@ -117,6 +119,8 @@ void fill_ui_texts_hungarian()
                 "A szám túl nagy, vagy túl sok számjegy van a decimális elválasztó után!");
     set_ui_text(txt_the_parts_have_been_changed, "A kereslet már megváltozott. Szeretné menteni?");
     set_ui_text(txt_the_range_for_scrap, "határértékeket hulladék");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "A raktárlista nem tartalmazza a terv összes tábláját, ezért a terv nem fogadható el.");
     set_ui_text(txt_thickness, "Vastagság");
     set_ui_text(txt_title, "Címet");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia az élzáró");

@@ -20,6 +20,8 @@ void fill_ui_texts_indonesian()
                 "Tidak dapat terhubung ke Internet! Silakan kunjungi situs web kami dari browser.");
     set_ui_text(txt_change_cut_direction, "Ubah arah pemotongan");
     set_ui_text(txt_clear, "Bersih");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Persediaan tidak dapat disimpan. Tutup program tanpa menyimpan persediaan?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Kolom");
     set_ui_text(txt_current_date, "Tanggal sekarang");
@@ -114,6 +116,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_parts_have_been_changed,
                 "Bagian-bagian telah diubah. Apakah Anda ingin menyimpannya?");
     set_ui_text(txt_the_range_for_scrap, "Rentang untuk memo");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets, "Daftar persediaan tidak memuat semua lembar rencana "
+                                                        "ini, sehingga rencana ini tidak dapat diterima.");
     set_ui_text(txt_thickness, "Ketebalan");
     set_ui_text(txt_title, "Judul");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk pita tepi");

@@ -21,6 +21,8 @@ void fill_ui_texts_italian()
                 "Impossibile connettersi a Internet! Si prega di visitare il nostro sito Web da un browser.");
     set_ui_text(txt_change_cut_direction, "Cambiare la direzione");
     set_ui_text(txt_clear, "Cancella");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Lo stock non è stato salvato. Chiudere il programma senza salvare lo stock?");
     set_ui_text(txt_color, "Colore");
     set_ui_text(txt_columns, "Colonne");
     set_ui_text(txt_current_date, "Data corrente");
@@ -115,6 +117,9 @@ void fill_ui_texts_italian()
                 "Il numero è troppo grande o ha troppe cifre dopo il separatore decimale!");
     set_ui_text(txt_the_parts_have_been_changed, "La richiesta e stata modificata. Vuoi salvare?");
     set_ui_text(txt_the_range_for_scrap, "Limiti per gli scarti");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "L'elenco dello stock non contiene tutti i fogli di questo piano, quindi non può essere accettato.");
     set_ui_text(txt_thickness, "Spessore");
     set_ui_text(txt_title, "Titolo");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolleranza per bordatura");

@@ -20,6 +20,8 @@ void fill_ui_texts_korean()
                 "인터넷에 연결할 수 없습니다! 브라우저에서 웹 사이트를 방문하십시오.");
     set_ui_text(txt_change_cut_direction, "절단 방향 변경");
     set_ui_text(txt_clear, "지우기");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "재고를 저장할 수 없습니다. 재고를 저장하지 않고 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_color, "색깔");
     set_ui_text(txt_columns, "열");
     set_ui_text(txt_current_date, "현재 날짜");
@@ -113,6 +115,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_number_is_too_big, "소수점 구분 기호 뒤에 숫자가 너무 크거나 숫자가 너무 많습니다!");
     set_ui_text(txt_the_parts_have_been_changed, "파트가 변경되었습니다. 저장 하시겠습니까?");
     set_ui_text(txt_the_range_for_scrap, "스크랩의 범위");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "재고 목록에 이 계획의 모든 시트가 없으므로 수락할 수 없습니다.");
     set_ui_text(txt_thickness, "두께");
     set_ui_text(txt_title, "표제");
     set_ui_text(txt_tolerance_for_edge_bands, "엣지 밴드에 대한 공차");

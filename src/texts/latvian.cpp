@@ -23,6 +23,8 @@ void fill_ui_texts_latvian()
                 "Nevar izveidot savienojumu ar internetu! Lūdzu, apmeklējiet mūsu vietni no pārlūka.");
     set_ui_text(txt_change_cut_direction, "Mainīt virzienu");
     set_ui_text(txt_clear, "Notīrīt");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Uzkrājumu neizdevās saglabāt. Vai aizvērt programmu, nesaglabājot uzkrājumu?");
     set_ui_text(txt_color, "Krāsa");
     set_ui_text(txt_columns, "Kolonnas");
     set_ui_text(txt_current_date, "Pašreizējais datums");
@@ -118,6 +120,8 @@ void fill_ui_texts_latvian()
                 "Skaitlis ir pārāk liels vai tam ir pārāk daudz ciparu aiz komata atdalītāja!");
     set_ui_text(txt_the_parts_have_been_changed, "Pieprasījums tika mainīts. Vai jūs vēlaties saglabāt?");
     set_ui_text(txt_the_range_for_scrap, "ierobežojumi atkritumiem");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Uzkrājumu sarakstā nav visu šī plāna lokšņu, tāpēc to nevar pieņemt.");
     set_ui_text(txt_thickness, "Biezums");
     set_ui_text(txt_title, "Virsraksts");
     set_ui_text(txt_tolerance_for_edge_bands, "Pielaide priekš malu aplīmēšanas");

@@ -21,6 +21,8 @@ void fill_ui_texts_lithuanian()
                 "Neįmanoma prisijungti prie interneto! Apsilankykite mūsų svetainėje iš naršyklės.");
     set_ui_text(txt_change_cut_direction, "Pakeiskite pjovimo kryptį");
     set_ui_text(txt_clear, "Išvalyti");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Atsargų nepavyko išsaugoti. Ar uždaryti programą neišsaugojus atsargų?");
     set_ui_text(txt_color, "Spalva");
     set_ui_text(txt_columns, "Stulpeliai");
     set_ui_text(txt_current_date, "Dabartinė data");
@@ -115,6 +117,8 @@ void fill_ui_texts_lithuanian()
                 "Skaičius yra per didelis arba jame yra per daug skaitmenų po kablelio!");
     set_ui_text(txt_the_parts_have_been_changed, "Dalys buvo pakeistos. Ar norite juos išsaugoti?");
     set_ui_text(txt_the_range_for_scrap, "Atliekų diapazonas");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Atsargų sąraše nėra visų šio plano lakštų, todėl jo negalima priimti.");
     set_ui_text(txt_thickness, "Storis");
     set_ui_text(txt_title, "Pavadinimas");
     set_ui_text(txt_tolerance_for_edge_bands, "Briaunų juostų tolerancija");

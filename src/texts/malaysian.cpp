@@ -20,6 +20,8 @@ void fill_ui_texts_malaysian()
                 "Tidak dapat menyambung ke Internet! Sila lawati laman web kami dari penyemak imbas.");
     set_ui_text(txt_change_cut_direction, "Tukar arahan potong");
     set_ui_text(txt_clear, "Jelas");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Stok tidak dapat disimpan. Tutup program tanpa menyimpan stok?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Lajur");
     set_ui_text(txt_current_date, "Tarikh semasa");
@@ -114,6 +116,9 @@ void fill_ui_texts_malaysian()
                 "Nombornya terlalu besar atau terlalu banyak digit setelah pemisah perpuluhan!");
     set_ui_text(txt_the_parts_have_been_changed, "Bahagian telah berubah. Adakah anda mahu menyimpannya?");
     set_ui_text(txt_the_range_for_scrap, "Julat untuk skrap");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Senarai stok tidak mengandungi setiap lembaran pelan ini, jadi pelan ini tidak boleh diterima.");
     set_ui_text(txt_thickness, "Ketebalan");
     set_ui_text(txt_title, "Tajuk");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk band tepi");

@@ -23,6 +23,8 @@ void fill_ui_texts_norwegian()
                 "Kan ikke koble til Internett! Besøk vår hjemmeside fra en nettleser.");
     set_ui_text(txt_change_cut_direction, "Endre retning");
     set_ui_text(txt_clear, "Fjern");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Lageret kunne ikke lagres. Vil du lukke programmet uten å lagre lageret?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Kolonner");
     set_ui_text(txt_current_date, "gjeldende dato");
@@ -118,6 +120,8 @@ void fill_ui_texts_norwegian()
                 "Tallet er for stort, eller det har for mange sifre etter desimal separator!");
     set_ui_text(txt_the_parts_have_been_changed, "Etterspørselen har blitt endret. Vil du spare?");
     set_ui_text(txt_the_range_for_scrap, "Område for avfall");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Lagerlisten inneholder ikke alle arkene i denne planen, så den kan ikke godtas.");
     set_ui_text(txt_thickness, "Tykkelse");
     set_ui_text(txt_title, "Tittel");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranse for Kantbåndmaskiner");

@@ -20,6 +20,8 @@ void fill_ui_texts_polish()
                 "Nie mogę połączyć się z Internetem! Wejdź na naszą stronę przy pomocy przeglądarki.");
     set_ui_text(txt_change_cut_direction, "Zmień kierunek cięcia");
     set_ui_text(txt_clear, "Wyczyść");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Nie można zapisać magazynu. Zamknąć program bez zapisywania magazynu?");
     set_ui_text(txt_color, "Kolor");
     set_ui_text(txt_columns, "Kolumny");
     set_ui_text(txt_current_date, "Aktualna data");
@@ -114,6 +116,8 @@ void fill_ui_texts_polish()
                 "Liczba jest za duża lub ma za dużo cyfr po separatorze dziesiętnym!");
     set_ui_text(txt_the_parts_have_been_changed, "Formatki zostały zmienione. Czy chcesz zapisać zmiany?");
     set_ui_text(txt_the_range_for_scrap, "Limity dla odpadów");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Lista magazynu nie zawiera wszystkich arkuszy tego planu, więc nie można go zaakceptować.");
     set_ui_text(txt_thickness, "Grubość");
     set_ui_text(txt_title, "Tytuł");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancja dla obrzeży");

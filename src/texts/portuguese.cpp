@@ -21,6 +21,8 @@ void fill_ui_texts_portuguese()
                 "Não é possível ligar à Internet! Visite o nosso site a partir de um navegador.");
     set_ui_text(txt_change_cut_direction, "Alterar a direção do corte");
     set_ui_text(txt_clear, "Limpar");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Não foi possível guardar o armazém. Fechar o programa sem guardar o armazém?");
     set_ui_text(txt_color, "Cor");
     set_ui_text(txt_columns, "Colunas");
     set_ui_text(txt_current_date, "Data atual");
@@ -115,6 +117,8 @@ void fill_ui_texts_portuguese()
                 "O número é demasiado grande ou tem demasiados dígitos depois do separador decimal!");
     set_ui_text(txt_the_parts_have_been_changed, "As peças foram alteradas. Deseja guardá-las?");
     set_ui_text(txt_the_range_for_scrap, "O intervalo para a sucata");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "A lista do armazém não contém todas as folhas deste plano, por isso não pode ser aceite.");
     set_ui_text(txt_thickness, "Espessura");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerância para fitas de orla");

@@ -24,6 +24,8 @@ void fill_ui_texts_romana()
                 "Nu se poate face conexiunea la Internet! Vizitați site-ul nostru dintr-un browser.");
     set_ui_text(txt_change_cut_direction, "Schimbă direcția tăieturii");
     set_ui_text(txt_clear, "Golește");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Magazia nu a putut fi salvată. Închideți programul fără a salva magazia?");
     set_ui_text(txt_color, "Culoare");
     set_ui_text(txt_columns, "Coloane");
     set_ui_text(txt_current_date, "Data curentă");
@@ -118,6 +120,8 @@ void fill_ui_texts_romana()
                 "Numărul este prea mare sau are prea multe cifre după separatorul zecimal!");
     set_ui_text(txt_the_parts_have_been_changed, "Piesele au fost modificate. Doriți să le salvați?");
     set_ui_text(txt_the_range_for_scrap, "Intervalul pentru resturi");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Lista magaziei nu conține toate foile acestui plan, așa că nu poate fi acceptat.");
     set_ui_text(txt_thickness, "Grosime");
     set_ui_text(txt_title, "Titlu");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranța pentru canturi");

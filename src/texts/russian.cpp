@@ -20,6 +20,8 @@ void fill_ui_texts_russian()
                 "Не удается подключиться к Интернету! Посетите наш сайт через браузер.");
     set_ui_text(txt_change_cut_direction, "Изменить направление реза");
     set_ui_text(txt_clear, "Очистить");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Не удалось сохранить склад. Закрыть программу без сохранения склада?");
     set_ui_text(txt_color, "Цвет");
     set_ui_text(txt_columns, "Столбцы");
     set_ui_text(txt_current_date, "Текущая дата");
@@ -114,6 +116,8 @@ void fill_ui_texts_russian()
                 "Число слишком велико или в нем слишком много цифр после десятичного разделителя!");
     set_ui_text(txt_the_parts_have_been_changed, "Детали изменены. Сохранить их?");
     set_ui_text(txt_the_range_for_scrap, "Диапазон для остатков");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Список склада содержит не все листы этого плана, поэтому его нельзя принять.");
     set_ui_text(txt_thickness, "Толщина");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");

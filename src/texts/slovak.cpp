@@ -20,6 +20,8 @@ void fill_ui_texts_slovak()
                 "Nedá sa pripojiť k internetu! Navštívte našu webovú stránku z prehliadača.");
     set_ui_text(txt_change_cut_direction, "Zmeniť smer rezu");
     set_ui_text(txt_clear, "Vyčistiť");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Inventár sa nepodarilo uložiť. Zavrieť program bez uloženia inventára?");
     set_ui_text(txt_color, "Farba");
     set_ui_text(txt_columns, "Stĺpce");
     set_ui_text(txt_current_date, "Aktuálny dátum");
@@ -116,6 +118,8 @@ void fill_ui_texts_slovak()
                 "Číslo je príliš veľké alebo má príliš veľa číslic za desatinnou čiarkou!");
     set_ui_text(txt_the_parts_have_been_changed, "Diely boli zmenené. Chcete ich uložiť?");
     set_ui_text(txt_the_range_for_scrap, "Rozsah pre odpad");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Zoznam inventára neobsahuje všetky listy tohto plánu, preto ho nemožno prijať.");
     set_ui_text(txt_thickness, "Hrúbka");
     set_ui_text(txt_title, "Nadpis");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia pre hranové pásky");

@@ -20,6 +20,8 @@ void fill_ui_texts_slovenian()
                 "Povezava z internetom ni mogoča! Obiščite našo spletno stran v brskalniku.");
     set_ui_text(txt_change_cut_direction, "Spremeni smer reza");
     set_ui_text(txt_clear, "Počisti");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Popisa ni bilo mogoče shraniti. Ali želite zapreti program brez shranjevanja popisa?");
     set_ui_text(txt_color, "Barva");
     set_ui_text(txt_columns, "Stolpci");
     set_ui_text(txt_current_date, "Današnji datum");
@@ -114,6 +116,8 @@ void fill_ui_texts_slovenian()
                 "Število je preveliko ali ima preveč števk za decimalnim ločilom!");
     set_ui_text(txt_the_parts_have_been_changed, "Deli so bili spremenjeni. Ali jih želite shraniti?");
     set_ui_text(txt_the_range_for_scrap, "Obseg za odpadke");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Popis ne vsebuje vseh listov tega načrta, zato ga ni mogoče sprejeti.");
     set_ui_text(txt_thickness, "Debelina");
     set_ui_text(txt_title, "Naslov");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranca za robne trakove");

@@ -21,6 +21,8 @@ void fill_ui_texts_spanish()
                 "¡No se puede conectar a Internet! Visite nuestro sitio web desde un navegador.");
     set_ui_text(txt_change_cut_direction, "Cambiar la dirección del corte");
     set_ui_text(txt_clear, "Limpiar");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "No se pudo guardar el stock. ¿Cerrar el programa sin guardar el stock?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Columnas");
     set_ui_text(txt_current_date, "Fecha actual");
@@ -115,6 +117,9 @@ void fill_ui_texts_spanish()
                 "¡El número es demasiado grande o tiene demasiados dígitos después del separador decimal!");
     set_ui_text(txt_the_parts_have_been_changed, "Las piezas han cambiado. ¿Desea guardarlas?");
     set_ui_text(txt_the_range_for_scrap, "El rango para la chatarra");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "La lista de stock no contiene todas las hojas de este plan, por lo que no se puede aceptar.");
     set_ui_text(txt_thickness, "Grosor");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia para los cantos");

@@ -20,6 +20,8 @@ void fill_ui_texts_swedish()
                 "Kan inte ansluta till Internet! Besök vår webbplats från en webbläsare.");
     set_ui_text(txt_change_cut_direction, "Ändra snittriktning");
     set_ui_text(txt_clear, "Rensa");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Varumagasinet kunde inte sparas. Vill du stänga programmet utan att spara varumagasinet?");
     set_ui_text(txt_color, "Färg");
     set_ui_text(txt_columns, "Kolumner");
     set_ui_text(txt_current_date, "Dagens datum");
@@ -116,6 +118,8 @@ void fill_ui_texts_swedish()
                 "Talet är för stort eller har för många siffror efter decimaltecknet!");
     set_ui_text(txt_the_parts_have_been_changed, "Delarna har ändrats. Vill du spara dem?");
     set_ui_text(txt_the_range_for_scrap, "Intervallet för avfall");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Varumagasinets lista innehåller inte alla ark i denna plan, så den kan inte godkännas.");
     set_ui_text(txt_thickness, "Tjocklek");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerans för kantlister");

@@ -23,6 +23,8 @@ void fill_ui_texts_thai()
                 "ไม่สามารถเชื่อมต่ออินเทอร์เน็ตได้! กรุณาเข้าชมเว็บไซต์ของเราจากเบราว์เซอร์");
     set_ui_text(txt_change_cut_direction, "เปลี่ยนทิศทางการตัด");
     set_ui_text(txt_clear, "ล้าง");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "ไม่สามารถบันทึกคลังสินค้าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกคลังสินค้าหรือไม่?");
     set_ui_text(txt_color, "สี");
     set_ui_text(txt_columns, "คอลัมน์");
     set_ui_text(txt_current_date, "วันที่ปัจจุบัน");
@@ -115,6 +117,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_number_is_too_big, "ตัวเลขใหญ่เกินไปหรือมีหลักหลังจุดทศนิยมมากเกินไป!");
     set_ui_text(txt_the_parts_have_been_changed, "ชิ้นมีการเปลี่ยนแปลง คุณต้องการบันทึกหรือไม่?");
     set_ui_text(txt_the_range_for_scrap, "ช่วงขนาดของเศษ");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets, "รายการคลังสินค้าไม่มีแผ่นทั้งหมดของแผนนี้จึงไม่สามารถยอมรับได้");
     set_ui_text(txt_thickness, "ความหนา");
     set_ui_text(txt_title, "ชื่อเรื่อง");
     set_ui_text(txt_tolerance_for_edge_bands, "ค่าเผื่อสำหรับแถบปิดขอบ");

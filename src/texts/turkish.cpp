@@ -20,6 +20,8 @@ void fill_ui_texts_turkish()
                 "İnternete bağlanılamıyor! Lütfen web sitemizi bir tarayıcıdan ziyaret edin.");
     set_ui_text(txt_change_cut_direction, "Kesim yönünü değiştir");
     set_ui_text(txt_clear, "Temizle");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Envanter kaydedilemedi. Program envanter kaydedilmeden kapatılsın mı?");
     set_ui_text(txt_color, "Renk");
     set_ui_text(txt_columns, "Sütunlar");
     set_ui_text(txt_current_date, "Bugünün tarihi");
@@ -114,6 +116,8 @@ void fill_ui_texts_turkish()
                 "Sayı çok büyük ya da ondalık ayırıcıdan sonra çok fazla basamağı var!");
     set_ui_text(txt_the_parts_have_been_changed, "Parçalar değiştirildi. Kaydetmek istiyor musunuz?");
     set_ui_text(txt_the_range_for_scrap, "Atık için aralık");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Envanter listesi bu planın tüm levhalarını içermiyor, bu nedenle plan kabul edilemez.");
     set_ui_text(txt_thickness, "Kalınlık");
     set_ui_text(txt_title, "Başlık");
     set_ui_text(txt_tolerance_for_edge_bands, "Kenar bantları için tolerans");

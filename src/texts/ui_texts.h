@@ -28,6 +28,7 @@
     X(txt_cannot_connect_to_the_internet, 352)                                                               \
     X(txt_change_cut_direction, 352)                                                                         \
     X(txt_clear, 352)                                                                                        \
+    X(txt_close_without_saving_the_stock, 352)                                                               \
     X(txt_color, 352)                                                                                        \
     X(txt_columns, 352)                                                                                      \
     X(txt_current_date, 352)                                                                                 \
@@ -118,6 +119,7 @@
     X(txt_the_number_is_too_big, 352)                                                                        \
     X(txt_the_parts_have_been_changed, 352)                                                                  \
     X(txt_the_range_for_scrap, 352)                                                                          \
+    X(txt_the_stock_does_not_hold_the_sheets, 352)                                                           \
     X(txt_thickness, 352)                                                                                    \
     X(txt_title, 352)                                                                                        \
     X(txt_tolerance_for_edge_bands, 352)                                                                     \

@@ -20,6 +20,8 @@ void fill_ui_texts_ukrainian()
                 "Не вдається підключитися до Інтернету! Відвідайте наш сайт через браузер.");
     set_ui_text(txt_change_cut_direction, "Змінити напрямок різу");
     set_ui_text(txt_clear, "Очистити");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Не вдалося зберегти склад. Закрити програму без збереження складу?");
     set_ui_text(txt_color, "Колір");
     set_ui_text(txt_columns, "Стовпці");
     set_ui_text(txt_current_date, "Поточна дата");
@@ -114,6 +116,8 @@ void fill_ui_texts_ukrainian()
                 "Число є занадто великим або містить надто багато цифр після десяткового розділювача!");
     set_ui_text(txt_the_parts_have_been_changed, "Деталі змінено. Зберегти їх?");
     set_ui_text(txt_the_range_for_scrap, "Діапазон для залишків");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Список складу містить не всі листи цього плану, тому його не можна прийняти.");
     set_ui_text(txt_thickness, "Товщина");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");

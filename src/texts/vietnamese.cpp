@@ -20,6 +20,8 @@ void fill_ui_texts_vietnamese()
                 "Không thể kết nối Internet! Vui lòng truy cập trang web của chúng tôi từ trình duyệt.");
     set_ui_text(txt_change_cut_direction, "Đổi hướng cắt");
     set_ui_text(txt_clear, "Xóa trắng");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Không thể lưu tồn kho. Đóng chương trình mà không lưu tồn kho?");
     set_ui_text(txt_color, "Màu sắc");
     set_ui_text(txt_columns, "Cột");
     set_ui_text(txt_current_date, "Ngày hiện tại");
@@ -113,6 +115,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_number_is_too_big, "Số quá lớn hoặc có quá nhiều chữ số sau dấu thập phân!");
     set_ui_text(txt_the_parts_have_been_changed, "Các mảnh cắt đã thay đổi. Bạn có muốn lưu không?");
     set_ui_text(txt_the_range_for_scrap, "Khoảng cho phế liệu");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Danh sách tồn kho không chứa mọi tấm của kế hoạch này, nên không thể chấp nhận.");
     set_ui_text(txt_thickness, "Độ dày");
     set_ui_text(txt_title, "Tiêu đề");
     set_ui_text(txt_tolerance_for_edge_bands, "Dung sai cho dán cạnh");
