@@ -148,7 +148,7 @@ void t_main_quil_window::on_move_piece_checked(wxCommandEvent& event)
     ui_state.offset_x = ui_state.offset_y = 0;
     ui_state.zoom_level = ui_state.base_zoom;
     ui_state.scale = ui_state.fit_scale;
-    diagram_canvas->Refresh(false);
+    redraw_current_sheet();
 }
 
 void t_main_quil_window::on_diagram_left_down(wxMouseEvent& event)

@@ -220,7 +220,8 @@ void t_main_quil_window::on_original_size_clicked(wxCommandEvent&)
     pan_anchor_x = pan_anchor_y = 0;
     ui_state.reset_view();
     ui_state.scale = ui_state.fit_scale;
-    diagram_canvas->Refresh(false);
+    // The texts are laid out for one scale: a new scale needs them anew.
+    redraw_current_sheet();
 }
 
 void t_main_quil_window::on_diagram_mouse_wheel(wxMouseEvent& event)
@@ -238,11 +239,11 @@ void t_main_quil_window::on_diagram_size(wxSizeEvent& event)
     event.Skip();
     if (!ui_state.current_sheet)
         return;
+    redraw_current_sheet();
     const wxSize size = diagram_canvas->GetClientSize();
     compute_fit_scale(size.GetWidth(), size.GetHeight(), diagram_margin(*this), ui_state.fit_scale,
                       ui_state.drawing);
     ui_state.scale = ui_state.zoom_level * ui_state.fit_scale / ui_state.base_zoom;
-    diagram_canvas->Refresh(false);
 }
 
 void t_main_quil_window::on_diagram_paint(wxPaintEvent&)
