@@ -5,6 +5,8 @@
 
 #include "gui_results_support.h"
 
+#include "texts/ui_texts.h"
+
 #include "run_check/result_sheet_check.h"
 
 #include <wx/image.h>
@@ -281,20 +283,23 @@ TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accep
 {
     plan_sample_now();
     const auto stock_before = grid_texts(main_window->stock_grid);
-    // Results as a project can bring them: a sheet naming a stock row that is not there.
+    // Results as a project can bring them: a sheet naming a stock row that is
+    // not there, of a board no stock row matches.
     ui_state.results_from_project = true;
     analyzer->result_sheets.back().board.stock_index = analyzer->stock->count() + 5;
+    analyzer->result_sheets.back().board.label = "not in the stock";
     set_check(main_window->group_sheets_check, main_window->group_sheets_check->GetValue());
     EXPECT_EQ(ui_state.result_state, 0);
     EXPECT_FALSE(main_window->accept_button->IsEnabled());
-    EXPECT_NE(main_window->accept_button->GetToolTipText().Find("cannot be accepted"), wxNOT_FOUND);
+    EXPECT_EQ(main_window->accept_button->GetToolTipText().utf8_string(),
+              txt_the_stock_does_not_hold_the_sheets);
 
     // Even when reached, the booking is refused with its reason and changes nothing.
     ui_state.result_state = 1;
     main_window->update_accept_button();
     press_button(main_window->accept_button);
     ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_NE(recorded.messages[0].text.find("cannot be accepted"), std::string::npos);
+    EXPECT_EQ(recorded.messages[0].text, txt_the_stock_does_not_hold_the_sheets);
     EXPECT_EQ(ui_state.result_state, 1);
     EXPECT_FALSE(analyzer->is_solution_applied());
     EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);
