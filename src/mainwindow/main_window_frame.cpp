@@ -620,6 +620,9 @@ void t_main_quil_window::on_size(wxSizeEvent& event)
     event.Skip();
     if (maximised_once || !IsMaximized())
         return;
+    // The splitters still have their size from before the maximising, and a
+    // sash is kept within its splitter: lay out the new size first.
+    Layout();
     place_sashes();
     maximised_once = true;
 }
