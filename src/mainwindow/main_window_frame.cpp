@@ -190,6 +190,14 @@ void t_main_quil_window::build_window()
     Bind(wxEVT_CLOSE_WINDOW, &t_main_quil_window::OnMainWindowClose, this);
     Bind(wxEVT_SHOW, &t_main_quil_window::on_show, this);
     Bind(wxEVT_SIZE, &t_main_quil_window::on_size, this);
+    // A wrapping row learns its height only from a layout at its new width:
+    // after the sash moves, the rows below it need a second pass.
+    results_page->Bind(wxEVT_SIZE,
+                       [this](wxSizeEvent& event)
+                       {
+                           event.Skip();
+                           CallAfter([this] { lay_out_all(results_page); });
+                       });
     start_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_start_clicked, this);
     bind_results_view();
     bind_diagram_editing();
