@@ -216,6 +216,7 @@ bool validate_rows(t_grid_cells& cells, const t_grid_rules& rules, int grid_inde
             for (int column = 0; column < columns; ++column)
                 if (column != rules.use_it)
                     cells.set_text(row, column, std::string());
+            refusal.cleared_rows.push_back(row);
             if (rules.color >= 0)
                 cells.set_background(row, rules.color, white_colour);
             continue;
@@ -273,12 +274,18 @@ unsigned char grain_of(const std::string& text)
     return text == "=" ? 1 : text == "||" ? 2 : 0;
 }
 
-std::string format_number(const char* format, double value)
+std::string price_text(double value)
 {
     c_locale_scope c_locale;
     char text[64];
-    std::snprintf(text, sizeof text, format, value);
+    std::snprintf(text, sizeof text, "%g", value);
     return text;
+}
+
+double price_of(const std::string& text)
+{
+    double price = 0.0;
+    return parse_double_strict(text.c_str(), price) ? price : 0.0;
 }
 
 // The leading integer as strtol reads it, 0 when there is none, kept within
@@ -331,91 +338,177 @@ void fill_shared_columns(t_grid_cells& cells, const T_columns& columns, const T_
     cells.set_text(row, columns.Label, record.label.str());
 }
 
-template <typename T_record, typename T_columns>
-void read_shared_columns(const t_grid_cells& cells, const T_columns& columns, int row, T_record& record)
+// A cell still showing the text its kept record wrote gives back the record's
+// own value (a price "%g" rounds, a grain of 255 shows as a blank); only an
+// edited cell is read.
+template <typename T_record> struct t_row_reader
 {
-    auto cell = [&](int column) { return trim_trailing_blanks(cells.text(row, column)); };
-    record.length.parse(cell(columns.Length).c_str(), '.');
-    record.width.parse(cell(columns.Width).c_str(), '.');
-    record.quantity = leading_integer(cell(columns.Quantity));
-    record.grain = grain_of(cell(columns.Grain));
-    record.label = cell(columns.Label).c_str();
-    record.use_it = use_it_text_is_set(cell(columns.use_it)) ? 1 : 0;
+    const t_grid_cells& cells;
+    int row;
+    const T_record* kept;
+
+    std::string cell(int column) const { return trim_trailing_blanks(cells.text(row, column)); }
+    template <typename T_value, typename T_shown, typename T_parse>
+    void read(int column, T_value T_record::*field, T_shown shown, T_parse parse, T_record& record) const
+    {
+        const std::string text = cell(column);
+        if (kept && (column < 0 || trim_trailing_blanks(shown(kept->*field)) == text))
+            record.*field = kept->*field;
+        else
+            record.*field = parse(text);
+    }
+};
+
+std::string size_text(const t_fractional_number& value)
+{
+    return value.to_text('.');
 }
 
-// Rebuilds the list from the rows that hold both sizes; `saved` is kept.
-template <typename T_list, typename T_columns, typename T_read_rest>
-void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list, T_read_rest read_rest)
+t_fractional_number size_of(const std::string& text)
+{
+    t_fractional_number value;
+    value.parse(text.c_str(), '.');
+    return value;
+}
+
+std::string count_text(int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string label_text(const t_cstring& label)
+{
+    return label.str();
+}
+
+t_cstring label_of(const std::string& text)
+{
+    return t_cstring(text.c_str());
+}
+
+template <typename T_record, typename T_columns>
+void read_shared_columns(const t_row_reader<T_record>& reader, const T_columns& columns, T_record& record)
+{
+    reader.read(columns.Length, &T_record::length, size_text, size_of, record);
+    reader.read(columns.Width, &T_record::width, size_text, size_of, record);
+    reader.read(columns.Quantity, &T_record::quantity, count_text, leading_integer, record);
+    reader.read(columns.Grain, &T_record::grain, grain_text, grain_of, record);
+    reader.read(columns.Label, &T_record::label, label_text, label_of, record);
+    record.use_it = use_it_text_is_set(reader.cell(columns.use_it)) ? 1 : 0;
+}
+
+// Rebuilds the list from the rows that hold both sizes, then the kept records
+// no row shows; `saved` is kept.
+template <typename T_record, typename T_list, typename T_columns, typename T_read_rest>
+void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list,
+               const t_kept_rows<T_record>* kept, T_read_rest read_rest)
 {
     const int32_t saved = list.saved;
     list.rows.clear();
     for_each_sized_row(cells, columns.Length, columns.Width,
                        [&](int row)
                        {
-                           list.rows.emplace_back();
-                           auto& record = list.rows.back();
-                           read_shared_columns(cells, columns, row, record);
-                           read_rest(row, record);
+                           const T_record* kept_record = kept ? kept->at(row) : nullptr;
+                           list.rows.push_back(kept_record ? *kept_record : T_record());
+                           T_record& record = list.rows.back();
+                           const t_row_reader<T_record> reader{cells, row, kept_record};
+                           read_shared_columns(reader, columns, record);
+                           read_rest(reader, record);
                            record.index = list.count() - 1;
                        });
+    if (kept)
+        for (const T_record& record : kept->unshown)
+        {
+            list.rows.push_back(record);
+            list.rows.back().index = list.count() - 1;
+        }
     list.saved = saved;
 }
 
-template <typename T_list, typename T_fill_row>
-void fill_rows(t_grid_cells& cells, const T_list& list, T_fill_row fill_row)
+template <typename T_record, typename T_list, typename T_fill_row>
+void fill_rows(t_grid_cells& cells, const T_list& list, t_kept_rows<T_record>* kept, T_fill_row fill_row)
 {
-    make_rows(cells, list.count());
-    for (int i = 0; i < list.count(); ++i)
-        fill_row(list.rows[i], i);
+    auto shown = [&](const T_record& record) { return !kept || grid_can_show(record); };
+    int rows = 0;
+    for (const T_record& record : list.rows)
+        rows += shown(record) ? 1 : 0;
+    make_rows(cells, rows);
+    if (kept)
+        kept->unshown.clear();
+    int row = 0;
+    for (const T_record& record : list.rows)
+        if (shown(record))
+            fill_row(record, row++);
+        else
+            kept->unshown.push_back(record);
 }
 } // namespace
 
-void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row)
+bool grid_can_show(const t_part& part)
+{
+    return !part.is_linear() && !part.has_outline();
+}
+
+bool grid_can_show(const t_stock_item& item)
+{
+    return !item.is_linear() && !item.has_outline();
+}
+
+void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row,
+                    t_kept_parts* kept)
 {
     fill_shared_columns(cells, columns, part, row);
     cells.set_text(row, columns.Customer, part.customer.str());
     cells.set_background(row, columns.Color, part.color);
     set_use_it(cells, row, columns.use_it, part.use_it != 0, columns.Color);
+    if (kept)
+        kept->keep(row, part);
 }
 
-void fill_stock_row(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_item& item, int row)
+void fill_stock_row(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_item& item, int row,
+                    t_kept_stock* kept)
 {
     fill_shared_columns(cells, columns, item, row);
-    cells.set_text(row, columns.Price, format_number("%g", item.price));
+    cells.set_text(row, columns.Price, price_text(item.price));
     cells.set_text(row, columns.Priority, std::to_string(item.priority));
     set_use_it(cells, row, columns.use_it, item.use_it != 0, -1);
+    if (kept)
+        kept->keep(row, item);
 }
 
-void fill_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts)
+void fill_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts,
+                     t_kept_parts* kept)
 {
-    fill_rows(cells, parts, [&](const t_part& part, int row) { fill_parts_row(cells, columns, part, row); });
+    fill_rows(cells, parts, kept,
+              [&](const t_part& part, int row) { fill_parts_row(cells, columns, part, row, kept); });
 }
 
-void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_list& stock)
+void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_list& stock,
+                     t_kept_stock* kept)
 {
-    fill_rows(cells, stock,
-              [&](const t_stock_item& item, int row) { fill_stock_row(cells, columns, item, row); });
+    fill_rows(cells, stock, kept,
+              [&](const t_stock_item& item, int row) { fill_stock_row(cells, columns, item, row, kept); });
 }
 
-void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts)
+void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
+                     const t_kept_parts* kept)
 {
-    read_rows(cells, columns, parts,
-              [&](int row, t_part& part)
+    read_rows(cells, columns, parts, kept,
+              [&](const t_row_reader<t_part>& reader, t_part& part)
               {
-                  part.customer = trim_trailing_blanks(cells.text(row, columns.Customer)).c_str();
-                  part.color = cells.background(row, columns.Color);
+                  reader.read(columns.Customer, &t_part::customer, label_text, label_of, part);
+                  part.color = cells.background(reader.row, columns.Color);
               });
 }
 
-void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock)
+void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,
+                     const t_kept_stock* kept)
 {
-    read_rows(cells, columns, stock,
-              [&](int row, t_stock_item& item)
+    read_rows(cells, columns, stock, kept,
+              [&](const t_row_reader<t_stock_item>& reader, t_stock_item& item)
               {
-                  double price = 0.0;
-                  const std::string price_text = trim_trailing_blanks(cells.text(row, columns.Price));
-                  item.price = parse_double_strict(price_text.c_str(), price) ? price : 0.0;
-                  item.priority = leading_integer(cells.text(row, columns.Priority));
+                  reader.read(columns.Price, &t_stock_item::price, price_text, price_of, item);
+                  reader.read(columns.Priority, &t_stock_item::priority, count_text, leading_integer, item);
               });
 }
 

@@ -9,7 +9,9 @@
 #include "model/stock_list.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class t_grid_cells
 {
@@ -78,6 +80,8 @@ struct t_grid_refusal
     int row = -1;
     int column = -1;
     std::vector<std::string> messages;
+    // Rows emptied because they lacked a length or a width.
+    std::vector<int> cleared_rows;
 };
 
 // Checks and normalises every row: trailing blanks removed, a row without a
@@ -89,13 +93,75 @@ bool validate_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, in
 bool validate_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, int grid_index,
                          t_grid_refusal& refusal);
 
+// The records behind a grid's rows. A row shows a few fields of its record;
+// the rest (material, trims, rotation rule, edge bands, grinding, outline...)
+// is kept here so that reading the grid gives them back, and a shown cell
+// whose text is still the one written from the record gives back the record's
+// exact value. Records the grid cannot show at all (bar pieces, drawn parts
+// and sheets) are kept aside in their order and follow the shown rows when
+// the grid is read, so they stay in the lists and files.
+template <typename T_record> class t_kept_rows
+{
+  public:
+    const T_record* at(int row) const
+    {
+        return row >= 0 && row < static_cast<int>(by_row.size()) && by_row[row] ? &*by_row[row] : nullptr;
+    }
+    void keep(int row, const T_record& record)
+    {
+        if (row < 0)
+            return;
+        if (row >= static_cast<int>(by_row.size()))
+            by_row.resize(static_cast<std::size_t>(row) + 1);
+        by_row[row] = record;
+    }
+    // The row was emptied: what is typed into it next starts from the defaults.
+    void forget(int row)
+    {
+        if (row >= 0 && row < static_cast<int>(by_row.size()))
+            by_row[row].reset();
+    }
+    // The grid row was deleted; the rows below move up by one.
+    void erase_row(int row)
+    {
+        if (row >= 0 && row < static_cast<int>(by_row.size()))
+            by_row.erase(by_row.begin() + row);
+    }
+    void clear()
+    {
+        by_row.clear();
+        unshown.clear();
+    }
+
+    std::vector<T_record> unshown;
+
+  private:
+    std::vector<std::optional<T_record>> by_row;
+};
+using t_kept_parts = t_kept_rows<t_part>;
+using t_kept_stock = t_kept_rows<t_stock_item>;
+
+// Only rectangles sized by both numbers fit a row.
+bool grid_can_show(const t_part& part);
+bool grid_can_show(const t_stock_item& item);
+
 // Writing records into rows and reading the rows that have both sizes back.
-void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row);
-void fill_stock_row(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_item& item, int row);
-void fill_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts);
-void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_list& stock);
-void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts);
-void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock);
+// With `kept`, the rows written remember their records, the records no row
+// can show are set aside in it, and reading starts each row from its kept
+// record and appends the set-aside ones; without it a read row takes the
+// record's defaults.
+void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row,
+                    t_kept_parts* kept = nullptr);
+void fill_stock_row(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_item& item, int row,
+                    t_kept_stock* kept = nullptr);
+void fill_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts,
+                     t_kept_parts* kept = nullptr);
+void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_list& stock,
+                     t_kept_stock* kept = nullptr);
+void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
+                     const t_kept_parts* kept = nullptr);
+void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,
+                     const t_kept_stock* kept = nullptr);
 
 // Every cell emptied and every use-it cell "1", in the normal text colour.
 void clear_rows(t_grid_cells& cells, int use_it_column);

@@ -11,6 +11,7 @@
 
 #include "app/interface_layout.h"
 #include "app/interface_settings.h"
+#include "mainwindow/grid_cells.h"
 #include "model/parts_list.h"
 #include "model/stock_list.h"
 
@@ -136,6 +137,9 @@ class t_main_quil_window : public wxFrame
     wxCheckBox* two_panels_check = nullptr;
     wxGrid* parts_grid = nullptr;
     wxGrid* stock_grid = nullptr;
+    // The whole records behind the grids' rows.
+    t_kept_parts kept_parts;
+    t_kept_stock kept_stock;
     wxCheckBox* sizes_check = nullptr;
     wxCheckBox* scrap_size_check = nullptr;
     wxCheckBox* label_check = nullptr;
@@ -232,6 +236,9 @@ class t_main_quil_window : public wxFrame
     bool save_stock_with_backup();
     // The given list (the booked one after Accept) to the same two files.
     bool write_stock_files(t_stock_list& stock);
+    // The same without telling the user: the reasons of the failures, empty
+    // when both files were written.
+    std::string stock_save_failures(t_stock_list& stock);
     bool save_parts_file(const std::string& path);
     bool save_parts_as();
     void load_project();
@@ -324,6 +331,11 @@ class t_main_quil_window : public wxFrame
     void on_diagram_pan_motion(wxMouseEvent& event);
     void on_diagram_pan_release(wxMouseEvent& event);
     void on_diagram_pan_capture_lost(wxMouseCaptureLostEvent& event);
+    // Results shown: Accept offered when the stock holds every sheet,
+    // otherwise the reason is its tooltip.
+    // After a hand edit of the shown sheet.
+    void show_edited_sheet();
+    void set_bookable_result_state();
     void refill_grids_from_lists();
 
     // main_window_diagram_edit.cpp

@@ -58,10 +58,20 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
     }
     // Nothing may touch the controller while a worker still runs.
     end_worker_thread();
-    if (analyzer && !save_stock_with_backup() && event.CanVeto())
+    if (analyzer)
     {
-        event.Veto();
-        return;
+        t_stock_list stock;
+        read_stock_grid(stock);
+        const std::string failures = stock_save_failures(stock);
+        // A stock folder that cannot be written must not keep the program
+        // from ending: the user decides, and the settings are written anyway.
+        if (!failures.empty() && event.CanVeto() &&
+            show_message(std::string(txt_close_without_saving_the_stock) + "\n\n" + failures, "info",
+                         t_message_kind::yes_no) != t_message_answer::yes)
+        {
+            event.Veto();
+            return;
+        }
     }
     if (window_layout)
         store_window_layout(*window_layout);

@@ -146,7 +146,7 @@ void t_main_quil_window::on_move_piece_checked(wxCommandEvent& event)
     ui_state.offset_x = ui_state.offset_y = 0;
     ui_state.zoom_level = ui_state.base_zoom;
     ui_state.scale = ui_state.fit_scale;
-    diagram_canvas->Refresh(false);
+    redraw_current_sheet();
 }
 
 void t_main_quil_window::on_diagram_left_down(wxMouseEvent& event)
@@ -217,7 +217,7 @@ void t_main_quil_window::on_diagram_left_up(wxMouseEvent& event)
     const int left = drag_left + last_mouse_x - press_x;
     const int lower = drag_top + last_mouse_y - press_y + shown_height;
     if (make_bridge().move_piece(ui_state.dragged_piece_index, sheet_x_at(left), sheet_y_at(lower), turned))
-        redraw_current_sheet();
+        show_edited_sheet();
     piece.manually_rotated = 0;
     ui_state.dragged_piece = nullptr;
     ui_state.dragged_piece_index = -1;
@@ -305,13 +305,20 @@ void t_main_quil_window::on_diagram_capture_lost(wxMouseCaptureLostEvent& event)
     diagram_canvas->Refresh(false);
 }
 
+void t_main_quil_window::show_edited_sheet()
+{
+    // The statistics tables describe the sheets as they are now.
+    analyzer->compute_sheet_statistics();
+    redraw_current_sheet();
+}
+
 void t_main_quil_window::on_delete_cut(wxCommandEvent&)
 {
     if (!sheet_is_editable())
         return;
     make_bridge().remove_cut(ui_state.selected_cut_index);
     ui_state.selected_cut_index = -1;
-    redraw_current_sheet();
+    show_edited_sheet();
 }
 
 void t_main_quil_window::on_change_cut_direction(wxCommandEvent&)
@@ -321,7 +328,7 @@ void t_main_quil_window::on_change_cut_direction(wxCommandEvent&)
     make_bridge().change_cut_direction(ui_state.selected_cut_index, sheet_x_at(last_mouse_x),
                                        sheet_y_at(last_mouse_y));
     ui_state.selected_cut_index = -1;
-    redraw_current_sheet();
+    show_edited_sheet();
 }
 
 void t_main_quil_window::on_delete_piece(wxCommandEvent&)
@@ -339,13 +346,16 @@ void t_main_quil_window::on_delete_piece(wxCommandEvent&)
         if (grid_row >= 0)
         {
             if (remaining == 0)
+            {
                 parts_grid->DeleteRows(grid_row);
+                kept_parts.erase_row(grid_row);
+            }
             else
                 cells.set_text(grid_row, columns.Quantity, std::to_string(remaining));
         }
         parts_save_button->Enable();
     }
-    redraw_current_sheet();
+    show_edited_sheet();
 }
 
 void t_main_quil_window::on_insert_piece(wxCommandEvent&)
@@ -377,7 +387,8 @@ void t_main_quil_window::on_insert_piece(wxCommandEvent&)
             if (grid_row >= cells.row_count())
                 cells.append_rows(grid_row - cells.row_count() + 1);
         }
-        fill_parts_row(cells, columns, analyzer->parts->rows[static_cast<std::size_t>(row)], grid_row);
+        fill_parts_row(cells, columns, analyzer->parts->rows[static_cast<std::size_t>(row)], grid_row,
+                       &kept_parts);
         colour_parts_rows();
         ui_state.parts_modified = true;
         parts_save_button->Enable();
@@ -387,5 +398,5 @@ void t_main_quil_window::on_insert_piece(wxCommandEvent&)
     else if (result == insert_piece_does_not_fit)
         show_message(txt_the_piece_does_not_fit, "Message");
     ui_state.selected_waste_index = -1;
-    redraw_current_sheet();
+    show_edited_sheet();
 }

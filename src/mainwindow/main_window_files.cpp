@@ -231,6 +231,14 @@ bool t_main_quil_window::save_stock_with_backup()
 
 bool t_main_quil_window::write_stock_files(t_stock_list& stock)
 {
+    const std::string failures = stock_save_failures(stock);
+    if (!failures.empty())
+        report_failure(std::string(txt_the_stock_could_not_be_saved) + "\n" + failures);
+    return failures.empty();
+}
+
+std::string t_main_quil_window::stock_save_failures(t_stock_list& stock)
+{
     std::string failures;
     std::string failure;
     if (!stock.save_file(user_paths.stock_file, &failure))
@@ -240,9 +248,7 @@ bool t_main_quil_window::write_stock_files(t_stock_list& stock)
     localtime_r(&now, &local);
     if (!stock.save_file(stock_backup_path(user_paths, local), &failure))
         failures += (failures.empty() ? "" : "\n") + failure;
-    if (!failures.empty())
-        report_failure(std::string(txt_the_stock_could_not_be_saved) + "\n" + failures);
-    return failures.empty();
+    return failures;
 }
 
 void t_main_quil_window::on_project_clicked(wxCommandEvent&)
@@ -369,6 +375,14 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
     apply_grid_fonts(settings);
     if (!results_chosen)
         return;
+    // The plan is booked on the lists, which are the grids' from here on.
+    if (!stock_chosen)
+    {
+        analyzer->stock->clear();
+        read_stock_grid(*analyzer->stock);
+    }
+    if (!parts_chosen)
+        read_parts_grid(*analyzer->parts);
     analyzer->sheet_run_time = 0.0;
     analyzer->compute_sheet_statistics();
     if (settings.group_similar_layout)
@@ -380,8 +394,8 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
         notebook->SetSelection(any_sheet ? 1 : 0);
     if (any_sheet || notebook->GetPageCount() != 2)
         build_sheet_buttons();
-    ui_state.result_state = 0;
-    update_accept_button();
+    if (any_sheet)
+        set_bookable_result_state();
 }
 
 std::string t_main_quil_window::choose_project_save_path()

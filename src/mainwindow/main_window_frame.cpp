@@ -190,6 +190,14 @@ void t_main_quil_window::build_window()
     Bind(wxEVT_CLOSE_WINDOW, &t_main_quil_window::OnMainWindowClose, this);
     Bind(wxEVT_SHOW, &t_main_quil_window::on_show, this);
     Bind(wxEVT_SIZE, &t_main_quil_window::on_size, this);
+    // A wrapping row learns its height only from a layout at its new width:
+    // after the sash moves, the rows below it need a second pass.
+    results_page->Bind(wxEVT_SIZE,
+                       [this](wxSizeEvent& event)
+                       {
+                           event.Skip();
+                           CallAfter([this] { lay_out_all(results_page); });
+                       });
     start_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_start_clicked, this);
     bind_results_view();
     bind_diagram_editing();
@@ -474,6 +482,11 @@ void t_main_quil_window::set_texts()
     };
     for (const auto& [window, text] : labels)
         window->SetLabel(wxString::FromUTF8(text));
+    // The button says what it does now: undoing an accepted plan included.
+    if (ui_state.result_state == 2)
+        accept_button->SetLabel(wxString::FromUTF8(txt_undo_accept));
+    if (accept_button->GetToolTip())
+        accept_button->SetToolTip(wxString::FromUTF8(txt_the_stock_does_not_hold_the_sheets));
     const std::pair<wxMenuItem*, const char*> items[] = {
         {delete_piece_item, txt_delete_piece},   {insert_piece_item, txt_insert_piece},
         {delete_cut_item, txt_delete},           {cut_direction_item, txt_change_cut_direction},
@@ -615,6 +628,9 @@ void t_main_quil_window::on_size(wxSizeEvent& event)
     event.Skip();
     if (maximised_once || !IsMaximized())
         return;
+    // The splitters still have their size from before the maximising, and a
+    // sash is kept within its splitter: lay out the new size first.
+    Layout();
     place_sashes();
     maximised_once = true;
 }

@@ -124,14 +124,14 @@ void t_main_quil_window::fill_parts_grid(const t_parts_list& parts)
 {
     wxGridUpdateLocker batch(parts_grid);
     t_toolkit_grid_cells cells(*parts_grid);
-    fill_parts_rows(cells, interface_config.parts_columns[0], parts);
+    fill_parts_rows(cells, interface_config.parts_columns[0], parts, &kept_parts);
 }
 
 void t_main_quil_window::fill_stock_grid(const t_stock_list& stock)
 {
     wxGridUpdateLocker batch(stock_grid);
     t_toolkit_grid_cells cells(*stock_grid);
-    fill_stock_rows(cells, interface_config.stock_columns[0], stock);
+    fill_stock_rows(cells, interface_config.stock_columns[0], stock, &kept_stock);
 }
 
 void t_main_quil_window::clear_parts_grid()
@@ -139,6 +139,7 @@ void t_main_quil_window::clear_parts_grid()
     wxGridUpdateLocker batch(parts_grid);
     t_toolkit_grid_cells cells(*parts_grid);
     clear_rows(cells, interface_config.parts_columns[0].use_it);
+    kept_parts.clear();
 }
 
 void t_main_quil_window::clear_stock_grid()
@@ -146,6 +147,7 @@ void t_main_quil_window::clear_stock_grid()
     wxGridUpdateLocker batch(stock_grid);
     t_toolkit_grid_cells cells(*stock_grid);
     clear_rows(cells, interface_config.stock_columns[0].use_it);
+    kept_stock.clear();
 }
 
 void t_main_quil_window::colour_parts_rows()
@@ -157,12 +159,12 @@ void t_main_quil_window::colour_parts_rows()
 
 void t_main_quil_window::read_parts_grid(t_parts_list& parts) const
 {
-    read_parts_rows(t_toolkit_grid_cells(*parts_grid), interface_config.parts_columns[0], parts);
+    read_parts_rows(t_toolkit_grid_cells(*parts_grid), interface_config.parts_columns[0], parts, &kept_parts);
 }
 
 void t_main_quil_window::read_stock_grid(t_stock_list& stock) const
 {
-    read_stock_rows(t_toolkit_grid_cells(*stock_grid), interface_config.stock_columns[0], stock);
+    read_stock_rows(t_toolkit_grid_cells(*stock_grid), interface_config.stock_columns[0], stock, &kept_stock);
 }
 
 void t_main_quil_window::show_grid_refusal(wxGrid* grid, const t_grid_refusal& refusal)
@@ -177,13 +179,16 @@ void t_main_quil_window::show_grid_refusal(wxGrid* grid, const t_grid_refusal& r
 
 namespace
 {
-template <typename T_columns, typename T_validate>
-bool validate_grid(t_main_quil_window& window, wxGrid* grid, const T_columns& columns,
+template <typename T_columns, typename T_kept, typename T_validate>
+bool validate_grid(t_main_quil_window& window, wxGrid* grid, const T_columns& columns, T_kept& kept,
                    T_validate validate_rows)
 {
     t_toolkit_grid_cells cells(*grid);
     t_grid_refusal refusal;
-    if (validate_rows(cells, columns, grid_index(), refusal))
+    const bool valid = validate_rows(cells, columns, grid_index(), refusal);
+    for (int row : refusal.cleared_rows)
+        kept.forget(row);
+    if (valid)
         return true;
     window.show_grid_refusal(grid, refusal);
     return false;
@@ -192,12 +197,14 @@ bool validate_grid(t_main_quil_window& window, wxGrid* grid, const T_columns& co
 
 bool t_main_quil_window::validate_parts_grid()
 {
-    return validate_grid(*this, parts_grid, interface_config.parts_columns[0], validate_parts_rows);
+    return validate_grid(*this, parts_grid, interface_config.parts_columns[0], kept_parts,
+                         validate_parts_rows);
 }
 
 bool t_main_quil_window::validate_stock_grid()
 {
-    return validate_grid(*this, stock_grid, interface_config.stock_columns[0], validate_stock_rows);
+    return validate_grid(*this, stock_grid, interface_config.stock_columns[0], kept_stock,
+                         validate_stock_rows);
 }
 
 void t_main_quil_window::throw_results_away()
@@ -341,6 +348,10 @@ void t_main_quil_window::delete_grid_row(wxGrid* grid, int row)
         trim_trailing_blanks(cells.text(row, width)).empty())
         return;
     grid->DeleteRows(row, 1);
+    if (parts)
+        kept_parts.erase_row(row);
+    else
+        kept_stock.erase_row(row);
     throw_results_away();
     mark_parts_modified(*this, grid);
 }

@@ -34,20 +34,6 @@ bool has_results()
     return analyzer && !analyzer->result_sheets.empty();
 }
 
-// Results loaded from a project may name stock rows the stock no longer has;
-// the controller refuses to book them.
-bool results_name_stock_rows()
-{
-    const int rows = analyzer->stock->count();
-    for (const t_result_sheet& sheet : analyzer->result_sheets)
-        if (sheet.board.stock_index < 0 || sheet.board.stock_index >= rows)
-            return false;
-    return true;
-}
-
-constexpr const char* unbookable_results_text =
-    "These results were loaded from a project whose stock list does not hold all of their sheets, so they "
-    "cannot be accepted. Start the optimization again to accept a plan.";
 } // namespace
 
 void t_main_quil_window::bind_results_view()
@@ -218,15 +204,14 @@ void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
         add_sheet_buttons(0, 0, 0);
         press_sheet_button(0);
         show_result_sheet(0);
-        ui_state.result_state = !ui_state.results_from_project || results_name_stock_rows() ? 1 : 0;
+        set_bookable_result_state();
     }
     else
+    {
         ui_state.result_state = 0;
-    update_accept_button();
-    if (has_results() && ui_state.result_state == 0)
-        accept_button->SetToolTip(wxString::FromUTF8(unbookable_results_text));
-    else
+        update_accept_button();
         accept_button->UnsetToolTip();
+    }
     diagram_canvas->Refresh(false);
 }
 
@@ -235,7 +220,8 @@ void t_main_quil_window::on_original_size_clicked(wxCommandEvent&)
     pan_anchor_x = pan_anchor_y = 0;
     ui_state.reset_view();
     ui_state.scale = ui_state.fit_scale;
-    diagram_canvas->Refresh(false);
+    // The texts are laid out for one scale: a new scale needs them anew.
+    redraw_current_sheet();
 }
 
 void t_main_quil_window::on_diagram_mouse_wheel(wxMouseEvent& event)
@@ -253,11 +239,11 @@ void t_main_quil_window::on_diagram_size(wxSizeEvent& event)
     event.Skip();
     if (!ui_state.current_sheet)
         return;
+    redraw_current_sheet();
     const wxSize size = diagram_canvas->GetClientSize();
     compute_fit_scale(size.GetWidth(), size.GetHeight(), diagram_margin(*this), ui_state.fit_scale,
                       ui_state.drawing);
     ui_state.scale = ui_state.zoom_level * ui_state.fit_scale / ui_state.base_zoom;
-    diagram_canvas->Refresh(false);
 }
 
 void t_main_quil_window::on_diagram_paint(wxPaintEvent&)
@@ -278,6 +264,19 @@ void t_main_quil_window::on_diagram_paint(wxPaintEvent&)
                      turned ? drag_height : drag_width, turned ? drag_width : drag_height);
 }
 
+void t_main_quil_window::set_bookable_result_state()
+{
+    // Sheets loaded from a project find their rows in the stock as it is now.
+    const bool bookable =
+        !ui_state.results_from_project || name_sheet_stock_rows(analyzer->result_sheets, *analyzer->stock);
+    ui_state.result_state = bookable ? 1 : 0;
+    update_accept_button();
+    if (bookable)
+        accept_button->UnsetToolTip();
+    else
+        accept_button->SetToolTip(wxString::FromUTF8(txt_the_stock_does_not_hold_the_sheets));
+}
+
 void t_main_quil_window::refill_grids_from_lists()
 {
     clear_parts_grid();
@@ -296,7 +295,7 @@ void t_main_quil_window::on_accept_clicked(wxCommandEvent&)
             return;
         if (analyzer->apply_solution() == apply_result_invalid_stock_row)
         {
-            show_message(unbookable_results_text, "Info");
+            show_message(txt_the_stock_does_not_hold_the_sheets, "Info");
             return;
         }
         refill_grids_from_lists();

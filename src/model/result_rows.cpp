@@ -139,3 +139,41 @@ bool t_result_true_shape_sheet::get_stock_item(t_stock_item& item, const t_stock
     item.assign(stock.rows[static_cast<std::size_t>(stock_index)]);
     return true;
 }
+
+bool t_result_board::is_cut_from(const t_stock_item& item) const
+{
+    return t_fractional_number::equals(length, item.length) &&
+           t_fractional_number::equals(width, item.width) && material.equals(item.material) &&
+           grain == item.grain && label.equals(item.label);
+}
+
+bool name_sheet_stock_rows(std::vector<t_result_sheet>& sheets, const t_stock_list& stock)
+{
+    std::vector<long long> left;
+    for (const t_stock_item& item : stock.rows)
+        left.push_back(item.quantity);
+    const auto holds = [&](int32_t row, const t_result_sheet& sheet)
+    {
+        return row >= 0 && row < static_cast<int32_t>(left.size()) &&
+               sheet.board.is_cut_from(stock.rows[static_cast<std::size_t>(row)]) &&
+               left[static_cast<std::size_t>(row)] >= sheet.quantity;
+    };
+    bool all = true;
+    for (t_result_sheet& sheet : sheets)
+    {
+        int32_t row = sheet.board.stock_index;
+        if (!holds(row, sheet))
+        {
+            row = -1;
+            for (std::size_t k = 0; k < left.size() && row < 0; ++k)
+                if (holds(static_cast<int32_t>(k), sheet))
+                    row = static_cast<int32_t>(k);
+        }
+        sheet.board.stock_index = row;
+        if (row < 0)
+            all = false;
+        else
+            left[static_cast<std::size_t>(row)] -= sheet.quantity;
+    }
+    return all;
+}

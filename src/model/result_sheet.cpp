@@ -236,6 +236,9 @@ bool t_result_board::write_xml(pugi::xml_node element) const
     write_xml_int(element, "priority", priority);
     write_xml_int(element, "id", id);
     write_xml_real(element, "sheet_price", sheet_price);
+    // Lets a plan loaded from a project be booked on the row it was cut from.
+    if (stock_index >= 0)
+        write_xml_int(element, "stock_row", stock_index);
     return true;
 }
 
@@ -263,6 +266,7 @@ bool t_result_board::read_xml(pugi::xml_node element)
     grain = read_xml_byte(element, "grain", 255, 255);
     priority = read_xml_int(element, "priority", 0);
     id = read_xml_int(element, "id", -1);
+    stock_index = read_xml_int(element, "stock_row", -1);
     return true;
 }
 

@@ -109,6 +109,8 @@ class t_result_board
     void copy_construct(const t_result_board& other);
     bool equals(const t_result_board& other, double tolerance) const;
     void to_stock_item(t_stock_item& item) const;
+    // The stock row is of this board's size, material, grain and label.
+    bool is_cut_from(const t_stock_item& item) const;
     bool write_xml(pugi::xml_node element) const;
     bool read_xml(pugi::xml_node element);
 };
@@ -172,3 +174,12 @@ class t_result_sheet
   private:
     bool write_xml_pieces(pugi::xml_node element, bool short_pieces) const;
 };
+
+class t_stock_list;
+// Gives every sheet the stock row it is cut from, so that the plan can be
+// booked: a named row is kept when it is of the sheet's kind, otherwise the
+// first row of the sheet's kind with enough pieces left for it is taken
+// (plans saved before the row was stored name none). True when every sheet
+// has its row and no row gives more sheets than it holds; sheets left
+// without a row name -1.
+bool name_sheet_stock_rows(std::vector<t_result_sheet>& sheets, const t_stock_list& stock);

@@ -76,7 +76,12 @@ bool is_offcut_size(const fn& value, const fn& minimal_useful_size)
 
 bool t_analyzer::plan_names_valid_stock_rows() const
 {
-    const auto sheet_ok = [this](const t_result_sheet& s) { return names_row(s.board.stock_index, *stock); };
+    // A row read from a file may name a sheet of another size or material.
+    const auto sheet_ok = [this](const t_result_sheet& s)
+    {
+        return names_row(s.board.stock_index, *stock) &&
+               s.board.is_cut_from(stock->rows[static_cast<std::size_t>(s.board.stock_index)]);
+    };
     const auto shape_ok = [this](const t_result_true_shape_sheet& s)
     { return names_row(s.stock_index, *stock); };
     const auto bar_ok = [this](const t_result_bar& b) { return names_row(b.stock_index, *stock); };

@@ -28,6 +28,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_cannot_create_file, "Kan nie die lêer skep nie:");
     set_ui_text(txt_change_cut_direction, "Verander snyrigting");
     set_ui_text(txt_clear, "Duidelik");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Die voorraad kon nie gestoor word nie. Sluit die program sonder om die voorraad te stoor?");
     set_ui_text(txt_color, "Kleur");
     set_ui_text(txt_columns, "Kolomme");
     set_ui_text(txt_current_date, "Huidige datum");
@@ -175,6 +177,9 @@ void fill_ui_texts_afrikaans()
                 "Die boonste en onderste kantlyn laat geen ruimte vir die etikette nie.");
     set_ui_text(txt_the_width_is_missing, "die breedte ontbreek");
     set_ui_text(txt_there_is_no_such_file, "so 'n lêer bestaan nie");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Die voorraadlys bevat nie elke plaat van hierdie plan nie, dus kan dit nie aanvaar word nie.");
     set_ui_text(txt_thickness, "Dikte");
     set_ui_text(txt_title, "Tite");
     set_ui_text(txt_tolerance_for_edge_bands, "Verdraagsaamheid vir Kantenaanlijmmachines");

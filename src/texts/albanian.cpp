@@ -29,6 +29,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_cannot_create_file, "Skedari nuk mund të krijohet:");
     set_ui_text(txt_change_cut_direction, "Ndrysho drejtimin e prerjes");
     set_ui_text(txt_clear, "Qartë");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Stoku nuk mund të ruhej. Të mbyllet programi pa ruajtur stokun?");
     set_ui_text(txt_color, "Ngjyra");
     set_ui_text(txt_columns, "Kolona");
     set_ui_text(txt_current_date, "Data e sotme");
@@ -171,6 +173,9 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_top_and_bottom_margins, "Kufijtë sipër dhe poshtë nuk lënë vend për etiketat.");
     set_ui_text(txt_the_width_is_missing, "mungon gjerësia");
     set_ui_text(txt_there_is_no_such_file, "ky skedar nuk ekziston");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Lista e stokut nuk i përmban të gjitha fletët e këtij plani, prandaj ai nuk mund të pranohet.");
     set_ui_text(txt_thickness, "Trashësia");
     set_ui_text(txt_title, "Titulli");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranca për shiritat e skajeve");

@@ -27,6 +27,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_cannot_create_file, "تعذر إنشاء الملف:");
     set_ui_text(txt_change_cut_direction, "تغيير اتجاه القص");
     set_ui_text(txt_clear, "مسح");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "تعذّر حفظ المخزون. هل تريد إغلاق البرنامج دون حفظ المخزون؟");
     set_ui_text(txt_color, "اللون");
     set_ui_text(txt_columns, "أعمدة");
     set_ui_text(txt_current_date, "التاريخ الحالي");
@@ -166,6 +168,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_top_and_bottom_margins, "الهامشان العلوي والسفلي لا يتركان مكانًا للملصقات.");
     set_ui_text(txt_the_width_is_missing, "العرض مفقود");
     set_ui_text(txt_there_is_no_such_file, "لا يوجد ملف بهذا الاسم");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "قائمة المخزون لا تحتوي على كل ألواح هذه الخطة، لذلك لا يمكن قبولها.");
     set_ui_text(txt_thickness, "السماكة");
     set_ui_text(txt_title, "لقب");
     set_ui_text(txt_tolerance_for_edge_bands, "تفاوت أشرطة الحواف");

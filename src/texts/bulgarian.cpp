@@ -28,6 +28,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_cannot_create_file, "Файлът не може да бъде създаден:");
     set_ui_text(txt_change_cut_direction, "Смяна на посоката на рязане");
     set_ui_text(txt_clear, "Изчисти");
+    set_ui_text(
+        txt_close_without_saving_the_stock,
+        "Наличността не можа да бъде съхранена. Да се затвори ли програмата, без да се съхрани наличността?");
     set_ui_text(txt_color, "Цвят");
     set_ui_text(txt_columns, "Колони");
     set_ui_text(txt_current_date, "Текуща дата");
@@ -171,6 +174,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_top_and_bottom_margins, "Горното и долното поле не оставят място за етикетите.");
     set_ui_text(txt_the_width_is_missing, "липсва ширина");
     set_ui_text(txt_there_is_no_such_file, "такъв файл няма");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Списъкът с наличност не съдържа всички листове от този план, затова той не може да бъде приет.");
     set_ui_text(txt_thickness, "Дебелина");
     set_ui_text(txt_title, "Дял");
     set_ui_text(txt_tolerance_for_edge_bands, "Толеранс за кантове");

@@ -25,6 +25,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_cannot_create_file, "无法创建文件：");
     set_ui_text(txt_change_cut_direction, "更改裁切方向");
     set_ui_text(txt_clear, "明确");
+    set_ui_text(txt_close_without_saving_the_stock, "无法保存库存。是否不保存库存就关闭程序？");
     set_ui_text(txt_color, "颜色");
     set_ui_text(txt_columns, "列");
     set_ui_text(txt_current_date, "当前日期");
@@ -162,6 +163,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_top_and_bottom_margins, "上下边距没有给标签留下空间。");
     set_ui_text(txt_the_width_is_missing, "缺少宽度");
     set_ui_text(txt_there_is_no_such_file, "没有这个文件");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets, "库存列表中没有此方案的全部板材，因此无法接受。");
     set_ui_text(txt_thickness, "厚度");
     set_ui_text(txt_title, "标题");
     set_ui_text(txt_tolerance_for_edge_bands, "封边公差");

@@ -24,6 +24,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_cannot_create_file, "Nije moguće stvoriti datoteku:");
     set_ui_text(txt_change_cut_direction, "Promijenite smjer");
     set_ui_text(txt_clear, "Vedro");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Inventar nije moguće spremiti. Zatvoriti program bez spremanja inventara?");
     set_ui_text(txt_color, "Boja");
     set_ui_text(txt_columns, "Kolumne");
     set_ui_text(txt_current_date, "Trenutni datum");
@@ -165,6 +167,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_top_and_bottom_margins, "Gornja i donja margina ne ostavljaju mjesta za oznake.");
     set_ui_text(txt_the_width_is_missing, "nedostaje širina");
     set_ui_text(txt_there_is_no_such_file, "takva datoteka ne postoji");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Popis inventara ne sadrži sve listove ovog plana, pa ga nije moguće prihvatiti.");
     set_ui_text(txt_thickness, "Debljina");
     set_ui_text(txt_title, "Naslov");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancija za Kantovanje");

@@ -27,6 +27,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_cannot_create_file, "Soubor nelze vytvořit:");
     set_ui_text(txt_change_cut_direction, "Změnit směr řezu");
     set_ui_text(txt_clear, "Vymazat");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Inventář nelze uložit. Zavřít program bez uložení inventáře?");
     set_ui_text(txt_color, "Barva");
     set_ui_text(txt_columns, "Sloupce");
     set_ui_text(txt_current_date, "Aktuální datum");
@@ -168,6 +170,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_top_and_bottom_margins, "Horní a dolní okraj nenechávají místo pro štítky.");
     set_ui_text(txt_the_width_is_missing, "chybí šířka");
     set_ui_text(txt_there_is_no_such_file, "takový soubor neexistuje");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Seznam inventáře neobsahuje všechny listy tohoto plánu, proto jej nelze přijmout.");
     set_ui_text(txt_thickness, "Tloušťka");
     set_ui_text(txt_title, "Nadpis");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance pro hrany");

@@ -27,6 +27,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_cannot_create_file, "Kan ikke oprette filen:");
     set_ui_text(txt_change_cut_direction, "Skift skæreretning");
     set_ui_text(txt_clear, "Ryd");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Lageret kunne ikke gemmes. Vil du lukke programmet uden at gemme lageret?");
     set_ui_text(txt_color, "Farve");
     set_ui_text(txt_columns, "Kolonner");
     set_ui_text(txt_current_date, "Nuværende dato");
@@ -170,6 +172,8 @@ void fill_ui_texts_danish()
                 "Øverste og nederste margen giver ikke plads til etiketterne.");
     set_ui_text(txt_the_width_is_missing, "bredden mangler");
     set_ui_text(txt_there_is_no_such_file, "filen findes ikke");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Lagerlisten indeholder ikke alle ark i denne plan, så den kan ikke accepteres.");
     set_ui_text(txt_thickness, "Tykkelse");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance for kantbånd");

@@ -28,6 +28,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_cannot_create_file, "Kan het bestand niet maken:");
     set_ui_text(txt_change_cut_direction, "Verander de richting");
     set_ui_text(txt_clear, "Wis");
+    set_ui_text(
+        txt_close_without_saving_the_stock,
+        "De voorraad kon niet worden opgeslagen. Het programma sluiten zonder de voorraad op te slaan?");
     set_ui_text(txt_color, "Kleur");
     set_ui_text(txt_columns, "Kolommen");
     set_ui_text(txt_current_date, "huidige datum");
@@ -174,6 +177,9 @@ void fill_ui_texts_dutch()
                 "De boven- en ondermarge laten geen ruimte voor de etiketten.");
     set_ui_text(txt_the_width_is_missing, "de breedte ontbreekt");
     set_ui_text(txt_there_is_no_such_file, "dit bestand bestaat niet");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "De voorraadlijst bevat niet alle vellen van dit plan, dus het kan niet worden geaccepteerd.");
     set_ui_text(txt_thickness, "Dikte");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerantie voor edge banding");

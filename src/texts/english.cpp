@@ -25,6 +25,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_cannot_create_file, "Cannot create file:");
     set_ui_text(txt_change_cut_direction, "Change cut direction");
     set_ui_text(txt_clear, "Clear");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "The stock could not be saved. Close the program without saving the stock?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Columns");
     set_ui_text(txt_current_date, "Current Date");
@@ -167,6 +169,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_top_and_bottom_margins, "The top and bottom margins leave no room for the labels.");
     set_ui_text(txt_the_width_is_missing, "the width is missing");
     set_ui_text(txt_there_is_no_such_file, "there is no such file");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "The stock list does not hold every sheet of this plan, so it cannot be accepted.");
     set_ui_text(txt_thickness, "Thickness");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance for edge bands");

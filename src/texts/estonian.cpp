@@ -26,6 +26,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_cannot_create_file, "Faili ei saa luua:");
     set_ui_text(txt_change_cut_direction, "Muuda suunda");
     set_ui_text(txt_clear, "Kustuta");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Ladu ei õnnestunud salvestada. Kas sulgeda programm ladu salvestamata?");
     set_ui_text(txt_color, "Värv");
     set_ui_text(txt_columns, "Veerud");
     set_ui_text(txt_current_date, "Praegune kuupäev");
@@ -167,6 +169,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_top_and_bottom_margins, "Ülemine ja alumine veeris ei jäta siltidele ruumi.");
     set_ui_text(txt_the_width_is_missing, "laius puudub");
     set_ui_text(txt_there_is_no_such_file, "sellist faili pole");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Laonimekiri ei sisalda kõiki selle plaani lehti, seega ei saa seda vastu võtta.");
     set_ui_text(txt_thickness, "Paksus");
     set_ui_text(txt_title, "Pealkiri");
     set_ui_text(txt_tolerance_for_edge_bands, "Sallivus serv banding");

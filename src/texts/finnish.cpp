@@ -26,6 +26,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_cannot_create_file, "Tiedostoa ei voi luoda:");
     set_ui_text(txt_change_cut_direction, "Vaihda suuntaa");
     set_ui_text(txt_clear, "Tyhjennä");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Varastoa ei voitu tallentaa. Suljetaanko ohjelma tallentamatta varastoa?");
     set_ui_text(txt_color, "Väri");
     set_ui_text(txt_columns, "Sarakkeet");
     set_ui_text(txt_current_date, "nykyinen päivämäärä");
@@ -169,6 +171,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_top_and_bottom_margins, "Ylä- ja alamarginaali eivät jätä tilaa tarroille.");
     set_ui_text(txt_the_width_is_missing, "leveys puuttuu");
     set_ui_text(txt_there_is_no_such_file, "tiedostoa ei ole");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Varastoluettelo ei sisällä kaikkia tämän suunnitelman arkkeja, joten sitä ei voi hyväksyä.");
     set_ui_text(txt_thickness, "Paksuus");
     set_ui_text(txt_title, "Otsikko");
     set_ui_text(txt_tolerance_for_edge_bands, "Suvaitsevaisuus ja reuna juovia");

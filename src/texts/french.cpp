@@ -26,6 +26,8 @@ void fill_ui_texts_french()
     set_ui_text(txt_cannot_create_file, "Impossible de créer le fichier :");
     set_ui_text(txt_change_cut_direction, "Changez la direction");
     set_ui_text(txt_clear, "Effacer");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Le stock n'a pas pu être enregistré. Fermer le programme sans enregistrer le stock ?");
     set_ui_text(txt_color, "Couleur");
     set_ui_text(txt_columns, "Colonnes");
     set_ui_text(txt_current_date, "Date courante");
@@ -175,6 +177,9 @@ void fill_ui_texts_french()
                 "Les marges haute et basse ne laissent pas de place pour les étiquettes.");
     set_ui_text(txt_the_width_is_missing, "la largeur manque");
     set_ui_text(txt_there_is_no_such_file, "ce fichier n'existe pas");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "La liste du stock ne contient pas toutes les feuilles de ce plan, il ne peut donc pas être "
+                "accepté.");
     set_ui_text(txt_thickness, "Épaisseur");
     set_ui_text(txt_title, "Titre");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolérance pour les bandes de chant");

@@ -25,6 +25,9 @@ void fill_ui_texts_german()
     set_ui_text(txt_cannot_create_file, "Die Datei kann nicht erstellt werden:");
     set_ui_text(txt_change_cut_direction, "Ändern Sie die Richtung.");
     set_ui_text(txt_clear, "Löschen");
+    set_ui_text(
+        txt_close_without_saving_the_stock,
+        "Das Lager konnte nicht gespeichert werden. Programm schließen, ohne das Lager zu speichern?");
     set_ui_text(txt_color, "Farbe");
     set_ui_text(txt_columns, "Spalten");
     set_ui_text(txt_current_date, "Aktuelles Datum");
@@ -171,6 +174,9 @@ void fill_ui_texts_german()
                 "Der obere und der untere Rand lassen keinen Platz für die Etiketten.");
     set_ui_text(txt_the_width_is_missing, "die Breite fehlt");
     set_ui_text(txt_there_is_no_such_file, "diese Datei gibt es nicht");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Die Lagerliste enthält nicht alle Platten dieses Plans, daher kann er nicht akzeptiert werden.");
     set_ui_text(txt_thickness, "Dicke");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranz für Kantenanleimmaschinen");

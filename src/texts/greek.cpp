@@ -30,6 +30,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_cannot_create_file, "Δεν είναι δυνατή η δημιουργία του αρχείου:");
     set_ui_text(txt_change_cut_direction, "Αλλάξτε την κατεύθυνση.");
     set_ui_text(txt_clear, "Καθαρισμός");
+    set_ui_text(txt_close_without_saving_the_stock, "Δεν ήταν δυνατή η αποθήκευση του αποθέματος. Κλείσιμο "
+                                                    "του προγράμματος χωρίς αποθήκευση του αποθέματος;");
     set_ui_text(txt_color, "Χρώμα");
     set_ui_text(txt_columns, "Στήλες");
     set_ui_text(txt_current_date, "Τρέχουσα Ημ/νία");
@@ -177,6 +179,9 @@ void fill_ui_texts_greek()
                 "Τα πάνω και κάτω περιθώρια δεν αφήνουν χώρο για τις ετικέτες.");
     set_ui_text(txt_the_width_is_missing, "λείπει το πλάτος");
     set_ui_text(txt_there_is_no_such_file, "δεν υπάρχει τέτοιο αρχείο");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Η λίστα αποθέματος δεν περιέχει όλα τα φύλλα αυτού του σχεδίου, επομένως δεν μπορεί να "
+                "γίνει αποδεκτό.");
     set_ui_text(txt_thickness, "Πάχος");
     set_ui_text(txt_title, "Τίτλος");
     set_ui_text(txt_tolerance_for_edge_bands, "Ανοχή για την σοκοροταινία");

@@ -27,6 +27,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_cannot_create_file, "फ़ाइल नहीं बनाई जा सकती:");
     set_ui_text(txt_change_cut_direction, "कट दिशा बदलें");
     set_ui_text(txt_clear, "स्पष्ट");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "भण्डार सहेजा नहीं जा सका। क्या आप भण्डार सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
     set_ui_text(txt_color, "रंग");
     set_ui_text(txt_columns, "कॉलम");
     set_ui_text(txt_current_date, "आज की तारीख");
@@ -165,6 +167,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_top_and_bottom_margins, "ऊपर और नीचे के मार्जिन लेबलों के लिए जगह नहीं छोड़ते।");
     set_ui_text(txt_the_width_is_missing, "चौड़ाई नहीं है");
     set_ui_text(txt_there_is_no_such_file, "ऐसी कोई फ़ाइल नहीं है");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "भण्डार सूची में इस योजना की सभी चादरें नहीं हैं, इसलिए इसे स्वीकार नहीं किया जा सकता।");
     set_ui_text(txt_thickness, "मोटाई");
     set_ui_text(txt_title, "शीर्षक");
     set_ui_text(txt_tolerance_for_edge_bands, "बढ़त बैंड के लिए सहिष्णुता");

@@ -27,6 +27,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_cannot_create_file, "A fájl nem hozható létre:");
     set_ui_text(txt_change_cut_direction, "A változás irányát");
     set_ui_text(txt_clear, "Töröljük");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "A raktárat nem sikerült menteni. Bezárja a programot a raktár mentése nélkül?");
     set_ui_text(txt_color, "Szín");
     set_ui_text(txt_columns, "Oszlopok");
     set_ui_text(txt_current_date, "Aktuális dátum");
@@ -168,6 +170,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_top_and_bottom_margins, "A felső és az alsó margó nem hagy helyet a címkéknek.");
     set_ui_text(txt_the_width_is_missing, "hiányzik a szélesség");
     set_ui_text(txt_there_is_no_such_file, "nincs ilyen fájl");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "A raktárlista nem tartalmazza a terv összes tábláját, ezért a terv nem fogadható el.");
     set_ui_text(txt_thickness, "Vastagság");
     set_ui_text(txt_title, "Címet");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia az élzáró");

@@ -24,6 +24,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_cannot_create_file, "Tidak dapat membuat berkas:");
     set_ui_text(txt_change_cut_direction, "Ubah arah pemotongan");
     set_ui_text(txt_clear, "Bersih");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Persediaan tidak dapat disimpan. Tutup program tanpa menyimpan persediaan?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Kolom");
     set_ui_text(txt_current_date, "Tanggal sekarang");
@@ -169,6 +171,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_top_and_bottom_margins, "Margin atas dan bawah tidak menyisakan ruang untuk label.");
     set_ui_text(txt_the_width_is_missing, "lebar tidak ada");
     set_ui_text(txt_there_is_no_such_file, "berkas itu tidak ada");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets, "Daftar persediaan tidak memuat semua lembar rencana "
+                                                        "ini, sehingga rencana ini tidak dapat diterima.");
     set_ui_text(txt_thickness, "Ketebalan");
     set_ui_text(txt_title, "Judul");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk pita tepi");

@@ -25,6 +25,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_cannot_create_file, "Impossibile creare il file:");
     set_ui_text(txt_change_cut_direction, "Cambiare la direzione");
     set_ui_text(txt_clear, "Cancella");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Lo stock non è stato salvato. Chiudere il programma senza salvare lo stock?");
     set_ui_text(txt_color, "Colore");
     set_ui_text(txt_columns, "Colonne");
     set_ui_text(txt_current_date, "Data corrente");
@@ -173,6 +175,9 @@ void fill_ui_texts_italian()
                 "I margini superiore e inferiore non lasciano spazio per le etichette.");
     set_ui_text(txt_the_width_is_missing, "manca la larghezza");
     set_ui_text(txt_there_is_no_such_file, "questo file non esiste");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "L'elenco dello stock non contiene tutti i fogli di questo piano, quindi non può essere accettato.");
     set_ui_text(txt_thickness, "Spessore");
     set_ui_text(txt_title, "Titolo");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolleranza per bordatura");

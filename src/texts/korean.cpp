@@ -24,6 +24,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_cannot_create_file, "파일을 만들 수 없습니다:");
     set_ui_text(txt_change_cut_direction, "절단 방향 변경");
     set_ui_text(txt_clear, "지우기");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "재고를 저장할 수 없습니다. 재고를 저장하지 않고 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_color, "색깔");
     set_ui_text(txt_columns, "열");
     set_ui_text(txt_current_date, "현재 날짜");
@@ -166,6 +168,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_top_and_bottom_margins, "위쪽과 아래쪽 여백 때문에 라벨을 놓을 공간이 없습니다.");
     set_ui_text(txt_the_width_is_missing, "너비가 없습니다");
     set_ui_text(txt_there_is_no_such_file, "그런 파일이 없습니다");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "재고 목록에 이 계획의 모든 시트가 없으므로 수락할 수 없습니다.");
     set_ui_text(txt_thickness, "두께");
     set_ui_text(txt_title, "표제");
     set_ui_text(txt_tolerance_for_edge_bands, "엣지 밴드에 대한 공차");

@@ -27,6 +27,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_cannot_create_file, "Nevar izveidot failu:");
     set_ui_text(txt_change_cut_direction, "Mainīt virzienu");
     set_ui_text(txt_clear, "Notīrīt");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Uzkrājumu neizdevās saglabāt. Vai aizvērt programmu, nesaglabājot uzkrājumu?");
     set_ui_text(txt_color, "Krāsa");
     set_ui_text(txt_columns, "Kolonnas");
     set_ui_text(txt_current_date, "Pašreizējais datums");
@@ -169,6 +171,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_top_and_bottom_margins, "Augšējā un apakšējā piemale neatstāj vietu etiķetēm.");
     set_ui_text(txt_the_width_is_missing, "trūkst platuma");
     set_ui_text(txt_there_is_no_such_file, "šāda faila nav");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Uzkrājumu sarakstā nav visu šī plāna lokšņu, tāpēc to nevar pieņemt.");
     set_ui_text(txt_thickness, "Biezums");
     set_ui_text(txt_title, "Virsraksts");
     set_ui_text(txt_tolerance_for_edge_bands, "Pielaide priekš malu aplīmēšanas");

@@ -25,6 +25,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_cannot_create_file, "Nepavyksta sukurti failo:");
     set_ui_text(txt_change_cut_direction, "Pakeiskite pjovimo kryptį");
     set_ui_text(txt_clear, "Išvalyti");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Atsargų nepavyko išsaugoti. Ar uždaryti programą neišsaugojus atsargų?");
     set_ui_text(txt_color, "Spalva");
     set_ui_text(txt_columns, "Stulpeliai");
     set_ui_text(txt_current_date, "Dabartinė data");
@@ -168,6 +170,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_top_and_bottom_margins, "Viršutinė ir apatinė paraštės nepalieka vietos etiketėms.");
     set_ui_text(txt_the_width_is_missing, "trūksta pločio");
     set_ui_text(txt_there_is_no_such_file, "tokio failo nėra");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Atsargų sąraše nėra visų šio plano lakštų, todėl jo negalima priimti.");
     set_ui_text(txt_thickness, "Storis");
     set_ui_text(txt_title, "Pavadinimas");
     set_ui_text(txt_tolerance_for_edge_bands, "Briaunų juostų tolerancija");

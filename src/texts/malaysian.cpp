@@ -24,6 +24,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_cannot_create_file, "Tidak dapat mencipta fail:");
     set_ui_text(txt_change_cut_direction, "Tukar arahan potong");
     set_ui_text(txt_clear, "Jelas");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Stok tidak dapat disimpan. Tutup program tanpa menyimpan stok?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Lajur");
     set_ui_text(txt_current_date, "Tarikh semasa");
@@ -170,6 +172,9 @@ void fill_ui_texts_malaysian()
                 "Margin atas dan bawah tidak meninggalkan ruang untuk label.");
     set_ui_text(txt_the_width_is_missing, "lebar tiada");
     set_ui_text(txt_there_is_no_such_file, "fail itu tidak wujud");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "Senarai stok tidak mengandungi setiap lembaran pelan ini, jadi pelan ini tidak boleh diterima.");
     set_ui_text(txt_thickness, "Ketebalan");
     set_ui_text(txt_title, "Tajuk");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk band tepi");

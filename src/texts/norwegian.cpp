@@ -27,6 +27,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_cannot_create_file, "Kan ikke opprette filen:");
     set_ui_text(txt_change_cut_direction, "Endre retning");
     set_ui_text(txt_clear, "Fjern");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Lageret kunne ikke lagres. Vil du lukke programmet uten å lagre lageret?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Kolonner");
     set_ui_text(txt_current_date, "gjeldende dato");
@@ -170,6 +172,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_top_and_bottom_margins, "Øvre og nedre marg gir ikke plass til etikettene.");
     set_ui_text(txt_the_width_is_missing, "bredden mangler");
     set_ui_text(txt_there_is_no_such_file, "filen finnes ikke");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Lagerlisten inneholder ikke alle arkene i denne planen, så den kan ikke godtas.");
     set_ui_text(txt_thickness, "Tykkelse");
     set_ui_text(txt_title, "Tittel");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranse for Kantbåndmaskiner");

@@ -24,6 +24,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_cannot_create_file, "Nie można utworzyć pliku:");
     set_ui_text(txt_change_cut_direction, "Zmień kierunek cięcia");
     set_ui_text(txt_clear, "Wyczyść");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Nie można zapisać magazynu. Zamknąć program bez zapisywania magazynu?");
     set_ui_text(txt_color, "Kolor");
     set_ui_text(txt_columns, "Kolumny");
     set_ui_text(txt_current_date, "Aktualna data");
@@ -168,6 +170,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_top_and_bottom_margins, "Górny i dolny margines nie zostawiają miejsca na etykiety.");
     set_ui_text(txt_the_width_is_missing, "brak szerokości");
     set_ui_text(txt_there_is_no_such_file, "taki plik nie istnieje");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Lista magazynu nie zawiera wszystkich arkuszy tego planu, więc nie można go zaakceptować.");
     set_ui_text(txt_thickness, "Grubość");
     set_ui_text(txt_title, "Tytuł");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancja dla obrzeży");

@@ -25,6 +25,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_cannot_create_file, "Não é possível criar o ficheiro:");
     set_ui_text(txt_change_cut_direction, "Alterar a direção do corte");
     set_ui_text(txt_clear, "Limpar");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Não foi possível guardar o armazém. Fechar o programa sem guardar o armazém?");
     set_ui_text(txt_color, "Cor");
     set_ui_text(txt_columns, "Colunas");
     set_ui_text(txt_current_date, "Data atual");
@@ -172,6 +174,8 @@ void fill_ui_texts_portuguese()
                 "As margens superior e inferior não deixam espaço para as etiquetas.");
     set_ui_text(txt_the_width_is_missing, "falta a largura");
     set_ui_text(txt_there_is_no_such_file, "esse ficheiro não existe");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "A lista do armazém não contém todas as folhas deste plano, por isso não pode ser aceite.");
     set_ui_text(txt_thickness, "Espessura");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerância para fitas de orla");

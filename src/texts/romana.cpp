@@ -28,6 +28,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_cannot_create_file, "Fișierul nu poate fi creat:");
     set_ui_text(txt_change_cut_direction, "Schimbă direcția tăieturii");
     set_ui_text(txt_clear, "Golește");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Magazia nu a putut fi salvată. Închideți programul fără a salva magazia?");
     set_ui_text(txt_color, "Culoare");
     set_ui_text(txt_columns, "Coloane");
     set_ui_text(txt_current_date, "Data curentă");
@@ -173,6 +175,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_top_and_bottom_margins, "Marginile de sus și de jos nu lasă loc pentru etichete.");
     set_ui_text(txt_the_width_is_missing, "lipsește lățimea");
     set_ui_text(txt_there_is_no_such_file, "acest fișier nu există");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Lista magaziei nu conține toate foile acestui plan, așa că nu poate fi acceptat.");
     set_ui_text(txt_thickness, "Grosime");
     set_ui_text(txt_title, "Titlu");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranța pentru canturi");

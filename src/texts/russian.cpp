@@ -24,6 +24,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_cannot_create_file, "Невозможно создать файл:");
     set_ui_text(txt_change_cut_direction, "Изменить направление реза");
     set_ui_text(txt_clear, "Очистить");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Не удалось сохранить склад. Закрыть программу без сохранения склада?");
     set_ui_text(txt_color, "Цвет");
     set_ui_text(txt_columns, "Столбцы");
     set_ui_text(txt_current_date, "Текущая дата");
@@ -167,6 +169,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_top_and_bottom_margins, "Верхнее и нижнее поля не оставляют места для этикеток.");
     set_ui_text(txt_the_width_is_missing, "нет ширины");
     set_ui_text(txt_there_is_no_such_file, "такого файла нет");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Список склада содержит не все листы этого плана, поэтому его нельзя принять.");
     set_ui_text(txt_thickness, "Толщина");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");

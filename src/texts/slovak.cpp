@@ -24,6 +24,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_cannot_create_file, "Súbor nemožno vytvoriť:");
     set_ui_text(txt_change_cut_direction, "Zmeniť smer rezu");
     set_ui_text(txt_clear, "Vyčistiť");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Inventár sa nepodarilo uložiť. Zavrieť program bez uloženia inventára?");
     set_ui_text(txt_color, "Farba");
     set_ui_text(txt_columns, "Stĺpce");
     set_ui_text(txt_current_date, "Aktuálny dátum");
@@ -168,6 +170,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_top_and_bottom_margins, "Horný a spodný okraj nenechávajú miesto pre štítky.");
     set_ui_text(txt_the_width_is_missing, "chýba šírka");
     set_ui_text(txt_there_is_no_such_file, "taký súbor neexistuje");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Zoznam inventára neobsahuje všetky listy tohto plánu, preto ho nemožno prijať.");
     set_ui_text(txt_thickness, "Hrúbka");
     set_ui_text(txt_title, "Nadpis");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia pre hranové pásky");

@@ -24,6 +24,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_cannot_create_file, "Datoteke ni mogoče ustvariti:");
     set_ui_text(txt_change_cut_direction, "Spremeni smer reza");
     set_ui_text(txt_clear, "Počisti");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Popisa ni bilo mogoče shraniti. Ali želite zapreti program brez shranjevanja popisa?");
     set_ui_text(txt_color, "Barva");
     set_ui_text(txt_columns, "Stolpci");
     set_ui_text(txt_current_date, "Današnji datum");
@@ -166,6 +168,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_top_and_bottom_margins, "Zgornji in spodnji rob ne puščata prostora za oznake.");
     set_ui_text(txt_the_width_is_missing, "širina manjka");
     set_ui_text(txt_there_is_no_such_file, "take datoteke ni");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Popis ne vsebuje vseh listov tega načrta, zato ga ni mogoče sprejeti.");
     set_ui_text(txt_thickness, "Debelina");
     set_ui_text(txt_title, "Naslov");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranca za robne trakove");

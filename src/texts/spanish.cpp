@@ -25,6 +25,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_cannot_create_file, "No se puede crear el archivo:");
     set_ui_text(txt_change_cut_direction, "Cambiar la dirección del corte");
     set_ui_text(txt_clear, "Limpiar");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "No se pudo guardar el stock. ¿Cerrar el programa sin guardar el stock?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Columnas");
     set_ui_text(txt_current_date, "Fecha actual");
@@ -170,6 +172,9 @@ void fill_ui_texts_spanish()
                 "Los márgenes superior e inferior no dejan espacio para las etiquetas.");
     set_ui_text(txt_the_width_is_missing, "falta el ancho");
     set_ui_text(txt_there_is_no_such_file, "ese archivo no existe");
+    set_ui_text(
+        txt_the_stock_does_not_hold_the_sheets,
+        "La lista de stock no contiene todas las hojas de este plan, por lo que no se puede aceptar.");
     set_ui_text(txt_thickness, "Grosor");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia para los cantos");

@@ -24,6 +24,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_cannot_create_file, "Kan inte skapa filen:");
     set_ui_text(txt_change_cut_direction, "Ändra snittriktning");
     set_ui_text(txt_clear, "Rensa");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Varumagasinet kunde inte sparas. Vill du stänga programmet utan att spara varumagasinet?");
     set_ui_text(txt_color, "Färg");
     set_ui_text(txt_columns, "Kolumner");
     set_ui_text(txt_current_date, "Dagens datum");
@@ -170,6 +172,8 @@ void fill_ui_texts_swedish()
                 "Över- och nedermarginalen lämnar ingen plats för etiketterna.");
     set_ui_text(txt_the_width_is_missing, "bredden saknas");
     set_ui_text(txt_there_is_no_such_file, "filen finns inte");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Varumagasinets lista innehåller inte alla ark i denna plan, så den kan inte godkännas.");
     set_ui_text(txt_thickness, "Tjocklek");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerans för kantlister");

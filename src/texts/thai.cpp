@@ -27,6 +27,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_cannot_create_file, "ไม่สามารถสร้างไฟล์:");
     set_ui_text(txt_change_cut_direction, "เปลี่ยนทิศทางการตัด");
     set_ui_text(txt_clear, "ล้าง");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "ไม่สามารถบันทึกคลังสินค้าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกคลังสินค้าหรือไม่?");
     set_ui_text(txt_color, "สี");
     set_ui_text(txt_columns, "คอลัมน์");
     set_ui_text(txt_current_date, "วันที่ปัจจุบัน");
@@ -164,6 +166,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_top_and_bottom_margins, "ระยะขอบบนและล่างไม่เหลือที่สำหรับฉลาก");
     set_ui_text(txt_the_width_is_missing, "ไม่มีความกว้าง");
     set_ui_text(txt_there_is_no_such_file, "ไม่มีไฟล์นี้");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets, "รายการคลังสินค้าไม่มีแผ่นทั้งหมดของแผนนี้จึงไม่สามารถยอมรับได้");
     set_ui_text(txt_thickness, "ความหนา");
     set_ui_text(txt_title, "ชื่อเรื่อง");
     set_ui_text(txt_tolerance_for_edge_bands, "ค่าเผื่อสำหรับแถบปิดขอบ");

@@ -24,6 +24,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_cannot_create_file, "Dosya oluşturulamıyor:");
     set_ui_text(txt_change_cut_direction, "Kesim yönünü değiştir");
     set_ui_text(txt_clear, "Temizle");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Envanter kaydedilemedi. Program envanter kaydedilmeden kapatılsın mı?");
     set_ui_text(txt_color, "Renk");
     set_ui_text(txt_columns, "Sütunlar");
     set_ui_text(txt_current_date, "Bugünün tarihi");
@@ -167,6 +169,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_top_and_bottom_margins, "Üst ve alt kenar boşlukları etiketlere yer bırakmıyor.");
     set_ui_text(txt_the_width_is_missing, "genişlik eksik");
     set_ui_text(txt_there_is_no_such_file, "böyle bir dosya yok");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Envanter listesi bu planın tüm levhalarını içermiyor, bu nedenle plan kabul edilemez.");
     set_ui_text(txt_thickness, "Kalınlık");
     set_ui_text(txt_title, "Başlık");
     set_ui_text(txt_tolerance_for_edge_bands, "Kenar bantları için tolerans");

@@ -32,6 +32,7 @@
     X(txt_cannot_create_file, 352)                                                                           \
     X(txt_change_cut_direction, 352)                                                                         \
     X(txt_clear, 352)                                                                                        \
+    X(txt_close_without_saving_the_stock, 352)                                                               \
     X(txt_color, 352)                                                                                        \
     X(txt_columns, 352)                                                                                      \
     X(txt_current_date, 352)                                                                                 \
@@ -166,6 +167,7 @@
     X(txt_the_top_and_bottom_margins, 352)                                                                   \
     X(txt_the_width_is_missing, 352)                                                                         \
     X(txt_there_is_no_such_file, 352)                                                                        \
+    X(txt_the_stock_does_not_hold_the_sheets, 352)                                                           \
     X(txt_thickness, 352)                                                                                    \
     X(txt_title, 352)                                                                                        \
     X(txt_tolerance_for_edge_bands, 352)                                                                     \

@@ -24,6 +24,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_cannot_create_file, "Неможливо створити файл:");
     set_ui_text(txt_change_cut_direction, "Змінити напрямок різу");
     set_ui_text(txt_clear, "Очистити");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Не вдалося зберегти склад. Закрити програму без збереження складу?");
     set_ui_text(txt_color, "Колір");
     set_ui_text(txt_columns, "Стовпці");
     set_ui_text(txt_current_date, "Поточна дата");
@@ -166,6 +168,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_top_and_bottom_margins, "Верхнє і нижнє поля не залишають місця для етикеток.");
     set_ui_text(txt_the_width_is_missing, "немає ширини");
     set_ui_text(txt_there_is_no_such_file, "такого файлу немає");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Список складу містить не всі листи цього плану, тому його не можна прийняти.");
     set_ui_text(txt_thickness, "Товщина");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");

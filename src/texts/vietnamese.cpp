@@ -24,6 +24,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_cannot_create_file, "Không thể tạo tệp:");
     set_ui_text(txt_change_cut_direction, "Đổi hướng cắt");
     set_ui_text(txt_clear, "Xóa trắng");
+    set_ui_text(txt_close_without_saving_the_stock,
+                "Không thể lưu tồn kho. Đóng chương trình mà không lưu tồn kho?");
     set_ui_text(txt_color, "Màu sắc");
     set_ui_text(txt_columns, "Cột");
     set_ui_text(txt_current_date, "Ngày hiện tại");
@@ -165,6 +167,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_top_and_bottom_margins, "Lề trên và lề dưới không để lại chỗ cho nhãn.");
     set_ui_text(txt_the_width_is_missing, "thiếu chiều rộng");
     set_ui_text(txt_there_is_no_such_file, "không có tệp này");
+    set_ui_text(txt_the_stock_does_not_hold_the_sheets,
+                "Danh sách tồn kho không chứa mọi tấm của kế hoạch này, nên không thể chấp nhận.");
     set_ui_text(txt_thickness, "Độ dày");
     set_ui_text(txt_title, "Tiêu đề");
     set_ui_text(txt_tolerance_for_edge_bands, "Dung sai cho dán cạnh");

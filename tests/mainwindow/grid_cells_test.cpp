@@ -352,6 +352,101 @@ TEST_F(grid_cells_test, records_go_into_rows_and_come_back)
     EXPECT_EQ(stock_read.rows[0].quantity, 3);
 }
 
+// What a loaded file holds beyond the shown columns must come back from the
+// grid: the run and the saved files are built from what the grid gives.
+TEST_F(grid_cells_test, rows_keep_the_fields_no_column_shows_and_rows_no_grid_can_show)
+{
+    const t_parts_columns columns = parts_columns();
+    t_part tall;
+    tall.length.parse("23 1/2", '.');
+    tall.width.parse("11 3/4", '.');
+    tall.quantity = 2;
+    tall.allow_rotation = 0; // rotation mode: grain 255 shows as a blank
+    tall.label = "tall side";
+    tall.material = "birch";
+    tall.edge_bands.init_named("oak", "", "", "");
+    t_part bar;
+    bar.kind = 1;
+    bar.length.parse("600", '.');
+    bar.material = "alu";
+    t_part plain;
+    plain.length.parse("10", '.');
+    plain.width.parse("5", '.');
+    plain.grain = 1;
+    t_parts_list parts;
+    parts.rows = {tall, bar, plain};
+
+    t_kept_parts kept;
+    t_table_cells cells(4, 8);
+    fill_parts_rows(cells, columns, parts, &kept);
+    // The bar piece has no row; the sheet parts close up.
+    EXPECT_EQ(cells.texts[1][columns.Length], "10");
+    EXPECT_TRUE(cells.texts[2][columns.Length].empty());
+
+    t_parts_list read;
+    read_parts_rows(cells, columns, read, &kept);
+    ASSERT_EQ(read.count(), 3);
+    EXPECT_TRUE(read.rows[0].equals(tall));
+    EXPECT_EQ(read.rows[0].grain, 255);
+    EXPECT_EQ(read.rows[0].allow_rotation, 0);
+    EXPECT_EQ(read.rows[0].material.str(), "birch");
+    EXPECT_TRUE(read.rows[1].equals(plain));
+    EXPECT_TRUE(read.rows[2].equals(bar));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(read.rows[i].index, i);
+
+    // An edited cell changes its field only; a row typed into a blank row
+    // starts from the defaults.
+    cells.texts[0][columns.Quantity] = "5";
+    cells.texts[0][columns.Grain] = "=";
+    cells.texts[2] = {"7", "3", "1", " ", "", "", "", "1"};
+    read_parts_rows(cells, columns, read, &kept);
+    ASSERT_EQ(read.count(), 4);
+    EXPECT_EQ(read.rows[0].quantity, 5);
+    EXPECT_EQ(read.rows[0].grain, 1);
+    EXPECT_EQ(read.rows[0].material.str(), "birch");
+    EXPECT_EQ(read.rows[0].edge_bands.top_name.str(), "oak");
+    EXPECT_TRUE(read.rows[2].material.str().empty());
+    EXPECT_EQ(read.rows[2].allow_rotation, t_part().allow_rotation);
+
+    // A deleted row takes its record along; a forgotten one gives defaults.
+    kept.erase_row(0);
+    kept.forget(1);
+    cells.texts.erase(cells.texts.begin());
+    read_parts_rows(cells, columns, read, &kept);
+    ASSERT_EQ(read.count(), 3);
+    EXPECT_TRUE(read.rows[0].equals(plain));
+    EXPECT_TRUE(read.rows[1].material.str().empty());
+    EXPECT_TRUE(read.rows[2].equals(bar));
+
+    // Stock: trims and material kept, a price that "%g" rounds given back whole.
+    t_stock_item sheet;
+    sheet.length.parse("96", '.');
+    sheet.width.parse("48", '.');
+    sheet.quantity = 4;
+    sheet.price = 12.345678;
+    sheet.material = "birch";
+    t_fractional_number quarter;
+    quarter.parse("1/4", '.');
+    sheet.trims.set_all(quarter);
+    t_stock_list stock;
+    stock.rows = {sheet};
+    t_kept_stock kept_stock;
+    t_table_cells stock_cells(1, 8);
+    fill_stock_rows(stock_cells, stock_columns(), stock, &kept_stock);
+    EXPECT_EQ(stock_cells.texts[0][stock_columns().Price], "12.3457");
+    t_stock_list stock_read;
+    read_stock_rows(stock_cells, stock_columns(), stock_read, &kept_stock);
+    ASSERT_EQ(stock_read.count(), 1);
+    EXPECT_TRUE(stock_read.rows[0].equals(sheet));
+    EXPECT_EQ(stock_read.rows[0].material.str(), "birch");
+    EXPECT_TRUE(stock_read.rows[0].trims.equals(sheet.trims));
+    stock_cells.texts[0][stock_columns().Price] = "3";
+    read_stock_rows(stock_cells, stock_columns(), stock_read, &kept_stock);
+    EXPECT_DOUBLE_EQ(stock_read.rows[0].price, 3.0);
+    EXPECT_TRUE(stock_read.rows[0].trims.equals(sheet.trims));
+}
+
 TEST_F(grid_cells_test, clearing_and_recolouring_rows)
 {
     t_table_cells cells(8, {{"1", "2", "3", "", "", "", "", "0"}, {"4", "5", "6", "", "", "", "", "1"}});

@@ -7,6 +7,7 @@
 #include "app/program_globals.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
+#include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         t_path parts_path;
         bool stock_writable;
         bool stays_open;
+        // To the question asked when the stock cannot be written.
+        t_message_answer close_without_stock = t_message_answer::no;
     };
     const close_case cases[] = {
         {"unmodified parts", false, t_message_answer::no, no_path, true, false},
@@ -46,7 +49,11 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         {"yes with a file", true, t_message_answer::yes, good_path, true, false},
         {"yes, file dialog cancelled", true, t_message_answer::yes, no_path, true, true},
         {"yes, parts file unwritable", true, t_message_answer::yes, bad_path, true, true},
-        {"stock file unwritable", true, t_message_answer::no, no_path, false, true},
+        {"stock file unwritable, staying", true, t_message_answer::no, no_path, false, true},
+        {"stock file unwritable, closing anyway", true, t_message_answer::no, no_path, false, false,
+         t_message_answer::yes},
+        {"stock file unwritable, unmodified parts", false, t_message_answer::no, no_path, false, false,
+         t_message_answer::yes},
     };
     for (const close_case& c : cases)
     {
@@ -66,7 +73,11 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         fs::remove(stock_file);
         const int backups = backup_count();
         recorded.messages.clear();
-        recorded.answers = {c.answer};
+        recorded.answers = {c.close_without_stock};
+        if (c.parts_modified)
+            recorded.answers.insert(recorded.answers.begin(), c.answer);
+        const std::string settings_file = user_paths.interface_file;
+        fs::remove(settings_file);
 
         main_window->Close(false);
         settle_windows();
@@ -77,9 +88,17 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         EXPECT_EQ(asked, c.parts_modified);
         const bool reported = std::any_of(recorded.messages.begin(), recorded.messages.end(),
                                           [](const t_message& m) { return m.caption == "Error"; });
-        EXPECT_EQ(reported, c.parts_path == bad_path || !c.stock_writable) << "a failed save is reported";
+        EXPECT_EQ(reported, c.parts_path == bad_path) << "a failed parts save is reported";
+        const bool stock_question =
+            std::any_of(recorded.messages.begin(), recorded.messages.end(),
+                        [](const t_message& m) {
+                            return m.kind == t_message_kind::yes_no &&
+                                   m.text.rfind(txt_close_without_saving_the_stock, 0) == 0;
+                        });
+        EXPECT_EQ(stock_question, !c.stock_writable)
+            << "a stock that cannot be saved is told, with a way out";
         EXPECT_EQ(fs::exists(parts_file), c.parts_path == good_path && c.answer == t_message_answer::yes);
-        const bool stock_saved = !c.stays_open;
+        const bool stock_saved = !c.stays_open && c.stock_writable;
         EXPECT_EQ(fs::exists(stock_file), stock_saved);
         // The backup is written even when the stock file is not: it keeps the data.
         const bool stock_step_reached = stock_saved || !c.stock_writable;
@@ -88,6 +107,7 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         user_paths.stock_file = stock_file;
         recorded.answers = {t_message_answer::no};
         stop_test_program();
+        EXPECT_TRUE(fs::exists(settings_file)) << "the settings are written at every end";
     }
 }
 } // namespace

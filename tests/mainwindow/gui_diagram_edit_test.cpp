@@ -40,11 +40,35 @@ std::string fresh_totals()
     return totals_text(totals);
 }
 
+// The "Utilized parts" and "Reused waste" tables count what the sheets hold.
+void expect_tables_count_the_sheets()
+{
+    long long pieces = 0;
+    long long reusable = 0;
+    const t_fractional_number& minimal = analyzer->technical_parameters->rectangular.minimal_useful_size;
+    for (const t_result_sheet& s : analyzer->result_sheets)
+    {
+        pieces += static_cast<long long>(s.num_pieces()) * s.quantity;
+        for (const t_waste_piece& waste : s.wastes)
+            if (is_reusable_waste(waste.length, waste.width, minimal))
+                reusable += s.quantity;
+    }
+    long long listed_pieces = 0;
+    for (const t_part& part : analyzer->placed_sheet_parts.rows)
+        listed_pieces += part.quantity;
+    long long listed_wastes = 0;
+    for (const t_waste_size_row& row : analyzer->sheet_reused_waste.rows)
+        listed_wastes += row.count;
+    EXPECT_EQ(listed_pieces, pieces);
+    EXPECT_EQ(listed_wastes, reusable);
+}
+
 void expect_plan_sound()
 {
     const sheet_check::report report = check_result_sheets(*analyzer);
     EXPECT_TRUE(report.ok()) << report.text();
     EXPECT_EQ(totals_text(analyzer->sheet_material_totals), fresh_totals());
+    expect_tables_count_the_sheets();
 }
 
 t_fractional_number number_of(const char* text)

@@ -5,6 +5,7 @@
 #include "gui_sample_window.h"
 
 #include "app/program_globals.h"
+#include "app/ui_language.h"
 #include "app/user_folders.h"
 #include "dialogs/option_boxes.h"
 #include "dialogs/project_save_load_options_window.h"
@@ -13,7 +14,9 @@
 #include "drawing/ui_state.h"
 #include "mainwindow/grid_rows.h"
 #include "mainwindow/main_quil_window.h"
+#include "model/project_file.h"
 #include "model/result_sheet.h"
+#include "run/analyzer.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -608,5 +612,176 @@ TEST_F(gui_grid_files_test, down_on_the_last_row_adds_one_row_and_ctrl_keys_copy
     EXPECT_EQ(rows_of(grid, 3, 3), (t_rows{{"7", "8", "9"}, {"", "", ""}, {"7", "8", "9"}}));
     EXPECT_EQ(ui_state.result_state, 0);
     EXPECT_TRUE(ui_state.parts_modified);
+}
+
+t_fractional_number inches(const char* text)
+{
+    t_fractional_number value;
+    EXPECT_TRUE(value.parse(text, '.')) << text;
+    return value;
+}
+
+// A project in inches: two materials, stock trimmed by 1/4" all round, a
+// tall side that must not turn, and quick engine settings.
+void write_inch_project(const std::string& path)
+{
+    t_parts_list parts;
+    const char* sizes[][3] = {
+        {"23 1/2", "11 3/4", "birch"}, {"30", "15 1/4", "birch"}, {"17 1/8", "9", "oak"}};
+    for (const auto& size : sizes)
+    {
+        t_part part;
+        part.length = inches(size[0]);
+        part.width = inches(size[1]);
+        part.quantity = 3;
+        part.material = size[2];
+        part.allow_rotation = 1;
+        parts.rows.push_back(part);
+    }
+    parts.rows[0].label = "tall side";
+    parts.rows[0].allow_rotation = 0;
+    t_stock_list stock;
+    for (const char* material : {"birch", "oak"})
+    {
+        t_stock_item sheet;
+        sheet.length = inches("48");
+        sheet.width = inches("36 1/2");
+        sheet.quantity = 10;
+        sheet.material = material;
+        sheet.trims.set_all(inches("1/4"));
+        stock.rows.push_back(sheet);
+    }
+    t_technical_parameters technical;
+    technical.rectangular.which_optimization_engine = 0;
+    technical.rectangular.optimization_level = 1;
+    technical.rectangular.random_seed = 1;
+    t_project_content content;
+    content.parts = &parts;
+    content.stock = &stock;
+    content.technical = &technical;
+    ASSERT_TRUE(save_project_file(path, content));
+}
+
+std::string plan_csv(t_analyzer& planner, const std::string& path)
+{
+    EXPECT_TRUE(planner.export_result_sheets_csv(path, true, true, true));
+    return read_file(path);
+}
+
+TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_plans_its_file)
+{
+    const std::string project = folder + "inches.xml";
+    write_inch_project(project);
+    t_analyzer reference;
+    t_project_content content;
+    content.parts = reference.parts.get();
+    content.stock = reference.stock.get();
+    content.technical = reference.technical_parameters.get();
+    t_project_load_choice choice;
+    choice.parts = choice.stock = choice.technical = true;
+    ASSERT_TRUE(load_project_file(project, content, choice));
+    reference.prepare_run();
+    reference.run(nullptr);
+    ASSERT_FALSE(reference.result_sheets.empty());
+
+    t_project_answers answers{-4, {}, ""};
+    answer_project_windows(answers);
+    chosen.file_answers = {project};
+    press(main_window->project_button);
+    recorded.messages.clear();
+    press(main_window->start_button);
+    settle_windows();
+    EXPECT_TRUE(recorded.messages.empty()) << recorded.messages[0].text;
+    ASSERT_EQ(analyzer->result_sheets.size(), reference.result_sheets.size());
+    for (const t_result_sheet& sheet : analyzer->result_sheets)
+    {
+        EXPECT_TRUE(sheet.board.trim.equals(reference.result_sheets[0].board.trim));
+        for (const t_placed_piece& piece : sheet.pieces)
+            if (piece.label.str() == "tall side")
+                EXPECT_FALSE(piece.rotated) << "the tall side may not turn";
+    }
+    EXPECT_EQ(plan_csv(*analyzer, folder + "window.csv"), plan_csv(reference, folder + "reference.csv"));
+
+    // The stock file written at close keeps what the grid does not show.
+    ASSERT_TRUE(main_window->save_stock_with_backup());
+    t_stock_list saved;
+    ASSERT_EQ(saved.load_file(user_paths.stock_file).status, t_file_status::read);
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_EQ(saved.rows[1].material.str(), "oak");
+    EXPECT_TRUE(saved.rows[0].trims.equals(reference.stock->rows[0].trims));
+}
+
+TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_right_after_its_run)
+{
+    analyzer->technical_parameters->rectangular.optimization_level = 1;
+    analyzer->technical_parameters->rectangular.random_seed = 1;
+    press(main_window->start_button);
+    settle_windows();
+    ASSERT_FALSE(analyzer->result_sheets.empty());
+    t_project_answers answers{-6, {}, ""};
+    answer_project_windows(answers);
+    chosen.file_answers = {folder + "plan.xml"};
+    press(main_window->project_button);
+    const auto grids = []
+    {
+        const int rows =
+            std::max(main_window->parts_grid->GetNumberRows(), main_window->stock_grid->GetNumberRows());
+        return std::make_pair(rows_of(main_window->parts_grid, rows, 8),
+                              rows_of(main_window->stock_grid, rows, 8));
+    };
+    press(main_window->accept_button);
+    ASSERT_EQ(ui_state.result_state, 2);
+    const auto fresh = grids();
+    const std::string fresh_stock_file = read_file(user_paths.stock_file);
+    press(main_window->accept_button);
+
+    // Files written before the stock row was stored find the rows by the sheets.
+    std::string without = read_file(folder + "plan.xml");
+    ASSERT_NE(without.find("<stock_row>"), std::string::npos);
+    without = std::regex_replace(without, std::regex("<stock_row>[0-9]+</stock_row>"), "");
+    std::ofstream(folder + "old.xml") << without;
+
+    for (const char* file : {"plan.xml", "old.xml"})
+    {
+        SCOPED_TRACE(file);
+        answers = {-4, {}, ""};
+        chosen.file_answers = {folder + file};
+        press(main_window->project_button);
+        ASSERT_TRUE(ui_state.results_from_project);
+        EXPECT_EQ(ui_state.result_state, 1);
+        EXPECT_TRUE(main_window->accept_button->IsEnabled());
+        EXPECT_TRUE(main_window->accept_button->GetToolTipText().empty());
+        press(main_window->accept_button);
+        EXPECT_EQ(ui_state.result_state, 2);
+        EXPECT_EQ(grids(), fresh);
+        EXPECT_EQ(read_file(user_paths.stock_file), fresh_stock_file);
+
+        // The undo button keeps its meaning in another language.
+        select_ui_language("German");
+        main_window->set_texts();
+        EXPECT_EQ(main_window->accept_button->GetLabel().utf8_string(), txt_undo_accept);
+        EXPECT_STRNE(txt_undo_accept, "Undo Accept");
+        select_ui_language("English");
+        main_window->set_texts();
+        press(main_window->accept_button);
+        EXPECT_EQ(ui_state.result_state, 0);
+    }
+
+    // Against a stock that does not hold the sheets, the reason is told in the user's language.
+    main_window->clear_stock_grid();
+    answers = {-4, {{1, false}}, ""};
+    chosen.file_answers = {folder + "plan.xml"};
+    press(main_window->project_button);
+    ASSERT_FALSE(analyzer->result_sheets.empty());
+    EXPECT_EQ(ui_state.result_state, 0);
+    EXPECT_FALSE(main_window->accept_button->IsEnabled());
+    EXPECT_EQ(main_window->accept_button->GetToolTipText().utf8_string(),
+              txt_the_stock_does_not_hold_the_sheets);
+    select_ui_language("German");
+    main_window->set_texts();
+    EXPECT_EQ(main_window->accept_button->GetToolTipText().utf8_string(),
+              txt_the_stock_does_not_hold_the_sheets);
+    select_ui_language("English");
+    main_window->set_texts();
 }
 } // namespace

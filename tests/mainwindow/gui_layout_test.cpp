@@ -18,6 +18,7 @@
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 
 #include <fcntl.h>
@@ -144,6 +145,22 @@ TEST_F(gui_layout_test, long_captions_fit_on_both_tabbed_pages)
         }
     }
     capture_window(main_window, "main_window_tabbed_results_english");
+}
+
+// A sash dragged toward the results makes their rows wrap; the rows below
+// keep the height of their controls.
+TEST_F(gui_layout_test, controls_keep_their_height_after_the_sash_moves)
+{
+    for (int position : {1000, 1200, 500})
+    {
+        main_window->main_splitter->SetSashPosition(position);
+        settle_windows();
+        for (wxWindow* control : std::vector<wxWindow*>{
+                 main_window->original_button, main_window->move_piece_check, main_window->accept_button})
+            EXPECT_GE(control->GetSize().GetHeight(), control->GetBestSize().GetHeight())
+                << position << ": " << name_of(control);
+        expect_controls_laid_out("sash at " + std::to_string(position));
+    }
 }
 
 // What the toolkit writes to the standard error while `steps` run.

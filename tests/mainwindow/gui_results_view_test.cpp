@@ -5,6 +5,8 @@
 
 #include "gui_results_support.h"
 
+#include "texts/ui_texts.h"
+
 #include "run_check/result_sheet_check.h"
 
 #include <wx/image.h>
@@ -34,6 +36,31 @@ std::size_t text_count(const t_drawing& drawing)
     for (const t_drawing_layer& layer : drawing.layers)
         count += layer.texts.size();
     return count;
+}
+
+// Every text of the drawing with where it stands and its size.
+std::vector<std::string> placed_texts(const t_drawing& drawing)
+{
+    std::vector<std::string> texts;
+    for (const t_drawing_layer& layer : drawing.layers)
+        for (const t_drawing_text& text : layer.texts)
+            texts.push_back(text.text + " @" + std::to_string(text.x) + "," + std::to_string(text.y) + " " +
+                            std::to_string(text.angle) + " " + std::to_string(text.font.size));
+    return texts;
+}
+
+// The shown sheet's texts equal those of the sheet shown afresh at the same zoom.
+void expect_texts_of_a_fresh_drawing()
+{
+    const std::vector<std::string> shown = placed_texts(ui_state.drawing);
+    const int zoom = ui_state.zoom_level;
+    main_window->show_result_sheet(ui_state.current_sheet_index);
+    if (zoom != ui_state.zoom_level)
+    {
+        ui_state.set_zoom_level(zoom);
+        main_window->redraw_current_sheet();
+    }
+    EXPECT_EQ(shown, placed_texts(ui_state.drawing));
 }
 
 int total_quantity()
@@ -137,7 +164,6 @@ TEST_F(gui_results_test, the_wheel_zooms_within_its_bounds_and_the_left_drag_pan
         send_mouse(wxEVT_MOUSEWHEEL, 0, 0, i % 2 ? 0 : 120);
     EXPECT_EQ(ui_state.zoom_level, 200) << "a rotation of 0 counts as a step up";
     EXPECT_DOUBLE_EQ(ui_state.scale, fit * 10);
-    const std::size_t texts_at_200 = text_count(ui_state.drawing);
 
     // While "Move piece" is on, the wheel belongs to the piece editing.
     interface_config.interface_settings.move_pieces = true;
@@ -151,10 +177,18 @@ TEST_F(gui_results_test, the_wheel_zooms_within_its_bounds_and_the_left_drag_pan
     EXPECT_EQ(ui_state.zoom_level, 200);
     EXPECT_NE(ui_state.fit_scale, fit);
     EXPECT_DOUBLE_EQ(ui_state.scale, ui_state.fit_scale * 10);
-    EXPECT_EQ(text_count(ui_state.drawing), texts_at_200) << "a resize does not rebuild the drawing";
+    expect_texts_of_a_fresh_drawing();
+
+    // "Original" and "Move piece" bring the fit scale back, and its texts.
+    press_button(main_window->original_button);
+    expect_texts_of_a_fresh_drawing();
+    for (int i = 0; i < 5; ++i)
+        send_mouse(wxEVT_MOUSEWHEEL, 0, 0, 120);
+    set_check(main_window->move_piece_check, true);
+    expect_texts_of_a_fresh_drawing();
+    set_check(main_window->move_piece_check, false);
 
     // Two drags of 10 pixels to the right add up until "Original".
-    press_button(main_window->original_button);
     for (int drag = 0; drag < 2; ++drag)
     {
         send_mouse(wxEVT_LEFT_DOWN, 100, 100, 0, true);
@@ -249,20 +283,23 @@ TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accep
 {
     plan_sample_now();
     const auto stock_before = grid_texts(main_window->stock_grid);
-    // Results as a project can bring them: a sheet naming a stock row that is not there.
+    // Results as a project can bring them: a sheet naming a stock row that is
+    // not there, of a board no stock row matches.
     ui_state.results_from_project = true;
     analyzer->result_sheets.back().board.stock_index = analyzer->stock->count() + 5;
+    analyzer->result_sheets.back().board.label = "not in the stock";
     set_check(main_window->group_sheets_check, main_window->group_sheets_check->GetValue());
     EXPECT_EQ(ui_state.result_state, 0);
     EXPECT_FALSE(main_window->accept_button->IsEnabled());
-    EXPECT_NE(main_window->accept_button->GetToolTipText().Find("cannot be accepted"), wxNOT_FOUND);
+    EXPECT_EQ(main_window->accept_button->GetToolTipText().utf8_string(),
+              txt_the_stock_does_not_hold_the_sheets);
 
     // Even when reached, the booking is refused with its reason and changes nothing.
     ui_state.result_state = 1;
     main_window->update_accept_button();
     press_button(main_window->accept_button);
     ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_NE(recorded.messages[0].text.find("cannot be accepted"), std::string::npos);
+    EXPECT_EQ(recorded.messages[0].text, txt_the_stock_does_not_hold_the_sheets);
     EXPECT_EQ(ui_state.result_state, 1);
     EXPECT_FALSE(analyzer->is_solution_applied());
     EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);

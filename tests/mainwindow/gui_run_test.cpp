@@ -75,7 +75,10 @@ TEST_F(gui_results_test, start_shows_the_progress_dialog_then_the_sheets)
     press_start();
     EXPECT_EQ(progress_dialogs_shown, shown + 1);
     ASSERT_NE(progress_dialog, nullptr);
-    EXPECT_FALSE(progress_dialog->IsShown());
+    // Ended by the run: IsShown() is no witness, since the toolkit sets it
+    // again when the dialog's map notice from the X server arrives after the
+    // hide, which a busy machine makes happen.
+    EXPECT_FALSE(progress_dialog->IsModal());
     EXPECT_TRUE(ui_state.run_done);
     EXPECT_TRUE(recorded.messages.empty()) << recorded.messages[0].text;
     expect_plan_valid();

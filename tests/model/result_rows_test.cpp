@@ -187,3 +187,85 @@ TEST(ResultRows, TrueShapeRowsOutsideTheListsAreRefused)
     EXPECT_TRUE(sheet.get_stock_item(item, stock));
     EXPECT_EQ(item.label.str(), "S");
 }
+
+namespace
+{
+t_stock_item stock_row(const char* length, const char* width, const char* material, const char* label, int q)
+{
+    t_stock_item item;
+    item.length = number(length);
+    item.width = number(width);
+    item.material = material;
+    item.label = label;
+    item.grain = 0;
+    item.quantity = q;
+    return item;
+}
+
+t_result_sheet sheet_of(const t_stock_item& item, int quantity, int32_t named_row)
+{
+    t_result_sheet sheet;
+    sheet.board.length = item.length;
+    sheet.board.width = item.width;
+    sheet.board.material = item.material;
+    sheet.board.label = item.label;
+    sheet.board.grain = item.grain;
+    sheet.board.stock_index = named_row;
+    sheet.quantity = quantity;
+    return sheet;
+}
+} // namespace
+
+// Plans saved before the row was stored name none: each sheet finds the first
+// row of its size, material, grain and label with enough sheets left.
+TEST(ResultRows, SheetsFindTheStockRowsTheyAreCutFrom)
+{
+    t_stock_list stock;
+    stock.rows = {stock_row("2800", "2070", "MDF", "", 1), stock_row("2800", "2070", "oak", "", 5),
+                  stock_row("2800", "2070", "MDF", "", 3), stock_row("96", "48", "MDF", "", 2)};
+    struct t_case
+    {
+        const char* name;
+        std::vector<t_result_sheet> sheets;
+        bool all_found;
+        std::vector<int32_t> rows;
+    };
+    const std::vector<t_case> cases = {
+        {"first row holding it",
+         {sheet_of(stock.rows[0], 1, -1), sheet_of(stock.rows[0], 2, -1)},
+         true,
+         {0, 2}},
+        {"named row kept", {sheet_of(stock.rows[0], 1, 2)}, true, {2}},
+        {"named row of another material", {sheet_of(stock.rows[1], 2, 0)}, true, {1}},
+        {"named row out of range", {sheet_of(stock.rows[3], 1, 99)}, true, {3}},
+        {"too few sheets", {sheet_of(stock.rows[3], 3, 3)}, false, {-1}},
+        {"no row of that label", {sheet_of(stock_row("96", "48", "MDF", "x", 1), 1, -1)}, false, {-1}},
+        {"rows shared out", {sheet_of(stock.rows[2], 3, 2), sheet_of(stock.rows[2], 1, -1)}, true, {2, 0}},
+    };
+    for (t_case c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(name_sheet_stock_rows(c.sheets, stock), c.all_found);
+        std::vector<int32_t> rows;
+        for (const t_result_sheet& sheet : c.sheets)
+            rows.push_back(sheet.board.stock_index);
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST(ResultRows, TheStockRowTravelsWithTheSheetAndIsOptional)
+{
+    t_result_sheet sheet = sheet_of(stock_row("2800", "2070", "MDF", "", 1), 1, 4);
+    pugi::xml_document document;
+    ASSERT_TRUE(sheet.write_xml(document.append_child("sheet")));
+    t_result_sheet read;
+    ASSERT_TRUE(read.read_xml(document.child("sheet")));
+    EXPECT_EQ(read.board.stock_index, 4);
+
+    sheet.board.stock_index = -1;
+    pugi::xml_document without;
+    ASSERT_TRUE(sheet.write_xml(without.append_child("sheet")));
+    read.board.stock_index = 7;
+    ASSERT_TRUE(read.read_xml(without.child("sheet")));
+    EXPECT_EQ(read.board.stock_index, -1);
+}

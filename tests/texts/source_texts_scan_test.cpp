@@ -91,11 +91,6 @@ const std::set<std::string> creation_captions = {
 };
 
 // Texts that other work is moving into the table with new wording.
-const std::set<std::string> being_reworded = {
-    "These results were loaded from a project whose stock list does not hold all of their sheets, so they "
-    "cannot be accepted. Start the optimization again to accept a plan.",
-};
-
 struct t_hit
 {
     std::string where;
@@ -288,8 +283,7 @@ std::vector<t_hit> shown_literals(const std::string& source, const std::string& 
             const std::string where =
                 file + ":" + std::to_string(1 + std::count(code.begin(), code.begin() + m->position(), '\n'));
             for (const std::string& text : texts)
-                if (has_letter(text) && !english_everywhere.count(text) && !creation_captions.count(text) &&
-                    !being_reworded.count(text))
+                if (has_letter(text) && !english_everywhere.count(text) && !creation_captions.count(text))
                     hits.push_back({where, text});
         }
     }
