@@ -697,10 +697,7 @@ TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_pl
     {
         EXPECT_TRUE(sheet.board.trim.equals(reference.result_sheets[0].board.trim));
         for (const t_placed_piece& piece : sheet.pieces)
-        {
-            if (piece.label.str() == "tall side")
-                EXPECT_FALSE(piece.rotated) << "the tall side may not turn";
-        }
+            EXPECT_FALSE(piece.label.str() == "tall side" && piece.rotated) << "the tall side may not turn";
     }
     EXPECT_EQ(plan_csv(*analyzer, folder + "window.csv"), plan_csv(reference, folder + "reference.csv"));
 
