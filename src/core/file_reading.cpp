@@ -1,5 +1,7 @@
 #include "core/file_reading.h"
 
+#include "core/text_helpers.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -39,6 +41,7 @@ t_file_result t_file_result::unreadable_file(const std::string& path, const std:
     if (line > 0)
         result.message += ", line " + std::to_string(line);
     result.message += ": " + reason;
+    result.message = escape_invalid_utf8(result.message);
     return result;
 }
 

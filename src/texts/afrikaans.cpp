@@ -112,6 +112,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_texture, "Tekstuur");
     set_ui_text(txt_texture_direction, "Tekstuurrigting");
     set_ui_text(txt_the_data_are_empty, "Die data is leeg!");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Die lêer bevat meer stukke of velle as wat een optimalisering kan neem; niks is gelaai nie");
     set_ui_text(txt_the_fractional_values_must_be, "Die fraksionele waardes moet afgerond word tot:");
     set_ui_text(txt_the_length_of_the_cut, "Die lengte van die snit");
     set_ui_text(txt_the_number_is_too_big,

@@ -113,6 +113,9 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_texture, "Cilësi");
     set_ui_text(txt_texture_direction, "Drejtimi i teksturës");
     set_ui_text(txt_the_data_are_empty, "Të dhënat janë bosh!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Skedari përmban më shumë pjesë ose fletë sesa mund të marrë një optimizim; asgjë nuk u ngarkua");
     set_ui_text(txt_the_fractional_values_must_be, "Vlerat e thyesave duhet të rrumbullakohen në:");
     set_ui_text(txt_the_length_of_the_cut, "Gjatësia e prerjes");
     set_ui_text(txt_the_number_is_too_big,

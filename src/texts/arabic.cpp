@@ -110,6 +110,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_texture, "الألياف");
     set_ui_text(txt_texture_direction, "فايبر");
     set_ui_text(txt_the_data_are_empty, "البيانات فارغة!");
+    set_ui_text(txt_the_file_holds_more_units,
+                "يحتوي الملف على قطع أو ألواح أكثر مما يستطيع احتساب واحد أن يأخذ؛ لم يتم تحميل أي شيء");
     set_ui_text(txt_the_fractional_values_must_be, "يجب تقريب القيم العشرية إلى:");
     set_ui_text(txt_the_length_of_the_cut, "طول القص.");
     set_ui_text(txt_the_number_is_too_big,

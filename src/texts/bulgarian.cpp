@@ -114,6 +114,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Посока на текстурата");
     set_ui_text(txt_the_data_are_empty, "Няма данни!");
+    set_ui_text(txt_the_file_holds_more_units, "Файлът съдържа повече части или листове, отколкото една "
+                                               "оптимизация може да поеме; нищо не е заредено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробните стойности трябва да се закръглят до:");
     set_ui_text(txt_the_length_of_the_cut, "Дължина на разреза");
     set_ui_text(txt_the_number_is_too_big,

@@ -107,6 +107,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_texture, "纹理");
     set_ui_text(txt_texture_direction, "纹理方向");
     set_ui_text(txt_the_data_are_empty, "数据为空！");
+    set_ui_text(txt_the_file_holds_more_units,
+                "文件中的零件或板材多于一次优化所能处理的数量；未加载任何内容");
     set_ui_text(txt_the_fractional_values_must_be, "分数值必须舍入到：");
     set_ui_text(txt_the_length_of_the_cut, "裁切长度");
     set_ui_text(txt_the_number_is_too_big, "数字太大或在小数点分隔符后位数太多！");

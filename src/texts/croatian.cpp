@@ -108,6 +108,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Smjer vlakana");
     set_ui_text(txt_the_data_are_empty, "Podaci su prazna!");
+    set_ui_text(txt_the_file_holds_more_units, "Datoteka sadrži više komada ili listova nego što jedna "
+                                               "optimizacija može primiti; ništa nije učitano");
     set_ui_text(txt_the_fractional_values_must_be, "U djelomični vrijednosti moraju biti zaokružena na:");
     set_ui_text(txt_the_length_of_the_cut, "Duljina reza");
     set_ui_text(txt_the_number_is_too_big,

@@ -111,6 +111,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Směr textury");
     set_ui_text(txt_the_data_are_empty, "Data jsou prázdná!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Soubor obsahuje více kusů nebo listů, než kolik pojme jedna optimalizace; nic nebylo načteno");
     set_ui_text(txt_the_fractional_values_must_be, "Tyto nepatrné hodnoty musí být zaokrouhleny na:");
     set_ui_text(txt_the_length_of_the_cut, "Délka řezu");
     set_ui_text(txt_the_number_is_too_big,

@@ -110,6 +110,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_texture, "Vævning");
     set_ui_text(txt_texture_direction, "Fiberretning");
     set_ui_text(txt_the_data_are_empty, "Dataene er tomme!");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Filen indeholder flere stykker eller ark, end én optimering kan tage; intet blev indlæst");
     set_ui_text(txt_the_fractional_values_must_be, "Fraktionsværdierne skal afrundes til:");
     set_ui_text(txt_the_length_of_the_cut, "Længden på udskæringerne");
     set_ui_text(txt_the_number_is_too_big,

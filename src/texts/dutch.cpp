@@ -112,6 +112,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_texture, "Textuur");
     set_ui_text(txt_texture_direction, "Textuur richting");
     set_ui_text(txt_the_data_are_empty, "De gegevens zijn leeg!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Het bestand bevat meer stukken of vellen dan één optimalisatie kan verwerken; er is niets geladen");
     set_ui_text(txt_the_fractional_values_must_be, "De fractionele waarden worden afgerond op:");
     set_ui_text(txt_the_length_of_the_cut, "De lengte van de snede");
     set_ui_text(txt_the_number_is_too_big,

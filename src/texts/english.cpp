@@ -109,6 +109,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_texture, "Texture");
     set_ui_text(txt_texture_direction, "Texture direction");
     set_ui_text(txt_the_data_are_empty, "The data are empty!");
+    set_ui_text(txt_the_file_holds_more_units,
+                "The file holds more pieces or sheets than one optimization can take; nothing was loaded");
     set_ui_text(txt_the_fractional_values_must_be, "The fractional values must be rounded to:");
     set_ui_text(txt_the_length_of_the_cut, "The length of the cut");
     set_ui_text(txt_the_number_is_too_big,

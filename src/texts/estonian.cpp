@@ -109,6 +109,9 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_texture, "Tekstuur");
     set_ui_text(txt_texture_direction, "Kiudude suund");
     set_ui_text(txt_the_data_are_empty, "Andmed on tühi!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Fail sisaldab rohkem tükke või lehti, kui üks optimeerimine suudab võtta; midagi ei laaditud");
     set_ui_text(txt_the_fractional_values_must_be, "Osaline väärtused tuleb ümardada:");
     set_ui_text(txt_the_length_of_the_cut, "Pikkus lõigatud");
     set_ui_text(txt_the_number_is_too_big,

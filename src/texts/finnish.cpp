@@ -109,6 +109,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_texture, "Rakenne");
     set_ui_text(txt_texture_direction, "Kuitosuunta");
     set_ui_text(txt_the_data_are_empty, "Tiedot ovat tyhjiä!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Tiedosto sisältää enemmän kappaleita tai arkkeja kuin yksi optimointi voi ottaa; mitään ei ladattu");
     set_ui_text(txt_the_fractional_values_must_be, "Murtolukuarvot on pyöristettävä:");
     set_ui_text(txt_the_length_of_the_cut, "Pituus on leikattu");
     set_ui_text(txt_the_number_is_too_big,

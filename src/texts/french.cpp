@@ -110,6 +110,8 @@ void fill_ui_texts_french()
     set_ui_text(txt_texture, "Texture");
     set_ui_text(txt_texture_direction, "Direction des fibres");
     set_ui_text(txt_the_data_are_empty, "Les données sont vides !");
+    set_ui_text(txt_the_file_holds_more_units, "Le fichier contient plus de pièces ou de feuilles qu'une "
+                                               "optimisation ne peut en prendre ; rien n'a été chargé");
     set_ui_text(txt_the_fractional_values_must_be, "Arrondi pour les valeurs fractionnaires:");
     set_ui_text(txt_the_length_of_the_cut, "Longueur de la coupe");
     set_ui_text(txt_the_number_is_too_big,

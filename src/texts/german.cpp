@@ -109,6 +109,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_texture, "Textur");
     set_ui_text(txt_texture_direction, "Faserrichtung");
     set_ui_text(txt_the_data_are_empty, "Die Daten sind leer!");
+    set_ui_text(txt_the_file_holds_more_units, "Die Datei enthält mehr Teile oder Platten, als eine "
+                                               "Optimierung aufnehmen kann; nichts wurde geladen");
     set_ui_text(txt_the_fractional_values_must_be, "Bruch-Werte müssen abgerundet sein:");
     set_ui_text(txt_the_length_of_the_cut, "Länge des Schnitts");
     set_ui_text(txt_the_number_is_too_big,

@@ -114,6 +114,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_texture, "Υφή");
     set_ui_text(txt_texture_direction, "Κατεύθυνση ινών");
     set_ui_text(txt_the_data_are_empty, "Δεν υπάρχουν δεδομένα!");
+    set_ui_text(txt_the_file_holds_more_units, "Το αρχείο περιέχει περισσότερα κομμάτια ή φύλλα από όσα "
+                                               "μπορεί να δεχτεί μία βελτιστοποίηση· δεν φορτώθηκε τίποτα");
     set_ui_text(txt_the_fractional_values_must_be,
                 "Οι κλασματικές τιμές πρέπει να είναι στρογγυλοποιημένες σε:");
     set_ui_text(txt_the_length_of_the_cut, "Το μήκος της κοπής");

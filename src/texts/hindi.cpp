@@ -110,6 +110,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_texture, "बनावट");
     set_ui_text(txt_texture_direction, "बनावट की दिशा");
     set_ui_text(txt_the_data_are_empty, "डेटा खाली हैं!");
+    set_ui_text(txt_the_file_holds_more_units,
+                "फ़ाइल में एक अनुकूलन की क्षमता से अधिक टुकड़े या चादरें हैं; कुछ भी लोड नहीं किया गया");
     set_ui_text(txt_the_fractional_values_must_be, "भिन्नात्मक मूल्यों को गोल किया जाना चाहिए:");
     set_ui_text(txt_the_length_of_the_cut, "कट की लंबाई");
     set_ui_text(txt_the_number_is_too_big, "संख्या बहुत बड़ी है या इसमें दशमलव विभाजक के बाद बहुत अधिक अंक हैं!");

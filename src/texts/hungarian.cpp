@@ -111,6 +111,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_texture, "Rost");
     set_ui_text(txt_texture_direction, "Rost irány");
     set_ui_text(txt_the_data_are_empty, "Az adatok üres!");
+    set_ui_text(txt_the_file_holds_more_units, "A fájl több darabot vagy táblát tartalmaz, mint amennyit egy "
+                                               "optimalizálás fogadni tud; semmi sem lett betöltve");
     set_ui_text(txt_the_fractional_values_must_be, "A tört számokra kell kerekíteni:");
     set_ui_text(txt_the_length_of_the_cut, "A hossza a vágás");
     set_ui_text(txt_the_number_is_too_big,

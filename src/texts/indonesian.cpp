@@ -107,6 +107,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Arah serat");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
+    set_ui_text(txt_the_file_holds_more_units, "Berkas berisi lebih banyak potongan atau lembar daripada "
+                                               "yang dapat diterima satu optimasi; tidak ada yang dimuat");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai fraksional harus dibulatkan menjadi:");
     set_ui_text(txt_the_length_of_the_cut, "Panjang luka");
     set_ui_text(txt_the_number_is_too_big,

@@ -109,6 +109,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_texture, "Fibra");
     set_ui_text(txt_texture_direction, "Direzione della fibra");
     set_ui_text(txt_the_data_are_empty, "Dati assenti!");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Il file contiene più pezzi o fogli di quanti una ottimizzazione ne possa accettare; non è "
+                "stato caricato nulla");
     set_ui_text(txt_the_fractional_values_must_be, "I valori frazionari deve essere arrotondato a:");
     set_ui_text(txt_the_length_of_the_cut, "La lunghezza del taglio");
     set_ui_text(txt_the_number_is_too_big,

@@ -108,6 +108,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_texture, "결 방향");
     set_ui_text(txt_texture_direction, "섬유");
     set_ui_text(txt_the_data_are_empty, "데이터가 비어 있습니다!");
+    set_ui_text(txt_the_file_holds_more_units, "파일에 한 번의 최적화가 처리할 수 있는 것보다 많은 조각 또는 "
+                                               "시트가 있습니다. 아무것도 불러오지 않았습니다");
     set_ui_text(txt_the_fractional_values_must_be, "분수 값은 다음과 같이 반올림되어야합니다.");
     set_ui_text(txt_the_length_of_the_cut, "절단 길이");
     set_ui_text(txt_the_number_is_too_big, "소수점 구분 기호 뒤에 숫자가 너무 크거나 숫자가 너무 많습니다!");

@@ -112,6 +112,9 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_texture, "Tekstūra");
     set_ui_text(txt_texture_direction, "Šķiedras virziens");
     set_ui_text(txt_the_data_are_empty, "Dati ir tukši!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Failā ir vairāk gabalu vai lokšņu, nekā viena optimizācija var pieņemt; nekas netika ielādēts");
     set_ui_text(txt_the_fractional_values_must_be, "Frakcionētās vērtības jānoapaļo līdz:");
     set_ui_text(txt_the_length_of_the_cut, "Griešanas garums");
     set_ui_text(txt_the_number_is_too_big,

@@ -109,6 +109,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_texture, "Tekstūros");
     set_ui_text(txt_texture_direction, "Tekstūros krypti");
     set_ui_text(txt_the_data_are_empty, "Nėra duomenų!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Faile yra daugiau detalių ar lakštų, nei gali priimti vienas optimizavimas; niekas neįkelta");
     set_ui_text(txt_the_fractional_values_must_be, "Trupmeninės vertės turi būti suapvalintos iki:");
     set_ui_text(txt_the_length_of_the_cut, "Pjūvio ilgis");
     set_ui_text(txt_the_number_is_too_big,

@@ -108,6 +108,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Arah tekstur");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Fail mengandungi lebih banyak keping atau lembaran daripada yang boleh diterima oleh satu "
+                "pengoptimuman; tiada apa-apa dimuatkan");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai pecahan mesti dibulatkan kepada:");
     set_ui_text(txt_the_length_of_the_cut, "Panjang potong");
     set_ui_text(txt_the_number_is_too_big,

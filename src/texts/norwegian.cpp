@@ -112,6 +112,9 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Teksturretning");
     set_ui_text(txt_the_data_are_empty, "Dataene er tom!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Filen inneholder flere deler eller ark enn én optimalisering kan ta; ingenting ble lastet inn");
     set_ui_text(txt_the_fractional_values_must_be, "De brøkverdier må avrundes til:");
     set_ui_text(txt_the_length_of_the_cut, "Lengden på kuttet");
     set_ui_text(txt_the_number_is_too_big,

@@ -108,6 +108,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Kierunek tekstury");
     set_ui_text(txt_the_data_are_empty, "Dane są puste!");
+    set_ui_text(txt_the_file_holds_more_units, "Plik zawiera więcej elementów lub arkuszy, niż może przyjąć "
+                                               "jedna optymalizacja; nic nie zostało wczytane");
     set_ui_text(txt_the_fractional_values_must_be, "Ułamkową wartość należy zaokrąglić do:");
     set_ui_text(txt_the_length_of_the_cut, "Długość cięcia");
     set_ui_text(txt_the_number_is_too_big,

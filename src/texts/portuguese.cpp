@@ -109,6 +109,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Direção da textura");
     set_ui_text(txt_the_data_are_empty, "Os dados estão vazios!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "O ficheiro contém mais peças ou folhas do que uma otimização pode receber; nada foi carregado");
     set_ui_text(txt_the_fractional_values_must_be, "Os valores fracionários devem ser arredondados a:");
     set_ui_text(txt_the_length_of_the_cut, "O comprimento do corte");
     set_ui_text(txt_the_number_is_too_big,

@@ -112,6 +112,9 @@ void fill_ui_texts_romana()
     set_ui_text(txt_texture, "Fibră");
     set_ui_text(txt_texture_direction, "Direcția fibrei");
     set_ui_text(txt_the_data_are_empty, "Datele sunt goale!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Fișierul conține mai multe piese sau foi decât poate primi o optimizare; nu s-a încărcat nimic");
     set_ui_text(txt_the_fractional_values_must_be, "Valorile fracționare trebuie rotunjite la:");
     set_ui_text(txt_the_length_of_the_cut, "Lungimea tăieturii");
     set_ui_text(txt_the_number_is_too_big,

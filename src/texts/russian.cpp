@@ -108,6 +108,9 @@ void fill_ui_texts_russian()
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Волокно");
     set_ui_text(txt_the_data_are_empty, "Данные пусты!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Файл содержит больше деталей или листов, чем может принять одна оптимизация; ничего не загружено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробные значения должны округляться до:");
     set_ui_text(txt_the_length_of_the_cut, "Длина реза");
     set_ui_text(txt_the_number_is_too_big,

@@ -110,6 +110,9 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_texture, "Textúra");
     set_ui_text(txt_texture_direction, "Smer textúry");
     set_ui_text(txt_the_data_are_empty, "Údaje sú prázdne!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Súbor obsahuje viac kusov alebo listov, než koľko prijme jedna optimalizácia; nič sa nenačítalo");
     set_ui_text(txt_the_fractional_values_must_be, "Zlomkové hodnoty musia byť zaokrúhlené na:");
     set_ui_text(txt_the_length_of_the_cut, "Dĺžka rezu");
     set_ui_text(txt_the_number_is_too_big,

@@ -108,6 +108,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Smer teksture");
     set_ui_text(txt_the_data_are_empty, "Podatki so prazni!");
+    set_ui_text(txt_the_file_holds_more_units, "Datoteka vsebuje več kosov ali listov, kot jih lahko sprejme "
+                                               "ena optimizacija; nič ni bilo naloženo");
     set_ui_text(txt_the_fractional_values_must_be, "Ulomki morajo biti zaokroženi na:");
     set_ui_text(txt_the_length_of_the_cut, "Dolžina reza");
     set_ui_text(txt_the_number_is_too_big,

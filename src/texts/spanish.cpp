@@ -109,6 +109,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Dirección de la textura");
     set_ui_text(txt_the_data_are_empty, "¡Los datos están vacíos!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "El archivo contiene más piezas u hojas de las que admite una optimización; no se ha cargado nada");
     set_ui_text(txt_the_fractional_values_must_be, "Los valores fraccionarios deben redondearse a:");
     set_ui_text(txt_the_length_of_the_cut, "La longitud del corte");
     set_ui_text(txt_the_number_is_too_big,

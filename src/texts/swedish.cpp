@@ -110,6 +110,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_texture, "Fiberriktning");
     set_ui_text(txt_texture_direction, "Fiber");
     set_ui_text(txt_the_data_are_empty, "Data är tomma!");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Filen innehåller fler bitar eller ark än en optimering kan ta emot; ingenting lästes in");
     set_ui_text(txt_the_fractional_values_must_be, "Bråktalen måste avrundas till:");
     set_ui_text(txt_the_length_of_the_cut, "Snittets längd");
     set_ui_text(txt_the_number_is_too_big,

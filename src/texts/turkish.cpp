@@ -108,6 +108,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_texture, "Doku");
     set_ui_text(txt_texture_direction, "Doku yönü");
     set_ui_text(txt_the_data_are_empty, "Veriler boş!");
+    set_ui_text(txt_the_file_holds_more_units, "Dosya, bir optimizasyonun alabileceğinden daha fazla parça "
+                                               "veya levha içeriyor; hiçbir şey yüklenmedi");
     set_ui_text(txt_the_fractional_values_must_be, "Kesirli değerler şuna yuvarlanmalı:");
     set_ui_text(txt_the_length_of_the_cut, "Kesim uzunluğu");
     set_ui_text(txt_the_number_is_too_big,

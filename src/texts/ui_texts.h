@@ -113,6 +113,7 @@
     X(txt_texture, 352)                                                                                      \
     X(txt_texture_direction, 352)                                                                            \
     X(txt_the_data_are_empty, 352)                                                                           \
+    X(txt_the_file_holds_more_units, 352)                                                                    \
     X(txt_the_fractional_values_must_be, 352)                                                                \
     X(txt_the_length_of_the_cut, 352)                                                                        \
     X(txt_the_number_is_too_big, 352)                                                                        \

@@ -108,6 +108,9 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Волокно");
     set_ui_text(txt_the_data_are_empty, "Дані порожні!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Файл містить більше деталей або листів, ніж може прийняти одна оптимізація; нічого не завантажено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробові значення мають округлюватися до:");
     set_ui_text(txt_the_length_of_the_cut, "Довжина різу");
     set_ui_text(txt_the_number_is_too_big,

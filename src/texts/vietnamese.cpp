@@ -108,6 +108,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_texture, "Vân gỗ");
     set_ui_text(txt_texture_direction, "Sợi");
     set_ui_text(txt_the_data_are_empty, "Dữ liệu trống!");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Tệp chứa nhiều mảnh cắt hoặc tấm hơn số lượng một lần tối ưu hóa có thể nhận; không có gì được tải");
     set_ui_text(txt_the_fractional_values_must_be, "Các phân số phải được làm tròn đến:");
     set_ui_text(txt_the_length_of_the_cut, "Chiều dài đường cắt");
     set_ui_text(txt_the_number_is_too_big, "Số quá lớn hoặc có quá nhiều chữ số sau dấu thập phân!");
