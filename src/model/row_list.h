@@ -174,7 +174,9 @@ template <class T> class t_row_list
     // lacks "data" > `list` or holds more units than max_file_units.
     t_file_result load_rows(const std::string& path, const char* list)
     {
-        t_file_result units;
+        t_file_result units = check_xml_file_row_count(path);
+        if (!units)
+            return units;
         const t_file_result read = read_library_file(path, {list},
                                                      [&](pugi::xml_node element)
                                                      {

@@ -24,3 +24,19 @@ t_file_result too_many_file_units(const std::string& path, int64_t units)
                                                     std::to_string(units) + " > " +
                                                     std::to_string(max_file_units) + ")");
 }
+
+t_file_result check_xml_file_row_count(const std::string& path)
+{
+    std::string bytes;
+    if (!read_file_bytes(path, bytes))
+        return t_file_result();
+    int64_t rows = 0;
+    for (std::size_t at = bytes.find("<row"); at != std::string::npos; at = bytes.find("<row", at + 4))
+    {
+        const char next = at + 4 < bytes.size() ? bytes[at + 4] : '\0';
+        if ((next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\n' || next == '\r') &&
+            !add_file_units(rows, 1))
+            return too_many_file_units(path, rows);
+    }
+    return t_file_result();
+}

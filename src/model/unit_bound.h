@@ -26,6 +26,12 @@ bool add_file_units(int64_t& total, int64_t quantity);
 // as too_many_file_units says when they pass the bound.
 t_file_result check_xml_row_units(const std::string& path, pugi::xml_node list);
 
+// Counts the "row" elements of a parts or stock file in its bytes, before
+// any parse: a file with more rows than max_file_units is refused without
+// building its document, which takes several times the file's size. A file
+// that cannot be read passes, for the reader to report.
+t_file_result check_xml_file_row_count(const std::string& path);
+
 // The refusal of a file that holds `units` units (rows or pieces), more than
 // max_file_units: nothing of it is taken.
 t_file_result too_many_file_units(const std::string& path, int64_t units);

@@ -500,4 +500,23 @@ TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
             lists.expect_untouched();
         }
     }
+
+    // Rows past the bound are counted before the document is built, rows of
+    // quantity 0 or without one included.
+    for (const auto& [row, loads] : std::vector<std::pair<std::string, bool>>{
+             {"<row/>", false}, {"<row><quantity>0</quantity></row>", false}, {"<rows/>", true}})
+    {
+        std::string bytes = "<data><parts>";
+        for (int64_t i = 0; i <= max_file_units; ++i)
+            bytes += row;
+        write_whole_file(folder.file("rows.xml"), bytes + "</parts></data>");
+        untouched_lists lists;
+        const t_file_result result = lists.parts.load_file(folder.file("rows.xml"));
+        EXPECT_EQ(static_cast<bool>(result), loads) << row;
+        if (!loads)
+        {
+            EXPECT_NE(result.message.find(txt_the_file_holds_more_units), std::string::npos) << result.message;
+            lists.expect_untouched();
+        }
+    }
 }
