@@ -110,7 +110,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_texture, "พื้นผิว");
     set_ui_text(txt_texture_direction, "ทิศทางพื้นผิว");
     set_ui_text(txt_the_data_are_empty, "ข้อมูลว่างเปล่า!");
-    set_ui_text(txt_the_file_holds_more_units, "ไฟล์มีชิ้นหรือแผ่นมากกว่าที่การปรับให้เหมาะสมหนึ่งครั้งจะรับได้ ไม่ได้โหลดสิ่งใด");
+    set_ui_text(txt_the_file_holds_more_units,
+                "ไฟล์มีชิ้นหรือแผ่นมากกว่าที่การปรับให้เหมาะสมหนึ่งครั้งจะรับได้จึงไม่ได้โหลดสิ่งใด");
     set_ui_text(txt_the_fractional_values_must_be, "ค่าเศษส่วนต้องปัดเป็น:");
     set_ui_text(txt_the_length_of_the_cut, "ความยาวของการตัด");
     set_ui_text(txt_the_number_is_too_big, "ตัวเลขใหญ่เกินไปหรือมีหลักหลังจุดทศนิยมมากเกินไป!");

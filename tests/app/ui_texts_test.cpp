@@ -33,7 +33,7 @@ TEST(UiTexts, EnglishWritesEveryBufferAndEachTextFitsWithItsZero)
         EXPECT_GT(std::strlen(s.buffer), 0u) << s.name;
         EXPECT_STRNE(s.buffer, "\x01") << s.name;
     }
-    EXPECT_EQ(all_slots.size(), 125u);
+    EXPECT_EQ(all_slots.size(), 126u);
 }
 
 TEST(UiTexts, EnglishTextsAndBufferSizes)
