@@ -515,7 +515,8 @@ TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
         EXPECT_EQ(static_cast<bool>(result), loads) << row;
         if (!loads)
         {
-            EXPECT_NE(result.message.find(txt_the_file_holds_more_units), std::string::npos) << result.message;
+            EXPECT_NE(result.message.find(txt_the_file_holds_more_units), std::string::npos)
+                << result.message;
             lists.expect_untouched();
         }
     }
