@@ -203,4 +203,25 @@ TEST(gui_startup_test, a_start_removes_the_leftover_temporaries_of_the_backup_fo
     EXPECT_TRUE(fs::exists(backup));
     stop_test_program();
 }
+
+// A parts file of more rows than one run takes is refused at the door, with
+// the reason shown, before a single grid row is made for it.
+TEST(gui_startup_test, a_parts_file_past_the_runs_units_is_refused_with_a_message)
+{
+    const std::string home = make_test_home();
+    write_settled_settings();
+    std::string rows;
+    for (int i = 0; i <= 100000; ++i)
+        rows += "600;400;1\n";
+    write_text_file(home + "/many.csv", rows);
+    start_test_program({home + "/many.csv"});
+    EXPECT_EQ(filled_parts_rows(), 0);
+    bool told = false;
+    for (const t_message& message : recorded.messages)
+        told = told || (message.kind == t_message_kind::error &&
+                        message.text.find(txt_the_file_holds_more_units) != std::string::npos &&
+                        message.text.find("many.csv") != std::string::npos);
+    EXPECT_TRUE(told);
+    stop_test_program();
+}
 } // namespace
