@@ -2,6 +2,8 @@
 
 #include "core/xml_values.h"
 
+#include <algorithm>
+
 t_font_record::t_font_record(const char* name, int32_t size, bool italic, bool bold)
     : name(name != nullptr ? name : "Times New Roman"), size(size), italic(italic), bold(bold)
 {
@@ -25,7 +27,7 @@ bool t_font_record::read_xml(pugi::xml_node element)
 {
     if (const pugi::xml_node child = element.child("name"))
         name = child.text().get();
-    size = read_xml_int(element, "size", 10);
+    size = std::min(read_xml_int(element, "size", 10), max_font_point_size);
     bold = read_xml_flag(element, "bold", false);
     italic = read_xml_flag(element, "italic", false);
     return true;

@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <string>
 
+// The largest point size a record holds: far above any screen or printer
+// use, far below what the toolkit's text layout can scale (a size of
+// 2^31 - 1 read from a file asserted in the toolkit on every start).
+constexpr int32_t max_font_point_size = 4000;
+
 struct t_font_record
 {
     std::string name = "Times New Roman";
@@ -21,6 +26,6 @@ struct t_font_record
     // Children of `element`: "name", "size", "bold", "italic".
     bool write_xml(pugi::xml_node element) const;
     // A missing "name" keeps the name; a missing "size" gives 10, a missing
-    // style flag false.
+    // style flag false. A size above max_font_point_size reads as that size.
     bool read_xml(pugi::xml_node element);
 };

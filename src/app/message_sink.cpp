@@ -1,5 +1,7 @@
 #include "app/message_sink.h"
 
+#include "core/text_helpers.h"
+
 #include <cstdio>
 
 namespace
@@ -38,5 +40,5 @@ void install_message_sink(t_message_sink* sink)
 
 t_message_answer show_message(const std::string& text, const std::string& caption, t_message_kind kind)
 {
-    return message_sink().show(t_message{text, caption, kind});
+    return message_sink().show(t_message{escape_invalid_utf8(text), escape_invalid_utf8(caption), kind});
 }

@@ -1,5 +1,7 @@
 #include "app/program_start.h"
 
+#include "core/atomic_file.h"
+
 #include "app/message_sink.h"
 #include "app/program_globals.h"
 #include "app/startup_files.h"
@@ -62,6 +64,9 @@ void start_program(const std::vector<std::string>& arguments)
     for (const std::string& failure : create_user_folders(documents))
         messages.push_back(failure);
     user_paths = make_user_paths(documents);
+    // A backup is named once, by the second it was made in, so no later save
+    // would clean the temporary of one killed half-way.
+    remove_stale_temporaries_of_folder(user_paths.backup_folder);
 
     clear_font_faces(interface_config.interface_settings);
     load_interface_file(interface_config, user_paths, messages);

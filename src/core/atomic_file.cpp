@@ -111,17 +111,17 @@ int create_temporary(const std::string& target, std::string& temporary)
     return -1;
 }
 
-// Removes the temporary files of the target that no running save holds.
-void remove_stale_temporaries(const std::string& target)
+// Removes the temporary files of the folder that no running save holds and
+// whose names `matches` accepts.
+void remove_unheld_temporaries(const std::string& folder,
+                               const std::function<bool(const std::string&)>& matches)
 {
-    const std::string folder = folder_of(target);
-    const std::string target_name = name_of(target);
     DIR* dir = opendir(folder.c_str());
     if (!dir)
         return;
     while (const dirent* entry = readdir(dir))
     {
-        if (!is_temporary_name_of(entry->d_name, target_name))
+        if (!matches(entry->d_name))
             continue;
         const std::string candidate = folder + "/" + entry->d_name;
         const int fd = open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -133,6 +133,14 @@ void remove_stale_temporaries(const std::string& target)
         close(fd);
     }
     closedir(dir);
+}
+
+// Removes the temporary files of the target that no running save holds.
+void remove_stale_temporaries(const std::string& target)
+{
+    const std::string target_name = name_of(target);
+    remove_unheld_temporaries(folder_of(target), [&target_name](const std::string& name)
+                              { return is_temporary_name_of(name, target_name); });
 }
 
 void sync_folder(const std::string& path)
@@ -164,6 +172,17 @@ bool is_temporary_name_of(const std::string& name, const std::string& target_nam
     const std::string rest = name.substr(prefix.size());
     const std::string::size_type dash = rest.find('-');
     return dash != std::string::npos && all_digits(rest.substr(0, dash)) && all_digits(rest.substr(dash + 1));
+}
+
+void remove_stale_temporaries_of_folder(const std::string& folder)
+{
+    remove_unheld_temporaries(folder,
+                              [](const std::string& name)
+                              {
+                                  const std::string::size_type marker = name.rfind(temporary_marker);
+                                  return marker != std::string::npos && marker > 0 &&
+                                         is_temporary_name_of(name, name.substr(0, marker));
+                              });
 }
 
 bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content,

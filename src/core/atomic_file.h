@@ -34,3 +34,9 @@ bool save_xml_file_atomically(const std::string& path, const pugi::xml_document&
 // Whether a file name is that of a temporary file of the target named
 // `target_name` (both without their folder).
 bool is_temporary_name_of(const std::string& name, const std::string& target_name);
+
+// Removes every leftover temporary file of the folder, whatever its target:
+// for folders of files named once and never saved again (the time-stamped
+// stock backups), where no later save of the same target would find them.
+// Temporaries that a running save holds stay.
+void remove_stale_temporaries_of_folder(const std::string& folder);

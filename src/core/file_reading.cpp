@@ -2,6 +2,7 @@
 
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
+#include "core/text_helpers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -41,6 +42,7 @@ t_file_result t_file_result::unreadable_file(const std::string& path, const std:
     result.message =
         line > 0 ? fill_text(txt_line_of_file, {quoted_text(path), std::to_string(line)}) : quoted_text(path);
     result.message += ": " + reason;
+    result.message = escape_invalid_utf8(result.message);
     return result;
 }
 

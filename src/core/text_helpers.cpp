@@ -59,7 +59,8 @@ bool next_csv_field(const char* text, char separator, char* buffer, std::size_t 
         return false;
     if (capacity > 0)
     {
-        const std::size_t copied = static_cast<std::size_t>(n) < capacity ? static_cast<std::size_t>(n) : capacity - 1;
+        const std::size_t copied =
+            static_cast<std::size_t>(n) < capacity ? static_cast<std::size_t>(n) : capacity - 1;
         std::memcpy(buffer, text, copied);
         buffer[copied] = '\0';
     }
@@ -91,7 +92,8 @@ int base64url_encode(int input_length, const unsigned char* input, int output_ca
     int written = 0;
     unsigned int bits = 0;
     int bit_count = 0;
-    auto put = [&](unsigned int value) {
+    auto put = [&](unsigned int value)
+    {
         if (written >= output_capacity)
             return false;
         output[written++] = base64url_alphabet[value & 63];
@@ -141,4 +143,62 @@ int base64url_decode(int input_length, const char* input, int output_capacity, u
         }
     }
     return written;
+}
+
+namespace
+{
+// The length of the well-formed UTF-8 sequence at `at`, or 0.
+std::size_t utf8_sequence_length(const std::string& text, std::size_t at)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    else
+        return 0;
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    return length;
+}
+} // namespace
+
+std::string escape_invalid_utf8(const std::string& text)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const std::size_t length = utf8_sequence_length(text, at);
+        if (length > 0)
+        {
+            escaped.append(text, at, length);
+            at += length;
+            continue;
+        }
+        const unsigned char byte = static_cast<unsigned char>(text[at++]);
+        escaped += "\\x";
+        escaped += digits[byte >> 4];
+        escaped += digits[byte & 15];
+    }
+    return escaped;
 }

@@ -3,6 +3,7 @@
 // swap, the field reader of delimited text lines and URL-safe base64.
 
 #include <cstddef>
+#include <string>
 
 typedef int (*t_compare_function)(const void* a, const void* b);
 
@@ -25,3 +26,9 @@ bool next_csv_field(const char* text, char separator, char* buffer, std::size_t 
 // number of characters or bytes written, or -1 when the output is too small.
 int base64url_encode(int input_length, const unsigned char* input, int output_capacity, char* output);
 int base64url_decode(int input_length, const char* input, int output_capacity, unsigned char* output);
+
+// The text unchanged when it is well-formed UTF-8; otherwise every byte that
+// is not part of a well-formed sequence (RFC 3629: no overlong forms, no
+// surrogates, nothing past U+10FFFF) written as \xHH. Messages quote what a
+// file holds, and a toolkit shows a text with one bad byte as nothing at all.
+std::string escape_invalid_utf8(const std::string& text);

@@ -7,9 +7,6 @@
 
 namespace
 {
-// Far above any screen or printer use, far below the toolkit's limits.
-constexpr double max_point_size = 4000;
-
 std::string utf8_of(const wxString& text)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
@@ -38,7 +35,7 @@ int scaled_point_size(int32_t size, double factor)
     const double scaled = double(size) * factor;
     if (std::isnan(scaled))
         return 1;
-    return static_cast<int>(std::clamp(std::trunc(scaled), 1.0, max_point_size));
+    return static_cast<int>(std::clamp(std::trunc(scaled), 1.0, double(max_font_point_size)));
 }
 
 void store_font_in_record(const wxFont& font, t_font_record& record)

@@ -6,6 +6,7 @@
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/program_icon.h"
+#include "mainwindow/toolkit_grid_cells.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -589,7 +590,7 @@ void t_main_quil_window::apply_grid_fonts(const t_interface_settings& settings)
     {
         grid->SetLabelFont(font);
         grid->SetDefaultCellFont(font);
-        grid->AutoSizeRows(false);
+        fit_rows_to_font(*grid);
         fit_columns_to_captions(grid);
     }
 }

@@ -285,7 +285,7 @@ void t_main_quil_window::on_grid_key(wxKeyEvent& event)
         const int color = interface_config.parts_columns[0].Color;
         if (grid == parts_grid && color >= 0)
             grid->SetCellBackgroundColour(row, color, *wxWHITE);
-        grid->AutoSizeRows(false);
+        fit_rows_to_font(*grid);
     }
     else if (event.ControlDown() && event.GetKeyCode() == 'C')
         copy_grid_selection(grid);

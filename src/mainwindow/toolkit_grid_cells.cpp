@@ -1,7 +1,10 @@
 #include "mainwindow/toolkit_grid_cells.h"
 
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
+
+#include <algorithm>
 
 bool t_toolkit_grid_cells::inside(int row, int column) const
 {
@@ -67,4 +70,17 @@ void t_toolkit_grid_cells::set_row_used_look(int row, bool used, int except)
     for (int column = 0; column < grid.GetNumberCols(); ++column)
         if (column != except)
             grid.SetCellTextColour(row, column, colour);
+}
+
+void fit_rows_to_font(wxGrid& grid)
+{
+    wxClientDC dc(grid.GetGridWindow());
+    dc.SetFont(grid.GetDefaultCellFont());
+    int height = dc.GetTextExtent("Ag").y;
+    dc.SetFont(grid.GetLabelFont());
+    height = std::max(height, dc.GetTextExtent("0").y);
+    // The margin the toolkit adds above and below a row's text when it sizes
+    // a row to its cells.
+    const int margin = 6;
+    grid.SetDefaultRowSize(std::max(height + margin, grid.GetRowMinimalAcceptableHeight()), true);
 }

@@ -23,3 +23,9 @@ class t_toolkit_grid_cells : public t_grid_cells
     bool inside(int row, int column) const;
     wxGrid& grid;
 };
+
+// Every row of the parts and stock grids shows one line of the grid's font:
+// one height, that of a row sized to its text, fits them all and is set in
+// one step. Sizing each row to its cells measures every text and moves every
+// later row, minutes for a list of 100 000 rows.
+void fit_rows_to_font(wxGrid& grid);

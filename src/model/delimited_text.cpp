@@ -2,9 +2,11 @@
 
 #include "core/number_text.h"
 #include "core/text_helpers.h"
+#include "model/unit_bound.h"
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <limits>
 
 namespace
@@ -44,6 +46,36 @@ void drop_byte_order_marks(std::string& line)
 }
 } // namespace
 
+namespace
+{
+// Hands every line of the bytes to `take` in order, without its line end
+// (a carriage return before the line feed is dropped), with its file line
+// from 1, until `take` returns false. As a buffer of 10,000 bytes reads it:
+// a line of more than 9,999 characters, the line feed included, comes in
+// pieces that share their line number.
+void for_each_text_line(const std::string& bytes, const std::function<bool(std::string&, int)>& take)
+{
+    int number = 1;
+    std::string line;
+    for (std::size_t at = 0; at < bytes.size();)
+    {
+        const std::size_t feed = bytes.find('\n', at);
+        const std::size_t end =
+            std::min(feed == std::string::npos ? bytes.size() : feed + 1, at + line_buffer - 1);
+        line.assign(bytes, at, end - at);
+        at = end;
+        const bool ended = !line.empty() && line.back() == '\n';
+        if (ended)
+            line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!take(line, number))
+            return;
+        number += ended;
+    }
+}
+} // namespace
+
 t_file_result read_text_lines(const std::string& path, std::vector<std::string>& lines,
                               std::vector<int>* line_numbers)
 {
@@ -54,26 +86,14 @@ t_file_result read_text_lines(const std::string& path, std::vector<std::string>&
     lines.clear();
     if (line_numbers)
         line_numbers->clear();
-    int number = 1;
-    for (std::size_t at = 0; at < bytes.size();)
-    {
-        // As a buffer of 10,000 bytes reads it: at most 9,999 characters,
-        // the line feed included.
-        const std::size_t feed = bytes.find('\n', at);
-        const std::size_t end =
-            std::min(feed == std::string::npos ? bytes.size() : feed + 1, at + line_buffer - 1);
-        std::string line = bytes.substr(at, end - at);
-        at = end;
-        const bool ended = !line.empty() && line.back() == '\n';
-        if (ended)
-            line.pop_back();
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        if (line_numbers)
-            line_numbers->push_back(number);
-        number += ended;
-    }
+    for_each_text_line(bytes,
+                       [&](std::string& line, int number)
+                       {
+                           lines.push_back(std::move(line));
+                           if (line_numbers)
+                               line_numbers->push_back(number);
+                           return true;
+                       });
     return result;
 }
 
@@ -141,36 +161,56 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
                                                std::vector<std::vector<std::string>>& rows,
                                                std::vector<int>& line_numbers)
 {
-    std::vector<std::string> lines;
-    std::vector<int> numbers;
-    t_file_result result = read_text_lines(path, lines, &numbers);
+    std::string bytes;
+    t_file_result result = read_file_bytes(path, bytes);
     if (!result)
         return result;
-    if (!lines.empty())
-        drop_byte_order_marks(lines.front());
     rows.clear();
     line_numbers.clear();
     bool first = true;
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    int previous_number = 0;
+    int64_t units = 0;
+    for_each_text_line(bytes,
+                       [&](std::string& line, int number)
+                       {
+                           if (previous_number == 0)
+                               drop_byte_order_marks(line);
+                           // The tail of a line too long for the buffer would read as a row of its own.
+                           if (number == previous_number)
+                           {
+                               result = t_file_result::unreadable_file(
+                                   path, "the line is longer than 9,998 characters", number);
+                               return false;
+                           }
+                           previous_number = number;
+                           if (!is_row_line(line))
+                               return true;
+                           std::vector<std::string> fields = split_fields(line, separator);
+                           bool blank = true;
+                           for (const std::string& field : fields)
+                               blank = blank && is_blank(field);
+                           if (blank)
+                               return true;
+                           const bool caption = first && is_caption_line(fields);
+                           first = false;
+                           if (caption)
+                               return true;
+                           // Each row is at least one unit: a file of more rows than a run
+                           // takes is refused before all of them are split into fields.
+                           if (!add_file_units(units, 1))
+                           {
+                               result = too_many_file_units(path, units);
+                               return false;
+                           }
+                           rows.push_back(std::move(fields));
+                           line_numbers.push_back(number);
+                           return true;
+                       });
+    if (!result)
     {
-        // The tail of a line too long for the buffer would read as a row of its own.
-        if (i > 0 && numbers[i] == numbers[i - 1])
-            return t_file_result::unreadable_file(path, fill_text(txt_the_line_is_longer_than, {"9,998"}),
-                                                  numbers[i]);
-        if (!is_row_line(lines[i]))
-            continue;
-        std::vector<std::string> fields = split_fields(lines[i], separator);
-        bool blank = true;
-        for (const std::string& field : fields)
-            blank = blank && is_blank(field);
-        if (blank)
-            continue;
-        const bool caption = first && is_caption_line(fields);
-        first = false;
-        if (caption)
-            continue;
-        rows.push_back(std::move(fields));
-        line_numbers.push_back(numbers[i]);
+        rows.clear();
+        line_numbers.clear();
+        return result;
     }
     if (rows.empty())
         return t_file_result::unreadable_file(path, txt_it_holds_no_rows);

@@ -9,6 +9,7 @@
 #include "core/fractional_number.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
+#include "model/unit_bound.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,7 +54,8 @@ std::string read_integer_field(const std::string& field, const char* column, int
 // Lines too short to hold a row and lines of blank fields are skipped, and so
 // is a caption line at the start (its first field begins with a letter);
 // byte order marks before the first line are dropped. A line that does not
-// read, a line longer than 9,998 characters, or a file without any row
+// read, a line longer than 9,998 characters, a file without any row, or one
+// whose rows stand for more than max_file_units units (T has `quantity`)
 // refuses the whole file: the result names the line and `rows` stay as they
 // were.
 template <class T>
@@ -116,6 +118,10 @@ t_file_result import_rows(const std::string& path, char separator, std::vector<T
         if (!wrong.empty())
             return t_file_result::unreadable_file(path, wrong, line_numbers[i]);
     }
+    int64_t units = 0;
+    for (const T& row : read)
+        if (!add_file_units(units, row.quantity))
+            return too_many_file_units(path, units);
     rows = std::move(read);
     return result;
 }

@@ -1,11 +1,14 @@
 #include "model/project_file.h"
 
 #include "core/atomic_file.h"
+#include "core/xml_values.h"
 #include "model/library_lists.h"
 #include "texts/text_format.h"
+#include "model/unit_bound.h"
 #include "texts/ui_texts.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -174,6 +177,49 @@ void read_results(pugi::xml_node data, const char* group, const char* name, std:
     }
 }
 
+// A result's quantity is the number of identical sheets or bars it stands
+// for: the statistics multiply by it and ungrouping copies the sheet that
+// many times. No run makes more than max_file_units of them, so results that
+// ask for more, or for a negative number, refuse the file before anything of
+// it is read; so do parts and stock lists past what a run takes.
+t_file_result check_unit_counts(const std::string& path, pugi::xml_node data,
+                                const t_project_load_choice& choice)
+{
+    for (const auto& [chosen, list] :
+         {std::make_pair(choice.parts, "parts"), std::make_pair(choice.stock, "stock")})
+        if (chosen)
+        {
+            const t_file_result rows = check_xml_row_units(path, data.child(list));
+            if (!rows)
+                return rows;
+        }
+    const struct
+    {
+        bool chosen;
+        const char* group;
+        const char* name;
+    } lists[] = {{choice.rectangular_results, "rectangular", "sheet"},
+                 {choice.linear_results, "linear", "bar"},
+                 {choice.true_shape_results, "true_shape", "sheet_true_shape"}};
+    int64_t units = 0;
+    for (const auto& list : lists)
+    {
+        if (!list.chosen)
+            continue;
+        for (const pugi::xml_node node : data.child("results").child(list.group).children(list.name))
+        {
+            const int32_t quantity = read_xml_int(node, "quantity", 0);
+            if (quantity < 0)
+                return t_file_result::unreadable_file(path, std::string(txt_invalid_number) + ": " +
+                                                                txt_quantity + " " +
+                                                                std::to_string(quantity));
+            if (!add_file_units(units, quantity))
+                return too_many_file_units(path, units);
+        }
+    }
+    return t_file_result();
+}
+
 // Reads the section into the list when the list is given, chosen and present.
 template <class T> bool read_chosen_section(T* list, bool chosen, pugi::xml_node section)
 {
@@ -242,7 +288,9 @@ t_file_result load_project_file(const std::string& path, const t_project_content
 {
     pugi::xml_document document;
     pugi::xml_node data;
-    const t_file_result parsed = parse_project(path, document, data);
+    t_file_result parsed = parse_project(path, document, data);
+    if (parsed)
+        parsed = check_unit_counts(path, data, choice);
     if (!parsed)
         return parsed;
     read_work_sections(data, content, choice);
@@ -390,7 +438,9 @@ t_file_result load_true_shape_project_file(const std::string& path, const t_proj
 {
     pugi::xml_document document;
     pugi::xml_node data;
-    const t_file_result parsed = parse_project(path, document, data);
+    t_file_result parsed = parse_project(path, document, data);
+    if (parsed)
+        parsed = check_unit_counts(path, data, choice);
     if (!parsed)
         return parsed;
     read_work_sections(data, content, choice);
@@ -440,7 +490,9 @@ t_file_result load_linear_project_file(const std::string& path, const t_project_
 {
     pugi::xml_document document;
     pugi::xml_node data;
-    const t_file_result parsed = parse_project(path, document, data);
+    t_file_result parsed = parse_project(path, document, data);
+    if (parsed)
+        parsed = check_unit_counts(path, data, choice);
     if (!parsed)
         return parsed;
     if (choice.parts && content.parts)

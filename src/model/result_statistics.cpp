@@ -128,8 +128,8 @@ void t_material_totals_list::add_sheet_times(const t_result_sheet& sheet, int si
     book(row->garbage_waste, sheet.garbage_waste);
     book(row->size_of_stock, fn::product(sheet.board.length, sheet.board.width));
     book(row->length_of_cuts, sheet.cut_length);
-    row->count_parts += sign * q * sheet.num_pieces();
-    row->price += sign * q * sheet.solution_cost;
+    row->count_parts += static_cast<int64_t>(sign) * q * sheet.num_pieces();
+    row->price += static_cast<double>(sign) * q * sheet.solution_cost;
 }
 
 void t_material_totals_list::add_sheet(const t_result_sheet& sheet)
@@ -163,7 +163,7 @@ void t_material_totals_list::add_bar(const t_result_bar& bar)
     row->reused_waste.add(fn::times_int(fn::difference(bar.waste, bar.garbage_waste), q));
     row->garbage_waste.add(fn::times_int(bar.garbage_waste, q));
     row->size_of_stock.add(fn::times_int(bar.length, q));
-    row->count_parts += q * bar.num_pieces();
+    row->count_parts += static_cast<int64_t>(q) * bar.num_pieces();
     row->price += q * bar.solution_cost;
 }
 
@@ -182,6 +182,6 @@ void t_material_totals_list::add_true_shape_sheet(const t_result_true_shape_shee
     const int q = sheet.quantity;
     row->size_of_stock.add_double(q * outline_area);
     row->utilized_size.add_double(outline_area * sheet.area_covered * q);
-    row->count_parts += q * sheet.num_pieces();
+    row->count_parts += static_cast<int64_t>(q) * sheet.num_pieces();
     row->price += q * sheet.solution_cost;
 }

@@ -105,7 +105,8 @@ class t_material_totals
     // Bars only; 0 otherwise.
     t_fractional_number bar_width;
     double price = 0.0;
-    int32_t count_parts = 0;
+    // Summed in 64 bits: a quantity times the pieces of a sheet passes 32.
+    int64_t count_parts = 0;
 
     void init() { *this = t_material_totals(); }
     void destroy() { init(); }

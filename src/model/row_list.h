@@ -5,6 +5,7 @@
 // Rows are stored in XML as one "row" element per record.
 
 #include "model/library_lists.h"
+#include "model/unit_bound.h"
 
 #include <pugixml.hpp>
 
@@ -169,10 +170,20 @@ template <class T> class t_row_list
             path, {list}, [&](pugi::xml_node element) { write_rows(element, write_row); }, failure);
         return saved != 0;
     }
-    // Fails, changing nothing, when the file is missing, does not parse or
-    // lacks "data" > `list`.
+    // Fails, changing nothing, when the file is missing, does not parse,
+    // lacks "data" > `list` or holds more units than max_file_units.
     t_file_result load_rows(const std::string& path, const char* list)
     {
-        return read_library_file(path, {list}, [this](pugi::xml_node element) { read_xml(element); });
+        t_file_result units = check_xml_file_row_count(path);
+        if (!units)
+            return units;
+        const t_file_result read = read_library_file(path, {list},
+                                                     [&](pugi::xml_node element)
+                                                     {
+                                                         units = check_xml_row_units(path, element);
+                                                         if (units)
+                                                             read_xml(element);
+                                                     });
+        return units ? read : units;
     }
 };

@@ -243,7 +243,8 @@ class t_analyzer
     // Identical sheets become one whose quantity is the sum; returns sheets_grouped.
     bool group_result_sheets();
     // Every sheet of quantity n becomes n sheets of quantity 1; true when any
-    // sheet stood for more than one.
+    // sheet stood for more than one. Sheets that would pass max_file_units
+    // copies stay as they are (false).
     bool ungroup_result_sheets();
 
     // --- Plan CSV and the sample project.

@@ -3,6 +3,8 @@
 
 #include "run/analyzer.h"
 
+#include "model/unit_bound.h"
+
 #include <algorithm>
 
 namespace
@@ -319,10 +321,21 @@ bool t_analyzer::group_result_sheets()
     return sheets_grouped != 0;
 }
 
+// A file holds no more units than a run can plan.
+static_assert(max_file_units == max_run_units, "file and run bounds differ");
+
 bool t_analyzer::ungroup_result_sheets()
 {
+    // Results come from a run or from a project whose quantities were
+    // bounded on reading; a list that would still pass the bound stays
+    // grouped rather than being copied out sheet by sheet.
+    int64_t copies = 0;
+    for (const t_result_sheet& sheet : result_sheets)
+        if (!add_file_units(copies, sheet.quantity))
+            return false;
     bool any = false;
     std::vector<t_result_sheet> single;
+    single.reserve(static_cast<std::size_t>(copies));
     for (t_result_sheet& sheet : result_sheets)
     {
         const int n = sheet.quantity;

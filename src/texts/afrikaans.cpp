@@ -148,6 +148,8 @@ void fill_ui_texts_afrikaans()
         "Die lêer %1 kan nie gelees word nie (%2). Dit is as %3 bewaar en die program begin daarsonder.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Die lêer %1 is nie 'n stukkelêer nie (%2 of %3); niks is gelaai nie.");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Die lêer bevat meer stukke of velle as wat een optimalisering kan neem; niks is gelaai nie");
     set_ui_text(txt_the_fractional_values_must_be, "Die fraksionele waardes moet afgerond word tot:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Die linker- en regterkantlyn laat geen ruimte vir die etikette nie.");

@@ -148,6 +148,9 @@ void fill_ui_texts_albanian()
                 "Skedari %1 nuk lexohet (%2). U ruajt si %3 dhe programi niset pa të.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Skedari %1 nuk është skedar pjesësh (%2 ose %3); nuk u ngarkua asgjë.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Skedari përmban më shumë pjesë ose fletë sesa mund të marrë një optimizim; asgjë nuk u ngarkua");
     set_ui_text(txt_the_fractional_values_must_be, "Vlerat e thyesave duhet të rrumbullakohen në:");
     set_ui_text(txt_the_left_and_right_margins, "Kufijtë majtas dhe djathtas nuk lënë vend për etiketat.");
     set_ui_text(txt_the_length_of_the_cut, "Gjatësia e prerjes");

@@ -143,6 +143,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_file_does_not_read_it_was,
                 "تعذرت قراءة الملف %1 (%2). تم الاحتفاظ به باسم %3 ويبدأ البرنامج بدونه.");
     set_ui_text(txt_the_file_is_not_a_parts_file, "الملف %1 ليس ملف قطع (%2 أو %3)؛ لم يتم تحميل شيء.");
+    set_ui_text(txt_the_file_holds_more_units,
+                "يحتوي الملف على قطع أو ألواح أكثر مما يستطيع احتساب واحد أن يأخذ؛ لم يتم تحميل أي شيء");
     set_ui_text(txt_the_fractional_values_must_be, "يجب تقريب القيم العشرية إلى:");
     set_ui_text(txt_the_left_and_right_margins, "الهامشان الأيسر والأيمن لا يتركان مكانًا للملصقات.");
     set_ui_text(txt_the_length_of_the_cut, "طول القص.");

@@ -149,6 +149,8 @@ void fill_ui_texts_bulgarian()
                 "Файлът %1 не може да се прочете (%2). Запазен е като %3 и програмата стартира без него.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Файлът %1 не е файл с части (%2 или %3); нищо не беше заредено.");
+    set_ui_text(txt_the_file_holds_more_units, "Файлът съдържа повече части или листове, отколкото една "
+                                               "оптимизация може да поеме; нищо не е заредено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробните стойности трябва да се закръглят до:");
     set_ui_text(txt_the_left_and_right_margins, "Лявото и дясното поле не оставят място за етикетите.");
     set_ui_text(txt_the_length_of_the_cut, "Дължина на разреза");

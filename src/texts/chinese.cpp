@@ -139,6 +139,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_file_does_not_read_it_was,
                 "文件 %1 无法读取（%2）。已保存为 %3，程序在没有它的情况下启动。");
     set_ui_text(txt_the_file_is_not_a_parts_file, "文件 %1 不是零件文件（%2 或 %3）；未加载任何内容。");
+    set_ui_text(txt_the_file_holds_more_units,
+                "文件中的零件或板材多于一次优化所能处理的数量；未加载任何内容");
     set_ui_text(txt_the_fractional_values_must_be, "分数值必须舍入到：");
     set_ui_text(txt_the_left_and_right_margins, "左右边距没有给标签留下空间。");
     set_ui_text(txt_the_length_of_the_cut, "裁切长度");

@@ -142,6 +142,8 @@ void fill_ui_texts_croatian()
                 "Datoteku %1 nije moguće pročitati (%2). Sačuvana je kao %3 i program se pokreće bez nje.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Datoteka %1 nije datoteka dijelova (%2 ili %3); ništa nije učitano.");
+    set_ui_text(txt_the_file_holds_more_units, "Datoteka sadrži više komada ili listova nego što jedna "
+                                               "optimizacija može primiti; ništa nije učitano");
     set_ui_text(txt_the_fractional_values_must_be, "U djelomični vrijednosti moraju biti zaokružena na:");
     set_ui_text(txt_the_left_and_right_margins, "Lijeva i desna margina ne ostavljaju mjesta za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Duljina reza");

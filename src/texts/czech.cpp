@@ -145,6 +145,9 @@ void fill_ui_texts_czech()
                 "Soubor %1 nelze přečíst (%2). Byl uschován jako %3 a program se spouští bez něj.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Soubor %1 není soubor dílů (%2 nebo %3); nic nebylo načteno.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Soubor obsahuje více kusů nebo listů, než kolik pojme jedna optimalizace; nic nebylo načteno");
     set_ui_text(txt_the_fractional_values_must_be, "Tyto nepatrné hodnoty musí být zaokrouhleny na:");
     set_ui_text(txt_the_left_and_right_margins, "Levý a pravý okraj nenechávají místo pro štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Délka řezu");

@@ -145,6 +145,8 @@ void fill_ui_texts_danish()
                 "Filen %1 kan ikke læses (%2). Den blev gemt som %3, og programmet starter uden den.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Filen %1 er ikke en fil med stykker (%2 eller %3); intet blev indlæst.");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Filen indeholder flere stykker eller ark, end én optimering kan tage; intet blev indlæst");
     set_ui_text(txt_the_fractional_values_must_be, "Fraktionsværdierne skal afrundes til:");
     set_ui_text(txt_the_left_and_right_margins, "Venstre og højre margen giver ikke plads til etiketterne.");
     set_ui_text(txt_the_length_of_the_cut, "Længden på udskæringerne");

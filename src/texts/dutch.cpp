@@ -148,6 +148,9 @@ void fill_ui_texts_dutch()
                                                    "%3 en het programma start zonder dit bestand.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Het bestand %1 is geen stukkenbestand (%2 of %3); er is niets geladen.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Het bestand bevat meer stukken of vellen dan één optimalisatie kan verwerken; er is niets geladen");
     set_ui_text(txt_the_fractional_values_must_be, "De fractionele waarden worden afgerond op:");
     set_ui_text(txt_the_left_and_right_margins,
                 "De linker- en rechtermarge laten geen ruimte voor de etiketten.");

@@ -144,6 +144,8 @@ void fill_ui_texts_english()
                 "The file %1 does not read (%2). It was kept as %3 and the program starts without it.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "The file %1 is not a parts file (%2 or %3); nothing was loaded.");
+    set_ui_text(txt_the_file_holds_more_units,
+                "The file holds more pieces or sheets than one optimization can take; nothing was loaded");
     set_ui_text(txt_the_fractional_values_must_be, "The fractional values must be rounded to:");
     set_ui_text(txt_the_left_and_right_margins, "The left and right margins leave no room for the labels.");
     set_ui_text(txt_the_length_of_the_cut, "The length of the cut");

@@ -144,6 +144,9 @@ void fill_ui_texts_estonian()
                 "Faili %1 ei saa lugeda (%2). See säilitati nimega %3 ja programm käivitub ilma selleta.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Fail %1 ei ole tükkide fail (%2 või %3); midagi ei laaditud.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Fail sisaldab rohkem tükke või lehti, kui üks optimeerimine suudab võtta; midagi ei laaditud");
     set_ui_text(txt_the_fractional_values_must_be, "Osaline väärtused tuleb ümardada:");
     set_ui_text(txt_the_left_and_right_margins, "Vasak ja parem veeris ei jäta siltidele ruumi.");
     set_ui_text(txt_the_length_of_the_cut, "Pikkus lõigatud");

@@ -146,6 +146,9 @@ void fill_ui_texts_finnish()
         "Tiedostoa %1 ei voi lukea (%2). Se säilytettiin nimellä %3, ja ohjelma käynnistyy ilman sitä.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Tiedosto %1 ei ole osatiedosto (%2 tai %3); mitään ei ladattu.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Tiedosto sisältää enemmän kappaleita tai arkkeja kuin yksi optimointi voi ottaa; mitään ei ladattu");
     set_ui_text(txt_the_fractional_values_must_be, "Murtolukuarvot on pyöristettävä:");
     set_ui_text(txt_the_left_and_right_margins, "Vasen ja oikea marginaali eivät jätä tilaa tarroille.");
     set_ui_text(txt_the_length_of_the_cut, "Pituus on leikattu");

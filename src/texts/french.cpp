@@ -148,6 +148,8 @@ void fill_ui_texts_french()
         "Le fichier %1 est illisible (%2). Il a été conservé sous %3 et le programme démarre sans lui.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Le fichier %1 n'est pas un fichier de pièces (%2 ou %3) ; rien n'a été chargé.");
+    set_ui_text(txt_the_file_holds_more_units, "Le fichier contient plus de pièces ou de feuilles qu'une "
+                                               "optimisation ne peut en prendre ; rien n'a été chargé");
     set_ui_text(txt_the_fractional_values_must_be, "Arrondi pour les valeurs fractionnaires:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Les marges gauche et droite ne laissent pas de place pour les étiquettes.");

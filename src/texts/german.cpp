@@ -145,6 +145,8 @@ void fill_ui_texts_german()
                                                    "aufbewahrt, und das Programm startet ohne sie.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Die Datei %1 ist keine Teiledatei (%2 oder %3); es wurde nichts geladen.");
+    set_ui_text(txt_the_file_holds_more_units, "Die Datei enthält mehr Teile oder Platten, als eine "
+                                               "Optimierung aufnehmen kann; nichts wurde geladen");
     set_ui_text(txt_the_fractional_values_must_be, "Bruch-Werte müssen abgerundet sein:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Der linke und der rechte Rand lassen keinen Platz für die Etiketten.");

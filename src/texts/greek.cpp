@@ -149,6 +149,8 @@ void fill_ui_texts_greek()
                 "Το αρχείο %1 δεν διαβάζεται (%2). Φυλάχτηκε ως %3 και το πρόγραμμα ξεκινά χωρίς αυτό.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Το αρχείο %1 δεν είναι αρχείο κομματιών (%2 ή %3)· δεν φορτώθηκε τίποτα.");
+    set_ui_text(txt_the_file_holds_more_units, "Το αρχείο περιέχει περισσότερα κομμάτια ή φύλλα από όσα "
+                                               "μπορεί να δεχτεί μία βελτιστοποίηση· δεν φορτώθηκε τίποτα");
     set_ui_text(txt_the_fractional_values_must_be,
                 "Οι κλασματικές τιμές πρέπει να είναι στρογγυλοποιημένες σε:");
     set_ui_text(txt_the_left_and_right_margins,

@@ -143,6 +143,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_file_does_not_read_it_was,
                 "फ़ाइल %1 पढ़ी नहीं जा सकती (%2)। उसे %3 के रूप में रखा गया और प्रोग्राम उसके बिना शुरू होता है।");
     set_ui_text(txt_the_file_is_not_a_parts_file, "फ़ाइल %1 टुकड़ों की फ़ाइल (%2 या %3) नहीं है; कुछ भी लोड नहीं हुआ।");
+    set_ui_text(txt_the_file_holds_more_units,
+                "फ़ाइल में एक अनुकूलन की क्षमता से अधिक टुकड़े या चादरें हैं; कुछ भी लोड नहीं किया गया");
     set_ui_text(txt_the_fractional_values_must_be, "भिन्नात्मक मूल्यों को गोल किया जाना चाहिए:");
     set_ui_text(txt_the_left_and_right_margins, "बाएँ और दाएँ मार्जिन लेबलों के लिए जगह नहीं छोड़ते।");
     set_ui_text(txt_the_length_of_the_cut, "कट की लंबाई");

@@ -145,6 +145,8 @@ void fill_ui_texts_hungarian()
                 "A(z) %1 fájl nem olvasható (%2). Megőriztük %3 néven, és a program nélküle indul.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "A(z) %1 fájl nem alkatrészfájl (%2 vagy %3); semmi sem töltődött be.");
+    set_ui_text(txt_the_file_holds_more_units, "A fájl több darabot vagy táblát tartalmaz, mint amennyit egy "
+                                               "optimalizálás fogadni tud; semmi sem lett betöltve");
     set_ui_text(txt_the_fractional_values_must_be, "A tört számokra kell kerekíteni:");
     set_ui_text(txt_the_left_and_right_margins, "A bal és a jobb margó nem hagy helyet a címkéknek.");
     set_ui_text(txt_the_length_of_the_cut, "A hossza a vágás");

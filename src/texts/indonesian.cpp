@@ -145,6 +145,8 @@ void fill_ui_texts_indonesian()
         "Berkas %1 tidak dapat dibaca (%2). Berkas disimpan sebagai %3 dan program dimulai tanpanya.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Berkas %1 bukan berkas potongan (%2 atau %3); tidak ada yang dimuat.");
+    set_ui_text(txt_the_file_holds_more_units, "Berkas berisi lebih banyak potongan atau lembar daripada "
+                                               "yang dapat diterima satu optimasi; tidak ada yang dimuat");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai fraksional harus dibulatkan menjadi:");
     set_ui_text(txt_the_left_and_right_margins, "Margin kiri dan kanan tidak menyisakan ruang untuk label.");
     set_ui_text(txt_the_length_of_the_cut, "Panjang luka");

@@ -146,6 +146,9 @@ void fill_ui_texts_italian()
         "Il file %1 non è leggibile (%2). È stato conservato come %3 e il programma parte senza di esso.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Il file %1 non è un file di pezzi (%2 o %3); non è stato caricato nulla.");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Il file contiene più pezzi o fogli di quanti una ottimizzazione ne possa accettare; non è "
+                "stato caricato nulla");
     set_ui_text(txt_the_fractional_values_must_be, "I valori frazionari deve essere arrotondato a:");
     set_ui_text(txt_the_left_and_right_margins,
                 "I margini sinistro e destro non lasciano spazio per le etichette.");

@@ -143,6 +143,8 @@ void fill_ui_texts_korean()
         "파일 %1을(를) 읽을 수 없습니다(%2). %3(으)로 보관했으며 프로그램은 이 파일 없이 시작합니다.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "파일 %1은(는) 조각 파일(%2 또는 %3)이 아닙니다. 아무것도 불러오지 않았습니다.");
+    set_ui_text(txt_the_file_holds_more_units, "파일에 한 번의 최적화가 처리할 수 있는 것보다 많은 조각 또는 "
+                                               "시트가 있습니다. 아무것도 불러오지 않았습니다");
     set_ui_text(txt_the_fractional_values_must_be, "분수 값은 다음과 같이 반올림되어야합니다.");
     set_ui_text(txt_the_left_and_right_margins, "왼쪽과 오른쪽 여백 때문에 라벨을 놓을 공간이 없습니다.");
     set_ui_text(txt_the_length_of_the_cut, "절단 길이");

@@ -146,6 +146,9 @@ void fill_ui_texts_latvian()
                 "Failu %1 nevar nolasīt (%2). Tas saglabāts kā %3, un programma startē bez tā.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Fails %1 nav gabalu fails (%2 vai %3); nekas netika ielādēts.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Failā ir vairāk gabalu vai lokšņu, nekā viena optimizācija var pieņemt; nekas netika ielādēts");
     set_ui_text(txt_the_fractional_values_must_be, "Frakcionētās vērtības jānoapaļo līdz:");
     set_ui_text(txt_the_left_and_right_margins, "Kreisā un labā piemale neatstāj vietu etiķetēm.");
     set_ui_text(txt_the_length_of_the_cut, "Griešanas garums");

@@ -145,6 +145,9 @@ void fill_ui_texts_lithuanian()
         "Failo %1 nepavyksta perskaityti (%2). Jis išsaugotas kaip %3, o programa paleidžiama be jo.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Failas %1 nėra detalių failas (%2 arba %3); nieko neįkelta.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Faile yra daugiau detalių ar lakštų, nei gali priimti vienas optimizavimas; niekas neįkelta");
     set_ui_text(txt_the_fractional_values_must_be, "Trupmeninės vertės turi būti suapvalintos iki:");
     set_ui_text(txt_the_left_and_right_margins, "Kairioji ir dešinioji paraštės nepalieka vietos etiketėms.");
     set_ui_text(txt_the_length_of_the_cut, "Pjūvio ilgis");

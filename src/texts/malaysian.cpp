@@ -145,6 +145,9 @@ void fill_ui_texts_malaysian()
                 "Fail %1 tidak dapat dibaca (%2). Ia disimpan sebagai %3 dan program bermula tanpanya.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Fail %1 bukan fail kepingan (%2 atau %3); tiada apa yang dimuatkan.");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Fail mengandungi lebih banyak keping atau lembaran daripada yang boleh diterima oleh satu "
+                "pengoptimuman; tiada apa-apa dimuatkan");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai pecahan mesti dibulatkan kepada:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Margin kiri dan kanan tidak meninggalkan ruang untuk label.");

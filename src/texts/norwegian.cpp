@@ -147,6 +147,9 @@ void fill_ui_texts_norwegian()
                 "Filen %1 kan ikke leses (%2). Den ble tatt vare på som %3, og programmet starter uten den.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Filen %1 er ikke en delefil (%2 eller %3); ingenting ble lastet.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Filen inneholder flere deler eller ark enn én optimalisering kan ta; ingenting ble lastet inn");
     set_ui_text(txt_the_fractional_values_must_be, "De brøkverdier må avrundes til:");
     set_ui_text(txt_the_left_and_right_margins, "Venstre og høyre marg gir ikke plass til etikettene.");
     set_ui_text(txt_the_length_of_the_cut, "Lengden på kuttet");

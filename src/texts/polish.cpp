@@ -144,6 +144,8 @@ void fill_ui_texts_polish()
                 "Nie można odczytać pliku %1 (%2). Zachowano go jako %3, a program uruchamia się bez niego.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Plik %1 nie jest plikiem formatek (%2 lub %3); nic nie wczytano.");
+    set_ui_text(txt_the_file_holds_more_units, "Plik zawiera więcej elementów lub arkuszy, niż może przyjąć "
+                                               "jedna optymalizacja; nic nie zostało wczytane");
     set_ui_text(txt_the_fractional_values_must_be, "Ułamkową wartość należy zaokrąglić do:");
     set_ui_text(txt_the_left_and_right_margins, "Lewy i prawy margines nie zostawiają miejsca na etykiety.");
     set_ui_text(txt_the_length_of_the_cut, "Długość cięcia");

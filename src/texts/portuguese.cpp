@@ -145,6 +145,9 @@ void fill_ui_texts_portuguese()
                 "O ficheiro %1 não pode ser lido (%2). Foi guardado como %3 e o programa inicia sem ele.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "O ficheiro %1 não é um ficheiro de peças (%2 ou %3); nada foi carregado.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "O ficheiro contém mais peças ou folhas do que uma otimização pode receber; nada foi carregado");
     set_ui_text(txt_the_fractional_values_must_be, "Os valores fracionários devem ser arredondados a:");
     set_ui_text(txt_the_left_and_right_margins,
                 "As margens esquerda e direita não deixam espaço para as etiquetas.");

@@ -148,6 +148,9 @@ void fill_ui_texts_romana()
                 "Fișierul %1 nu poate fi citit (%2). A fost păstrat ca %3 și programul pornește fără el.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Fișierul %1 nu este un fișier de piese (%2 sau %3); nu s-a încărcat nimic.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Fișierul conține mai multe piese sau foi decât poate primi o optimizare; nu s-a încărcat nimic");
     set_ui_text(txt_the_fractional_values_must_be, "Valorile fracționare trebuie rotunjite la:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Marginile din stânga și din dreapta nu lasă loc pentru etichete.");

@@ -143,6 +143,9 @@ void fill_ui_texts_russian()
                 "Файл %1 не читается (%2). Он сохранен как %3, и программа запускается без него.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Файл %1 не является файлом деталей (%2 или %3); ничего не загружено.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Файл содержит больше деталей или листов, чем может принять одна оптимизация; ничего не загружено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробные значения должны округляться до:");
     set_ui_text(txt_the_left_and_right_margins, "Левое и правое поля не оставляют места для этикеток.");
     set_ui_text(txt_the_length_of_the_cut, "Длина реза");

@@ -145,6 +145,9 @@ void fill_ui_texts_slovak()
                 "Súbor %1 nemožno prečítať (%2). Bol uschovaný ako %3 a program sa spúšťa bez neho.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Súbor %1 nie je súbor dielov (%2 alebo %3); nič sa nenačítalo.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Súbor obsahuje viac kusov alebo listov, než koľko prijme jedna optimalizácia; nič sa nenačítalo");
     set_ui_text(txt_the_fractional_values_must_be, "Zlomkové hodnoty musia byť zaokrúhlené na:");
     set_ui_text(txt_the_left_and_right_margins, "Ľavý a pravý okraj nenechávajú miesto pre štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Dĺžka rezu");

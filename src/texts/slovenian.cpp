@@ -143,6 +143,8 @@ void fill_ui_texts_slovenian()
                 "Datoteke %1 ni mogoče prebrati (%2). Shranjena je kot %3 in program se zažene brez nje.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Datoteka %1 ni datoteka kosov (%2 ali %3); nič ni bilo naloženo.");
+    set_ui_text(txt_the_file_holds_more_units, "Datoteka vsebuje več kosov ali listov, kot jih lahko sprejme "
+                                               "ena optimizacija; nič ni bilo naloženo");
     set_ui_text(txt_the_fractional_values_must_be, "Ulomki morajo biti zaokroženi na:");
     set_ui_text(txt_the_left_and_right_margins, "Levi in desni rob ne puščata prostora za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Dolžina reza");

@@ -144,6 +144,9 @@ void fill_ui_texts_spanish()
                 "El archivo %1 no se puede leer (%2). Se guardó como %3 y el programa se inicia sin él.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "El archivo %1 no es un archivo de piezas (%2 o %3); no se cargó nada.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "El archivo contiene más piezas u hojas de las que admite una optimización; no se ha cargado nada");
     set_ui_text(txt_the_fractional_values_must_be, "Los valores fraccionarios deben redondearse a:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Los márgenes izquierdo y derecho no dejan espacio para las etiquetas.");

@@ -145,6 +145,8 @@ void fill_ui_texts_swedish()
                 "Filen %1 går inte att läsa (%2). Den sparades som %3 och programmet startar utan den.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Filen %1 är inte en delfil (%2 eller %3); ingenting lästes in.");
+    set_ui_text(txt_the_file_holds_more_units,
+                "Filen innehåller fler bitar eller ark än en optimering kan ta emot; ingenting lästes in");
     set_ui_text(txt_the_fractional_values_must_be, "Bråktalen måste avrundas till:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Vänster och höger marginal lämnar ingen plats för etiketterna.");

@@ -142,6 +142,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_file_does_not_read_it_was,
                 "อ่านไฟล์ %1 ไม่ได้ %2 เก็บไว้เป็น %3 และโปรแกรมเริ่มทำงานโดยไม่มีไฟล์นี้");
     set_ui_text(txt_the_file_is_not_a_parts_file, "ไฟล์ %1 ไม่ใช่ไฟล์ชิ้น %2 หรือ %3 จึงไม่ได้โหลดอะไร");
+    set_ui_text(txt_the_file_holds_more_units,
+                "ไฟล์มีชิ้นหรือแผ่นมากกว่าที่การปรับให้เหมาะสมหนึ่งครั้งจะรับได้จึงไม่ได้โหลดสิ่งใด");
     set_ui_text(txt_the_fractional_values_must_be, "ค่าเศษส่วนต้องปัดเป็น:");
     set_ui_text(txt_the_left_and_right_margins, "ระยะขอบซ้ายและขวาไม่เหลือที่สำหรับฉลาก");
     set_ui_text(txt_the_length_of_the_cut, "ความยาวของการตัด");

@@ -144,6 +144,8 @@ void fill_ui_texts_turkish()
                 "%1 dosyası okunamıyor (%2). %3 olarak saklandı ve program onsuz başlıyor.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "%1 dosyası bir parça dosyası değil (%2 ya da %3); hiçbir şey yüklenmedi.");
+    set_ui_text(txt_the_file_holds_more_units, "Dosya, bir optimizasyonun alabileceğinden daha fazla parça "
+                                               "veya levha içeriyor; hiçbir şey yüklenmedi");
     set_ui_text(txt_the_fractional_values_must_be, "Kesirli değerler şuna yuvarlanmalı:");
     set_ui_text(txt_the_left_and_right_margins, "Sol ve sağ kenar boşlukları etiketlere yer bırakmıyor.");
     set_ui_text(txt_the_length_of_the_cut, "Kesim uzunluğu");

@@ -143,6 +143,7 @@
     X(txt_the_file_does_not_read_and, 352)                                                                   \
     X(txt_the_file_does_not_read_it_was, 352)                                                                \
     X(txt_the_file_is_not_a_parts_file, 352)                                                                 \
+    X(txt_the_file_holds_more_units, 352)                                                                    \
     X(txt_the_fractional_values_must_be, 352)                                                                \
     X(txt_the_left_and_right_margins, 352)                                                                   \
     X(txt_the_length_of_the_cut, 352)                                                                        \

@@ -143,6 +143,9 @@ void fill_ui_texts_ukrainian()
                 "Файл %1 не читається (%2). Його збережено як %3, і програма запускається без нього.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Файл %1 не є файлом деталей (%2 або %3); нічого не завантажено.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Файл містить більше деталей або листів, ніж може прийняти одна оптимізація; нічого не завантажено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробові значення мають округлюватися до:");
     set_ui_text(txt_the_left_and_right_margins, "Ліве і праве поля не залишають місця для етикеток.");
     set_ui_text(txt_the_length_of_the_cut, "Довжина різу");

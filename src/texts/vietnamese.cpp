@@ -143,6 +143,9 @@ void fill_ui_texts_vietnamese()
         "Không thể đọc tệp %1 (%2). Tệp đã được giữ lại thành %3 và chương trình khởi động mà không có nó.");
     set_ui_text(txt_the_file_is_not_a_parts_file,
                 "Tệp %1 không phải là tệp mảnh cắt (%2 hoặc %3); không tải gì cả.");
+    set_ui_text(
+        txt_the_file_holds_more_units,
+        "Tệp chứa nhiều mảnh cắt hoặc tấm hơn số lượng một lần tối ưu hóa có thể nhận; không có gì được tải");
     set_ui_text(txt_the_fractional_values_must_be, "Các phân số phải được làm tròn đến:");
     set_ui_text(txt_the_left_and_right_margins, "Lề trái và lề phải không để lại chỗ cho nhãn.");
     set_ui_text(txt_the_length_of_the_cut, "Chiều dài đường cắt");

@@ -165,4 +165,63 @@ TEST(gui_startup_test, fonts_the_user_chose_are_kept_across_starts)
     EXPECT_TRUE(saved.interface_settings.font_grid.bold);
     EXPECT_FALSE(saved.interface_settings.font.name.empty()) << "a font without a face is completed";
 }
+
+// Sizes of 2^31 - 1 in every font of interface.xml: the program starts
+// without a toolkit assertion (the test program fails on one) and writes the
+// sizes back held to the record's range.
+TEST(gui_startup_test, font_sizes_past_the_records_range_start_cleanly)
+{
+    make_test_home();
+    write_settled_settings(
+        [](t_interface_config& config)
+        {
+            for (t_font_record* font : {&config.interface_settings.font, &config.interface_settings.font_grid,
+                                        &config.interface_settings.font_print})
+                *font = t_font_record("DejaVu Sans", 2147483647, false, false);
+        });
+    start_test_program();
+    stop_test_program();
+    t_interface_config saved;
+    ASSERT_TRUE(saved.load(settings_file("interface.xml")));
+    EXPECT_EQ(saved.interface_settings.font.size, max_font_point_size);
+    EXPECT_EQ(saved.interface_settings.font_grid.size, max_font_point_size);
+    EXPECT_EQ(saved.interface_settings.font_print.size, max_font_point_size);
+}
+
+// A save of a backup killed half-way left a full copy of the stock under a
+// temporary name that no later save would find; the next start removes it.
+TEST(gui_startup_test, a_start_removes_the_leftover_temporaries_of_the_backup_folder)
+{
+    make_test_home();
+    write_settled_settings();
+    fs::create_directories(quillon_folder() + "/backup");
+    const std::string backup = quillon_folder() + "/backup/stock_2026_10_3_8_0_0.xml";
+    write_text_file(backup, "<data/>");
+    write_text_file(backup + ".tmp-4242-0", "<data><stock/></data>");
+    start_test_program();
+    EXPECT_FALSE(fs::exists(backup + ".tmp-4242-0"));
+    EXPECT_TRUE(fs::exists(backup));
+    stop_test_program();
+}
+
+// A parts file of more rows than one run takes is refused at the door, with
+// the reason shown, before a single grid row is made for it.
+TEST(gui_startup_test, a_parts_file_past_the_runs_units_is_refused_with_a_message)
+{
+    const std::string home = make_test_home();
+    write_settled_settings();
+    std::string rows;
+    for (int i = 0; i <= 100000; ++i)
+        rows += "600;400;1\n";
+    write_text_file(home + "/many.csv", rows);
+    start_test_program({home + "/many.csv"});
+    EXPECT_EQ(filled_parts_rows(), 0);
+    bool told = false;
+    for (const t_message& message : recorded.messages)
+        told = told || (message.kind == t_message_kind::error &&
+                        message.text.find(txt_the_file_holds_more_units) != std::string::npos &&
+                        message.text.find("many.csv") != std::string::npos);
+    EXPECT_TRUE(told);
+    stop_test_program();
+}
 } // namespace

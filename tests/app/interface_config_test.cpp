@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -525,6 +528,29 @@ TEST(InterfaceConfig, HostileValuesAreBounded)
     EXPECT_EQ(started.config.interface_settings.dxf_export_options.measurement_unit, 4);
     EXPECT_EQ(started.config.interface_settings.print_options.sheets_per_page_vertical, 1);
     EXPECT_EQ(started.layout.PartsColsWidth.entries[0], -2147483647 - 1);
+}
+
+// Font sizes of 2^31 - 1 asserted in the toolkit on every start and were
+// written back at exit; the record holds them to what it allows.
+TEST(InterfaceConfig, HostileFontSizesAreHeldToTheRecordsRange)
+{
+    const char* root = std::getenv("QUIL_TEST_DATA");
+    started_config started;
+    ASSERT_TRUE(
+        started.config.load(std::string(root ? root : "tests/data") + "/app/interface_font_size_assert.xml"));
+    const t_interface_settings& settings = started.config.interface_settings;
+    for (const t_font_record* font : {&settings.font, &settings.font_grid, &settings.font_print})
+    {
+        EXPECT_EQ(font->size, max_font_point_size);
+        EXPECT_EQ(font->name, "Sans");
+    }
+    for (const auto& [text, size] : std::vector<std::pair<std::string, int32_t>>{
+             {"4000", 4000}, {"4001", 4000}, {"99999999999", 4000}, {"12", 12}, {"", 0}})
+    {
+        ASSERT_TRUE(started.load_text("<data><interface_settings><font><size>" + text +
+                                      "</size></font></interface_settings></data>"));
+        EXPECT_EQ(started.config.interface_settings.font.size, size) << text;
+    }
 }
 
 TEST(InterfaceConfig, FailedSaveReportsFailureAndLeavesNoTemporaryFile)

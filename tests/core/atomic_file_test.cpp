@@ -219,6 +219,36 @@ TEST(AtomicFile, NextSaveRemovesTheStaleTemporariesOfItsTargetOnly)
     EXPECT_EQ(read_all(folder.file("stock.xml.tmp-4242-8")), "");
 }
 
+// Backups are named by the second they were made in, so a save of one that
+// was killed leaves a temporary no later save of that name finds: the folder
+// is cleaned of every such leftover, whatever its target.
+TEST(AtomicFile, AFolderIsCleanedOfTheLeftoversOfEveryTarget)
+{
+    temp_folder folder;
+    for (const char* leftover : {"stock_2026_11_14_9_30_1.xml.tmp-4242-0",
+                                 "stock_2026_11_14_9_30_2.xml.tmp-7-12", "a.tmp-1-2.tmp-3-4"})
+        std::ofstream(folder.file(leftover)) << "a full copy";
+    std::ofstream(folder.file("stock_2026_11_14_9_31_0.xml.tmp-4243-0")) << "half";
+    const int running = open(folder.file("stock_2026_11_14_9_31_0.xml.tmp-4243-0").c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(flock(running, LOCK_EX | LOCK_NB), 0);
+    const std::vector<std::string> kept = {"stock_2026_11_14_9_30_1.xml", "stock_x.xml.tmp-1",
+                                           "stock_x.xml.tmp-1-2.bak", "stock_x.xml.tmp-x-1"};
+    for (const std::string& name : kept)
+        std::ofstream(folder.file(name)) << "user's";
+    ASSERT_EQ(mkdir(folder.file("held.xml.tmp-5-5").c_str(), 0700), 0);
+
+    remove_stale_temporaries_of_folder(folder.path);
+    close(running);
+    std::vector<std::string> expected = kept;
+    expected.push_back("held.xml.tmp-5-5");
+    expected.push_back("stock_2026_11_14_9_31_0.xml.tmp-4243-0");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.names(), expected);
+    rmdir(folder.file("held.xml.tmp-5-5").c_str());
+    remove_stale_temporaries_of_folder(folder.file("missing"));
+}
+
 TEST(FileReading, TellsAMissingFileFromOneThatDoesNotRead)
 {
     temp_folder folder;

@@ -162,12 +162,16 @@ TEST(BubbleSort, DescendingForDifferenceCompareAndStable)
         bool moved;
     };
     const sort_case cases[] = {
-        {{3, 1, 2}, {3, 2, 1}, true}, {{3, 2, 1}, {3, 2, 1}, false}, {{}, {}, false},
-        {{5}, {5}, false},            {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, true},
+        {{3, 1, 2}, {3, 2, 1}, true},
+        {{3, 2, 1}, {3, 2, 1}, false},
+        {{}, {}, false},
+        {{5}, {5}, false},
+        {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, true},
     };
     for (auto c : cases)
     {
-        EXPECT_EQ(bubble_sort(c.input.data(), static_cast<int>(c.input.size()), sizeof(int), compare_ints), c.moved);
+        EXPECT_EQ(bubble_sort(c.input.data(), static_cast<int>(c.input.size()), sizeof(int), compare_ints),
+                  c.moved);
         EXPECT_EQ(c.input, c.output);
     }
     keyed items[] = {{1, 'a'}, {2, 'b'}, {1, 'c'}, {2, 'd'}, {1, 'e'}};
@@ -216,13 +220,19 @@ TEST(Base64Url, EncodeDecodeCases)
         std::string bytes, text;
     };
     const codec_case cases[] = {
-        {"abc", "YWJj"}, {"ab", "YWI"}, {"a", "YQ"}, {"", ""}, {"\xfb\xff\xfe", "-__-"}, {"hello world", "aGVsbG8gd29ybGQ"},
+        {"abc", "YWJj"},
+        {"ab", "YWI"},
+        {"a", "YQ"},
+        {"", ""},
+        {"\xfb\xff\xfe", "-__-"},
+        {"hello world", "aGVsbG8gd29ybGQ"},
     };
     for (const auto& c : cases)
     {
         char text[64];
-        const int n = base64url_encode(static_cast<int>(c.bytes.size()),
-                                       reinterpret_cast<const unsigned char*>(c.bytes.data()), sizeof text, text);
+        const int n =
+            base64url_encode(static_cast<int>(c.bytes.size()),
+                             reinterpret_cast<const unsigned char*>(c.bytes.data()), sizeof text, text);
         ASSERT_EQ(n, static_cast<int>(c.text.size()));
         EXPECT_EQ(std::string(text), c.text);
         unsigned char bytes[64];
@@ -242,4 +252,33 @@ TEST(Base64Url, StopsAndRefusesAsDocumented)
     EXPECT_EQ(base64url_encode(3, reinterpret_cast<const unsigned char*>("abc"), 3, text), -1);
     EXPECT_EQ(base64url_encode(0, nullptr, 1, text), 0);
     EXPECT_EQ(text[0], '\0');
+}
+
+TEST(TextHelpers, BytesOutsideWellFormedUtf8AreEscaped)
+{
+    const struct
+    {
+        std::string text, escaped;
+    } cases[] = {
+        {"", ""},
+        {"plain 12;3", "plain 12;3"},
+        {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82",
+         "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82"},
+        {"12;\xFF\xFE;1", "12;\\xFF\\xFE;1"},
+        {"\xC3", "\\xC3"},                            // cut short at the end
+        {"\xC3(", "\\xC3("},                          // a lead byte without its follower
+        {"\xC0\xAF", "\\xC0\\xAF"},                   // overlong slash
+        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},          // overlong in three bytes
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},          // a surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"}, // past U+10FFFF
+        {"\x80"
+         "a\xBF",
+         "\\x80a\\xBF"}, // followers alone
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(escape_invalid_utf8(c.text), c.escaped) << c.escaped;
+        EXPECT_EQ(escape_invalid_utf8(c.escaped), c.escaped);
+    }
 }

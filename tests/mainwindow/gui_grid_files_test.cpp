@@ -784,3 +784,31 @@ TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_righ
     main_window->set_texts();
 }
 } // namespace
+
+namespace
+{
+// Rows take one height that fits the grid font's text, as high as the
+// toolkit sizes a row to its cells; it follows a change of the grid font,
+// and rows added afterwards take it too.
+TEST_F(gui_grid_files_test, every_row_takes_the_height_of_a_row_sized_to_its_text)
+{
+    t_interface_settings& settings = interface_config.interface_settings;
+    for (const int size : {9, 14, 40})
+    {
+        settings.font_grid = t_font_record("DejaVu Sans", size, false, true);
+        main_window->apply_grid_fonts(settings);
+        for (wxGrid* grid : {main_window->parts_grid, main_window->stock_grid})
+        {
+            set_rows(grid, 0, {{"1200", "Ag", "3"}, {"", "", ""}});
+            const int uniform = grid->GetRowSize(0);
+            EXPECT_EQ(grid->GetRowSize(1), uniform);
+            EXPECT_EQ(grid->GetRowSize(grid->GetNumberRows() - 1), uniform);
+            grid->AutoSizeRow(0, false);
+            EXPECT_EQ(grid->GetRowSize(0), uniform) << size;
+            grid->SetGridCursor(grid->GetNumberRows() - 1, 0);
+            press_key(grid, WXK_DOWN);
+            EXPECT_EQ(grid->GetRowSize(grid->GetNumberRows() - 1), uniform);
+        }
+    }
+}
+} // namespace

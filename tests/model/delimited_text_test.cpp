@@ -1,10 +1,17 @@
 #include "model/delimited_text.h"
+
+#include "core/text_helpers.h"
 #include "model/parts_list.h"
 #include "model/stock_list.h"
+#include "model/unit_bound.h"
+#include "texts/ui_texts.h"
 
 #include "model_test_files.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -191,6 +198,21 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
     EXPECT_EQ(lists.parts.import_text(folder.file("comma.csv"), ';', '.').message,
               "\"" + folder.file("comma.csv") +
                   "\", line 2: the Length \"12,5\" is not a number written with \".\" as decimal character");
+}
+
+// A file of binary junk: the refusal quotes the field, and its bytes that are
+// not UTF-8 come escaped, so the message box never shows an empty text.
+TEST(DelimitedText, BytesThatAreNotUtf8AreQuotedEscaped)
+{
+    const std::string path = model_fixture("hostile/empty_error_message_badutf8.csv");
+    untouched_lists lists;
+    const t_file_result parts = lists.parts.import_text(path, ';', '.');
+    EXPECT_EQ(parts.line, 1);
+    EXPECT_NE(parts.message.find("\\xFF\\xFE"), std::string::npos) << parts.message;
+    EXPECT_EQ(escape_invalid_utf8(parts.message), parts.message);
+    const t_file_result stock = lists.stock.import_sizes(path, ';', '.');
+    EXPECT_NE(stock.message.find("\\xFF\\xFE"), std::string::npos) << stock.message;
+    lists.expect_untouched();
 }
 
 TEST(DelimitedText, ShortCsvExportBytesAndItsRoundTrip)
@@ -400,4 +422,102 @@ TEST(DelimitedText, OverlongLinesComeInPieces)
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.rows[0].material.length(), 9990);
     EXPECT_EQ(list.rows[1].width.to_text('.'), "7");
+}
+
+// A parts or stock file that stands for more pieces or sheets than one run
+// takes is refused before it fills a list: by its rows (each at least one
+// unit) or by its quantities. What a run takes still loads.
+TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const auto rows_of = [](int64_t count, const char* line)
+    {
+        std::string bytes = "Length;Width;Quantity\n";
+        for (int64_t i = 0; i < count; ++i)
+            bytes += line;
+        return bytes;
+    };
+    const struct
+    {
+        const char* what;
+        std::string csv;
+        bool loads;
+        int rows;
+    } cases[] = {
+        {"as many rows as a run takes", rows_of(max_file_units, "10;20;1\n"), true, int(max_file_units)},
+        {"one row more", rows_of(max_file_units + 1, "10;20;1\n"), false, 0},
+        {"rows of quantity 0 still count", rows_of(max_file_units + 1, "10;20;0\n"), false, 0},
+        {"quantities at the bound", "10;20;50000\n10;20;49999\n10;20;1\n", true, 3},
+        {"quantities past it", "10;20;50000\n10;20;50000\n10;20;1\n", false, 0},
+        {"one quantity of 2^31 - 1", "10;20;2147483647\n", false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.file("rows.csv");
+        write_whole_file(path, c.csv);
+        untouched_lists lists;
+        const t_file_result parts = lists.parts.import_text(path, ';', '.');
+        const t_file_result stock = lists.stock.import_sizes(path, ';', '.');
+        EXPECT_EQ(static_cast<bool>(parts), c.loads) << parts.message;
+        EXPECT_EQ(static_cast<bool>(stock), c.loads) << stock.message;
+        if (c.loads)
+        {
+            EXPECT_EQ(lists.parts.count(), c.rows);
+            EXPECT_EQ(lists.stock.count(), c.rows);
+            continue;
+        }
+        EXPECT_NE(parts.message.find(txt_the_file_holds_more_units), std::string::npos) << parts.message;
+        EXPECT_NE(parts.message.find(path), std::string::npos) << parts.message;
+        lists.expect_untouched();
+    }
+
+    // The XML lists are bounded the same way, before any row is read.
+    for (const auto& [quantities, loads] : std::vector<std::pair<std::vector<int64_t>, bool>>{
+             {{60000, 40000}, true}, {{60000, 40001}, false}, {{2147483647}, false}, {{-5, 0, 99998}, true}})
+    {
+        t_parts_list parts;
+        t_stock_list stock;
+        for (const int64_t quantity : quantities)
+        {
+            parts.rows.emplace_back();
+            parts.rows.back().quantity = static_cast<int32_t>(quantity);
+            stock.rows.emplace_back();
+            stock.rows.back().quantity = static_cast<int32_t>(quantity);
+        }
+        ASSERT_TRUE(parts.save_file(folder.file("parts.xml")));
+        ASSERT_TRUE(stock.save_file(folder.file("stock.xml")));
+        untouched_lists lists;
+        EXPECT_EQ(static_cast<bool>(lists.parts.load_file(folder.file("parts.xml"))), loads);
+        EXPECT_EQ(static_cast<bool>(lists.stock.load_file(folder.file("stock.xml"))), loads);
+        if (loads)
+        {
+            EXPECT_EQ(lists.parts.count(), static_cast<int>(quantities.size()));
+        }
+        else
+        {
+            lists.expect_untouched();
+        }
+    }
+
+    // Rows past the bound are counted before the document is built, rows of
+    // quantity 0 or without one included.
+    for (const auto& [row, loads] : std::vector<std::pair<std::string, bool>>{
+             {"<row/>", false}, {"<row><quantity>0</quantity></row>", false}, {"<rows/>", true}})
+    {
+        std::string bytes = "<data><parts>";
+        for (int64_t i = 0; i <= max_file_units; ++i)
+            bytes += row;
+        write_whole_file(folder.file("rows.xml"), bytes + "</parts></data>");
+        untouched_lists lists;
+        const t_file_result result = lists.parts.load_file(folder.file("rows.xml"));
+        EXPECT_EQ(static_cast<bool>(result), loads) << row;
+        if (!loads)
+        {
+            EXPECT_NE(result.message.find(txt_the_file_holds_more_units), std::string::npos)
+                << result.message;
+            lists.expect_untouched();
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #include "model/project_file.h"
 
+#include "texts/ui_texts.h"
+
 #include "model_test_files.h"
 #include "result_test_shapes.h"
 
@@ -443,4 +445,84 @@ TEST(ProjectFile, TrueShapeAndBarVariants)
     EXPECT_EQ(bars.demand_labels.text, "demand layout");
     ASSERT_TRUE(save_linear_project_file(folder.file("no_bars.xml"), t_project_content()));
     EXPECT_EQ(child_names(folder.file("no_bars.xml")), "results ");
+}
+
+// Saved results whose quantities no run could have made: a sheet repeated
+// 1e9 or 2^31-1 times, or a quantity that reads as the smallest integer.
+// Statistics multiplied them past 32 bits and ungrouping copied the sheet
+// once per unit; now the file is refused before anything of it is read.
+TEST(ProjectFile, HostileResultQuantitiesRefuseTheFile)
+{
+    fill_ui_texts_english();
+    // Whether the parts alone load: 2^31 - 1 of a part is past the bound too.
+    const std::pair<const char*, bool> cases[] = {{"result_sheet_quantity_overflow.xml", true},
+                                                  {"result_sheet_ungroup_oom.xml", true},
+                                                  {"result_sheet_quantity_2147483647.xml", false},
+                                                  {"p_minfrac_quantity.xml", true}};
+    for (const auto& [name, parts_load] : cases)
+    {
+        const std::string path = model_fixture(std::string("hostile/") + name);
+        for (const auto load : {load_project_file, load_true_shape_project_file})
+        {
+            project loaded;
+            loaded.fill();
+            const t_file_result result = load(path, loaded.content(), everything());
+            EXPECT_FALSE(result) << name;
+            EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+            EXPECT_EQ(loaded.parts.count(), 2) << name;
+            EXPECT_EQ(loaded.stock.count(), 1) << name;
+            EXPECT_EQ(loaded.result_sheets.size(), 1u) << name;
+            EXPECT_EQ(loaded.result_sheets[0].quantity, 2) << name;
+        }
+        // Without the results the rest of the file may still open.
+        project parts_only;
+        t_project_load_choice choice;
+        choice.parts = true;
+        EXPECT_EQ(static_cast<bool>(load_project_file(path, parts_only.content(), choice)), parts_load)
+            << name;
+        EXPECT_EQ(parts_only.parts.count(), parts_load ? 3 : 0) << name;
+    }
+}
+
+// The bound is the run's: the results of one run, up to max_file_units
+// sheets and bars together, load; one more, or a negative count, does not.
+TEST(ProjectFile, ResultQuantitiesAreBoundedLikeARun)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const struct
+    {
+        int32_t sheets, bars, nested;
+        bool loads;
+    } cases[] = {{99998, 1, 1, true},           {99999, 1, 1, false}, {1, 100000, 0, false},
+                 {0, 0, 99998, true},           {1, -1, 1, false},    {2147483647, 2147483647, 1, false},
+                 {1, 1, -2147483647 - 1, false}};
+    for (const auto& c : cases)
+    {
+        project saved;
+        saved.fill();
+        saved.result_sheets[0].quantity = c.sheets;
+        saved.cut_bars[0].quantity = c.bars;
+        saved.true_shape_sheets[0].quantity = c.nested;
+        t_project_save_choice all;
+        all.parts = all.stock = all.technical = all.results = true;
+        const std::string path = folder.file("results.xml");
+        ASSERT_TRUE(save_true_shape_project_file(path, saved.content(), all));
+        project loaded;
+        const t_file_result result = load_true_shape_project_file(path, loaded.content(), everything());
+        EXPECT_EQ(static_cast<bool>(result), c.loads) << c.sheets << ' ' << c.bars << ' ' << c.nested;
+        if (result)
+        {
+            EXPECT_EQ(loaded.result_sheets[0].quantity, c.sheets);
+        }
+        else
+        {
+            EXPECT_TRUE(loaded.result_sheets.empty() && loaded.parts.count() == 0);
+        }
+        if (!result && c.bars >= 0 && c.nested >= 0)
+        {
+            EXPECT_NE(result.message.find(txt_the_file_holds_more_units), std::string::npos)
+                << result.message;
+        }
+    }
 }

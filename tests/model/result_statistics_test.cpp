@@ -1,6 +1,7 @@
 #include "model/result_bar.h"
 #include "model/result_sheet.h"
 #include "model/result_statistics.h"
+#include "model/result_true_shape_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -189,4 +190,32 @@ TEST(ResultStatistics, BarsOfTwoWidthsGiveTwoRows)
     EXPECT_DOUBLE_EQ(wide.price, 40.0);
     EXPECT_EQ(totals.row_of(1).bar_width.to_text('.'), "30");
     EXPECT_EQ(totals.row_of(1).count_parts, 3);
+}
+
+// A quantity times the pieces of a sheet, bar or nested sheet passes 32 bits
+// long before it passes what a file may say; the count is kept whole.
+TEST(ResultStatistics, PartCountsPastThirtyTwoBits)
+{
+    t_result_sheet sheet;
+    sheet.board.material = "Oak";
+    sheet.quantity = 2147483647;
+    sheet.pieces.resize(3);
+    t_result_bar bar;
+    bar.material = "Steel";
+    bar.quantity = 2000000000;
+    bar.pieces.resize(2);
+    t_result_true_shape_sheet nested;
+    nested.material = "Tin";
+    nested.quantity = 1500000000;
+    nested.pieces.resize(4);
+    t_material_totals_list totals;
+    totals.add_sheet(sheet);
+    totals.add_bar(bar);
+    totals.add_true_shape_sheet(nested);
+    ASSERT_EQ(totals.count(), 3);
+    EXPECT_EQ(totals.row_of(0).count_parts, 6442450941);
+    EXPECT_EQ(totals.row_of(1).count_parts, 4000000000);
+    EXPECT_EQ(totals.row_of(2).count_parts, 6000000000);
+    totals.remove_sheet(sheet);
+    EXPECT_EQ(totals.row_of(0).count_parts, 0);
 }

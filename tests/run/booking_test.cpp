@@ -2,6 +2,8 @@
 
 #include "run_test_support.h"
 
+#include "model/unit_bound.h"
+
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -333,6 +335,21 @@ TEST(grouping, identical_sheets_add_their_quantities)
     ASSERT_EQ(a.result_sheets.size(), 1u);
     EXPECT_EQ(a.result_sheets[0].quantity, 4);
     EXPECT_EQ(a.sheets_grouped, 1);
+
+    // Copies past what one run can make are never written out one by one:
+    // the sheets stay grouped.
+    for (const int32_t quantity : {static_cast<int32_t>(max_file_units) + 1, 1000000000, 2147483647})
+    {
+        a.result_sheets = {sheet, same};
+        a.result_sheets[0].quantity = quantity;
+        EXPECT_FALSE(a.ungroup_result_sheets()) << quantity;
+        ASSERT_EQ(a.result_sheets.size(), 2u);
+        EXPECT_EQ(a.result_sheets[0].quantity, quantity);
+    }
+    a.result_sheets = {sheet, same};
+    a.result_sheets[0].quantity = static_cast<int32_t>(max_file_units) - 3;
+    EXPECT_TRUE(a.ungroup_result_sheets());
+    EXPECT_EQ(a.result_sheets.size(), static_cast<std::size_t>(max_file_units));
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The most pieces and sheets the program takes in from one file. A run hands
+// at most this many units to the engine, so nothing a run could plan is
+// refused, while a mistyped or hostile count (a quantity of 1e9 in a saved
+// result, a million rows) is refused at the door instead of being copied
+// unit by unit into memory or multiplied past 32 bits further on.
+
+#include "core/file_reading.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+
+constexpr int64_t max_file_units = 100000;
+
+// Adds what one row of a file stands for to a running total of units and
+// says whether the total is still within max_file_units: its quantity, and
+// at least one (the row itself, which fills a grid row or a result of its
+// own; a negative quantity is left to the run's input check to name). The
+// caller stops at the first false, so the total never grows past one count
+// over the bound.
+bool add_file_units(int64_t& total, int64_t quantity);
+
+// The units of the "row" children of a parts or stock list element, refused
+// as too_many_file_units says when they pass the bound.
+t_file_result check_xml_row_units(const std::string& path, pugi::xml_node list);
+
+// Counts the "row" elements of a parts or stock file in its bytes, before
+// any parse: a file with more rows than max_file_units is refused without
+// building its document, which takes several times the file's size. A file
+// that cannot be read passes, for the reader to report.
+t_file_result check_xml_file_row_count(const std::string& path);
+
+// The refusal of a file that holds `units` units (rows or pieces), more than
+// max_file_units: nothing of it is taken.
+t_file_result too_many_file_units(const std::string& path, int64_t units);
