@@ -179,7 +179,7 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
                            if (number == previous_number)
                            {
                                result = t_file_result::unreadable_file(
-                                   path, "the line is longer than 9,998 characters", number);
+                                   path, fill_text(txt_the_line_is_longer_than, {"9,998"}), number);
                                return false;
                            }
                            previous_number = number;
