@@ -27,7 +27,9 @@ struct t_raster_grid_set
 using t_grid_progress = std::function<void()>;
 
 // Each builder returns false when the stop flag ended it early; the grids
-// not reached stay empty. progress and stop may be absent.
+// not reached stay empty. progress and stop may be absent. A sheet whose
+// grid cannot be built (no usable outline, or more than max_rows rows) gets
+// index_grid -1: it takes no part, and the engine counts it.
 bool build_stock_grids(t_true_shape_stock_list& stock, const std::vector<int32_t>& stock_order,
                        t_raster_grid_set& stock_grids, const t_grid_progress& progress,
                        const std::atomic<bool>* stop, double step, double tolerance, double scale);
