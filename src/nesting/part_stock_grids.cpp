@@ -227,14 +227,14 @@ bool build_outline_grids(t_true_shape_part_list& parts, const std::vector<int32_
                             outline_form::normalised, outline_grids, progress, step, tolerance, scale, stop);
 }
 
-void build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
+bool build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
                              const t_raster_grid_set& offset_grids, t_raster_grid_set& offset_pair_grids,
-                             double step, double scale)
+                             double step, double scale, const std::atomic<bool>* stop)
 {
     const size_t n = part_order.size();
     if (n < 2 || !valid_order(part_order, static_cast<int32_t>(parts.parts.size())) ||
         parts.groups.size() < n)
-        return;
+        return true;
     auto grid = [&](int32_t index) -> const t_raster_grid*
     {
         return index >= 0 && static_cast<size_t>(index) < offset_grids.grids.size()
@@ -272,6 +272,8 @@ void build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<in
                     continue;
                 for (int32_t d = 0; d < A->num_rows; ++d)
                 {
+                    if (stopped(stop))
+                        return false;
                     const int32_t x = clearance(*A, *B, d);
                     const double rows =
                         std::max(static_cast<double>(d) + B->num_rows, static_cast<double>(A->num_rows));
@@ -299,11 +301,12 @@ void build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<in
         p.index_grid_2x[0] = chosen;
         ++c;
     }
+    return true;
 }
 
-void build_outline_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
+bool build_outline_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
                               const t_raster_grid_set& offset_grids, t_raster_grid_set& outline_pair_grids,
-                              double step, double scale)
+                              double step, double scale, const std::atomic<bool>* stop)
 {
-    build_offset_pair_grids(parts, part_order, offset_grids, outline_pair_grids, step, scale);
+    return build_offset_pair_grids(parts, part_order, offset_grids, outline_pair_grids, step, scale, stop);
 }

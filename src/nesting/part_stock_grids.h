@@ -43,9 +43,12 @@ bool build_outline_grids(t_true_shape_part_list& parts, const std::vector<int32_
                          t_raster_grid_set& outline_grids, double step, double tolerance, double scale,
                          const t_grid_progress& progress, const std::atomic<bool>* stop);
 // Both pair builders work on the offset grids.
-void build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
+// The pair search costs a clearance pass per row offset, so its time grows
+// with the square of a part's rows: at a fine resolution it runs for
+// minutes, and it ends early (returning false) when the stop flag is set.
+bool build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
                              const t_raster_grid_set& offset_grids, t_raster_grid_set& offset_pair_grids,
-                             double step, double scale);
-void build_outline_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
+                             double step, double scale, const std::atomic<bool>* stop = nullptr);
+bool build_outline_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
                               const t_raster_grid_set& offset_grids, t_raster_grid_set& outline_pair_grids,
-                              double step, double scale);
+                              double step, double scale, const std::atomic<bool>* stop = nullptr);

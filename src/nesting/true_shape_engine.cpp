@@ -201,12 +201,13 @@ bool t_true_shape_engine::preprocess(const std::function<void()>& progress_funct
         !check())
         return false;
     offset_pair_grids.resize(parts.num_runs);
-    build_offset_pair_grids(parts, part_order, offset_grids, offset_pair_grids, parameters.resolution, scale);
-    if (!check())
+    if (!build_offset_pair_grids(parts, part_order, offset_grids, offset_pair_grids, parameters.resolution,
+                                 scale, &stop_flag) ||
+        !check())
         return false;
     outline_pair_grids.resize(parts.num_runs);
     build_outline_pair_grids(parts, part_order, offset_grids, outline_pair_grids, parameters.resolution,
-                             scale);
+                             scale, &stop_flag);
     return check();
 }
 

@@ -296,3 +296,38 @@ TEST(TrueShapeFlow, ATinyRotationStepPlans)
     EXPECT_TRUE(report.valid()) << report.text();
     EXPECT_TRUE(report.shortfall.empty());
 }
+
+// Sheets far taller than wide take their parts like any other; a sheet
+// whose raster would need more rows than a grid may hold takes none, and
+// the run says so instead of ending done.
+TEST(TrueShapeFlow, TallSheetsTakeTheirParts)
+{
+    struct case_t
+    {
+        const char* length;
+        const char* width;
+        double resolution;
+        int placed;
+        int32_t status;
+    } cases[] = {{"100", "2100", 5, 10, run_status_done},
+                 {"100", "2200", 5, 10, run_status_done},
+                 {"2200", "100", 5, 10, run_status_done},
+                 {"1250", "30000", 5, 10, run_status_done},
+                 {"100", "2000000", 0.1, 0, run_status_parts_not_placed}};
+    for (const case_t& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.length << " x " << c.width << " at " << c.resolution);
+        t_analyzer a;
+        use_fast_settings(a);
+        a.technical_parameters->true_shape.resolution = c.resolution;
+        // Free to turn by 45 degrees: a part for the true-shape flow.
+        t_part square = make_part("10", "10", 10, "steel", "square");
+        square.rotation_step = 45;
+        a.parts->rows.push_back(std::move(square));
+        a.stock->rows.push_back(make_stock(c.length, c.width, 1, "steel"));
+        EXPECT_EQ(run_now(a).status, c.status);
+        const nest_check::report report = checked_run(a, {{0, {10, 100}}});
+        EXPECT_TRUE(report.valid()) << report.text();
+        EXPECT_EQ(report.placed, c.placed);
+    }
+}
