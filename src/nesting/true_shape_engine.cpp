@@ -200,6 +200,12 @@ bool t_true_shape_engine::preprocess(const std::function<void()>& progress_funct
                             offset_grids, progress_function, parameters.resolution, eps, scale, &stop_flag) ||
         !check())
         return false;
+    // Only the plain search reads the pair grids, and their search costs a
+    // clearance pass per row offset: quadratic in a part's rows, minutes for
+    // ten identical parts at a fine resolution. The rule-seeded search never
+    // pays for them.
+    if (!plain_search)
+        return check();
     offset_pair_grids.resize(parts.num_runs);
     if (!build_offset_pair_grids(parts, part_order, offset_grids, offset_pair_grids, parameters.resolution,
                                  scale, &stop_flag) ||

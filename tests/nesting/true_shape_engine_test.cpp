@@ -414,3 +414,23 @@ TEST(TrueShapeEngine, TrimmedCircularSheetsHoldTheirParts)
             EXPECT_TRUE(out.report.valid()) << out.report.text();
         }
 }
+
+// The pair grids are read by the plain search alone; the rule-seeded search
+// does not build them (their search is quadratic in a part's rows).
+TEST(TrueShapeEngine, PairGridsOnlyForThePlainSearch)
+{
+    for (const bool plain : {false, true})
+    {
+        t_true_shape_engine engine;
+        engine.init();
+        engine.plain_search = plain;
+        engine.parameters.resolution = 0.5;
+        load(engine, std::vector<t_true_shape_part>(4, stepped_part(rectangle(4, 2), 90)),
+             {polygon_stock(12, 4)});
+        engine.stop_flag = false;
+        engine.idle_flag = false;
+        ASSERT_TRUE(engine.preprocess(nullptr));
+        EXPECT_EQ(engine.offset_pair_grids.count, plain ? 1 : 0) << plain;
+        EXPECT_EQ(engine.outline_pair_grids.count, plain ? 1 : 0) << plain;
+    }
+}

@@ -299,7 +299,9 @@ TEST(TrueShapeFlow, ATinyRotationStepPlans)
 
 // Sheets far taller than wide take their parts like any other; a sheet
 // whose raster would need more rows than a grid may hold takes none, and
-// the run says so instead of ending done.
+// the run says so instead of ending done. At a band of 1e-4 the parts'
+// own grids hold 100 000 rows and more: the run must still end in moments
+// (the unused pair search over them took six minutes).
 TEST(TrueShapeFlow, TallSheetsTakeTheirParts)
 {
     struct case_t
@@ -313,7 +315,8 @@ TEST(TrueShapeFlow, TallSheetsTakeTheirParts)
                  {"100", "2200", 5, 10, run_status_done},
                  {"2200", "100", 5, 10, run_status_done},
                  {"1250", "30000", 5, 10, run_status_done},
-                 {"100", "2000000", 0.1, 0, run_status_parts_not_placed}};
+                 {"100", "2000000", 0.1, 0, run_status_parts_not_placed},
+                 {"100", "2000", 1e-4, 0, run_status_parts_not_placed}};
     for (const case_t& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.length << " x " << c.width << " at " << c.resolution);
