@@ -7,6 +7,17 @@
 
 #include <cstdint>
 
+// The tolerance the nester compares with: 1e-8 or less (or not a number)
+// becomes the default 1e-6, and more than one unit becomes 1, so a value
+// from a file can neither make every length equal nor ask for more
+// rotations a turn than the rotation steps allow.
+inline double bounded_true_shape_precision(double precision)
+{
+    if (!(precision > 1e-8))
+        return 1e-6;
+    return precision < 1 ? precision : 1;
+}
+
 class t_true_shape_technical_parameters
 {
   public:

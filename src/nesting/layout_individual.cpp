@@ -262,6 +262,11 @@ void reset_bounds(t_raster_grid_set* grids)
     }
 }
 
+bool stopped(const t_layout_individual::t_context& context)
+{
+    return context.stop != nullptr && context.stop->load(std::memory_order_relaxed);
+}
+
 // False when the stock item has no grid: nothing can be placed.
 bool prepare_sheet(const t_layout_individual::t_context& context, t_raster_grid_set* pair_fitting,
                    const t_true_shape_stock& stock, t_raster_grid& sheet_grid, t_sheet_setup& setup)
@@ -269,8 +274,9 @@ bool prepare_sheet(const t_layout_individual::t_context& context, t_raster_grid_
     const t_true_shape_technical_parameters& parameters = context.parameters;
     if (stock.index_grid < 0 || static_cast<size_t>(stock.index_grid) >= context.stock_grids.grids.size())
         return false;
-    if (stock.type == 1 && stock.initial_circle)
-        setup.height = 2 * stock.initial_circle->radius;
+    // A circular sheet is as high as the circle left inside its trim margin.
+    if (stock.type == 1 && stock.normalized_circle)
+        setup.height = 2 * stock.normalized_circle->radius;
     else if (stock.normalized_polygon)
         setup.height = stock.normalized_polygon->bounding_box.W;
     sheet_grid.assign(context.stock_grids.grids[static_cast<size_t>(stock.index_grid)]);
@@ -414,6 +420,8 @@ void t_layout_individual::decode(const t_context& context, const t_true_shape_st
             break;
         for (int32_t i = 0; i < genes; ++i)
         {
+            if (stopped(context))
+                return;
             if (placed[static_cast<size_t>(i)])
                 continue;
             const t_true_shape_part* P = part_of_gene(*this, context, i);
@@ -445,7 +453,7 @@ void t_layout_individual::decode_with_pairs(const t_context& context, const t_pa
     placements.resize(static_cast<size_t>(std::max(genes, 0)));
     // After a failed pair the same gene is tried alone before pairs resume.
     bool retry = false;
-    for (int32_t i = 0; i < genes;)
+    for (int32_t i = 0; i < genes && !stopped(context);)
     {
         const t_true_shape_part* P = part_of_gene(*this, context, i);
         if (P == nullptr || P->index_grid.empty())

@@ -11,6 +11,7 @@
 #include "nesting/true_shape_results.h"
 #include "nesting/true_shape_stock.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -72,10 +73,14 @@ struct t_layout_individual
         t_raster_grid_set& outline_grids;
         t_raster_grid_set& offset_grids;
         const t_raster_grid_set& stock_grids;
+        // When set, decoding ends before the next part: at a fine resolution
+        // one layout takes seconds, longer than a stop may wait.
+        const std::atomic<bool>* stop = nullptr;
     };
     // Overwrites the layout. The sheet grid ends as the sheet with the parts
     // marked. A stock item without a grid, or genes naming parts or grids
-    // that do not exist, place nothing.
+    // that do not exist, place nothing. A stop leaves the parts placed so
+    // far: a sound layout, only a shorter one.
     void decode(const t_context& context, const t_true_shape_stock& stock, t_raster_grid& sheet_grid);
     // One pass in order without first-pass flags: two consecutive identical
     // parts are tried together on their pair grid first, then, when the

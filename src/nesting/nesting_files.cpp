@@ -88,6 +88,7 @@ bool read_nesting_input_xml(const std::string& path, t_true_shape_part_list& par
     t_true_shape_technical_parameters read_parameters = parameters;
     if (const pugi::xml_node section = data.child("technical_parameters").child("true_shape"))
         read_parameters.read_xml(section);
+    read_parameters.precision = bounded_true_shape_precision(read_parameters.precision);
     t_true_shape_part_list read_parts;
     t_true_shape_stock_list read_stock;
     t_true_shape_results read_results;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -17,6 +18,37 @@ double absolute_hole_area(std::vector<t_hole>& holes, int32_t count, double eps)
     for (int32_t k = 0; k < count && static_cast<size_t>(k) < holes.size(); ++k)
         sum += measure_hole(holes[static_cast<size_t>(k)], eps);
     return sum;
+}
+
+// The rotations kept so far, by a measure that two equal shapes share
+// within a few tolerances: a new rotation is compared only with the kept
+// ones of about the same measure. Compared with every kept one, a fine
+// rotation step took time quadratic in its angles.
+class t_kept_rotations
+{
+  public:
+    explicit t_kept_rotations(double tolerance) : window(3 * tolerance) {}
+
+    template <typename Same> bool repeats(double measure, const Same& same) const
+    {
+        for (auto it = kept.lower_bound(measure - window); it != kept.end() && it->first <= measure + window;
+             ++it)
+            if (same(it->second))
+                return true;
+        return false;
+    }
+    void add(double measure, size_t index) { kept.emplace(measure, index); }
+
+  private:
+    double window;
+    std::multimap<double, size_t> kept;
+};
+
+// Where the holes of a circular part lie: the holes turn about the circle's
+// centre, so the first one's left edge tells turned copies apart.
+double holes_measure(const std::vector<t_hole>& holes)
+{
+    return holes.empty() ? 0 : holes.front().shape.bounding_box.min_x;
 }
 
 bool has_extent(const t_bounding_box& box, double precision)
@@ -102,6 +134,7 @@ bool t_true_shape_part::preprocess_circle(const t_true_shape_technical_parameter
 
     normalized_holes.clear();
     absolute_rotation_index.clear();
+    t_kept_rotations kept(eps);
     for (int32_t i = 0; i < num_rotations; ++i)
     {
         const double a = allowed_angles[static_cast<size_t>(i)];
@@ -113,11 +146,15 @@ bool t_true_shape_part::preprocess_circle(const t_true_shape_technical_parameter
             h.rotate(normalized_circle->center, frame_angle(a, frame_mirrored));
             h.shape.update_bounding_box();
         }
-        bool repeats = false;
-        for (const std::vector<t_hole>& kept : normalized_holes)
-            repeats = repeats || num_holes == 0 || same_holes(kept, holes, num_holes, eps);
+        const double measure = holes_measure(holes);
+        const bool repeats =
+            !normalized_holes.empty() &&
+            (num_holes == 0 ||
+             kept.repeats(measure,
+                          [&](size_t m) { return same_holes(normalized_holes[m], holes, num_holes, eps); }));
         if (repeats)
             continue;
+        kept.add(measure, normalized_holes.size());
         normalized_holes.push_back(std::move(holes));
         absolute_rotation_index.push_back(a);
     }
@@ -169,6 +206,7 @@ bool t_true_shape_part::preprocess_polygon(const t_true_shape_technical_paramete
     normalized_polygons.clear();
     normalized_holes.clear();
     absolute_rotation_index.clear();
+    t_kept_rotations kept(eps);
     for (int32_t i = 0; i < num_rotations; ++i)
     {
         const double a = allowed_angles[static_cast<size_t>(i)];
@@ -187,12 +225,15 @@ bool t_true_shape_part::preprocess_polygon(const t_true_shape_technical_paramete
             h.shape.translate(shift.x, shift.y);
         }
 
-        bool repeats = false;
-        for (size_t m = 0; m < normalized_polygons.size() && !repeats; ++m)
-            repeats = normalized_polygons[m].equals(turned, eps) &&
-                      same_holes(normalized_holes[m], holes, num_holes, eps);
-        if (repeats)
+        const double measure = turned.bounding_box.L;
+        if (kept.repeats(measure,
+                         [&](size_t m)
+                         {
+                             return normalized_polygons[m].equals(turned, eps) &&
+                                    same_holes(normalized_holes[m], holes, num_holes, eps);
+                         }))
             continue;
+        kept.add(measure, normalized_polygons.size());
         normalized_polygons.push_back(std::move(turned));
         normalized_holes.push_back(std::move(holes));
         absolute_rotation_index.push_back(a);

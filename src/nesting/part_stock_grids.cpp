@@ -1,8 +1,10 @@
 #include "nesting/part_stock_grids.h"
 
 #include "nesting/grid_fitting.h"
+#include "nesting/shape_preparation.h"
 
 #include <limits>
+#include <optional>
 
 void t_raster_grid_set::resize(int32_t n)
 {
@@ -46,6 +48,47 @@ const t_hole* hole_data(const std::vector<std::vector<t_hole>>& per_rotation, si
     if (k >= per_rotation.size() || per_rotation[k].size() < static_cast<size_t>(num_holes))
         return nullptr;
     return per_rotation[k].data();
+}
+
+// The shape turned upside down and rasterised afresh. Reversing the rows of
+// the upright grid would describe the turned shape with its top on the
+// grid's top line, so unless its height were a whole number of rows the
+// placed part, whose lowest point sits on the row it was fitted at, would
+// stand up to one row above its raster.
+bool build_upside_down(t_raster_grid& grid, const t_polygon* polygon, const t_circle* circle, int kind,
+                       const t_hole* holes, int32_t num_holes, double step, double tolerance, double scale)
+{
+    std::optional<t_polygon> turned_polygon;
+    std::optional<t_circle> turned_circle;
+    double top = 0;
+    if (kind == 0 && polygon)
+    {
+        turned_polygon = *polygon;
+        top = polygon->bounding_box.max_y;
+        turned_polygon->mirror_y();
+        turned_polygon->translate(0, top);
+        turned_polygon->orient_counter_clockwise(tolerance);
+        turned_polygon->update_bounding_box();
+    }
+    else if (kind == 1 && circle)
+    {
+        turned_circle = *circle;
+        top = circle->center.y + circle->radius;
+        turned_circle->mirror_y();
+        turned_circle->translate(0, top);
+        turned_circle->update_bounding_box();
+    }
+    std::vector<t_hole> turned_holes(holes, holes + (holes ? num_holes : 0));
+    for (t_hole& h : turned_holes)
+    {
+        h.mirror_y();
+        h.shape.translate(0, top);
+        orient_hole_counter_clockwise(h, tolerance);
+        h.shape.update_bounding_box();
+    }
+    return grid.build(turned_polygon ? &*turned_polygon : nullptr, turned_circle ? &*turned_circle : nullptr,
+                      kind, turned_holes.empty() ? nullptr : turned_holes.data(),
+                      static_cast<int>(turned_holes.size()), step, tolerance, scale, 1);
 }
 
 enum class outline_form
@@ -101,8 +144,8 @@ bool build_part_grids(t_true_shape_part_list& parts, const std::vector<int32_t>&
                     circle = p.normalized_circle ? &*p.normalized_circle : nullptr;
                     holes = hole_data(p.normalized_holes, kk, p.num_holes);
                 }
-                g.build(polygon, circle, p.type == 1 ? 1 : 0, holes, holes ? p.num_holes : 0, step, tolerance,
-                        scale, 1);
+                const int kind = p.type == 1 ? 1 : 0;
+                g.build(polygon, circle, kind, holes, holes ? p.num_holes : 0, step, tolerance, scale, 1);
                 g.update_max_row_end();
                 if (p.allow_mirror)
                 {
@@ -110,7 +153,8 @@ bool build_part_grids(t_true_shape_part_list& parts, const std::vector<int32_t>&
                     // at_grown may have moved the first grid.
                     const t_raster_grid& first = grids.grids[static_cast<size_t>(j)];
                     if (starting_direction != 0)
-                        m.mirror_y_from(first);
+                        build_upside_down(m, polygon, circle, kind, holes, holes ? p.num_holes : 0, step,
+                                          tolerance, scale);
                     else
                         m.mirror_x_from(first);
                     m.update_max_row_end();
@@ -152,11 +196,15 @@ bool build_stock_grids(t_true_shape_stock_list& stock, const std::vector<int32_t
         }
         const bool circle = s.type == 1;
         const bool holes_ok = s.normalized_holes.size() >= static_cast<size_t>(s.num_holes);
-        stock_grids.at_grown(next).build(s.normalized_polygon ? &*s.normalized_polygon : nullptr,
-                                         s.normalized_circle ? &*s.normalized_circle : nullptr,
-                                         circle ? 1 : 0, holes_ok ? s.normalized_holes.data() : nullptr,
-                                         holes_ok ? s.num_holes : 0, step, tolerance, scale, 0);
-        s.index_grid = next++;
+        // A refused sheet keeps no grid (index -1), so no part is ever placed
+        // on it, and its slot is reused by the next sheet.
+        if (stock_grids.at_grown(next).build(s.normalized_polygon ? &*s.normalized_polygon : nullptr,
+                                             s.normalized_circle ? &*s.normalized_circle : nullptr,
+                                             circle ? 1 : 0, holes_ok ? s.normalized_holes.data() : nullptr,
+                                             holes_ok ? s.num_holes : 0, step, tolerance, scale, 0))
+            s.index_grid = next++;
+        else
+            s.index_grid = -1;
     }
     return true;
 }
@@ -179,14 +227,14 @@ bool build_outline_grids(t_true_shape_part_list& parts, const std::vector<int32_
                             outline_form::normalised, outline_grids, progress, step, tolerance, scale, stop);
 }
 
-void build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
+bool build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
                              const t_raster_grid_set& offset_grids, t_raster_grid_set& offset_pair_grids,
-                             double step, double scale)
+                             double step, double scale, const std::atomic<bool>* stop)
 {
     const size_t n = part_order.size();
     if (n < 2 || !valid_order(part_order, static_cast<int32_t>(parts.parts.size())) ||
         parts.groups.size() < n)
-        return;
+        return true;
     auto grid = [&](int32_t index) -> const t_raster_grid*
     {
         return index >= 0 && static_cast<size_t>(index) < offset_grids.grids.size()
@@ -224,6 +272,8 @@ void build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<in
                     continue;
                 for (int32_t d = 0; d < A->num_rows; ++d)
                 {
+                    if (stopped(stop))
+                        return false;
                     const int32_t x = clearance(*A, *B, d);
                     const double rows =
                         std::max(static_cast<double>(d) + B->num_rows, static_cast<double>(A->num_rows));
@@ -251,11 +301,12 @@ void build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<in
         p.index_grid_2x[0] = chosen;
         ++c;
     }
+    return true;
 }
 
-void build_outline_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
+bool build_outline_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
                               const t_raster_grid_set& offset_grids, t_raster_grid_set& outline_pair_grids,
-                              double step, double scale)
+                              double step, double scale, const std::atomic<bool>* stop)
 {
-    build_offset_pair_grids(parts, part_order, offset_grids, outline_pair_grids, step, scale);
+    return build_offset_pair_grids(parts, part_order, offset_grids, outline_pair_grids, step, scale, stop);
 }

@@ -27,7 +27,9 @@ struct t_raster_grid_set
 using t_grid_progress = std::function<void()>;
 
 // Each builder returns false when the stop flag ended it early; the grids
-// not reached stay empty. progress and stop may be absent.
+// not reached stay empty. progress and stop may be absent. A sheet whose
+// grid cannot be built (no usable outline, or more than max_rows rows) gets
+// index_grid -1: it takes no part, and the engine counts it.
 bool build_stock_grids(t_true_shape_stock_list& stock, const std::vector<int32_t>& stock_order,
                        t_raster_grid_set& stock_grids, const t_grid_progress& progress,
                        const std::atomic<bool>* stop, double step, double tolerance, double scale);
@@ -41,9 +43,12 @@ bool build_outline_grids(t_true_shape_part_list& parts, const std::vector<int32_
                          t_raster_grid_set& outline_grids, double step, double tolerance, double scale,
                          const t_grid_progress& progress, const std::atomic<bool>* stop);
 // Both pair builders work on the offset grids.
-void build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
+// The pair search costs a clearance pass per row offset, so its time grows
+// with the square of a part's rows: at a fine resolution it runs for
+// minutes, and it ends early (returning false) when the stop flag is set.
+bool build_offset_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
                              const t_raster_grid_set& offset_grids, t_raster_grid_set& offset_pair_grids,
-                             double step, double scale);
-void build_outline_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
+                             double step, double scale, const std::atomic<bool>* stop = nullptr);
+bool build_outline_pair_grids(t_true_shape_part_list& parts, const std::vector<int32_t>& part_order,
                               const t_raster_grid_set& offset_grids, t_raster_grid_set& outline_pair_grids,
-                              double step, double scale);
+                              double step, double scale, const std::atomic<bool>* stop = nullptr);

@@ -82,7 +82,10 @@ bool to_sheet_result(const std::vector<t_true_shape_placement>& recorded, int32_
     if (item.type == 0 && item.oriented_polygon)
         corner.set(item.oriented_polygon->bounding_box.min_x, item.oriented_polygon->bounding_box.min_y);
     else if (item.type != 0 && item.oriented_circle)
-        corner.set(item.oriented_circle->bounding_box.min_x, item.oriented_circle->bounding_box.min_y);
+        // The grid was built on the circle less its trim margin, whose box
+        // starts the margin further in.
+        corner.set(item.oriented_circle->bounding_box.min_x + item.TrimMargin,
+                   item.oriented_circle->bounding_box.min_y + item.TrimMargin);
     const double cutter_shift = parameters.cutter_type != 0 ? parameters.cutter_diameter : 0;
 
     std::vector<t_true_shape_placement> placed(static_cast<size_t>(placed_count));

@@ -379,11 +379,13 @@ bool t_raster_grid::build(const t_polygon* polygon, const t_circle* circle, int 
         width = outline_circle->center.y + outline_circle->radius;
         y0 = outline_circle->center.y - outline_circle->radius;
     }
-    // Row counts and scaled extents are computed in reals: a shape that
-    // would overflow them is refused, as is one without extent.
+    // Row counts and scaled x extents are computed in reals: a shape that
+    // would overflow them is refused, as is one without extent. The height
+    // is never scaled (rows are counted instead), so a sheet far taller than
+    // wide must not be refused for it.
     const double q = width / step;
     if (outline.count < 2 || !(length > tolerance) || !(width > tolerance) || !fits_int32(length * scale) ||
-        !fits_int32(width * scale + 0.5) || !fits_int32(q + 1) || !std::isfinite(y0))
+        !fits_int32(q + 1) || !std::isfinite(y0))
         return false;
     const double whole = std::trunc(q);
     const double row_count = whole + (std::fabs(q - whole) <= tolerance ? 0 : 1);

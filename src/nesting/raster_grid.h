@@ -61,7 +61,8 @@ struct t_raster_grid
     int32_t num_rows = 0;
     std::vector<t_grid_node> polygon_nodes;
     int32_t num_polygon_nodes = 0;
-    // x extent truncated, y extent rounded, both in scaled units.
+    // x extent truncated, y extent rounded, both in scaled units; W is held
+    // at the 32-bit bound and only shown in dumps.
     int32_t L = 0;
     int32_t W = 0;
     // Where the fitting search last found this grid free; -1 for none.

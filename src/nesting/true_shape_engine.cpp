@@ -64,6 +64,19 @@ double seconds_since(std::clock_t start)
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+bool has_arc(const t_polygon& polygon)
+{
+    return std::any_of(polygon.edges.begin(), polygon.edges.end(), [](const t_edge& e) { return e.is_arc; });
+}
+
+bool has_curve(int type, const std::optional<t_polygon>& outline, const std::vector<t_hole>& holes)
+{
+    return type != 0 || (outline && has_arc(*outline)) ||
+           std::any_of(holes.begin(), holes.end(),
+                       [](const t_hole& h)
+                       { return !h.shape.polygon || h.shape.circle || has_arc(*h.shape.polygon); });
+}
+
 // A part preprocessing refused keeps no rotation, so no grid or position is
 // made for it and it is never a candidate.
 void refuse(t_true_shape_part& part)
@@ -171,6 +184,9 @@ bool t_true_shape_engine::preprocess(const std::function<void()>& progress_funct
                            parameters.resolution, eps, scale) ||
         !check())
         return false;
+    unusable_stock_count =
+        static_cast<int32_t>(std::count_if(stock.items.begin(), stock.items.end(),
+                                           [](const t_true_shape_stock& s) { return s.index_grid < 0; }));
     const int32_t m = parts.count_shapes(part_order, parameters.rotation_center, eps);
     if (parameters.cutter_type == 1)
         outline_grids.resize(m);
@@ -184,13 +200,20 @@ bool t_true_shape_engine::preprocess(const std::function<void()>& progress_funct
                             offset_grids, progress_function, parameters.resolution, eps, scale, &stop_flag) ||
         !check())
         return false;
+    // Only the plain search reads the pair grids, and their search costs a
+    // clearance pass per row offset: quadratic in a part's rows, minutes for
+    // ten identical parts at a fine resolution. The rule-seeded search never
+    // pays for them.
+    if (!plain_search)
+        return check();
     offset_pair_grids.resize(parts.num_runs);
-    build_offset_pair_grids(parts, part_order, offset_grids, offset_pair_grids, parameters.resolution, scale);
-    if (!check())
+    if (!build_offset_pair_grids(parts, part_order, offset_grids, offset_pair_grids, parameters.resolution,
+                                 scale, &stop_flag) ||
+        !check())
         return false;
     outline_pair_grids.resize(parts.num_runs);
     build_outline_pair_grids(parts, part_order, offset_grids, outline_pair_grids, parameters.resolution,
-                             scale);
+                             scale, &stop_flag);
     return check();
 }
 
@@ -241,8 +264,8 @@ void t_true_shape_engine::fill_sheets(const t_callbacks& callbacks)
             if (!(rectangle && stop_flag))
             {
                 const t_layout_individual::t_context decoding{
-                    parts, candidates,    group_of_part, parameters, parameters.resolution,
-                    scale, outline_grids, offset_grids,  stock_grids};
+                    parts, candidates,    group_of_part, parameters,  parameters.resolution,
+                    scale, outline_grids, offset_grids,  stock_grids, &stop_flag};
                 bool idle = false;
                 const t_search_context search{decoding,
                                               item,
@@ -334,6 +357,13 @@ void t_true_shape_engine::back_transform()
 void t_true_shape_engine::run(const t_callbacks& callbacks)
 {
     preprocessing_time = 0;
+    unusable_stock_count = 0;
+    curved = std::any_of(parts.parts.begin(), parts.parts.end(),
+                         [](const t_true_shape_part& p)
+                         { return has_curve(p.type, p.initial_polygon, p.initial_holes); }) ||
+             std::any_of(stock.items.begin(), stock.items.end(),
+                         [](const t_true_shape_stock& s)
+                         { return has_curve(s.type, s.initial_polygon, s.initial_holes); });
     stop_flag = false;
     idle_flag = false;
     random.seed(static_cast<t_nesting_random::result_type>(static_cast<uint32_t>(parameters.random_seed)));

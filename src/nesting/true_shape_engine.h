@@ -18,6 +18,20 @@
 #include <functional>
 #include <vector>
 
+// How deep two placed parts, or a part and the sheet's edge or hole, may
+// overlap in a layout of the engine, in the sheet's units. A raster row
+// holds a shape's x extent at the row's two band lines and at its vertices,
+// so straight edges are covered exactly, but for the rounding of positions
+// to 1 / scale (scale = 1e8 over the run's largest x extent) and the
+// precision with which extents are compared. Arcs are split at their top
+// and bottom only: an arc whose side-most point lies inside a band is short
+// there by at most half a band (the sagitta of a chord one band long), and
+// two such arcs facing each other overlap by at most one band (resolution).
+inline double true_shape_overlap_tolerance(double resolution, double precision, double scale, bool curved)
+{
+    return (curved ? resolution : 0) + 2 * precision + (scale > 0 ? 4 / scale : 0);
+}
+
 class t_true_shape_engine
 {
   public:
@@ -39,6 +53,11 @@ class t_true_shape_engine
     bool plain_search = false;
     uint8_t frame_mirrored = 0;
     uint8_t frame_turned = 0;
+    // Stock items of the last run that could take no part: refused by their
+    // preprocessing or by the grid builder (see build_stock_grids).
+    int32_t unusable_stock_count = 0;
+    // Whether a part or sheet of the last run had an arc or a circle.
+    bool curved = false;
     // Both set while the engine is idle.
     std::atomic<bool> stop_flag{true};
     std::atomic<bool> idle_flag{true};
@@ -62,6 +81,12 @@ class t_true_shape_engine
     // inside `done`; the starting corner and direction become 0.
     void preprocess_only(const std::function<void()>& done);
     void stop() { stop_flag = true; }
+    // How deep two placed parts of the last run may overlap, in the sheet's
+    // units (see true_shape_overlap_tolerance).
+    double overlap_tolerance() const
+    {
+        return true_shape_overlap_tolerance(parameters.resolution, parameters.precision, scale, curved);
+    }
     bool idle() const { return stop_flag && idle_flag; }
 
     // Steps of run, exposed for tests.

@@ -5,6 +5,7 @@
 #include "core/real_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace
@@ -191,7 +192,7 @@ void t_true_shape_nester::set_optimization_level(int32_t n)
 
 void t_true_shape_nester::set_precision(double x)
 {
-    engine.parameters.precision = x > 1e-8 ? x : 1e-6;
+    engine.parameters.precision = bounded_true_shape_precision(x);
 }
 
 void t_true_shape_nester::set_plain_search(bool on)
@@ -274,11 +275,15 @@ void t_true_shape_nester::set_part(int32_t i, int32_t type, int32_t vertex_count
     if (compare_eps(rotation_step, 0, engine.parameters.precision) < 1)
         return;
     // A step beyond a full turn still leaves the part its own angle.
-    const int32_t n = std::max(1, static_cast<int32_t>(360 / rotation_step));
+    const t_rotation_steps steps = rotation_steps_of(rotation_step, engine.parameters.precision);
+    if (steps.count < 1 && !(rotation_step > 0 && std::isfinite(rotation_step)))
+        return;
+    const int32_t n = std::max<int32_t>(1, steps.count);
+    const double stride = steps.count > 0 ? steps.stride : rotation_step;
     p->num_rotations = n;
     p->allowed_angles.clear();
     for (int32_t k = 0; k <= n; ++k)
-        p->allowed_angles.push_back(k * rotation_step);
+        p->allowed_angles.push_back(k * stride);
 }
 
 void t_true_shape_nester::set_part_with_angle_list(int32_t i, int32_t type, int32_t vertex_count,

@@ -164,6 +164,10 @@ class t_true_shape_nester
     };
     void get_sheet_count(int32_t& n) const { n = static_cast<int32_t>(engine.results.sheets.size()); }
     void get_placed_part_count(int32_t& n) const { n = engine.results.placed_count; }
+    // Of the last run, valid from its finished callback on: the stock items
+    // that could take no part, and how deep its placed parts may overlap.
+    int32_t get_unusable_stock_count() const { return engine.unusable_stock_count; }
+    double get_overlap_tolerance() const { return engine.overlap_tolerance(); }
     bool get_sheet_stock(int32_t s, int32_t& type, int32_t& stock_index, int64_t& stock_user_data);
     bool get_sheet_part_count(int32_t s, int32_t& count, int32_t& stock_index, int64_t& stock_user_data);
     bool get_sheet_utilization(int32_t s, double& utilization, int32_t& stock_index,

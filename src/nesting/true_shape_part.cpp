@@ -2,6 +2,8 @@
 
 #include "core/real_helpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 void t_true_shape_part::clear()
@@ -83,4 +85,21 @@ void t_true_shape_part_list::allocate(int32_t n)
     groups.assign(static_cast<size_t>(n), 0);
     for (int32_t i = 0; i < n; ++i)
         parts[static_cast<size_t>(i)].index = i;
+}
+
+t_rotation_steps rotation_steps_of(double step, double precision)
+{
+    t_rotation_steps steps;
+    if (!std::isfinite(step) || !(step > precision) || !(step > 0))
+        return steps;
+    const double finest = 360.0 / max_rotations_per_turn;
+    steps.stride = step >= finest ? step : std::ceil(finest / step) * step;
+    // A step so small that the quotient overflows: the finest stride.
+    if (!std::isfinite(steps.stride) || steps.stride < finest)
+        steps.stride = step >= finest ? step : finest;
+    // In reals first: 360 / stride is at most max_rotations_per_turn here,
+    // but the conversion must never see a value out of range.
+    const double whole = std::floor(360.0 / steps.stride);
+    steps.count = static_cast<int32_t>(std::min<double>(whole, max_rotations_per_turn));
+    return steps;
 }

@@ -107,6 +107,26 @@ struct t_true_shape_part
 // cutter_type 1 the diameter rounded up to whole raster rows.
 double cutter_growth(const t_true_shape_technical_parameters& parameters);
 
+// A rotation step turns a part through at most this many rotations per
+// turn, a degree apart. Every rotation costs a grid, a fitting pass each
+// time the part is placed, and its turned outlines in every identical copy
+// of the part; a step of 1e-5 asked for 36 million of them.
+constexpr int32_t max_rotations_per_turn = 360;
+
+// How a rotation step cuts a turn: the angles k * stride for k = 0 ..
+// count. The stride is the step itself or, for a step finer than
+// 360 / max_rotations_per_turn, its smallest multiple at least that coarse,
+// so every angle is one the step allows and count <= max_rotations_per_turn.
+// A step that is not finite or not above the precision (compared as
+// degrees, so a turn holds at most 360 / precision steps) turns nothing:
+// count 0, stride 0.
+struct t_rotation_steps
+{
+    double stride = 0;
+    int32_t count = 0;
+};
+t_rotation_steps rotation_steps_of(double step, double precision);
+
 struct t_true_shape_part_list
 {
     int32_t count = 0;

@@ -80,10 +80,10 @@ void angles_from_step(t_true_shape_part& part, double precision)
     part.allowed_angles.clear();
     if (part.rotation_step > precision)
     {
-        const int32_t n = static_cast<int32_t>(360 / part.rotation_step);
-        for (int32_t k = 0; k <= n; ++k)
-            part.allowed_angles.push_back(k * part.rotation_step);
-        part.num_rotations = n;
+        const t_rotation_steps steps = rotation_steps_of(part.rotation_step, precision);
+        for (int32_t k = 0; k <= steps.count; ++k)
+            part.allowed_angles.push_back(k * steps.stride);
+        part.num_rotations = steps.count;
     }
     else
     {

@@ -153,7 +153,13 @@ class t_analyzer
     void prepare_run() { stop_requested.store(false); }
     // Any thread, any time: the run in progress (or the next one not preceded
     // by prepare_run) ends at its next test with the best solution so far.
-    void request_stop() { stop_requested.store(true); }
+    void request_stop()
+    {
+        stop_requested.store(true);
+        // The nester polls its own flag inside a layout too, long before the
+        // relay of its next progress point would pass the request on.
+        true_shape_nester.stop();
+    }
     bool is_stop_requested() const { return stop_requested.load(); }
     bool is_idle() const { return idle.load() != 0; }
     t_run_summary get_run_summary() const { return last_summary; }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <utility>
 #include <vector>
 
@@ -61,7 +63,8 @@ t_prepared_run rectangles(int count, double w, double h, double L, double W, dou
 // Decodes the run's parts in part order with every position flagged for the
 // first pass unless flags are given.
 t_layout_individual decoded(t_prepared_run& run, int fit_rule = 0,
-                            const std::vector<std::vector<uint8_t>>& flags = {})
+                            const std::vector<std::vector<uint8_t>>& flags = {},
+                            const std::atomic<bool>* stop = nullptr)
 {
     t_layout_individual individual;
     individual.fill(run.parts, run.part_order, run.parts.count);
@@ -73,13 +76,14 @@ t_layout_individual decoded(t_prepared_run& run, int fit_rule = 0,
     t_raster_grid sheet;
     individual.decode({run.parts, run.part_order, run.group_of_part, run.parameters,
                        run.parameters.resolution, run.scale, run.outline_grids, run.offset_grids,
-                       run.stock_grids},
+                       run.stock_grids, stop},
                       run.stock.at(0), sheet);
     return individual;
 }
 
 // Decodes with pairs in part order; the fit rule as given.
-t_layout_individual decoded_with_pairs(t_prepared_run& run, int fit_rule)
+t_layout_individual decoded_with_pairs(t_prepared_run& run, int fit_rule,
+                                       const std::atomic<bool>* stop = nullptr)
 {
     t_layout_individual individual;
     individual.fill(run.parts, run.part_order, run.parts.count);
@@ -87,7 +91,7 @@ t_layout_individual decoded_with_pairs(t_prepared_run& run, int fit_rule)
     t_raster_grid sheet;
     individual.decode_with_pairs({run.parts, run.part_order, run.group_of_part, run.parameters,
                                   run.parameters.resolution, run.scale, run.outline_grids, run.offset_grids,
-                                  run.stock_grids},
+                                  run.stock_grids, stop},
                                  {run.offset_pair_grids, run.outline_pair_grids}, run.stock.at(0), sheet);
     return individual;
 }
@@ -284,4 +288,17 @@ TEST(LayoutDecoder, GrownPartsFitASheetTheGrowthTaller)
             const nest_check::report report = checked(run, l, 0.5, 0);
             EXPECT_TRUE(report.valid()) << pairs << " " << fit_rule << " " << report.text();
         }
+}
+
+// A stop is seen inside a layout, before each part: at a fine resolution one
+// layout of many parts takes seconds, longer than a stop may wait.
+TEST(LayoutDecoder, AStopEndsDecodingBeforeTheNextPart)
+{
+    t_prepared_run run = rectangles(6, 2, 2, 10, 10, 0, 0);
+    std::atomic<bool> stop{false};
+    EXPECT_EQ(decoded(run, 0, {}, &stop).placed_count, 6);
+    EXPECT_EQ(decoded_with_pairs(run, 0, &stop).placed_count, 6);
+    stop = true;
+    EXPECT_EQ(decoded(run, 0, {}, &stop).placed_count, 0);
+    EXPECT_EQ(decoded_with_pairs(run, 0, &stop).placed_count, 0);
 }

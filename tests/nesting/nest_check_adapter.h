@@ -62,3 +62,13 @@ nest_check::sheet checked_sheet(const nest_check::region& sheet_region,
     }
     return s;
 }
+
+// The step at which a layout is checked: the nester's stated overlap
+// tolerance, but not below a quarter of a raster band. For straight-edged
+// layouts the stated tolerance is only rounding (far below what sampling
+// can resolve in a test's time); a quarter band still catches any fault of
+// the rasters, which are off by whole bands or parts of one.
+inline double nest_check_step(double overlap_tolerance, double resolution)
+{
+    return overlap_tolerance > resolution / 4 ? overlap_tolerance : resolution / 4;
+}

@@ -84,7 +84,7 @@ TEST(PartStockGrids, RotationsMirrorsAndSharing)
 
     // Pairs: only the run of three identical squares gets one, side by side.
     t_raster_grid_set pairs;
-    build_offset_pair_grids(list, order, offset, pairs, 1, 10);
+    EXPECT_TRUE(build_offset_pair_grids(list, order, offset, pairs, 1, 10));
     EXPECT_EQ(list.parts[0].index_grid_2x[0].grid_index, -1);
     EXPECT_EQ(list.parts[4].index_grid_2x[0].grid_index, -1);
     for (int i : {1, 2, 3})
@@ -96,6 +96,11 @@ TEST(PartStockGrids, RotationsMirrorsAndSharing)
     }
     ASSERT_EQ(pairs.count, 1);
     EXPECT_EQ(pairs.grids[0].rows[0].intervals(), (rows{{0, 20}}));
+    // The pair search, quadratic in a part's rows, ends at a stop.
+    std::atomic<bool> stop{true};
+    t_raster_grid_set stopped_pairs;
+    EXPECT_FALSE(build_offset_pair_grids(list, order, offset, stopped_pairs, 1, 10, &stop));
+    EXPECT_EQ(stopped_pairs.count, 0);
 
     // With the cutter offset the outline grids are built and numbered alike.
     ASSERT_TRUE(build_outline_grids(list, order, 1, 0, 1, outline, 1, tol, 10, nullptr, nullptr));

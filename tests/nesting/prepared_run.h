@@ -37,6 +37,8 @@ struct t_prepared_run
         engine.parameters = parameters;
         engine.parts = parts;
         engine.stock = stock;
+        // The pair grids too, for the decoder with pairs.
+        engine.plain_search = true;
         engine.stop_flag = false;
         engine.idle_flag = false;
         if (!engine.preprocess(nullptr) || engine.parts.parts.empty())

@@ -186,7 +186,7 @@ TEST(RasterGrid, DegenerateAndOversizedShapesAreRefused)
         {"no step", polygon_of({{0, 0}, {10, 0}, {10, 4}, {0, 4}}), 0, 10},
         {"negative scale", polygon_of({{0, 0}, {10, 0}, {10, 4}, {0, 4}}), 1, -1},
         {"rows beyond 32 bits", polygon_of({{0, 0}, {1, 0}, {1, 1e12}, {0, 1e12}}), 1e-3, 1e-6},
-        {"y extent beyond 32 bits", polygon_of({{0, 0}, {1, 0}, {1, 1e3}, {0, 1e3}}), 1, 1e8},
+        {"more rows than a grid holds", polygon_of({{0, 0}, {1, 0}, {1, 1e3}, {0, 1e3}}), 1e-5, 1e8},
         {"empty", t_polygon(), 1, 10},
     };
     for (const case_t& c : cases)
@@ -195,6 +195,14 @@ TEST(RasterGrid, DegenerateAndOversizedShapesAreRefused)
         EXPECT_FALSE(g.build(&c.outline, nullptr, 0, nullptr, 0, c.step, tol, c.scale, 1)) << c.name;
         EXPECT_EQ(g.num_rows, 0) << c.name;
         EXPECT_TRUE(g.rows.empty()) << c.name;
+    }
+    // A height whose scaled value passes 32 bits is no reason to refuse:
+    // rows are counted, the height is never scaled.
+    {
+        t_raster_grid tall;
+        const t_polygon strip = polygon_of({{0, 0}, {1, 0}, {1, 1e3}, {0, 1e3}});
+        EXPECT_TRUE(tall.build(&strip, nullptr, 0, nullptr, 0, 1, tol, 1e8, 1));
+        EXPECT_EQ(tall.num_rows, 1000);
     }
     t_raster_grid g;
     EXPECT_FALSE(g.build(nullptr, nullptr, 1, nullptr, 0, 1, tol, 10, 1));

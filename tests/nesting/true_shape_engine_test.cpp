@@ -57,6 +57,7 @@ struct t_outcome
     int32_t placed = 0;
     double covered = 0;
     nest_check::report report;
+    double tolerance = 0;
     std::vector<double> first_positions;
 };
 
@@ -88,8 +89,12 @@ t_outcome run(t_true_shape_engine& engine, int stop_at_progress = -1)
         {
             out.sheet_stock.push_back(sheet.stock_index);
             const t_true_shape_stock& item = sheets[static_cast<size_t>(sheet.stock_index)];
-            const nest_check::outline outer = item.type == 1 ? checked_outline(*item.initial_circle)
-                                                             : checked_outline(*item.initial_polygon);
+            // A circular sheet is what its trim margin leaves of it.
+            const nest_check::outline outer =
+                item.type == 1 ? nest_check::outline::circle(item.initial_circle->center.x,
+                                                             item.initial_circle->center.y,
+                                                             item.initial_circle->radius - item.TrimMargin)
+                               : checked_outline(*item.initial_polygon);
             checked.push_back(checked_sheet(checked_region(outer, item.initial_holes), sheet,
                                             [&](int32_t part) { return part; }));
             for (const t_true_shape_placement& p : sheet.placements)
@@ -100,8 +105,8 @@ t_outcome run(t_true_shape_engine& engine, int stop_at_progress = -1)
         }
         for (const t_true_shape_part& p : engine.parts.parts)
             demands[p.index].area = p.area;
-        out.report = nest_check::check(checked, demands, engine.parameters.resolution,
-                                       engine.parameters.cutter_diameter);
+        out.tolerance = nest_check_step(engine.overlap_tolerance(), engine.parameters.resolution);
+        out.report = nest_check::check(checked, demands, out.tolerance, engine.parameters.cutter_diameter);
     };
     engine.run(callbacks);
     return out;
@@ -296,4 +301,136 @@ TEST(TrueShapeEngine, StopFromAnotherThreadEndsTheSearch)
     EXPECT_TRUE(finished);
     EXPECT_EQ(search_points, 4); // the point that saw the stop ends the generation loop
     EXPECT_TRUE(engine.idle());
+}
+
+namespace
+{
+
+t_hole rectangle_hole(double x, double y, double L, double W)
+{
+    t_hole h;
+    h.shape.polygon = std::make_unique<t_polygon>(rectangle(L, W));
+    h.shape.polygon->translate(x, y);
+    h.shape.update_bounding_box();
+    return h;
+}
+
+} // namespace
+
+// A part mirrored upside down (starting direction 1 exchanges the axes, so
+// the mirror runs across the rows) whose height is no whole number of rows:
+// its raster and its placed outline describe the same place, so the tab
+// neither covers the sheet's hole nor the 0.9 squares beside it.
+TEST(TrueShapeEngine, MirroredPartsLieWhereTheirRasterLies)
+{
+    for (int corner = 0; corner < 4; ++corner)
+        for (int level : {1, 5, 10})
+            for (int seed : {0, 1})
+            {
+                SCOPED_TRACE(testing::Message()
+                             << "corner " << corner << " level " << level << " seed " << seed);
+                t_true_shape_engine engine;
+                engine.init();
+                engine.parameters.resolution = 1;
+                engine.parameters.starting_direction = 1;
+                engine.parameters.starting_corner = static_cast<unsigned char>(corner);
+                engine.parameters.optimization_level = level;
+                engine.parameters.random_seed = seed;
+                // A 1.05 x 10 tab: a 0.6 wide strip with a foot 1 long.
+                t_true_shape_part tab = stepped_part(
+                    polygon_of({{0, 0}, {1.05, 0}, {1.05, 1}, {0.6, 1}, {0.6, 10}, {0, 10}}), 360);
+                tab.num_rotations = 1;
+                tab.allowed_angles = {0};
+                tab.allow_mirror = 1;
+                std::vector<t_true_shape_part> parts{tab};
+                for (int k = 0; k < 40; ++k)
+                    parts.push_back(stepped_part(rectangle(0.9, 0.9), 90));
+                t_true_shape_stock sheet = polygon_stock(3, 40);
+                sheet.initial_holes.push_back(rectangle_hole(1.2, 19.5, 0.6, 1));
+                sheet.num_holes = 1;
+                load(engine, parts, {sheet});
+                const t_outcome out = run(engine);
+                ASSERT_TRUE(out.finished);
+                EXPECT_GT(out.placed, 30);
+                EXPECT_TRUE(out.report.valid()) << out.report.text();
+            }
+}
+
+// A sheet far taller than wide is no longer refused for its height (the
+// scaled height was never used); the sheets are given both ways round.
+TEST(TrueShapeEngine, TallSheetsNest)
+{
+    for (const auto& [L, W] : {std::pair{100.0, 2100.0}, std::pair{100.0, 2200.0}, std::pair{2200.0, 100.0},
+                               std::pair{100.0, 30000.0}})
+    {
+        SCOPED_TRACE(testing::Message() << L << " x " << W);
+        t_true_shape_engine engine;
+        engine.init();
+        engine.parameters.resolution = 5;
+        load(engine, std::vector<t_true_shape_part>(10, stepped_part(rectangle(10, 10), 90)),
+             {polygon_stock(L, W)});
+        const t_outcome out = run(engine);
+        ASSERT_TRUE(out.finished);
+        EXPECT_EQ(engine.unusable_stock_count, 0);
+        EXPECT_EQ(out.placed, 10);
+        EXPECT_TRUE(out.report.valid()) << out.report.text();
+        EXPECT_TRUE(out.report.shortfall.empty());
+    }
+
+    // Where a grid is still refused (more rows than a grid may hold), the
+    // run counts the sheet instead of leaving it silently empty.
+    t_true_shape_engine engine;
+    engine.init();
+    engine.parameters.resolution = 1e-4;
+    load(engine, {stepped_part(rectangle(10, 10), 90)}, {polygon_stock(100, 2000)});
+    const t_outcome out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(engine.unusable_stock_count, 1);
+    EXPECT_EQ(out.placed, 0);
+}
+
+// A circular sheet with a trim margin: parts stand on the trimmed circle,
+// from every starting corner.
+TEST(TrueShapeEngine, TrimmedCircularSheetsHoldTheirParts)
+{
+    for (int corner = 0; corner < 4; ++corner)
+        for (int direction = 0; direction < 2; ++direction)
+        {
+            SCOPED_TRACE(testing::Message() << "corner " << corner << " direction " << direction);
+            t_true_shape_engine engine;
+            engine.init();
+            engine.parameters.resolution = 0.5;
+            engine.parameters.starting_corner = static_cast<unsigned char>(corner);
+            engine.parameters.starting_direction = static_cast<unsigned char>(direction);
+            t_true_shape_stock sheet;
+            sheet.type = 1;
+            sheet.initial_circle.emplace();
+            sheet.initial_circle->init_at(60, 50, 40);
+            sheet.TrimMargin = 5;
+            load(engine, std::vector<t_true_shape_part>(12, stepped_part(rectangle(10, 10), 90)), {sheet});
+            const t_outcome out = run(engine);
+            ASSERT_TRUE(out.finished);
+            EXPECT_GT(out.placed, 4);
+            EXPECT_TRUE(out.report.valid()) << out.report.text();
+        }
+}
+
+// The pair grids are read by the plain search alone; the rule-seeded search
+// does not build them (their search is quadratic in a part's rows).
+TEST(TrueShapeEngine, PairGridsOnlyForThePlainSearch)
+{
+    for (const bool plain : {false, true})
+    {
+        t_true_shape_engine engine;
+        engine.init();
+        engine.plain_search = plain;
+        engine.parameters.resolution = 0.5;
+        load(engine, std::vector<t_true_shape_part>(4, stepped_part(rectangle(4, 2), 90)),
+             {polygon_stock(12, 4)});
+        engine.stop_flag = false;
+        engine.idle_flag = false;
+        ASSERT_TRUE(engine.preprocess(nullptr));
+        EXPECT_EQ(engine.offset_pair_grids.count, plain ? 1 : 0) << plain;
+        EXPECT_EQ(engine.outline_pair_grids.count, plain ? 1 : 0) << plain;
+    }
 }

@@ -1,9 +1,13 @@
 #include "../support/nesting_layout_checker.h"
+#include "model/project_file.h"
 #include "run_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -33,6 +37,51 @@ nest_check::outline checked(const t_shape& shape)
         o.vertices.push_back({v.x, v.y, e.is_arc != 0, e.center.x, e.center.y, e.direction == 1});
     }
     return o;
+}
+
+std::unique_ptr<t_polygon> drawn(const std::vector<std::pair<double, double>>& points)
+{
+    auto polygon = std::make_unique<t_polygon>();
+    for (const auto& [x, y] : points)
+        polygon->vertices.emplace_back(x, y);
+    polygon->num_vertices = static_cast<int32_t>(points.size());
+    polygon->edges.assign(points.size(), t_edge());
+    polygon->update_bounding_box();
+    polygon->compute_area();
+    return polygon;
+}
+
+std::vector<std::pair<double, double>> box(double x, double y, double L, double W)
+{
+    return {{x, y}, {x + L, y}, {x + L, y + W}, {x, y + W}};
+}
+
+nest_check::region checked_region(const t_shape& outline, const std::vector<t_hole>& holes)
+{
+    nest_check::region r{checked(outline), {}};
+    for (const t_hole& h : holes)
+        r.holes.push_back(checked(h.shape));
+    return r;
+}
+
+// Every result sheet of the run, its holes and its parts' holes included,
+// judged by the independent checker at the nester's stated overlap
+// tolerance (a quarter band at least, see nest_check_step).
+nest_check::report checked_run(const t_analyzer& a, const std::map<int, nest_check::demand>& demands)
+{
+    std::vector<nest_check::sheet> sheets;
+    for (const t_result_true_shape_sheet& sheet : a.result_true_shape_sheets)
+    {
+        nest_check::sheet checked_sheet{checked_region(sheet.main_shape, sheet.holes), {}};
+        for (const t_placed_shape& piece : sheet.pieces)
+            checked_sheet.parts.push_back(
+                {piece.demand_index, checked_region(piece.main_shape, piece.holes)});
+        for (int q = 0; q < sheet.quantity; ++q)
+            sheets.push_back(checked_sheet);
+    }
+    const double tolerance = a.true_shape_nester.get_overlap_tolerance();
+    const double resolution = a.technical_parameters->true_shape.resolution;
+    return nest_check::check(sheets, demands, tolerance > resolution / 4 ? tolerance : resolution / 4);
 }
 
 } // namespace
@@ -186,4 +235,102 @@ TEST(TrueShapeFlow, PreprocessedSheetHoldsTheGrownPart)
     EXPECT_TRUE(report.valid()) << report.text();
     a.preprocess_true_shape(parts.rows[0], stock, 3);
     EXPECT_EQ(a.result_true_shape_sheets.size(), 1u);
+}
+
+// Mirrored parts with the sheet filled across (starting direction 1): a tab
+// whose height is no whole number of raster rows lies where its raster lies,
+// so the run's status 0 comes with a layout the checker accepts: no square
+// overlaps the tab and nothing covers the sheet's hole.
+TEST(TrueShapeFlow, MirroredPartsAcrossTheSheetDoNotOverlap)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    a.technical_parameters->true_shape.resolution = 1;
+    a.technical_parameters->true_shape.starting_direction = 1;
+    a.technical_parameters->true_shape.optimization_level = 5;
+    t_part tab = make_part("1.05", "10", 1, "steel", "tab");
+    tab.shape.shape = std::make_unique<t_shape_with_holes>();
+    tab.shape.shape->main_shape->polygon =
+        drawn({{0, 0}, {1.05, 0}, {1.05, 1}, {0.6, 1}, {0.6, 10}, {0, 10}});
+    tab.shape.shape->main_shape->update_bounding_box();
+    tab.allow_mirror = 1;
+    a.parts->rows.push_back(std::move(tab));
+    a.parts->rows.push_back(make_part("0.9", "0.9", 40, "steel", "square"));
+    t_stock_item sheet = make_stock("3", "40", 1, "steel");
+    sheet.shape.shape = std::make_unique<t_shape_with_holes>();
+    sheet.shape.shape->main_shape->polygon = drawn(box(0, 0, 3, 40));
+    sheet.shape.shape->main_shape->update_bounding_box();
+    t_shape hole;
+    hole.polygon = drawn(box(1.2, 19.5, 0.6, 1));
+    hole.update_bounding_box();
+    sheet.shape.shape->holes->push_back(std::move(hole));
+    a.stock->rows.push_back(std::move(sheet));
+    const t_run_summary summary = run_now(a);
+    const nest_check::report report = checked_run(a, {{0, {1, -1}}, {1, {40, 0.81}}});
+    EXPECT_TRUE(report.valid()) << report.text();
+    EXPECT_EQ(summary.status, report.shortfall.empty() ? run_status_done : run_status_parts_not_placed);
+    EXPECT_GT(report.placed, 30);
+}
+
+// A rectangle with a rotation step of 1e-5 degrees (36 million angles as
+// given) plans in moments with at most a turn's worth of rotations.
+TEST(TrueShapeFlow, ATinyRotationStepPlans)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    const char* root = std::getenv("QUIL_TEST_DATA");
+    const std::string path =
+        std::string(root ? root : "tests/data") + "/run/true_shape_rotation_step_hang.xml";
+    t_project_content content;
+    content.parts = a.parts.get();
+    content.stock = a.stock.get();
+    t_project_load_choice choice;
+    choice.parts = true;
+    choice.stock = true;
+    ASSERT_TRUE(load_project_file(path, content, choice));
+    ASSERT_EQ(a.parts->count(), 1);
+    EXPECT_DOUBLE_EQ(a.parts->rows[0].rotation_step, 1e-5);
+    EXPECT_EQ(run_now(a).status, run_status_done);
+    ASSERT_EQ(a.result_true_shape_sheets.size(), 1u);
+    const nest_check::report report = checked_run(a, {{0, {1, 5000}}});
+    EXPECT_TRUE(report.valid()) << report.text();
+    EXPECT_TRUE(report.shortfall.empty());
+}
+
+// Sheets far taller than wide take their parts like any other; a sheet
+// whose raster would need more rows than a grid may hold takes none, and
+// the run says so instead of ending done. At a band of 1e-4 the parts'
+// own grids hold 100 000 rows and more: the run must still end in moments
+// (the unused pair search over them took six minutes).
+TEST(TrueShapeFlow, TallSheetsTakeTheirParts)
+{
+    struct case_t
+    {
+        const char* length;
+        const char* width;
+        double resolution;
+        int placed;
+        int32_t status;
+    } cases[] = {{"100", "2100", 5, 10, run_status_done},
+                 {"100", "2200", 5, 10, run_status_done},
+                 {"2200", "100", 5, 10, run_status_done},
+                 {"1250", "30000", 5, 10, run_status_done},
+                 {"100", "2000000", 0.1, 0, run_status_parts_not_placed},
+                 {"100", "2000", 1e-4, 0, run_status_parts_not_placed}};
+    for (const case_t& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.length << " x " << c.width << " at " << c.resolution);
+        t_analyzer a;
+        use_fast_settings(a);
+        a.technical_parameters->true_shape.resolution = c.resolution;
+        // Free to turn by 45 degrees: a part for the true-shape flow.
+        t_part square = make_part("10", "10", 10, "steel", "square");
+        square.rotation_step = 45;
+        a.parts->rows.push_back(std::move(square));
+        a.stock->rows.push_back(make_stock(c.length, c.width, 1, "steel"));
+        EXPECT_EQ(run_now(a).status, c.status);
+        const nest_check::report report = checked_run(a, {{0, {10, 100}}});
+        EXPECT_TRUE(report.valid()) << report.text();
+        EXPECT_EQ(report.placed, c.placed);
+    }
 }
