@@ -119,12 +119,15 @@ t_laid_run t_piece_order_chromosome::laid_run(const t_rectangular_part& piece, i
     return run;
 }
 
-void t_piece_order_chromosome::take_run(const t_rectangular_part* pcs, int p, int count, bool turned,
-                                        int64_t& px, int64_t& py)
+t_laid_run t_piece_order_chromosome::take_block(const t_rectangular_part* pcs, int p,
+                                                const t_block_choice& choice)
 {
-    if (turned)
+    const int count = choice.a * choice.b;
+    if (choice.turned)
         for (int i = p; i < p + count; i++)
             rotation[order[i]] = static_cast<uint8_t>((rotation[order[i]] + 1) % 2);
-    laid_extents(pcs[order[p]], order[p], px, py);
-    covered_area_by_parts_full += static_cast<double>(px) * py * count;
+    t_laid_run laid;
+    laid_extents(pcs[order[p]], order[p], laid.px, laid.py);
+    covered_area_by_parts_full += static_cast<double>(laid.px) * laid.py * count;
+    return laid;
 }

@@ -298,13 +298,13 @@ int t_piece_order_chromosome::place_free_block(const t_free_rectangle_ga& contex
     const int64_t k = prm.cutter_thickness;
     const int64_t M = prm.maximal_cut_length;
     const int first_index = order[p];
+    const t_laid_run laid = take_block(pcs, p, choice);
+    const int64_t px = laid.px;
+    const int64_t py = laid.py;
     const int r = choice.rect;
     const int32_t a = choice.a;
     const int32_t b = choice.b;
     const int count = a * b;
-    int64_t px = 0;
-    int64_t py = 0;
-    take_run(pcs, p, count, choice.turned, px, py);
     const int32_t bx = static_cast<int32_t>(a * px + (a - 1) * k);
     const int32_t by = static_cast<int32_t>(b * py + (b - 1) * k);
     const t_layout_waste R = wastes[r];

@@ -209,9 +209,10 @@ struct t_piece_order_chromosome : t_layout_base
         }
     }
     t_laid_run laid_run(const t_rectangular_part& piece, int p) const;
-    // Takes the count pieces from p as the chosen block lays them, turned when
-    // turned: gives their extents and adds their area to the covered area.
-    void take_run(const t_rectangular_part* pieces, int p, int count, bool turned, int64_t& px, int64_t& py);
+    // Takes the a by b pieces of the chosen block from p, turned when the
+    // choice says so: gives the extents of one as laid and adds their area to
+    // the covered area.
+    t_laid_run take_block(const t_rectangular_part* pieces, int p, const t_block_choice& choice);
     int append_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, int32_t level,
                    int32_t tag = 0);
     int append_waste(const t_layout_waste& copy_of);

@@ -13,6 +13,7 @@
 
 struct t_two_decoder_ga;
 struct t_staged_frame;
+struct t_staged_room;
 
 // The last-stage rule for k stages, stage a and split flag b: 1 stage makes
 // every rectangle a last stage, 2 stages the split ones, more the two highest.
@@ -58,6 +59,10 @@ struct t_piece_order_chromosome_b : t_piece_order_chromosome
     // The phases of the two decoders: the blocks (lines) one free rectangle
     // offers for the run of pieces at p; the chosen one laid, with its cuts
     // and the split of its rectangle.
+    // The run at p and what free rectangle r offers it; false when r takes
+    // none of its pieces.
+    bool staged_room(const t_staged_frame& frame, const t_rectangular_part& piece, int p, int r,
+                     t_laid_run& run, t_staged_room& room) const;
     void offer_staged_blocks(const t_two_decoder_ga& context, const t_staged_frame& frame,
                              const t_rectangular_part& piece, int p, int r, const t_block_table& table,
                              t_block_choice& choice) const;

@@ -27,22 +27,29 @@ void t_piece_order_chromosome_b::decode_staged_blocks(const t_two_decoder_ga& co
     compute_waste_statistics();
 }
 
+bool t_piece_order_chromosome_b::staged_room(const t_staged_frame& frame, const t_rectangular_part& piece,
+                                             int p, int r, t_laid_run& run, t_staged_room& room) const
+{
+    run = laid_run(piece, p);
+    return frame.room_for(wastes[r], run, room);
+}
+
 void t_piece_order_chromosome_b::offer_staged_blocks(const t_two_decoder_ga& context,
                                                      const t_staged_frame& frame,
                                                      const t_rectangular_part& piece, int p, int r,
                                                      const t_block_table& table, t_block_choice& choice) const
 {
-    const int64_t k = frame.k;
-    const int64_t M = frame.M;
-    const t_laid_run run = laid_run(piece, p);
-    const int64_t px = run.px;
-    const int64_t py = run.py;
     const t_layout_waste& R = wastes[r];
     if (R.waste_level >= frame.stages)
         return;
+    t_laid_run run;
     t_staged_room room;
-    if (!frame.room_for(R, run, room))
+    if (!staged_room(frame, piece, p, r, run, room))
         return;
+    const int64_t k = frame.k;
+    const int64_t M = frame.M;
+    const int64_t px = run.px;
+    const int64_t py = run.py;
     const int64_t W = R.W;
     const int64_t H = R.H;
     int64_t cols = t_staged_frame::count_of(room.SX, px + k);
@@ -99,16 +106,13 @@ void t_piece_order_chromosome_b::offer_staged_blocks(const t_two_decoder_ga& con
 int t_piece_order_chromosome_b::place_staged_block(const t_staged_frame& frame, const t_rectangular_part* pcs,
                                                    int p, const t_block_choice& choice)
 {
+    const t_laid_run laid = take_block(pcs, p, choice);
     const int r = choice.rect;
     const int32_t a = choice.a;
     const int32_t b = choice.b;
-    const int count = a * b;
-    int64_t px = 0;
-    int64_t py = 0;
-    take_run(pcs, p, count, choice.turned, px, py);
     const int32_t kk = static_cast<int32_t>(frame.k);
-    const int32_t spx = static_cast<int32_t>(px);
-    const int32_t spy = static_cast<int32_t>(py);
+    const int32_t spx = static_cast<int32_t>(laid.px);
+    const int32_t spy = static_cast<int32_t>(laid.py);
     const int32_t bx = a * spx + (a - 1) * kk;
     const int32_t by = b * spy + (b - 1) * kk;
     const t_layout_waste R = wastes[r];
@@ -128,7 +132,7 @@ int t_piece_order_chromosome_b::place_staged_block(const t_staged_frame& frame, 
     lay_staged_lines(pcs, p, R, even, a, b, R.top_x + lm, R.top_y + tm, spx, spy, kk);
     append_trim_strips(R, lm, tm, kk, bx, by, even ? 1 : 2, even ? 2 : 1);
     split_staged_rectangle(frame, r, R, even, R.top_x + lm + bx, R.top_y + tm + by);
-    return count;
+    return a * b;
 }
 
 // Lines of pieces: columns side by side at even parity, rows one below the

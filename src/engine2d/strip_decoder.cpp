@@ -42,21 +42,20 @@ void t_piece_order_chromosome_b::offer_strip_lines(const t_two_decoder_ga& conte
                                                    const t_rectangular_part& piece, int p, int r,
                                                    t_block_choice& choice, int32_t& line_count) const
 {
-    const int64_t k = frame.k;
-    const int64_t M = frame.M;
     const int32_t S = frame.stages;
-    const t_laid_run run = laid_run(piece, p);
-    const int64_t px = run.px;
-    const int64_t py = run.py;
-
     const t_layout_waste& R = wastes[r];
     const bool first_stage = is_first_stage_region(R);
     const bool usable = S == 1 ? first_stage : S >= 2 && R.waste_level + 1 < S;
     if (!usable)
         return;
+    t_laid_run run;
     t_staged_room room;
-    if (!frame.room_for(R, run, room))
+    if (!staged_room(frame, piece, p, r, run, room))
         return;
+    const int64_t k = frame.k;
+    const int64_t M = frame.M;
+    const int64_t px = run.px;
+    const int64_t py = run.py;
     const int64_t W = R.W;
     const int64_t H = R.H;
     int64_t c_max = 1;
@@ -106,12 +105,11 @@ void t_piece_order_chromosome_b::place_strip_line(const t_staged_frame& frame, c
                                                   int p, const t_block_choice& choice, int c)
 {
     const int r = choice.rect;
-    int64_t px = 0;
-    int64_t py = 0;
-    take_run(pcs, p, c, choice.turned, px, py);
+    // A line of c pieces is a block of c by 1 or 1 by c.
+    const t_laid_run laid = take_block(pcs, p, choice);
     const int32_t kk = static_cast<int32_t>(frame.k);
-    const int32_t spx = static_cast<int32_t>(px);
-    const int32_t spy = static_cast<int32_t>(py);
+    const int32_t spx = static_cast<int32_t>(laid.px);
+    const int32_t spy = static_cast<int32_t>(laid.py);
     const t_layout_waste R = wastes[r];
     const bool even = frame.even_parity(R);
     const int32_t lm = frame.left_margin(R);
