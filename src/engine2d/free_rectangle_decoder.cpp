@@ -24,6 +24,26 @@ bool t_free_rectangle_ga::consider_block_by_gene(const t_layout_waste& rect, int
     return consider_block(rect, bx, by, r, choice, a, b, gene);
 }
 
+bool t_block_choice::take_if_better(int r, double rect_area, int32_t columns, int32_t rows,
+                                    int32_t leftover_1, int32_t leftover_2, int32_t minimal_useful_size)
+{
+    if (rect >= 0)
+    {
+        const int c = compare_eps(area, rect_area, 0.01);
+        if (c < 0)
+            return false;
+        if (c == 0 && !compare_piece_sides(leftover_1, leftover_2, lo, hi, minimal_useful_size))
+            return false;
+    }
+    rect = r;
+    a = columns;
+    b = rows;
+    lo = leftover_1;
+    hi = leftover_2;
+    area = rect_area;
+    return true;
+}
+
 // gene < 0: decoding variant 1, the direction follows the leftover rule.
 bool t_free_rectangle_ga::consider_block(const t_layout_waste& rect, int32_t bx, int32_t by, int r,
                                          t_block_choice& choice, int32_t a, int32_t b, int gene) const
@@ -56,22 +76,9 @@ bool t_free_rectangle_ga::consider_block(const t_layout_waste& rect, int32_t bx,
     else
         d = gene;
 
-    const double area = static_cast<double>(W) * H;
-    if (choice.rect >= 0)
-    {
-        const int c = compare_eps(choice.area, area, 0.01);
-        if (c < 0)
-            return false;
-        if (c == 0 && !compare_piece_sides(lo, hi, choice.lo, choice.hi, parameters.minimal_useful_size))
-            return false;
-    }
-    choice.rect = r;
+    if (!choice.take_if_better(r, static_cast<double>(W) * H, a, b, lo, hi, parameters.minimal_useful_size))
+        return false;
     choice.direction = d;
-    choice.a = a;
-    choice.b = b;
-    choice.lo = lo;
-    choice.hi = hi;
-    choice.area = area;
     return true;
 }
 

@@ -91,6 +91,13 @@ struct t_block_choice
     bool turned = false;
     int32_t top_start = 0;
     int32_t left_start = 0;
+
+    // Takes rectangle r (of area rect_area, a block of columns by rows
+    // leaving leftover_1 and leftover_2) when none is chosen yet, when it is
+    // smaller than the chosen one (tolerance 0.01), or as large with leftovers
+    // that compare_piece_sides prefers. True when taken.
+    bool take_if_better(int r, double rect_area, int32_t columns, int32_t rows, int32_t leftover_1,
+                        int32_t leftover_2, int32_t minimal_useful_size);
 };
 
 // The shape of a search's candidates: n pieces on an L by W sheet, at most m placed.

@@ -120,24 +120,11 @@ void t_two_decoder_ga::initial_population(int n, const t_rectangular_part* piece
 bool t_two_decoder_ga::consider_block(const t_layout_waste& rect, int32_t bx, int32_t by, int r,
                                       t_block_choice& choice, int32_t a, int32_t b) const
 {
-    const int32_t dx = rect.W - bx;
-    const int32_t dy = rect.H - by;
-    const double area = static_cast<double>(rect.W) * rect.H;
-    if (choice.rect >= 0)
-    {
-        const int c = compare_eps(choice.area, area, 0.01);
-        if (c < 0)
-            return false;
-        if (c == 0 && !compare_piece_sides(dx, dy, choice.lo, choice.hi, parameters.minimal_useful_size))
-            return false;
-    }
-    choice.rect = r;
-    choice.a = a;
-    choice.b = b;
-    choice.lo = dx; // the two leftovers, in x and y
-    choice.hi = dy;
-    choice.area = area;
-    return true;
+    // The two leftovers are compared as they lie, in x and then in y, where
+    // strategy 0 takes the smaller first: here the stage fixes the direction
+    // of the next cut, so a leftover along x is not one along y.
+    return choice.take_if_better(r, static_cast<double>(rect.W) * rect.H, a, b, rect.W - bx, rect.H - by,
+                                 parameters.minimal_useful_size);
 }
 
 void t_two_decoder_ga::sort_by_position(t_piece_order_chromosome_b& c, int32_t* list, int first,
