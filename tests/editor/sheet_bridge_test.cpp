@@ -366,20 +366,6 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     for (const t_part& p : parts.rows)
         EXPECT_GE(p.quantity, 0);
 
-    // A piece naming no row, or a row past the list, leaves the list alone.
-    for (int32_t stale : {-1, parts.count(), parts.count() + 5})
-    {
-        if (s.num_pieces() == 0)
-            break;
-        s.pieces[0].demand_index = stale;
-        const std::string demand = demand_text(parts);
-        const int pieces = s.num_pieces();
-        plan.state.selected_piece_index = 0;
-        EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -1);
-        EXPECT_EQ(remaining, -1);
-        EXPECT_EQ(demand_text(parts), demand);
-        EXPECT_EQ(s.num_pieces(), pieces - 1);
-    }
     // Nothing selected: nothing happens.
     plan.state.selected_piece_index = 500;
     EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
@@ -399,6 +385,40 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     EXPECT_EQ(s.num_pieces(), pieces);
     a.undo_apply_solution();
     EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
+}
+
+// A piece naming no row, or a row past the list, is removed from the sheet
+// and leaves the demand list alone.
+TEST(sheet_bridge, deleting_a_piece_of_no_listed_row_keeps_the_demand_list)
+{
+    struct stale_row
+    {
+        const char* name;
+        int32_t past_the_list; // added to the number of rows; -1: the row -1 itself
+    };
+    const stale_row cases[] = {
+        {"no row", -1},
+        {"the row just past the list", 0},
+        {"a row far past the list", 5},
+    };
+    for (const stale_row& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planned plan(whole_project);
+        t_result_sheet& s = plan.sheet();
+        t_parts_list& parts = *plan.analyzer.parts;
+        ASSERT_GT(s.num_pieces(), 0);
+        s.pieces[0].demand_index = c.past_the_list < 0 ? -1 : parts.count() + c.past_the_list;
+        const std::string demand = demand_text(parts);
+        const int pieces = s.num_pieces();
+        plan.state.selected_piece_index = 0;
+        int32_t remaining = 99;
+        EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -1);
+        EXPECT_EQ(remaining, -1);
+        EXPECT_EQ(demand_text(parts), demand);
+        EXPECT_EQ(s.num_pieces(), pieces - 1);
+        EXPECT_FALSE(plan.state.parts_modified);
+    }
 }
 
 // Inserting a piece into a waste of the first sheet, each case on a plan of
