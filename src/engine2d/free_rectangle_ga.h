@@ -33,6 +33,7 @@ struct t_block_table
 };
 
 void build_block_table(int n, t_block_table& table);
+void free_block_table(t_block_table& table, int n);
 
 // Offers blocks of the table by count, from z pieces down, each pair of
 // extents through offer_pair(a, b, accepted), which gives whether a block of
@@ -51,7 +52,6 @@ void offer_block_counts(const t_block_table& table, int64_t z, OfferPair offer_p
             break;
     }
 }
-void free_block_table(t_block_table& table, int n);
 
 // Reals from largest to smallest.
 int compare_reals_descending(double a, double b);
