@@ -279,6 +279,37 @@ template <typename T> void move_by(T& e, int32_t dx, int32_t dy)
 }
 } // namespace
 
+// The final choice: the better orientation, then the compacted guillotine
+// layout when it leaves less waste. Releases the embedded and turned
+// populations; the result is the upright population's elite.
+t_strip_chromosome& t_strip_ga::choose_result(const t_rectangular_part* p, int n,
+                                              const t_rectangular_stock& work_sheet, bool square)
+{
+    t_strip_chromosome& result = upright.elite;
+    embedded.release_population();
+    if (!square)
+    {
+        if (turned.elite.is_better_turned(result))
+        {
+            turn_back(turned.elite);
+            turned.elite.L = result.L;
+            turned.elite.W = result.W;
+            result.assign(turned.elite);
+        }
+        release_population(turned);
+    }
+    build_wastes(result, work_sheet);
+    compact_layout(embedded_elite, compacted, p, n, work_sheet);
+    build_wastes(compacted, work_sheet);
+    compacted.compute_priority_areas(p);
+    if (compacted.has_less_waste(result))
+    {
+        improved = 1;
+        result.assign(compacted);
+    }
+    return result;
+}
+
 void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, const t_layout_waste& rectangle,
                      const t_rectangular_stock& sheet, int restart_index, int m, t_engine_callback hook)
 {
@@ -362,31 +393,7 @@ void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, con
         improved = better ? 1 : 0;
     }
 
-    // The final choice: the better orientation, then the compacted guillotine
-    // layout when it leaves less waste.
-    t_strip_chromosome& result = upright.elite;
-    embedded.release_population();
-    if (!square)
-    {
-        if (turned.elite.is_better_turned(result))
-        {
-            turn_back(turned.elite);
-            turned.elite.L = result.L;
-            turned.elite.W = result.W;
-            result.assign(turned.elite);
-        }
-        release_population(turned);
-    }
-    build_wastes(result, work_sheet);
-    compact_layout(embedded_elite, compacted, p, n, work_sheet);
-    build_wastes(compacted, work_sheet);
-    compacted.compute_priority_areas(p);
-    if (compacted.has_less_waste(result))
-    {
-        improved = 1;
-        result.assign(compacted);
-    }
-
+    t_strip_chromosome& result = choose_result(p, n, work_sheet, square);
     const int32_t dx = rectangle.top_x == 0 && trims.left > 0 ? trims.left : 0;
     const int32_t dy = rectangle.top_y == 0 && trims.top > 0 ? trims.top : 0;
     if (dx != 0 || dy != 0)

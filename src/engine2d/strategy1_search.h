@@ -151,6 +151,8 @@ struct t_strip_ga
     bool breed(population_set& set, int n, const t_rectangular_part* pieces,
                const t_rectangular_stock& work_sheet);
     bool breed_embedded(int n, const t_rectangular_part* pieces, const t_rectangular_stock& work_sheet);
+    t_strip_chromosome& choose_result(const t_rectangular_part* pieces, int n,
+                                      const t_rectangular_stock& work_sheet, bool square);
 
     population_set upright;
     population_set turned;
