@@ -46,16 +46,10 @@ void t_piece_order_chromosome_b::offer_staged_blocks(const t_two_decoder_ga& con
     t_staged_room room;
     if (!staged_room(frame, piece, p, r, run, room))
         return;
-    const int64_t k = frame.k;
-    const int64_t M = frame.M;
-    const int64_t px = run.px;
-    const int64_t py = run.py;
-    const int64_t W = R.W;
-    const int64_t H = R.H;
-    int64_t cols = t_staged_frame::count_of(room.SX, px + k);
-    int64_t cols_t = t_staged_frame::count_of(room.SX, py + k);
-    int64_t rows = t_staged_frame::count_of(room.SY, py + k);
-    int64_t rows_t = t_staged_frame::count_of(room.SY, px + k);
+    int64_t cols = t_staged_frame::count_of(room.SX, run.px + frame.k);
+    int64_t cols_t = t_staged_frame::count_of(room.SX, run.py + frame.k);
+    int64_t rows = t_staged_frame::count_of(room.SY, run.py + frame.k);
+    int64_t rows_t = t_staged_frame::count_of(room.SY, run.px + frame.k);
     if (room.last && room.even)
         rows = rows_t = 1;
     else if (room.last)
@@ -68,18 +62,19 @@ void t_piece_order_chromosome_b::offer_staged_blocks(const t_two_decoder_ga& con
     // near border; only a single line filling the rectangle needs none.
     auto candidate = [&](int64_t bx, int64_t by, int64_t xs, int64_t ys, int64_t lines)
     {
-        if (room.last && (room.even ? frame.same_size_rejects(H, ys) : frame.same_size_rejects(W, xs)))
+        if (room.last &&
+            (room.even ? frame.same_size_rejects(room.H, ys) : frame.same_size_rejects(room.W, xs)))
             return false;
         if (!frame.inside_usable(bx, by, R) || !frame.block_fits(bx, by, R))
             return false;
-        return room.even ? W <= M && (room.tm + by <= M || (bx == W && lines == 1))
-                         : H <= M && (room.lm + bx <= M || (by == H && lines == 1));
+        return room.even ? room.W <= frame.M && (room.tm + by <= frame.M || (bx == room.W && lines == 1))
+                         : room.H <= frame.M && (room.lm + bx <= frame.M || (by == room.H && lines == 1));
     };
     // A block of a columns and b rows of pieces xs by ys.
     auto offer = [&](int32_t a, int32_t b, int64_t xs, int64_t ys)
     {
-        const int64_t bx = a * xs + (a - 1) * k;
-        const int64_t by = b * ys + (b - 1) * k;
+        const int64_t bx = a * xs + (a - 1) * frame.k;
+        const int64_t by = b * ys + (b - 1) * frame.k;
         return candidate(bx, by, xs, ys, room.even ? a : b) &&
                context.consider_block(R, static_cast<int32_t>(bx), static_cast<int32_t>(by), r, choice, a, b);
     };
@@ -88,13 +83,13 @@ void t_piece_order_chromosome_b::offer_staged_blocks(const t_two_decoder_ga& con
     offer_block_counts(table, Z,
                        [&](int32_t a, int32_t b, bool accepted)
                        {
-                           if (a <= cols && b <= rows && offer(a, b, px, py))
+                           if (a <= cols && b <= rows && offer(a, b, run.px, run.py))
                            {
                                choice.turned = false;
                                accepted = true;
                            }
                            if (!accepted && run.may_turn_block && a <= cols_t && b <= rows_t &&
-                               offer(a, b, py, px))
+                               offer(a, b, run.py, run.px))
                            {
                                choice.turned = true;
                                accepted = true;

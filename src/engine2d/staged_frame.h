@@ -11,13 +11,15 @@
 #include <algorithm>
 #include <cstdint>
 
-// What a free rectangle offers the staged decoders: the room kept at its
-// trimmed near borders, the spans a row (SX) or a column (SY) of pieces may
-// take up to the far trims (one kerf more, for the last piece needs none
-// after it), whether its next cut runs across its width, whether it is of a
-// last stage.
+// What a free rectangle offers the staged decoders: its extents, the room
+// kept at its trimmed near borders, the spans a row (SX) or a column (SY) of
+// pieces may take up to the far trims (one kerf more, for the last piece needs
+// none after it), whether its next cut runs across its width, whether it is
+// of a last stage.
 struct t_staged_room
 {
+    int64_t W = 0;
+    int64_t H = 0;
     int64_t lm = 0;
     int64_t tm = 0;
     int64_t SX = 0;
@@ -108,6 +110,8 @@ struct t_staged_frame
             return false;
         if (!fits(run.px, run.py, r, 0) && !(run.may_rotate && fits(run.px, run.py, r, 1)))
             return false;
+        room.W = r.W;
+        room.H = r.H;
         room.SX = r.W - room.lm + k - right_trim(r);
         room.SY = r.H - room.tm + k - bottom_trim(r);
         room.even = even_parity(r);

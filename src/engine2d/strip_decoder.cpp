@@ -52,39 +52,35 @@ void t_piece_order_chromosome_b::offer_strip_lines(const t_two_decoder_ga& conte
     t_staged_room room;
     if (!staged_room(frame, piece, p, r, run, room))
         return;
-    const int64_t k = frame.k;
-    const int64_t M = frame.M;
-    const int64_t px = run.px;
-    const int64_t py = run.py;
-    const int64_t W = R.W;
-    const int64_t H = R.H;
     int64_t c_max = 1;
     if (first_stage)
-        c_max = room.even ? std::max(t_staged_frame::count_of(room.SX, px + k),
-                                     t_staged_frame::count_of(room.SX, py + k))
-                          : std::max(t_staged_frame::count_of(room.SY, py + k),
-                                     t_staged_frame::count_of(room.SY, px + k));
+        c_max = room.even ? std::max(t_staged_frame::count_of(room.SX, run.px + frame.k),
+                                     t_staged_frame::count_of(room.SX, run.py + frame.k))
+                          : std::max(t_staged_frame::count_of(room.SY, run.py + frame.k),
+                                     t_staged_frame::count_of(room.SY, run.px + frame.k));
     c_max = std::min<int64_t>(c_max, same_run[p]);
 
     // A line of c pieces, each xs by ys as laid: a row at even parity,
     // a column at odd parity.
     auto offer = [&](int64_t c, int64_t xs, int64_t ys)
     {
-        const int64_t bound =
-            first_stage ? t_staged_frame::count_of(room.even ? room.SX : room.SY, (room.even ? xs : ys) + k)
-                        : 1;
+        const int64_t bound = first_stage ? t_staged_frame::count_of(room.even ? room.SX : room.SY,
+                                                                     (room.even ? xs : ys) + frame.k)
+                                          : 1;
         if (c > bound)
             return false;
-        const int64_t bx = room.even ? c * xs + (c - 1) * k : xs;
-        const int64_t by = room.even ? ys : c * ys + (c - 1) * k;
-        if (room.last && (room.even ? frame.same_size_rejects(H, ys) : frame.same_size_rejects(W, xs)))
+        const int64_t bx = room.even ? c * xs + (c - 1) * frame.k : xs;
+        const int64_t by = room.even ? ys : c * ys + (c - 1) * frame.k;
+        if (room.last &&
+            (room.even ? frame.same_size_rejects(room.H, ys) : frame.same_size_rejects(room.W, xs)))
             return false;
-        if (!frame.inside_usable(bx, by, R) || !frame.block_fits(bx, by, R) || (room.even ? W : H) > M)
+        if (!frame.inside_usable(bx, by, R) || !frame.block_fits(bx, by, R) ||
+            (room.even ? room.W : room.H) > frame.M)
             return false;
         // The cuts between the pieces of the line, and the one closing
         // it, reach back through the margin at a trimmed near border.
-        const bool cut_along = c > 1 || (room.even ? room.lm + bx < W : room.tm + by < H);
-        if (cut_along && (room.even ? room.tm + by : room.lm + bx) > M)
+        const bool cut_along = c > 1 || (room.even ? room.lm + bx < room.W : room.tm + by < room.H);
+        if (cut_along && (room.even ? room.tm + by : room.lm + bx) > frame.M)
             return false;
         return context.consider_block(R, static_cast<int32_t>(bx), static_cast<int32_t>(by), r, choice,
                                       static_cast<int32_t>(room.even ? c : 1),
@@ -92,9 +88,9 @@ void t_piece_order_chromosome_b::offer_strip_lines(const t_two_decoder_ga& conte
     };
     for (int64_t c = c_max; c >= 1 && choice.rect < 0; c--)
     {
-        if (offer(c, px, py))
+        if (offer(c, run.px, run.py))
             choice.turned = false;
-        else if (run.may_turn_block && offer(c, py, px))
+        else if (run.may_turn_block && offer(c, run.py, run.px))
             choice.turned = true;
         if (choice.rect >= 0)
             line_count = static_cast<int32_t>(c);
