@@ -255,15 +255,6 @@ void t_piece_order_chromosome::mutate(const t_rectangular_part* p, const int32_t
     compute_runs(p);
 }
 
-void t_piece_order_chromosome::remove_empty_wastes()
-{
-    int kept = 0;
-    for (int i = 0; i < num_wastes; i++)
-        if (wastes[i].W > 0 && wastes[i].H > 0)
-            wastes[kept++] = wastes[i];
-    num_wastes = kept;
-}
-
 void t_piece_order_chromosome::compute_waste_statistics()
 {
     waste_area = area_max1 = area_max2 = area_max3 = 0;
@@ -601,7 +592,7 @@ void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, i
            [&](t_piece_order_chromosome& c)
            {
                c.decode_free_rectangles(*this, p, n, sheet, table);
-               c.remove_empty_wastes();
+               c.drop_empty_wastes();
                c.compute_priority_areas(p);
                pulse.add(n);
            });

@@ -179,7 +179,6 @@ struct t_piece_order_chromosome : t_layout_base
     // Order genes are exchanged only for parents at positions above swap_after.
     void mutate(const t_rectangular_part* pieces, const int32_t* group_ends, const uint8_t* group_same_size,
                 int parent_position, double rate, int swap_after = 9);
-    void remove_empty_wastes();
     void compute_waste_statistics();
     void compute_priority_areas(const t_rectangular_part* pieces);
     bool is_better_than(const t_piece_order_chromosome& other) const;

@@ -165,7 +165,7 @@ void t_two_decoder_ga::evaluate(t_piece_order_chromosome_b& c, const t_rectangul
         c.decode_single_piece_strips(*this, pieces, n, sheet);
     else
         c.decode_staged_blocks(*this, pieces, n, sheet, table_b);
-    c.remove_empty_wastes();
+    c.drop_empty_wastes();
     c.compute_priority_areas(pieces);
     pulse.add(n);
 }

@@ -204,7 +204,7 @@ void t_strip_ga::evaluate_embedded(t_piece_order_chromosome& c, int n, const t_r
                                    const t_rectangular_stock& work_sheet)
 {
     c.decode_free_rectangles(embedded, p, n, work_sheet, table);
-    c.remove_empty_wastes();
+    c.drop_empty_wastes();
     c.compute_priority_areas(p);
     pulse.add(n);
 }
