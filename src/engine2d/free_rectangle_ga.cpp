@@ -3,7 +3,7 @@
 #include "core/real_helpers.h"
 #include "engine2d/engine_arrays.h"
 #include "engine2d/layout_helpers.h"
-#include "engine2d/quicksort.h"
+#include "engine2d/sequence_search.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,23 +85,30 @@ void t_piece_order_chromosome::init_keeping_storage()
     direction.clear();
 }
 
-void t_piece_order_chromosome::allocate()
+void t_piece_order_chromosome::size_arrays(size_t waste_count, size_t cut_count)
 {
     const size_t n = piece_capacity > 0 ? piece_capacity : 0;
     const size_t m = piece_bound > 0 ? piece_bound : 0;
     order.assign(n, 0);
     rotation.assign(n, 0);
     unplaced.assign(n, 255);
+    distinct_priorities.clear();
+    distinct_priorities.reserve(n);
+    surface_covered_by_priorities.clear();
+    surface_covered_by_priorities.reserve(n);
+    pieces.assign(m, t_layout_piece());
+    wastes.assign(waste_count, t_layout_waste());
+    cuts.assign(cut_count, t_layout_cut());
+}
+
+void t_piece_order_chromosome::allocate()
+{
+    const size_t n = piece_capacity > 0 ? piece_capacity : 0;
+    const size_t m = piece_bound > 0 ? piece_bound : 0;
+    size_arrays(8 * m + 4, 6 * m + 2);
     same_run.assign(n, 1);
     turn_run.assign(n, 1);
     direction.assign(n, 0);
-    distinct_priorities.assign(n, 0);
-    surface_covered_by_priorities.assign(n, 0);
-    distinct_priorities.clear();
-    surface_covered_by_priorities.clear();
-    pieces.assign(m, t_layout_piece());
-    wastes.assign(8 * m + 4, t_layout_waste());
-    cuts.assign(6 * m + 2, t_layout_cut());
 }
 
 void t_piece_order_chromosome::release()
@@ -248,15 +255,6 @@ void t_piece_order_chromosome::mutate(const t_rectangular_part* p, const int32_t
     compute_runs(p);
 }
 
-void t_piece_order_chromosome::remove_empty_wastes()
-{
-    int kept = 0;
-    for (int i = 0; i < num_wastes; i++)
-        if (wastes[i].W > 0 && wastes[i].H > 0)
-            wastes[kept++] = wastes[i];
-    num_wastes = kept;
-}
-
 void t_piece_order_chromosome::compute_waste_statistics()
 {
     waste_area = area_max1 = area_max2 = area_max3 = 0;
@@ -337,11 +335,6 @@ int32_t used_extent(const t_piece_order_chromosome& c)
         return c.last_y;
     return std::min(c.last_x, c.last_y);
 }
-
-double uncovered(const t_piece_order_chromosome& c, int k)
-{
-    return static_cast<double>(c.L) * c.W - c.surface_covered_by_priorities[k];
-}
 } // namespace
 
 int compare_priority_coverage(const t_piece_order_chromosome& a, const t_piece_order_chromosome& b)
@@ -353,7 +346,7 @@ int compare_priority_coverage(const t_piece_order_chromosome& a, const t_piece_o
         return a.distinct_priorities[0] < b.distinct_priorities[0] ? -1 : 1;
     for (int k = 0; k < c; k++)
     {
-        const int u = compare_eps(uncovered(a, k), uncovered(b, k), 0.01);
+        const int u = compare_eps(uncovered_by_priority(a, k), uncovered_by_priority(b, k), 0.01);
         if (u != 0)
             return u;
         if (k < c - 1 && a.distinct_priorities[k + 1] != b.distinct_priorities[k + 1])
@@ -362,69 +355,61 @@ int compare_priority_coverage(const t_piece_order_chromosome& a, const t_piece_o
     return 0;
 }
 
-bool t_piece_order_chromosome::is_better_than(const t_piece_order_chromosome& o) const
+int compare_used_extents(const t_piece_order_chromosome& a, const t_piece_order_chromosome& b,
+                         int32_t (*extent)(const t_piece_order_chromosome&))
 {
-    const int p = compare_priority_coverage(*this, o);
+    if (a.waste_type != 1)
+        return 0;
+    const int32_t ea = extent(a);
+    const int32_t eb = extent(b);
+    return ea < eb ? -1 : (ea > eb ? 1 : 0);
+}
+
+bool better_by_offcut(const t_piece_order_chromosome& a, const t_piece_order_chromosome& b,
+                      int32_t (*extent)(const t_piece_order_chromosome&), bool fewer_rectangles_first)
+{
+    const int p = compare_priority_coverage(a, b);
     if (p != 0)
         return p < 0;
-    if (waste_type == 1)
-    {
-        const int32_t mine = used_extent(*this);
-        const int32_t theirs = used_extent(o);
-        if (mine != theirs)
-            return mine < theirs;
-    }
-    if (num_wastes != o.num_wastes)
-        return num_wastes < o.num_wastes;
-    int m = compare_eps(area_max1, o.area_max1, 0.01);
-    if (m != 0)
-        return m > 0;
-    m = compare_eps(area_max2, o.area_max2, 0.01);
-    if (m != 0)
-        return m > 0;
-    m = compare_eps(area_max3, o.area_max3, 0.01);
-    if (m != 0)
-        return m > 0;
-    return false;
+    const int e = compare_used_extents(a, b, extent);
+    if (e != 0)
+        return e < 0;
+    if (fewer_rectangles_first && a.num_wastes != b.num_wastes)
+        return a.num_wastes < b.num_wastes;
+    return compare_largest_wastes(a, b) > 0;
+}
+
+int rank_with_offcut(const t_piece_order_chromosome& a, const t_piece_order_chromosome& b,
+                     int32_t (*extent)(const t_piece_order_chromosome&))
+{
+    return rank_by_priorities(a, b,
+                              [extent](const t_piece_order_chromosome& x, const t_piece_order_chromosome& y)
+                              { return rank_by_offcut(x, y, extent); });
+}
+
+bool t_piece_order_chromosome::is_better_than(const t_piece_order_chromosome& o) const
+{
+    // The free-rectangle decoder joins rectangles wherever it can, so fewer of
+    // them means more of the offcut in one piece.
+    return better_by_offcut(*this, o, used_extent, true);
 }
 
 int t_piece_order_chromosome::rank_compare(const t_piece_order_chromosome& a,
                                            const t_piece_order_chromosome& b)
 {
-    const int c = std::min(a.number_of_used_priorities, b.number_of_used_priorities);
-    if (c <= 0)
-        return 0;
-    if (a.distinct_priorities[0] != b.distinct_priorities[0])
-        return a.distinct_priorities[0] > b.distinct_priorities[0] ? -1 : 1;
-    for (int k = 0; k < c; k++)
-    {
-        int r = compare_eps(uncovered(a, k), uncovered(b, k), 0.01);
-        if (r != 0)
-            return r;
-        if (a.waste_type == 1)
-        {
-            const int32_t ea = used_extent(a);
-            const int32_t eb = used_extent(b);
-            if (ea != eb)
-                return ea < eb ? -1 : 1;
-        }
-        r = compare_eps(a.area_max1, b.area_max1, 0.01);
-        if (r != 0)
-            return -r;
-        r = compare_eps(a.area_max2, b.area_max2, 0.01);
-        if (r != 0)
-            return -r;
-        r = compare_eps(a.area_max3, b.area_max3, 0.01);
-        if (r != 0)
-            return -r;
-        if (a.num_wastes != b.num_wastes)
-            return a.num_wastes < b.num_wastes ? -1 : 1;
-        if (k == c - 1)
-            return 0;
-        if (a.distinct_priorities[k + 1] != b.distinct_priorities[k + 1])
-            return a.distinct_priorities[k + 1] > b.distinct_priorities[k + 1] ? -1 : 1;
-    }
-    return 0;
+    return rank_with_offcut(a, b, used_extent);
+}
+
+int rank_by_offcut(const t_piece_order_chromosome& a, const t_piece_order_chromosome& b,
+                   int32_t (*extent)(const t_piece_order_chromosome&))
+{
+    const int e = compare_used_extents(a, b, extent);
+    if (e != 0)
+        return e;
+    const int m = compare_largest_wastes(a, b);
+    if (m != 0)
+        return -m;
+    return a.num_wastes < b.num_wastes ? -1 : (a.num_wastes > b.num_wastes ? 1 : 0);
 }
 
 void t_piece_order_chromosome::export_to_plan(t_sheet_plan& plan) const
@@ -467,37 +452,35 @@ void t_free_rectangle_ga::init()
     free_block_table(table, 0);
 }
 
+t_candidate_shape make_candidate_shape(int n, int32_t L, int32_t W, int m, const t_priority_groups& groups,
+                                       const t_rectangular_parameters& parameters)
+{
+    t_candidate_shape shape;
+    shape.n = n;
+    shape.L = L;
+    shape.W = W;
+    shape.m = m;
+    shape.group_count = groups.group_count;
+    shape.waste_type = parameters.waste_type;
+    return shape;
+}
+
+t_candidate_shape t_free_rectangle_ga::candidate_shape(int n, int32_t L, int32_t W, int m) const
+{
+    return make_candidate_shape(n, L, W, m, groups, parameters);
+}
+
 void t_free_rectangle_ga::allocate_population(int n, int count, int32_t L, int32_t W, int m)
 {
     // The candidates of an earlier search keep their arrays: a new search of
     // no more pieces and no larger population allocates nothing.
-    if (static_cast<int>(storage.size()) < count)
-        storage.resize(count);
-    population.resize(count);
-    for (int i = 0; i < count; i++)
-    {
-        t_piece_order_chromosome& c = storage[i];
-        c.init_keeping_storage();
-        c.L = L;
-        c.W = W;
-        c.piece_capacity = n;
-        c.piece_bound = m;
-        c.group_count = groups.group_count;
-        c.waste_type = parameters.waste_type;
-        c.allocate();
-        // Room for every priority, so that later copies and recomputations reuse it.
-        c.distinct_priorities.reserve(n);
-        c.surface_covered_by_priorities.reserve(n);
-        population[i] = &c;
-        // A large population takes seconds and much memory to set up: a stop
-        // keeps the first pair, which is all a stopped search decodes.
-        pulse.add(n);
-        if (cancelled && i >= 1)
-        {
-            population.resize(i + 1);
-            break;
-        }
-    }
+    const t_candidate_shape shape = candidate_shape(n, L, W, m);
+    set_up_population(storage, population, count, n, pulse, cancelled,
+                      [&](t_piece_order_chromosome& c)
+                      {
+                          c.init_keeping_storage();
+                          set_up_candidate(c, shape);
+                      });
 }
 
 void t_free_rectangle_ga::release_storage()
@@ -514,11 +497,7 @@ void t_free_rectangle_ga::release_population()
 
 void t_free_rectangle_ga::sort_population(int total, int keep)
 {
-    if (total - 2 * keep <= 1)
-        return;
-    engine_quicksort(population.data(), keep, total - keep - 1,
-                     [](const t_piece_order_chromosome* a, const t_piece_order_chromosome* b)
-                     { return t_piece_order_chromosome::rank_compare(*a, *b); });
+    rank_middle<t_piece_order_chromosome>(population, total, keep);
 }
 
 double t_free_rectangle_ga::covered_percent() const
@@ -530,6 +509,31 @@ double t_free_rectangle_ga::covered_percent() const
     return area == 0 ? 0 : 100 * c.covered_area_by_parts_full / area;
 }
 
+void t_piece_order_chromosome::set_ordered_genes(const t_rectangular_part* p, int n, int ordering,
+                                                 const t_priority_groups& groups, bool with_direction)
+{
+    for (int k = 0; k < n; k++)
+    {
+        order[k] = k;
+        rotation[k] = p[k].allow_rotation != 0 && p[k].length < p[k].width ? 1 : 0;
+        if (with_direction)
+            direction[k] = rand() % 2;
+    }
+    apply_initial_ordering(ordering, p, order.data(), n, groups);
+}
+
+void t_piece_order_chromosome::set_random_genes(const t_rectangular_part* p, int n,
+                                                const t_priority_groups& groups, bool with_direction)
+{
+    for (int k = 0; k < n; k++)
+    {
+        rotation[k] = p[k].allow_rotation == 1 ? static_cast<uint8_t>(rand() % 2) : 0;
+        if (with_direction)
+            direction[k] = rand() % 2;
+    }
+    shuffle_equal_size_blocks(p, order.data(), n, groups.group_ends.data(), groups.group_count);
+}
+
 void t_free_rectangle_ga::initial_population(int n, const t_rectangular_part* p, int level, int restart_index)
 {
     for (int q = 0; q + 1 < 2 * level + 1 && q + 1 < static_cast<int>(population.size()); q += 2)
@@ -537,25 +541,10 @@ void t_free_rectangle_ga::initial_population(int n, const t_rectangular_part* p,
         t_piece_order_chromosome& c = *population[q];
         c.variant = 0;
         if (q <= 4)
-        {
-            for (int k = 0; k < n; k++)
-            {
-                c.order[k] = k;
-                c.rotation[k] = p[k].allow_rotation != 0 && p[k].length < p[k].width ? 1 : 0;
-                c.direction[k] = rand() % 2;
-            }
-            const int ordering = q == 0 ? (level == 1 ? restart_index : 0) : (q == 2 ? 2 : 4);
-            apply_initial_ordering(ordering, p, c.order.data(), n, groups);
-        }
+            c.set_ordered_genes(p, n, q == 0 ? (level == 1 ? restart_index : 0) : (q == 2 ? 2 : 4), groups,
+                                true);
         else
-        {
-            for (int k = 0; k < n; k++)
-            {
-                c.rotation[k] = p[k].allow_rotation == 1 ? static_cast<uint8_t>(rand() % 2) : 0;
-                c.direction[k] = rand() % 2;
-            }
-            shuffle_equal_size_blocks(p, c.order.data(), n, groups.group_ends.data(), groups.group_count);
-        }
+            c.set_random_genes(p, n, groups, true);
         c.compute_runs(p);
         t_piece_order_chromosome& twin = *population[q + 1];
         std::copy(c.order.begin(), c.order.end(), twin.order.begin());
@@ -571,88 +560,42 @@ void t_free_rectangle_ga::initial_population(int n, const t_rectangular_part* p,
     }
 }
 
+int t_free_rectangle_ga::begin_search(t_sheet_plan& plan, const t_rectangular_part* p, int n,
+                                      const t_rectangular_stock& sheet, t_block_table& blocks)
+{
+    plan.L = sheet.length;
+    plan.W = sheet.width;
+    build_block_table(n, blocks);
+    group_pieces_by_priority(p, n, groups);
+    return parameters.optimization_level > 0 ? parameters.optimization_level : 1;
+}
+
+void t_free_rectangle_ga::seed_search()
+{
+    stop = 0;
+    pulse.pending = 0;
+    srand(static_cast<unsigned>(parameters.random_seed));
+}
+
 void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n,
                               const t_rectangular_stock& sheet, int restart_index, int m,
                               t_engine_callback hook)
 {
-    plan.L = sheet.length;
-    plan.W = sheet.width;
-    build_block_table(n, table);
-    group_pieces_by_priority(p, n, groups);
-    const int v = parameters.optimization_level > 0 ? parameters.optimization_level : 1;
+    const int v = begin_search(plan, p, n, sheet, table);
     allocate_population(n, 4 * v, sheet.length, sheet.width, m);
     elite.init_keeping_storage();
-    elite.L = sheet.length;
-    elite.W = sheet.width;
-    elite.piece_capacity = n;
-    elite.piece_bound = m;
-    elite.group_count = groups.group_count;
-    elite.waste_type = parameters.waste_type;
-    elite.allocate();
-    elite.distinct_priorities.reserve(n);
-    elite.surface_covered_by_priorities.reserve(n);
-
-    stop = 0;
-    pulse.pending = 0;
-    srand(static_cast<unsigned>(parameters.random_seed));
+    set_up_candidate(elite, candidate_shape(n, sheet.length, sheet.width, m));
+    seed_search();
     initial_population(n, p, v, restart_index);
-    auto evaluate = [&](t_piece_order_chromosome& c)
-    {
-        c.decode_free_rectangles(*this, p, n, sheet, table);
-        c.remove_empty_wastes();
-        c.compute_priority_areas(p);
-        pulse.add(n);
-    };
-    // A stop while the population is built keeps what is decoded, at least
-    // the first candidate.
-    int decoded = 0;
-    while (decoded < 2 * v && (decoded == 0 || !cancelled))
-        evaluate(*population[decoded++]);
-    if (!cancelled)
-        hook.call();
-    improved = 1;
-    best_index = 0;
-    for (int i = 1; i < decoded; i++)
-        if (population[i]->is_better_than(*population[best_index]))
-            best_index = i;
-    elite.assign(*population[best_index]);
-
-    const int f = std::min(2 * v, 5);
-    while (!cancelled && compare_eps(elite.waste_area, 0, 1e-4) > 0)
-    {
-        hook.call();
-        if (stop)
-            break;
-        for (int i = 0; i < 2 * v && !cancelled; i++)
-        {
-            t_piece_order_chromosome& child = *population[4 * v - 1 - i];
-            child.assign(*population[i]);
-            child.mutate(p, groups.group_ends.data(), groups.group_same_size.data(), i, mutation_rate);
-            evaluate(child);
-            if (i < f && child.is_better_than(*population[i]))
-                population[i]->assign(child);
-        }
-        // A generation cut short by a stop is not ranked: its children are
-        // partly those of the generation before.
-        if (cancelled)
-            break;
-        sort_population(4 * v, f);
-        best_index = 0;
-        for (int i = 1; i < f; i++)
-            if (population[i]->is_better_than(*population[best_index]))
-                best_index = i;
-        if (2 * v > f && population[f]->is_better_than(*population[best_index]))
-            best_index = f;
-        if (population[best_index]->is_better_than(elite))
-        {
-            elite.assign(*population[best_index]);
-            improved = 1;
-        }
-        else
-            improved = 0;
-    }
-
-    stop = 1;
+    // A covered sheet ends the search.
+    evolve(elite, p, v, true, hook,
+           [&](t_piece_order_chromosome& c)
+           {
+               c.decode_free_rectangles(*this, p, n, sheet, table);
+               c.drop_empty_wastes();
+               c.compute_priority_areas(p);
+               pulse.add(n);
+           });
     // The population and the elite keep their storage for the next search;
     // init() releases it.
     population.clear();

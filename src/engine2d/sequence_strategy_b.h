@@ -12,6 +12,8 @@
 #include <vector>
 
 struct t_two_decoder_ga;
+struct t_staged_frame;
+struct t_staged_room;
 
 // The last-stage rule for k stages, stage a and split flag b: 1 stage makes
 // every rectangle a last stage, 2 stages the split ones, more the two highest.
@@ -41,14 +43,49 @@ struct t_piece_order_chromosome_b : t_piece_order_chromosome
                                     const t_rectangular_stock& sheet);
 
   private:
-    void start_decoding(const t_rectangular_stock& sheet);
-    void laid_extents(const t_rectangular_part& piece, int index, int64_t& px, int64_t& py) const;
-    void place_piece(const t_rectangular_part* pieces, int index, int32_t x, int32_t y, int32_t x_size,
-                     int32_t y_size);
-    int append_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, int32_t level);
-    int append_waste(const t_layout_waste& copy_of);
-    void append_trim_strips(const t_layout_waste& r, int32_t lm, int32_t tm, int32_t k, int32_t bx,
-                            int32_t by, int32_t left_level, int32_t top_level);
+    // A line of single pieces laid by the strip decoder: where it starts and
+    // ends, its pieces' extents and their number.
+    struct t_strip_line
+    {
+        int32_t x_start;
+        int32_t y_start;
+        int32_t end_x;
+        int32_t end_y;
+        int32_t spx;
+        int32_t spy;
+        int count;
+    };
+
+    // The phases of the two decoders: the blocks (lines) one free rectangle
+    // offers for the run of pieces at p; the chosen one laid, with its cuts
+    // and the split of its rectangle.
+    // The run at p and what free rectangle r offers it; false when r takes
+    // none of its pieces.
+    bool staged_room(const t_staged_frame& frame, const t_rectangular_part& piece, int p, int r,
+                     t_laid_run& run, t_staged_room& room) const;
+    void offer_staged_blocks(const t_two_decoder_ga& context, const t_staged_frame& frame,
+                             const t_rectangular_part& piece, int p, int r, const t_block_table& table,
+                             t_block_choice& choice) const;
+    int place_staged_block(const t_staged_frame& frame, const t_rectangular_part* pieces, int p,
+                           const t_block_choice& choice);
+    void lay_staged_lines(const t_rectangular_part* pieces, int p, const t_layout_waste& R, bool even,
+                          int32_t a, int32_t b, int32_t x_start, int32_t y_start, int32_t x_size,
+                          int32_t y_size, int32_t k);
+    void split_staged_rectangle(const t_staged_frame& frame, int r, const t_layout_waste& R, bool even,
+                                int32_t block_right, int32_t block_bottom);
+    void offer_strip_lines(const t_two_decoder_ga& context, const t_staged_frame& frame,
+                           const t_rectangular_part& piece, int p, int r, t_block_choice& choice,
+                           int32_t& line_count) const;
+    void place_strip_line(const t_staged_frame& frame, const t_rectangular_part* pieces, int p,
+                          const t_block_choice& choice, int count);
+    void extend_closing_cut(const t_staged_frame& frame, const t_layout_waste& R, int cut, int32_t rest,
+                            bool vertical);
+    void cut_first_stage_line(const t_staged_frame& frame, const t_layout_waste& R, bool even,
+                              const t_strip_line& line, t_layout_waste& N, t_layout_waste& rest_of_r,
+                              int32_t& left_level, int32_t& top_level);
+    void cut_inner_line(const t_staged_frame& frame, const t_layout_waste& R, bool even,
+                        const t_strip_line& line, t_layout_waste& N, t_layout_waste& rest_of_r,
+                        int32_t& left_level, int32_t& top_level);
 };
 
 struct t_two_decoder_ga : t_free_rectangle_ga

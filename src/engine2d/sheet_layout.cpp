@@ -134,6 +134,15 @@ void t_layout_waste::write_xml(pugi::xml_node parent) const
     xml_write_int(parent, "bottom_y", bottom_y);
 }
 
+void t_layout_base::drop_empty_wastes()
+{
+    int kept = 0;
+    for (int i = 0; i < num_wastes; i++)
+        if (wastes[i].W > 0 && wastes[i].H > 0)
+            wastes[kept++] = wastes[i];
+    num_wastes = kept;
+}
+
 void t_layout_base::init()
 {
     L = W = piece_capacity = 0;

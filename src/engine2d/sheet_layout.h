@@ -103,6 +103,8 @@ struct t_layout_base
     void assign(const t_layout_base& other);
     bool equals(const t_layout_base& other) const;
     void dump(FILE* file) const;
+    // Keeps the wastes of positive extents, in their order.
+    void drop_empty_wastes();
 };
 
 struct t_sheet_layout : t_layout_base

@@ -91,15 +91,6 @@ void t_sheet_plan::add_waste_slots(int n)
         wastes.resize(wastes.size() + n, t_layout_waste());
 }
 
-void t_sheet_plan::drop_empty_wastes()
-{
-    int kept = 0;
-    for (int i = 0; i < num_wastes; i++)
-        if (wastes[i].W > 0 && wastes[i].H > 0)
-            wastes[kept++] = wastes[i];
-    num_wastes = kept;
-}
-
 void t_sheet_plan::remove_covered_cuts()
 {
     std::vector<uint8_t> marked(num_cuts, 0);

@@ -30,7 +30,6 @@ struct t_sheet_plan : t_layout_base
     void destroy();
     void detach_arrays();
     void add_waste_slots(int n);
-    void drop_empty_wastes();
     void remove_covered_cuts();
     // Puts the cuts of the rectangle into guillotine (depth-first) order; false
     // and the old order kept when some cut does not fit that order.

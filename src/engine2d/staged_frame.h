@@ -11,6 +11,23 @@
 #include <algorithm>
 #include <cstdint>
 
+// What a free rectangle offers the staged decoders: its extents, the room
+// kept at its trimmed near borders, the spans a row (SX) or a column (SY) of
+// pieces may take up to the far trims (one kerf more, for the last piece needs
+// none after it), whether its next cut runs across its width, whether it is
+// of a last stage.
+struct t_staged_room
+{
+    int64_t W = 0;
+    int64_t H = 0;
+    int64_t lm = 0;
+    int64_t tm = 0;
+    int64_t SX = 0;
+    int64_t SY = 0;
+    bool even = false;
+    bool last = false;
+};
+
 struct t_staged_frame
 {
     const t_rectangular_parameters& parameters;
@@ -83,6 +100,25 @@ struct t_staged_frame
                (d < 0 ? -d : d) > parameters.size_tolerance;
     }
 
+    // False when the near margins leave no room or the run's first piece fits
+    // the rectangle in neither orientation.
+    bool room_for(const t_layout_waste& r, const t_laid_run& run, t_staged_room& room) const
+    {
+        room.lm = left_margin(r);
+        room.tm = top_margin(r);
+        if (r.top_x + room.lm > r.bottom_x || r.top_y + room.tm > r.bottom_y)
+            return false;
+        if (!fits(run.px, run.py, r, 0) && !(run.may_rotate && fits(run.px, run.py, r, 1)))
+            return false;
+        room.W = r.W;
+        room.H = r.H;
+        room.SX = r.W - room.lm + k - right_trim(r);
+        room.SY = r.H - room.tm + k - bottom_trim(r);
+        room.even = even_parity(r);
+        room.last = last_stage(r);
+        return true;
+    }
+
     static int64_t count_of(int64_t span, int64_t size) { return span < 0 || size <= 0 ? 0 : span / size; }
     // A split cut beside a sliver narrower than the kerf only cuts the sliver.
     int32_t split_thickness(int32_t extent) const
@@ -90,3 +126,14 @@ struct t_staged_frame
         return static_cast<int32_t>(extent < 0 ? extent + k : k);
     }
 };
+
+// Sets a free rectangle's corners and extents.
+inline void set_corners(t_layout_waste& w, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    w.top_x = x0;
+    w.top_y = y0;
+    w.bottom_x = x1;
+    w.bottom_y = y1;
+    w.W = x1 - x0;
+    w.H = y1 - y0;
+}

@@ -2,7 +2,7 @@
 
 #include "core/real_helpers.h"
 #include "engine2d/layout_helpers.h"
-#include "engine2d/quicksort.h"
+#include "engine2d/sequence_search.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,16 +20,8 @@ void t_strip_chromosome::allocate()
 {
     const size_t n = piece_capacity > 0 ? piece_capacity : 0;
     const size_t m = piece_bound > 0 ? piece_bound : 0;
-    order.assign(n, 0);
-    rotation.assign(n, 0);
-    unplaced.assign(n, 255);
-    distinct_priorities.clear();
-    distinct_priorities.reserve(n);
-    surface_covered_by_priorities.clear();
-    surface_covered_by_priorities.reserve(n);
-    pieces.assign(m, t_layout_piece());
-    wastes.assign(4 * m + 4, t_layout_waste());
-    cuts.clear();
+    // No cuts: the layouts have pieces and wastes only.
+    size_arrays(4 * m + 4, 0);
     // Each placement adds at most two segments.
     bottom_profile.reserve(5 * n + 1);
     left_profile.reserve(5 * n + 1);
@@ -74,11 +66,6 @@ double uncovered(const t_strip_chromosome& c)
     return area_of(c) - c.covered_area_by_parts_full;
 }
 
-double uncovered(const t_strip_chromosome& c, int k)
-{
-    return area_of(c) - c.surface_covered_by_priorities[k];
-}
-
 int compare_ints(int64_t a, int64_t b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
@@ -112,13 +99,7 @@ bool t_strip_chromosome::has_less_waste(const t_strip_chromosome& o) const
     int c = compare_eps(waste_area, o.waste_area, 0.01);
     if (c != 0)
         return c < 0;
-    c = compare_eps(area_max1, o.area_max1, 0.01);
-    if (c != 0)
-        return c > 0;
-    c = compare_eps(area_max2, o.area_max2, 0.01);
-    if (c != 0)
-        return c > 0;
-    c = compare_eps(area_max3, o.area_max3, 0.01);
+    c = compare_largest_wastes(*this, o);
     if (c != 0)
         return c > 0;
     return num_wastes < o.num_wastes;
@@ -126,28 +107,13 @@ bool t_strip_chromosome::has_less_waste(const t_strip_chromosome& o) const
 
 int t_strip_chromosome::rank_compare(const t_strip_chromosome& a, const t_strip_chromosome& b)
 {
-    const int c = std::min(a.number_of_used_priorities, b.number_of_used_priorities);
-    if (c <= 0)
-        return 0;
-    if (a.distinct_priorities[0] != b.distinct_priorities[0])
-        return a.distinct_priorities[0] > b.distinct_priorities[0] ? -1 : 1;
-    for (int k = 0; k < c; k++)
-    {
-        int r = compare_eps(uncovered(a, k), uncovered(b, k), 0.01);
-        if (r != 0)
-            return r;
-        r = compare_ints(a.last_y, b.last_y);
-        if (r != 0)
-            return r;
-        r = compare_ints(a.bottom_segments, b.bottom_segments);
-        if (r != 0)
-            return r;
-        if (k == c - 1)
-            return 0;
-        if (a.distinct_priorities[k + 1] != b.distinct_priorities[k + 1])
-            return a.distinct_priorities[k + 1] > b.distinct_priorities[k + 1] ? -1 : 1;
-    }
-    return 0;
+    // Within a priority: the lower skyline, then the simpler one.
+    return rank_by_priorities(a, b,
+                              [](const t_strip_chromosome& x, const t_strip_chromosome& y)
+                              {
+                                  const int r = compare_ints(x.last_y, y.last_y);
+                                  return r != 0 ? r : compare_ints(x.bottom_segments, y.bottom_segments);
+                              });
 }
 
 void turn_piece_list(const t_rectangular_part* pieces, int n, std::vector<t_rectangular_part>& copy)
@@ -176,32 +142,19 @@ void t_strip_ga::init()
 void t_strip_ga::prepare_candidate(t_strip_chromosome& c, int n, int32_t L, int32_t W, int m) const
 {
     c.init();
-    c.L = L;
-    c.W = W;
-    c.piece_capacity = n;
-    c.piece_bound = m;
-    c.group_count = groups.group_count;
-    c.waste_type = parameters.waste_type;
-    c.allocate();
+    set_up_candidate(c, candidate_shape(n, L, W, m));
+}
+
+t_candidate_shape t_strip_ga::candidate_shape(int n, int32_t L, int32_t W, int m) const
+{
+    return make_candidate_shape(n, L, W, m, groups, parameters);
 }
 
 void t_strip_ga::allocate_population(population_set& set, int n, int count, int32_t L, int32_t W, int m)
 {
     release_population(set);
-    set.storage.resize(count);
-    set.members.resize(count);
-    for (int i = 0; i < count; i++)
-    {
-        prepare_candidate(set.storage[i], n, L, W, m);
-        set.members[i] = &set.storage[i];
-        // A stop keeps the first pair, which is all a stopped search decodes.
-        pulse.add(n);
-        if (cancelled && i >= 1)
-        {
-            set.members.resize(i + 1);
-            break;
-        }
-    }
+    set_up_population(set.storage, set.members, count, n, pulse, cancelled,
+                      [&](t_strip_chromosome& c) { prepare_candidate(c, n, L, W, m); });
     prepare_candidate(set.elite, n, L, W, m);
 }
 
@@ -212,15 +165,6 @@ void t_strip_ga::release_population(population_set& set)
     set.elite.init();
 }
 
-void t_strip_ga::sort_population(population_set& set, int total)
-{
-    if (total <= 10)
-        return;
-    engine_quicksort(set.members.data(), 5, total - 6,
-                     [](const t_strip_chromosome* a, const t_strip_chromosome* b)
-                     { return t_strip_chromosome::rank_compare(*a, *b); });
-}
-
 void t_strip_ga::initial_population(population_set& set, int n, const t_rectangular_part* p,
                                     int restart_index)
 {
@@ -228,21 +172,11 @@ void t_strip_ga::initial_population(population_set& set, int n, const t_rectangu
     for (int q = 0; q < v; q++)
     {
         t_strip_chromosome& c = *set.members[q];
+        // No direction genes: the skyline placement does not read them.
         if (q <= 4)
-        {
-            for (int k = 0; k < n; k++)
-            {
-                c.order[k] = k;
-                c.rotation[k] = p[k].allow_rotation != 0 && p[k].length < p[k].width ? 1 : 0;
-            }
-            apply_initial_ordering(q == 0 ? (v == 1 ? restart_index : 0) : q, p, c.order.data(), n, groups);
-        }
+            c.set_ordered_genes(p, n, q == 0 ? (v == 1 ? restart_index : 0) : q, groups, false);
         else
-        {
-            for (int k = 0; k < n; k++)
-                c.rotation[k] = p[k].allow_rotation == 1 ? static_cast<uint8_t>(rand() % 2) : 0;
-            shuffle_equal_size_blocks(p, c.order.data(), n, groups.group_ends.data(), groups.group_count);
-        }
+            c.set_random_genes(p, n, groups, false);
         pulse.add(n);
         if (cancelled)
             break;
@@ -254,15 +188,25 @@ int t_strip_ga::start_population(population_set& set, int n, const t_rectangular
 {
     const int v = static_cast<int>(set.members.size()) / 2;
     initial_population(set, n, p, restart_index);
-    int decoded = 0;
-    while (decoded < v && (decoded == 0 || !cancelled))
-    {
-        t_strip_chromosome& c = *set.members[decoded++];
-        c.decode(p, n, work_sheet, parameters.cutter_thickness);
-        c.compute_priority_areas(p);
-        pulse.add(n);
-    }
-    return decoded;
+    return decode_first<t_strip_chromosome>(set.members, v, cancelled,
+                                            [&](t_strip_chromosome& c) { evaluate(c, n, p, work_sheet); });
+}
+
+void t_strip_ga::evaluate(t_strip_chromosome& c, int n, const t_rectangular_part* p,
+                          const t_rectangular_stock& work_sheet)
+{
+    c.decode(p, n, work_sheet, parameters.cutter_thickness);
+    c.compute_priority_areas(p);
+    pulse.add(n);
+}
+
+void t_strip_ga::evaluate_embedded(t_piece_order_chromosome& c, int n, const t_rectangular_part* p,
+                                   const t_rectangular_stock& work_sheet)
+{
+    c.decode_free_rectangles(embedded, p, n, work_sheet, table);
+    c.drop_empty_wastes();
+    c.compute_priority_areas(p);
+    pulse.add(n);
 }
 
 bool t_strip_ga::breed(population_set& set, int n, const t_rectangular_part* p,
@@ -270,31 +214,14 @@ bool t_strip_ga::breed(population_set& set, int n, const t_rectangular_part* p,
 {
     const int v = static_cast<int>(set.members.size()) / 2;
     const int f = std::min(v, 5);
-    for (int i = 0; i < v && !cancelled; i++)
-    {
-        t_strip_chromosome& child = *set.members[2 * v - 1 - i];
-        child.assign(*set.members[i]);
-        child.mutate(p, groups.group_ends.data(), groups.group_same_size.data(), i, mutation_rate);
-        child.decode(p, n, work_sheet, parameters.cutter_thickness);
-        child.compute_priority_areas(p);
-        pulse.add(n);
-        if (i < f && child.is_better_than(*set.members[i]))
-            set.members[i]->assign(child);
-    }
-    // A generation cut short by a stop is not ranked.
-    if (cancelled)
-        return false;
-    sort_population(set, 2 * v);
     int best = 0;
-    for (int i = 1; i < f; i++)
-        if (set.members[i]->is_better_than(*set.members[best]))
-            best = i;
-    if (f < v && set.members[f]->is_better_than(*set.members[best]))
-        best = f;
-    if (!set.members[best]->is_better_than(set.elite))
-        return false;
-    set.elite.assign(*set.members[best]);
-    return true;
+    return breed_generation(set.members, 2 * v, v, f, f < v, set.elite, cancelled, best,
+                            [&](t_strip_chromosome& child, int i)
+                            {
+                                child.mutate(p, groups.group_ends.data(), groups.group_same_size.data(), i,
+                                             mutation_rate);
+                                evaluate(child, n, p, work_sheet);
+                            }) > 0;
 }
 
 bool t_strip_ga::breed_embedded(int n, const t_rectangular_part* p, const t_rectangular_stock& work_sheet)
@@ -302,32 +229,17 @@ bool t_strip_ga::breed_embedded(int n, const t_rectangular_part* p, const t_rect
     std::vector<t_piece_order_chromosome*>& pop = embedded.population;
     const int v = static_cast<int>(pop.size()) / 4;
     const int g = std::min(2 * v, 5);
-    for (int i = 0; i < 2 * v && !cancelled; i++)
-    {
-        t_piece_order_chromosome& child = *pop[4 * v - 1 - i];
-        child.assign(*pop[i]);
-        child.mutate(p, embedded.groups.group_ends.data(), embedded.groups.group_same_size.data(), i,
-                     mutation_rate);
-        child.decode_free_rectangles(embedded, p, n, work_sheet, table);
-        child.remove_empty_wastes();
-        child.compute_priority_areas(p);
-        pulse.add(n);
-        if (i < g && child.is_better_than(*pop[i]))
-            pop[i]->assign(child);
-    }
-    if (cancelled)
-        return false;
-    embedded.sort_population(4 * v, g);
     int best = 0;
-    for (int i = 1; i < g; i++)
-        if (pop[i]->is_better_than(*pop[best]))
-            best = i;
-    if (g < v && pop[g]->is_better_than(*pop[best]))
-        best = g;
-    if (!pop[best]->is_better_than(embedded_elite))
-        return false;
-    embedded_elite.assign(*pop[best]);
-    return true;
+    // The candidate after the kept ones is consulted only when the level (v)
+    // exceeds their number, where strategy 0 run alone consults it once the
+    // parents (2v) do: the embedded search's plans were made with this rule.
+    return breed_generation(pop, 4 * v, 2 * v, g, g < v, embedded_elite, cancelled, best,
+                            [&](t_piece_order_chromosome& child, int i)
+                            {
+                                child.mutate(p, embedded.groups.group_ends.data(),
+                                             embedded.groups.group_same_size.data(), i, mutation_rate);
+                                evaluate_embedded(child, n, p, work_sheet);
+                            }) > 0;
 }
 
 namespace
@@ -366,6 +278,37 @@ template <typename T> void move_by(T& e, int32_t dx, int32_t dy)
     e.bottom_y += dy;
 }
 } // namespace
+
+// The final choice: the better orientation, then the compacted guillotine
+// layout when it leaves less waste. Releases the embedded and turned
+// populations; the result is the upright population's elite.
+t_strip_chromosome& t_strip_ga::choose_result(const t_rectangular_part* p, int n,
+                                              const t_rectangular_stock& work_sheet, bool square)
+{
+    t_strip_chromosome& result = upright.elite;
+    embedded.release_population();
+    if (!square)
+    {
+        if (turned.elite.is_better_turned(result))
+        {
+            turn_back(turned.elite);
+            turned.elite.L = result.L;
+            turned.elite.W = result.W;
+            result.assign(turned.elite);
+        }
+        release_population(turned);
+    }
+    build_wastes(result, work_sheet);
+    compact_layout(embedded_elite, compacted, p, n, work_sheet);
+    build_wastes(compacted, work_sheet);
+    compacted.compute_priority_areas(p);
+    if (compacted.has_less_waste(result))
+    {
+        improved = 1;
+        result.assign(compacted);
+    }
+    return result;
+}
 
 void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, const t_layout_waste& rectangle,
                      const t_rectangular_stock& sheet, int restart_index, int m, t_engine_callback hook)
@@ -408,13 +351,7 @@ void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, con
     group_pieces_by_priority(p, n, embedded.groups);
     embedded.allocate_population(n, 4 * v, work_sheet.length, work_sheet.width, m);
     embedded_elite.init();
-    embedded_elite.L = work_sheet.length;
-    embedded_elite.W = work_sheet.width;
-    embedded_elite.piece_capacity = n;
-    embedded_elite.piece_bound = m;
-    embedded_elite.group_count = embedded.groups.group_count;
-    embedded_elite.waste_type = parameters.waste_type;
-    embedded_elite.allocate();
+    set_up_candidate(embedded_elite, embedded.candidate_shape(n, work_sheet.length, work_sheet.width, m));
     prepare_candidate(compacted, n, work_sheet.length, work_sheet.width, n);
 
     stop = 0;
@@ -422,10 +359,7 @@ void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, con
     srand(static_cast<unsigned>(parameters.random_seed));
     auto take_best_of_start = [&](population_set& set, int decoded)
     {
-        best_index = 0;
-        for (int i = 1; i < decoded; i++)
-            if (set.members[i]->is_better_than(*set.members[best_index]))
-                best_index = i;
+        best_index = best_of<t_strip_chromosome>(set.members, decoded);
         set.elite.assign(*set.members[best_index]);
     };
     // After a stop every population still decodes its first candidate, so
@@ -438,22 +372,13 @@ void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, con
         take_best_of_start(turned,
                            start_population(turned, n, turned_pieces.data(), turned_sheet, restart_index));
     embedded.initial_population(n, p, v, restart_index);
-    int embedded_decoded = 0;
-    while (embedded_decoded < 2 * v && (embedded_decoded == 0 || !cancelled))
-    {
-        t_piece_order_chromosome& c = *embedded.population[embedded_decoded++];
-        c.decode_free_rectangles(embedded, p, n, work_sheet, table);
-        c.remove_empty_wastes();
-        c.compute_priority_areas(p);
-        pulse.add(n);
-    }
+    const int embedded_decoded = decode_first<t_piece_order_chromosome>(
+        embedded.population, 2 * v, cancelled,
+        [&](t_piece_order_chromosome& c) { evaluate_embedded(c, n, p, work_sheet); });
     if (!cancelled)
         hook.call();
-    int embedded_best = 0;
-    for (int i = 1; i < embedded_decoded; i++)
-        if (embedded.population[i]->is_better_than(*embedded.population[embedded_best]))
-            embedded_best = i;
-    embedded_elite.assign(*embedded.population[embedded_best]);
+    embedded_elite.assign(
+        *embedded.population[best_of<t_piece_order_chromosome>(embedded.population, embedded_decoded)]);
     improved = 1;
 
     while (!cancelled)
@@ -468,31 +393,7 @@ void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, con
         improved = better ? 1 : 0;
     }
 
-    // The final choice: the better orientation, then the compacted guillotine
-    // layout when it leaves less waste.
-    t_strip_chromosome& result = upright.elite;
-    embedded.release_population();
-    if (!square)
-    {
-        if (turned.elite.is_better_turned(result))
-        {
-            turn_back(turned.elite);
-            turned.elite.L = result.L;
-            turned.elite.W = result.W;
-            result.assign(turned.elite);
-        }
-        release_population(turned);
-    }
-    build_wastes(result, work_sheet);
-    compact_layout(embedded_elite, compacted, p, n, work_sheet);
-    build_wastes(compacted, work_sheet);
-    compacted.compute_priority_areas(p);
-    if (compacted.has_less_waste(result))
-    {
-        improved = 1;
-        result.assign(compacted);
-    }
-
+    t_strip_chromosome& result = choose_result(p, n, work_sheet, square);
     const int32_t dx = rectangle.top_x == 0 && trims.left > 0 ? trims.left : 0;
     const int32_t dy = rectangle.top_y == 0 && trims.top > 0 ? trims.top : 0;
     if (dx != 0 || dy != 0)

@@ -136,9 +136,13 @@ struct t_strip_ga
 
     void allocate_population(population_set& set, int n, int count, int32_t L, int32_t W, int m);
     void release_population(population_set& set);
-    void sort_population(population_set& set, int total);
     void initial_population(population_set& set, int n, const t_rectangular_part* pieces, int restart_index);
     void prepare_candidate(t_strip_chromosome& c, int n, int32_t L, int32_t W, int m) const;
+    t_candidate_shape candidate_shape(int n, int32_t L, int32_t W, int m) const;
+    void evaluate(t_strip_chromosome& c, int n, const t_rectangular_part* pieces,
+                  const t_rectangular_stock& work_sheet);
+    void evaluate_embedded(t_piece_order_chromosome& c, int n, const t_rectangular_part* pieces,
+                           const t_rectangular_stock& work_sheet);
     // Decodes the first parents; the number decoded, all of them unless a
     // stop came first (at least one).
     int start_population(population_set& set, int n, const t_rectangular_part* pieces,
@@ -147,6 +151,8 @@ struct t_strip_ga
     bool breed(population_set& set, int n, const t_rectangular_part* pieces,
                const t_rectangular_stock& work_sheet);
     bool breed_embedded(int n, const t_rectangular_part* pieces, const t_rectangular_stock& work_sheet);
+    t_strip_chromosome& choose_result(const t_rectangular_part* pieces, int n,
+                                      const t_rectangular_stock& work_sheet, bool square);
 
     population_set upright;
     population_set turned;

@@ -366,20 +366,6 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     for (const t_part& p : parts.rows)
         EXPECT_GE(p.quantity, 0);
 
-    // A piece naming no row, or a row past the list, leaves the list alone.
-    for (int32_t stale : {-1, parts.count(), parts.count() + 5})
-    {
-        if (s.num_pieces() == 0)
-            break;
-        s.pieces[0].demand_index = stale;
-        const std::string demand = demand_text(parts);
-        const int pieces = s.num_pieces();
-        plan.state.selected_piece_index = 0;
-        EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -1);
-        EXPECT_EQ(remaining, -1);
-        EXPECT_EQ(demand_text(parts), demand);
-        EXPECT_EQ(s.num_pieces(), pieces - 1);
-    }
     // Nothing selected: nothing happens.
     plan.state.selected_piece_index = 500;
     EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
@@ -401,84 +387,136 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
 }
 
+// A piece naming no row, or a row past the list, is removed from the sheet
+// and leaves the demand list alone.
+TEST(sheet_bridge, deleting_a_piece_of_no_listed_row_keeps_the_demand_list)
+{
+    struct stale_row
+    {
+        const char* name;
+        int32_t past_the_list; // added to the number of rows; -1: the row -1 itself
+    };
+    const stale_row cases[] = {
+        {"no row", -1},
+        {"the row just past the list", 0},
+        {"a row far past the list", 5},
+    };
+    for (const stale_row& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planned plan(whole_project);
+        t_result_sheet& s = plan.sheet();
+        t_parts_list& parts = *plan.analyzer.parts;
+        ASSERT_GT(s.num_pieces(), 0);
+        s.pieces[0].demand_index = c.past_the_list < 0 ? -1 : parts.count() + c.past_the_list;
+        const std::string demand = demand_text(parts);
+        const int pieces = s.num_pieces();
+        plan.state.selected_piece_index = 0;
+        int32_t remaining = 99;
+        EXPECT_EQ(plan.bridge->remove_selected_piece_from_sheet(remaining), -1);
+        EXPECT_EQ(remaining, -1);
+        EXPECT_EQ(demand_text(parts), demand);
+        EXPECT_EQ(s.num_pieces(), pieces - 1);
+        EXPECT_FALSE(plan.state.parts_modified);
+    }
+}
+
+// Inserting a piece into a waste of the first sheet, each case on a plan of
+// its own: what the bridge answers, the row the piece names, and what becomes
+// of the sheet, the demand list and the selection.
 TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
 {
-    planned plan(whole_project);
-    t_analyzer& a = plan.analyzer;
-    t_result_sheet& s = plan.sheet();
-    t_parts_list& parts = *a.parts;
-    ASSERT_GT(s.num_wastes(), 0);
-
-    // The first waste that takes a piece of that size, -1 none.
-    const auto waste_for = [&s](const fn& length, const fn& width)
+    enum class row_named
     {
-        for (int w = 0; w < s.num_wastes(); ++w)
-            if (fn::greater_or_equal(s.wastes[w].length, length) &&
-                fn::greater_or_equal(s.wastes[w].width, width))
-                return w;
-        return -1;
+        none,        // refused: nothing changes but, maybe, the selection
+        last_listed, // a part like the last listed one raises that row
+        appended     // a new part is appended to the list
     };
-
-    // Larger than any waste: refused, nothing changed, the selection kept.
+    struct insertion
     {
+        const char* name;
+        const char* length; // nullptr: the size of the last listed part
+        const char* width;
+        t_insert_piece_result expected;
+        row_named row;
+        int32_t selection_after; // the selected waste afterwards
+    };
+    const insertion cases[] = {
+        {"larger than any waste", "2000", "10", insert_piece_does_not_fit, row_named::none, 0},
+        {"not scalable", "10 1/3", "10", insert_piece_not_scalable, row_named::none, -1},
+        {"like a listed part", nullptr, nullptr, insert_piece_done, row_named::last_listed, -1},
+        {"a new part", "4.35", "20", insert_piece_done, row_named::appended, -1},
+    };
+    for (const insertion& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planned plan(whole_project);
+        t_analyzer& a = plan.analyzer;
+        t_result_sheet& s = plan.sheet();
+        t_parts_list& parts = *a.parts;
+        ASSERT_GT(s.num_wastes(), 0);
+
+        const int32_t listed = parts.count() - 1;
+        t_part part = c.length != nullptr ? sized_part(c.length, c.width) : t_part();
+        if (c.length == nullptr)
+        {
+            part.length = parts.rows[static_cast<std::size_t>(listed)].length;
+            part.width = parts.rows[static_cast<std::size_t>(listed)].width;
+        }
+        // A label and a colour make a part new even where its size is listed.
+        if (c.row == row_named::appended)
+        {
+            part.label = "new";
+            part.color = 255;
+        }
+        // A refusal is asked of the first waste, an insertion of the first
+        // that takes the piece.
+        plan.state.selected_waste_index = 0;
+        if (c.row != row_named::none)
+        {
+            plan.state.selected_waste_index = -1;
+            for (int w = 0; w < s.num_wastes() && plan.state.selected_waste_index < 0; ++w)
+                if (fn::greater_or_equal(s.wastes[w].length, part.length) &&
+                    fn::greater_or_equal(s.wastes[w].width, part.width))
+                    plan.state.selected_waste_index = w;
+            ASSERT_GE(plan.state.selected_waste_index, 0);
+        }
         const std::string sheet = sheet_text(s), demand = demand_text(parts);
         const std::string totals = totals_text(a.sheet_material_totals);
-        plan.state.selected_waste_index = 0;
-        t_part part = sized_part("2000", "10");
-        int32_t row = 7;
-        EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_does_not_fit);
-        EXPECT_EQ(row, -1);
-        EXPECT_EQ(sheet_text(s), sheet);
-        EXPECT_EQ(demand_text(parts), demand);
-        EXPECT_EQ(totals_text(a.sheet_material_totals), totals);
-        EXPECT_EQ(plan.state.selected_waste_index, 0);
-    }
-    // Not scalable: refused, the selections cleared.
-    {
-        t_part part = sized_part("10 1/3", "10");
-        int32_t row = 7;
-        EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_not_scalable);
-        EXPECT_EQ(plan.state.selected_waste_index, -1);
-    }
-    // A part like a listed one raises that row by the sheet's quantity.
-    {
-        const int32_t listed = parts.count() - 1;
-        const t_part& existing = parts.rows[static_cast<std::size_t>(listed)];
-        const int32_t quantity = existing.quantity;
-        t_part part;
-        part.length = existing.length;
-        part.width = existing.width;
-        plan.state.selected_waste_index = waste_for(part.length, part.width);
-        ASSERT_GE(plan.state.selected_waste_index, 0);
+        const int rows = parts.count();
         const int pieces = s.num_pieces();
-        int32_t row = -1;
-        ASSERT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_done);
-        EXPECT_EQ(row, listed);
-        EXPECT_EQ(parts.rows[static_cast<std::size_t>(listed)].quantity, quantity + s.quantity);
+        const int32_t listed_quantity = parts.rows[static_cast<std::size_t>(listed)].quantity;
+
+        int32_t row = 7;
+        EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), c.expected);
+        EXPECT_EQ(plan.state.selected_waste_index, c.selection_after);
+        switch (c.row)
+        {
+        case row_named::none:
+            EXPECT_EQ(row, -1);
+            EXPECT_EQ(sheet_text(s), sheet);
+            EXPECT_EQ(demand_text(parts), demand);
+            EXPECT_EQ(totals_text(a.sheet_material_totals), totals);
+            continue;
+        case row_named::last_listed:
+            EXPECT_EQ(row, listed);
+            EXPECT_EQ(parts.count(), rows);
+            EXPECT_EQ(parts.rows[static_cast<std::size_t>(listed)].quantity, listed_quantity + s.quantity);
+            break;
+        case row_named::appended:
+            EXPECT_EQ(row, rows);
+            EXPECT_EQ(parts.count(), rows + 1);
+            EXPECT_EQ(plan.state.unit_factor, 100.0);
+            EXPECT_EQ(s.pieces.back().color, 255);
+            EXPECT_STREQ(s.pieces.back().label.c_str(), "new");
+            break;
+        }
         ASSERT_EQ(s.num_pieces(), pieces + 1);
         const t_placed_piece& p = s.pieces.back();
-        EXPECT_EQ(p.demand_index, listed);
+        EXPECT_EQ(p.demand_index, row);
         EXPECT_EQ(text_of(p.length), text_of(part.length));
         EXPECT_TRUE(plan.state.parts_modified);
-        EXPECT_EQ(plan.state.selected_waste_index, -1);
+        EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
+        EXPECT_EQ(plan.plan_faults(), "");
     }
-    // A new part is appended.
-    {
-        t_part part = sized_part("4.35", "20");
-        part.label = "new";
-        part.color = 255;
-        plan.state.selected_waste_index = waste_for(part.length, part.width);
-        ASSERT_GE(plan.state.selected_waste_index, 0);
-        const int rows = parts.count();
-        int32_t row = -1;
-        ASSERT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_done);
-        EXPECT_EQ(row, rows);
-        EXPECT_EQ(parts.count(), rows + 1);
-        EXPECT_EQ(plan.state.unit_factor, 100.0);
-        EXPECT_EQ(text_of(s.pieces.back().length), "4.35");
-        EXPECT_EQ(s.pieces.back().color, 255);
-        EXPECT_STREQ(s.pieces.back().label.c_str(), "new");
-    }
-    EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
-    EXPECT_EQ(plan.plan_faults(), "");
 }
