@@ -7,10 +7,10 @@
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "dialogs/choose_lang_window.h"
-#include "dialogs/dialog_commands.h"
+#include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/program_icon.h"
 #include "printing/print_commands.h"
 
 #include <wx/app.h>

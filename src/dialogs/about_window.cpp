@@ -3,7 +3,7 @@
 #include "app/maker_addresses.h"
 #include "app/startup_files.h"
 #include "dialogs/dialog_seams.h"
-#include "mainwindow/program_icon.h"
+#include "drawing/program_icon.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -3,7 +3,7 @@
 #include "app/program_globals.h"
 #include "dialogs/dialog_seams.h"
 #include "dialogs/number_fields.h"
-#include "mainwindow/program_icon.h"
+#include "drawing/program_icon.h"
 #include "model/part.h"
 #include "texts/ui_texts.h"
 

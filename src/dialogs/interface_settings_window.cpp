@@ -4,8 +4,8 @@
 #include "app/program_globals.h"
 #include "dialogs/choose_lang_window.h"
 #include "dialogs/dialog_seams.h"
+#include "drawing/program_icon.h"
 #include "drawing/toolkit_font.h"
-#include "mainwindow/program_icon.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -2,7 +2,7 @@
 
 #include "dialogs/dialog_seams.h"
 #include "dialogs/number_fields.h"
-#include "mainwindow/program_icon.h"
+#include "drawing/program_icon.h"
 #include "model/grid_rounding.h"
 #include "model/technical_parameters.h"
 #include "texts/ui_texts.h"

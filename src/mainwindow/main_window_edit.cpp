@@ -4,10 +4,10 @@
 
 #include "app/program_globals.h"
 #include "dialogs/sort_options_dialog.h"
+#include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/program_icon.h"
 #include "mainwindow/toolkit_grid_cells.h"
 #include "mainwindow/window_choosers.h"
 #include "texts/ui_texts.h"

@@ -11,9 +11,9 @@
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "dialogs/about_window.h"
-#include "dialogs/dialog_commands.h"
 #include "dialogs/dialog_seams.h"
 #include "dialogs/updates_window.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
 #include "texts/ui_texts.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/program_globals.h"
 #include "app/ui_language.h"
-#include "dialogs/dialog_commands.h"
 #include "dialogs/dialog_seams.h"
 #include "dialogs/interface_settings_window.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
 #include "texts/ui_texts.h"
 

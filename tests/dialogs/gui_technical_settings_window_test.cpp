@@ -8,9 +8,9 @@
 
 #include "app/program_globals.h"
 #include "app/ui_language.h"
-#include "dialogs/dialog_commands.h"
 #include "dialogs/technical_settings_window.h"
 #include "drawing/ui_state.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
 #include "texts/ui_texts.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_commands.h"
+#include "mainwindow/dialog_commands.h"
 
 #include "app/maker_addresses.h"
 #include "app/message_sink.h"
@@ -12,9 +12,9 @@
 #include "dialogs/print_direction_selector_window.h"
 #include "dialogs/technical_settings_window.h"
 #include "dialogs/updates_window.h"
+#include "drawing/program_icon.h"
 #include "drawing/toolkit_font.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/program_icon.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
