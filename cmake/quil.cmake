@@ -1,9 +1,21 @@
 # One static library per subsystem folder, built from every source file in it.
-# quil_library(<name> [CORE] [DEPS <targets>...])
-# A CORE library must stay free of the GUI toolkit: it links no wxWidgets target.
+# quil_library(<name> [CORE] [SOURCES <files>...] [EXCEPT <files>...] [DEPS <targets>...])
+# A folder that splits into a toolkit-free part and a toolkit part names the
+# first part's files in SOURCES and leaves them out of the second with EXCEPT.
+# A CORE library must stay free of the GUI toolkit: it links no wxWidgets
+# target (checked when the build is configured).
 function(quil_library name)
-  cmake_parse_arguments(ARG "CORE" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "CORE" "" "DEPS;SOURCES;EXCEPT" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+    list(TRANSFORM sources PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  if(ARG_EXCEPT)
+    list(TRANSFORM ARG_EXCEPT PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+    list(REMOVE_ITEM sources ${ARG_EXCEPT})
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)

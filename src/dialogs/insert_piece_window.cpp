@@ -1,10 +1,10 @@
 #include "dialogs/insert_piece_window.h"
 
-#include "app/program_globals.h"
 #include "dialogs/dialog_seams.h"
 #include "dialogs/number_fields.h"
 #include "drawing/program_icon.h"
 #include "model/part.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/panel.h>

@@ -1,11 +1,11 @@
 #include "dialogs/interface_settings_window.h"
 
 #include "app/interface_settings.h"
-#include "app/program_globals.h"
 #include "dialogs/choose_lang_window.h"
 #include "dialogs/dialog_seams.h"
 #include "drawing/program_icon.h"
 #include "drawing/toolkit_font.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -2,7 +2,6 @@
 
 #include "app/maker_addresses.h"
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "app/update_check.h"
 #include "dialogs/about_window.h"
@@ -15,6 +14,7 @@
 #include "drawing/program_icon.h"
 #include "drawing/toolkit_font.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -2,7 +2,6 @@
 // Color cell, the columns menu that hides and shows columns, and sorting a
 // grid by the cursor's column in a chosen direction.
 
-#include "app/program_globals.h"
 #include "dialogs/sort_options_dialog.h"
 #include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
@@ -10,6 +9,7 @@
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/toolkit_grid_cells.h"
 #include "mainwindow/window_choosers.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -8,7 +8,6 @@
 // name becomes the parts file, only once the file was really written or read.
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "app/project_file_names.h"
 #include "app/project_section_flags.h"
 #include "app/project_sections.h"
@@ -24,6 +23,7 @@
 #include "mainwindow/window_choosers.h"
 #include "model/delimited_text.h"
 #include "model/project_file.h"
+#include "shell/program_globals.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 

@@ -3,7 +3,6 @@
 // timer that follows it, and what the window shows once it has ended.
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
@@ -11,6 +10,7 @@
 #include "mainwindow/run_report.h"
 #include "mainwindow/run_thread.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -1,7 +1,6 @@
 #include "printing/print_commands.h"
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "app/project_sections.h"
 #include "app/timestamp.h"
 #include "drawing/device_mapping.h"
@@ -19,6 +18,7 @@
 #include "printing/printout_grid.h"
 #include "printing/printout_sheets.h"
 #include "printing/statistics_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/bitmap.h>

@@ -4,11 +4,11 @@
 
 #include "gui_program.h"
 
-#include "app/program_globals.h"
-#include "app/program_start.h"
 #include "dialogs/choose_lang_window.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/run_thread.h"
+#include "shell/program_globals.h"
+#include "shell/program_start.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -5,9 +5,9 @@
 #include "gui_program.h"
 #include "temporary_folder.h"
 
-#include "app/program_globals.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "support/loopback_http_server.h"
 
 #include "app/maker_addresses.h"
-#include "app/program_globals.h"
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "dialogs/about_window.h"
@@ -15,6 +14,7 @@
 #include "dialogs/updates_window.h"
 #include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

@@ -7,12 +7,12 @@
 #include "modal_script.h"
 
 #include "app/dxf_export_options.h"
-#include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "dialogs/export_dxf_options_window.h"
 #include "dialogs/print_direction_selector_window.h"
 #include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 
 #include "app/gui_program.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "dialogs/dialog_seams.h"
 #include "dialogs/insert_piece_window.h"
 #include "model/part.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

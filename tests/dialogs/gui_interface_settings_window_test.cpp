@@ -5,12 +5,12 @@
 #include "app/gui_program.h"
 #include "modal_script.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "dialogs/dialog_seams.h"
 #include "dialogs/interface_settings_window.h"
 #include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,12 @@
 #include "app/gui_program.h"
 #include "modal_script.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "dialogs/technical_settings_window.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

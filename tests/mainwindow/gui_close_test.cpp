@@ -4,9 +4,9 @@
 
 #include "app/gui_program.h"
 
-#include "app/program_globals.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

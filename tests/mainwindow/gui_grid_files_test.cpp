@@ -4,7 +4,6 @@
 
 #include "gui_sample_window.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "app/user_folders.h"
 #include "dialogs/option_boxes.h"
@@ -17,6 +16,7 @@
 #include "model/project_file.h"
 #include "model/result_sheet.h"
 #include "run/analyzer.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // reaches the user through the message sink in the language chosen, in three
 // scripts, and keeps no English words but the names and values it is about.
 
-#include "app/program_globals.h"
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "core/atomic_file.h"
@@ -16,6 +15,7 @@
 #include "printing/choosers.h"
 #include "printing/label_layout.h"
 #include "printing/print_commands.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <pugixml.hpp>

@@ -1,5 +1,5 @@
 #include "app/message_sink.h"
-#include "app/program_start.h"
+#include "shell/program_start.h"
 
 #include <wx/msgdlg.h>
 

@@ -1,6 +1,6 @@
-#include "app/quil_app.h"
+#include "shell/quil_app.h"
 
-#include "app/program_start.h"
+#include "shell/program_start.h"
 
 bool t_QUIL_app::OnInit()
 {

@@ -1,9 +1,8 @@
-#include "app/program_start.h"
+#include "shell/program_start.h"
 
 #include "core/atomic_file.h"
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "dialogs/choose_lang_window.h"
@@ -12,6 +11,7 @@
 #include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
 #include "printing/print_commands.h"
+#include "shell/program_globals.h"
 
 #include <wx/app.h>
 #include <wx/font.h>
