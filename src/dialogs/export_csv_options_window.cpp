@@ -1,6 +1,6 @@
 #include "dialogs/export_csv_options_window.h"
 
-#include "dialogs/dialog_seams.h"
+#include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
 #include "texts/ui_texts.h"
 

@@ -1,7 +1,8 @@
 #include "dialogs/insert_piece_window.h"
 
-#include "dialogs/dialog_seams.h"
 #include "dialogs/number_fields.h"
+#include "dialogs/prompts.h"
+#include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
 #include "model/part.h"
 #include "shell/program_globals.h"
@@ -157,7 +158,7 @@ void t_insert_piece_window::on_colour_clicked(wxMouseEvent& event)
 {
     event.Skip();
     wxColour colour = colour_swatch->GetBackgroundColour();
-    if (dialog_seams().choose_colour(this, colour))
+    if (prompts().choose_colour(this, colour))
     {
         colour_swatch->SetBackgroundColour(colour);
         colour_swatch->Refresh(true);

@@ -1,7 +1,7 @@
 #include "dialogs/technical_settings_window.h"
 
-#include "dialogs/dialog_seams.h"
 #include "dialogs/number_fields.h"
+#include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
 #include "model/grid_rounding.h"
 #include "model/technical_parameters.h"

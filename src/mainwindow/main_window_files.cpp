@@ -15,12 +15,12 @@
 #include "app/timestamp.h"
 #include "dialogs/project_save_load_options_window.h"
 #include "dialogs/project_selector_window.h"
+#include "dialogs/prompts.h"
 #include "drawing/program_icon.h"
 #include "drawing/toolkit_font.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/window_choosers.h"
 #include "model/delimited_text.h"
 #include "model/project_file.h"
 #include "shell/program_globals.h"
@@ -59,7 +59,7 @@ std::string choose_file(wxFileDialog* dialog, const std::string& default_name)
 {
     if (!default_name.empty())
         dialog->SetFilename(wxString::FromUTF8(default_name));
-    return window_choosers().choose_file(*dialog);
+    return prompts().choose_file(*dialog);
 }
 
 void report_failure(const std::string& text)

@@ -198,7 +198,7 @@ TEST_F(gui_export_options_windows_test, dxf_text_height_is_shown_exactly_and_che
     for (const t_case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.stored << " typed " << (c.typed ? c.typed : "(nothing)"));
-        recorded.messages.clear();
+        prompted.messages.clear();
         t_dxf_export_options options;
         options.font_height = c.stored;
         bool focused = false;
@@ -212,7 +212,7 @@ TEST_F(gui_export_options_windows_test, dxf_text_height_is_shown_exactly_and_che
                                                    focused = wxWindow::FindFocus() == window.text_height_text;
                                                });
         std::vector<std::string> messages;
-        for (const t_message& message : recorded.messages)
+        for (const t_message& message : prompted.messages)
             messages.push_back(message.caption + "|" + message.text);
         EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(accepted, c.messages.empty());
