@@ -377,12 +377,27 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
     EXPECT_EQ(prompted.messages.size(), 4u) << "two questions and bad.xml refused twice; PARTS.CSV ignored";
 }
 
+// The project selector's buttons.
+constexpr int open_project = t_project_selector_window::open_result;
+constexpr int save_project = t_project_selector_window::save_result;
+constexpr int save_everything = t_project_selector_window::save_everything_result;
+
+// The options window's boxes, in section order. boxes_state spells them as
+// c/u (checked or not), in capitals when enabled.
+enum t_section_box
+{
+    parts_box,
+    stock_box,
+    technical_box,
+    results_box
+};
+
 // Answers the project selector with `choice` and the options window by
 // applying `clicks` (box, checked) and pressing OK; records the boxes as shown.
 struct t_project_answers
 {
     int choice = 0;
-    std::vector<std::pair<int, bool>> clicks;
+    std::vector<std::pair<t_section_box, bool>> clicks;
     std::string boxes_shown;
 };
 
@@ -420,7 +435,7 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     t_project_answers answers;
     answer_project_windows(answers);
 
-    answers.choice = -6;
+    answers.choice = save_everything;
     prompted.file_answers = {folder + "all"};
     press(main_window->project_button);
     ASSERT_EQ(prompted.file_requests.size(), 1u);
@@ -431,7 +446,7 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
                                 "<demand_file_name", "<interface_settings>"})
         EXPECT_NE(all.find(section), std::string::npos) << section;
 
-    answers = {-5, {{3, false}, {1, false}}, ""};
+    answers = {save_project, {{results_box, false}, {stock_box, false}}, ""};
     prompted.file_answers = {folder + "some.xml"};
     press(main_window->project_button);
     EXPECT_EQ(answers.boxes_shown, "cccC") << "results exist, so every section goes with them";
@@ -440,42 +455,69 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     EXPECT_EQ(some.find("<stock>"), std::string::npos);
     EXPECT_EQ(some.find("<results>"), std::string::npos);
 
-    // Loading the stock alone leaves the parts grid and the parts file alone.
-    main_window->clear_stock_grid();
-    set_rows(main_window->parts_grid, 0, {{"1", "1", "1"}});
-    const t_rows marked_parts = rows_of(main_window->parts_grid, 4, 8);
-    current_parts_file = "kept.xml";
-    ui_state.parts_modified = false;
-    answers = {-4, {{3, false}, {0, false}, {2, false}}, ""};
-    prompted.file_answers = {folder + "all.xml"};
-    press(main_window->project_button);
-    EXPECT_EQ(answers.boxes_shown, "cccC");
-    EXPECT_EQ(rows_of(main_window->stock_grid, 2, 8), stock);
-    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), marked_parts);
-    EXPECT_FALSE(ui_state.parts_modified);
-    EXPECT_TRUE(analyzer->result_sheets.empty());
-    EXPECT_FALSE(main_window->print_sheets_button->IsEnabled());
-
-    // Everything: the parts count as modified without a file, the results are back.
-    answers = {-4, {}, ""};
-    prompted.file_answers = {folder + "all.xml"};
-    press(main_window->project_button);
-    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), parts);
-    EXPECT_FALSE(analyzer->result_sheets.empty());
-    EXPECT_TRUE(ui_state.results_from_project);
-    EXPECT_TRUE(ui_state.parts_modified);
-    EXPECT_TRUE(current_parts_file.empty());
-    EXPECT_TRUE(main_window->print_sheets_button->IsEnabled());
-    EXPECT_GT(main_window->sheet_button_sizer->GetItemCount(), 0u) << "the loaded sheets are shown";
-    EXPECT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
-    answers.choice = -6;
+    // A load takes exactly the chosen sections from the file: the parts
+    // grid and its modified mark stay unless the parts are chosen, the stock grid stays empty unless the
+    // stock is, and the results come only with every section. Everything goes last: the save below writes
+    // what it loaded.
+    struct t_section_load_case
+    {
+        const char* name;
+        std::vector<std::pair<t_section_box, bool>> clicks;
+        bool parts_loaded;
+        bool stock_loaded;
+        bool results_loaded;
+    };
+    const t_section_load_case cases[] = {
+        {"stock alone",
+         {{results_box, false}, {parts_box, false}, {technical_box, false}},
+         false,
+         true,
+         false},
+        {"parts alone",
+         {{results_box, false}, {stock_box, false}, {technical_box, false}},
+         true,
+         false,
+         false},
+        {"everything", {}, true, true, true},
+    };
+    for (const t_section_load_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        main_window->clear_stock_grid();
+        const t_rows cleared_stock = rows_of(main_window->stock_grid, 2, 8);
+        set_rows(main_window->parts_grid, 0, {{"1", "1", "1"}});
+        const t_rows marked_parts = rows_of(main_window->parts_grid, 4, 8);
+        current_parts_file = "kept.xml";
+        ui_state.parts_modified = false;
+        answers = {open_project, c.clicks, ""};
+        prompted.file_answers = {folder + "all.xml"};
+        press(main_window->project_button);
+        EXPECT_EQ(answers.boxes_shown, "cccC");
+        EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), c.parts_loaded ? parts : marked_parts);
+        EXPECT_EQ(rows_of(main_window->stock_grid, 2, 8), c.stock_loaded ? stock : cleared_stock);
+        // Parts from a project have no parts file, so they count as modified.
+        EXPECT_EQ(ui_state.parts_modified, c.parts_loaded);
+        if (c.parts_loaded)
+        {
+            EXPECT_TRUE(current_parts_file.empty());
+        }
+        EXPECT_EQ(analyzer->result_sheets.empty(), !c.results_loaded);
+        EXPECT_EQ(main_window->print_sheets_button->IsEnabled(), c.results_loaded);
+        if (c.results_loaded)
+        {
+            EXPECT_TRUE(ui_state.results_from_project);
+            EXPECT_GT(main_window->sheet_button_sizer->GetItemCount(), 0u) << "the loaded sheets are shown";
+            EXPECT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
+        }
+    }
+    answers.choice = save_everything;
     prompted.file_answers = {folder + "all_again.xml"};
     press(main_window->project_button);
     EXPECT_EQ(read_file(folder + "all_again.xml"), all);
 
     // A file without stock or results offers neither; a file that is no
     // project is refused with the reason, before the options.
-    answers = {-4, {}, ""};
+    answers = {open_project, {}, ""};
     prompted.answers = {t_message_answer::no};
     prompted.file_answers = {folder + "some.xml"};
     press(main_window->project_button);
@@ -489,7 +531,7 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     std::ofstream(folder + "empty_results.xml") << empty_results;
     for (const auto& [file, page] : {std::pair<std::string, int>{"all.xml", 1}, {"empty_results.xml", 0}})
     {
-        answers = {-4, {}, ""};
+        answers = {open_project, {}, ""};
         prompted.answers = {t_message_answer::no};
         prompted.file_answers = {folder + file};
         press(main_window->project_button);
@@ -500,7 +542,7 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     main_window->arrange_pages(false);
 
     std::ofstream(folder + "other.xml") << "<settings/>";
-    answers = {-4, {}, "not shown"};
+    answers = {open_project, {}, "not shown"};
     prompted.messages.clear();
     prompted.answers = {t_message_answer::no};
     prompted.file_answers = {folder + "other.xml"};
@@ -536,7 +578,7 @@ TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and
     EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
     EXPECT_TRUE(current_parts_file.empty());
 
-    t_project_answers answers{-6, {}, ""};
+    t_project_answers answers{save_everything, {}, ""};
     answer_project_windows(answers);
     prompted.file_answers = {blocked + "project.xml"};
     press(main_window->project_button);
@@ -555,7 +597,7 @@ TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and
     prompted.answers = {t_message_answer::yes};
     press(main_window->parts_open_button);
     EXPECT_EQ(prompted.file_requests.size(), requests) << "no file is asked for";
-    answers = {-4, {}, "not shown"};
+    answers = {open_project, {}, "not shown"};
     prompted.answers = {t_message_answer::yes};
     prompted.file_answers = {folder + "any.xml"};
     press(main_window->project_button);
@@ -684,7 +726,7 @@ TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_pl
     reference.run(nullptr);
     ASSERT_FALSE(reference.result_sheets.empty());
 
-    t_project_answers answers{-4, {}, ""};
+    t_project_answers answers{open_project, {}, ""};
     answer_project_windows(answers);
     prompted.file_answers = {project};
     press(main_window->project_button);
@@ -717,7 +759,7 @@ TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_righ
     press(main_window->start_button);
     settle_windows();
     ASSERT_FALSE(analyzer->result_sheets.empty());
-    t_project_answers answers{-6, {}, ""};
+    t_project_answers answers{save_everything, {}, ""};
     answer_project_windows(answers);
     prompted.file_answers = {folder + "plan.xml"};
     press(main_window->project_button);
@@ -743,7 +785,7 @@ TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_righ
     for (const char* file : {"plan.xml", "old.xml"})
     {
         SCOPED_TRACE(file);
-        answers = {-4, {}, ""};
+        answers = {open_project, {}, ""};
         prompted.file_answers = {folder + file};
         press(main_window->project_button);
         ASSERT_TRUE(ui_state.results_from_project);
@@ -768,7 +810,7 @@ TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_righ
 
     // Against a stock that does not hold the sheets, the reason is told in the user's language.
     main_window->clear_stock_grid();
-    answers = {-4, {{1, false}}, ""};
+    answers = {open_project, {{stock_box, false}}, ""};
     prompted.file_answers = {folder + "plan.xml"};
     press(main_window->project_button);
     ASSERT_FALSE(analyzer->result_sheets.empty());
