@@ -1,5 +1,7 @@
 #include "app/message_sink.h"
 
+#include "app/replaceable.h"
+
 #include "core/text_helpers.h"
 
 #include <cstdio>
@@ -25,17 +27,17 @@ class t_error_stream_sink : public t_message_sink
 };
 
 t_error_stream_sink error_stream_sink;
-t_message_sink* installed_sink = nullptr;
+t_replaceable<t_message_sink> installed_sink(error_stream_sink);
 } // namespace
 
 t_message_sink& message_sink()
 {
-    return installed_sink ? *installed_sink : error_stream_sink;
+    return installed_sink.get();
 }
 
 void install_message_sink(t_message_sink* sink)
 {
-    installed_sink = sink;
+    installed_sink.install(sink);
 }
 
 t_message_answer show_message(const std::string& text, const std::string& caption, t_message_kind kind)

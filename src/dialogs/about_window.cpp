@@ -2,8 +2,9 @@
 
 #include "app/maker_addresses.h"
 #include "app/startup_files.h"
-#include "dialogs/dialog_seams.h"
-#include "mainwindow/program_icon.h"
+#include "dialogs/prompts.h"
+#include "dialogs/window_captions.h"
+#include "drawing/program_icon.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -45,5 +46,5 @@ void t_about_window_quil::on_show(wxShowEvent& event)
 
 void t_about_window_quil::open_web_site(wxCommandEvent&)
 {
-    dialog_seams().open_in_browser(maker_web_site);
+    prompts().open_in_browser(maker_web_site);
 }

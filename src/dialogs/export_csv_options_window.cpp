@@ -1,7 +1,7 @@
 #include "dialogs/export_csv_options_window.h"
 
-#include "dialogs/dialog_seams.h"
-#include "mainwindow/program_icon.h"
+#include "dialogs/window_captions.h"
+#include "drawing/program_icon.h"
 #include "texts/ui_texts.h"
 
 #include <wx/checkbox.h>

@@ -2,9 +2,9 @@
 
 #include "app/dxf_export_options.h"
 #include "app/message_sink.h"
-#include "dialogs/dialog_seams.h"
+#include "dialogs/window_captions.h"
+#include "drawing/program_icon.h"
 #include "mainwindow/grid_cells.h"
-#include "mainwindow/program_icon.h"
 #include "texts/ui_texts.h"
 
 #include <wx/checkbox.h>

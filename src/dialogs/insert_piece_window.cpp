@@ -1,10 +1,11 @@
 #include "dialogs/insert_piece_window.h"
 
-#include "app/program_globals.h"
-#include "dialogs/dialog_seams.h"
 #include "dialogs/number_fields.h"
-#include "mainwindow/program_icon.h"
+#include "dialogs/prompts.h"
+#include "dialogs/window_captions.h"
+#include "drawing/program_icon.h"
 #include "model/part.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/panel.h>
@@ -157,7 +158,7 @@ void t_insert_piece_window::on_colour_clicked(wxMouseEvent& event)
 {
     event.Skip();
     wxColour colour = colour_swatch->GetBackgroundColour();
-    if (dialog_seams().choose_colour(this, colour))
+    if (prompts().choose_colour(this, colour))
     {
         colour_swatch->SetBackgroundColour(colour);
         colour_swatch->Refresh(true);

@@ -1,11 +1,12 @@
 #include "dialogs/interface_settings_window.h"
 
 #include "app/interface_settings.h"
-#include "app/program_globals.h"
 #include "dialogs/choose_lang_window.h"
-#include "dialogs/dialog_seams.h"
+#include "dialogs/prompts.h"
+#include "dialogs/window_captions.h"
+#include "drawing/program_icon.h"
 #include "drawing/toolkit_font.h"
-#include "mainwindow/program_icon.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -111,7 +112,7 @@ void t_interface_settings_window::on_show(wxShowEvent& event)
 void t_interface_settings_window::choose_button_font(wxButton* button)
 {
     wxFont font = button->GetFont();
-    if (!dialog_seams().choose_font(this, font))
+    if (!prompts().choose_font(this, font))
         return;
     button->SetFont(font);
     button->SetLabel(font_label(font));

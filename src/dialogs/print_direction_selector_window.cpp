@@ -1,6 +1,6 @@
 #include "dialogs/print_direction_selector_window.h"
 
-#include "dialogs/dialog_seams.h"
+#include "dialogs/window_captions.h"
 #include "texts/ui_texts.h"
 
 #include <wx/radiobox.h>

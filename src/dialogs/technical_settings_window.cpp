@@ -1,8 +1,8 @@
 #include "dialogs/technical_settings_window.h"
 
-#include "dialogs/dialog_seams.h"
 #include "dialogs/number_fields.h"
-#include "mainwindow/program_icon.h"
+#include "dialogs/window_captions.h"
+#include "drawing/program_icon.h"
 #include "model/grid_rounding.h"
 #include "model/technical_parameters.h"
 #include "texts/ui_texts.h"

@@ -1,6 +1,7 @@
 #include "dialogs/updates_window.h"
 
-#include "dialogs/dialog_seams.h"
+#include "dialogs/prompts.h"
+#include "dialogs/window_captions.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -49,5 +50,5 @@ void t_updates_window::on_show(wxShowEvent& event)
 void t_updates_window::on_download_clicked(wxCommandEvent&)
 {
     if (!download_url.empty())
-        dialog_seams().open_in_browser(download_url);
+        prompts().open_in_browser(download_url);
 }

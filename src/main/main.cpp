@@ -1,7 +1,7 @@
 // The program hands its arguments to the toolkit, which creates t_QUIL_app
 // through the factory installed here and runs it.
 
-#include "app/quil_app.h"
+#include "shell/quil_app.h"
 
 // In the program's own object file, so that the linker keeps the factory.
 wxIMPLEMENT_APP_NO_MAIN(t_QUIL_app);

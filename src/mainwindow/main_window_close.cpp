@@ -2,11 +2,11 @@
 // with its time-stamped backup, and the window layout kept for the next start.
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "app/startup_files.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/run_thread.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -5,7 +5,6 @@
 // rectangle is drawn by the paint handler, never straight onto the screen.
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "core/real_helpers.h"
 #include "dialogs/insert_piece_window.h"
 #include "drawing/device_mapping.h"
@@ -15,6 +14,7 @@
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

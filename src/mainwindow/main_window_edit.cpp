@@ -2,14 +2,14 @@
 // Color cell, the columns menu that hides and shows columns, and sorting a
 // grid by the cursor's column in a chosen direction.
 
-#include "app/program_globals.h"
+#include "dialogs/prompts.h"
 #include "dialogs/sort_options_dialog.h"
+#include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/program_icon.h"
 #include "mainwindow/toolkit_grid_cells.h"
-#include "mainwindow/window_choosers.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -95,7 +95,7 @@ bool t_main_quil_window::choose_part_colour(int row)
 {
     const t_parts_columns& columns = interface_config.parts_columns[0];
     wxColour colour = parts_grid->GetCellBackgroundColour(row, columns.Color);
-    if (!window_choosers().choose_colour(this, colour))
+    if (!prompts().choose_colour(this, colour))
         return false;
     const int32_t rgb = static_cast<int32_t>(colour.GetRGB());
     t_toolkit_grid_cells cells(*parts_grid);

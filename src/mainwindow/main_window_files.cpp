@@ -8,7 +8,6 @@
 // name becomes the parts file, only once the file was really written or read.
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "app/project_file_names.h"
 #include "app/project_section_flags.h"
 #include "app/project_sections.h"
@@ -16,14 +15,15 @@
 #include "app/timestamp.h"
 #include "dialogs/project_save_load_options_window.h"
 #include "dialogs/project_selector_window.h"
+#include "dialogs/prompts.h"
+#include "drawing/program_icon.h"
 #include "drawing/toolkit_font.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/program_icon.h"
-#include "mainwindow/window_choosers.h"
 #include "model/delimited_text.h"
 #include "model/project_file.h"
+#include "shell/program_globals.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
@@ -59,7 +59,7 @@ std::string choose_file(wxFileDialog* dialog, const std::string& default_name)
 {
     if (!default_name.empty())
         dialog->SetFilename(wxString::FromUTF8(default_name));
-    return window_choosers().choose_file(*dialog);
+    return prompts().choose_file(*dialog);
 }
 
 void report_failure(const std::string& text)

@@ -1,12 +1,12 @@
 // Construction of the main window, its two page arrangements, the window
 // layout kept between runs and the captions in the current language.
 
-#include "app/program_globals.h"
+#include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/program_icon.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

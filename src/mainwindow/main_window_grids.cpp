@@ -3,12 +3,12 @@
 // clicks, the keys, the popup menu's Delete row, Copy and Paste, and clearing.
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/clipboard_text.h"
 #include "mainwindow/grid_clipboard.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -3,13 +3,13 @@
 // the grouping of identical sheets, and Accept with its undo.
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "drawing/device_mapping.h"
 #include "drawing/renderer.h"
 #include "drawing/sheet_drawing.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/run_report.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

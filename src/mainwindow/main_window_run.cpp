@@ -3,14 +3,14 @@
 // timer that follows it, and what the window shows once it has ended.
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
+#include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/program_icon.h"
 #include "mainwindow/run_report.h"
 #include "mainwindow/run_thread.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>

@@ -2,7 +2,8 @@
 
 #include "app/message_sink.h"
 #include "core/c_locale.h"
-#include "dialogs/dialog_seams.h"
+#include "dialogs/prompts.h"
+#include "dialogs/window_captions.h"
 #include "drawing/toolkit_font.h"
 #include "mainwindow/grid_cells.h"
 #include "printing/label_layout.h"
@@ -252,7 +253,7 @@ void t_adhesive_labels_window::on_show(wxShowEvent& event)
 void t_adhesive_labels_window::on_font_clicked(wxCommandEvent&)
 {
     wxFont chosen = label_font;
-    if (dialog_seams().choose_font(this, chosen))
+    if (prompts().choose_font(this, chosen))
     {
         label_font = chosen;
         show_font();

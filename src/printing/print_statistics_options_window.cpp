@@ -1,6 +1,6 @@
 #include "printing/print_statistics_options_window.h"
 
-#include "dialogs/dialog_seams.h"
+#include "dialogs/window_captions.h"
 #include "texts/ui_texts.h"
 
 #include <wx/checkbox.h>

@@ -4,11 +4,11 @@
 
 #include "gui_program.h"
 
-#include "app/program_globals.h"
-#include "app/program_start.h"
 #include "dialogs/choose_lang_window.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/run_thread.h"
+#include "shell/program_globals.h"
+#include "shell/program_start.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -23,16 +23,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-t_recording_sink recorded;
-t_recording_choosers chosen;
+t_test_prompts prompted;
 t_language_answer language_answer;
 int progress_dialogs_shown = 0;
 std::function<int(wxDialog*)> modal_answer_of_test;
 
-std::string t_recording_choosers::choose_file(wxFileDialog& dialog)
+std::string t_test_prompts::choose_file(wxFileDialog& dialog)
 {
     file_requests.push_back({dialog.GetMessage().utf8_string(), dialog.GetFilename().utf8_string(),
                              dialog.GetWildcard().utf8_string(), dialog.HasFlag(wxFD_SAVE)});
+    if (file_answer)
+        return file_answer(file_requests.back());
     if (file_answers.empty())
         return std::string();
     const std::string answer = file_answers.front();
@@ -40,9 +41,11 @@ std::string t_recording_choosers::choose_file(wxFileDialog& dialog)
     return answer;
 }
 
-bool t_recording_choosers::choose_colour(wxWindow*, wxColour& colour)
+bool t_test_prompts::choose_colour(wxWindow* parent, wxColour& colour)
 {
     colour_requests.push_back(static_cast<int32_t>(colour.GetRGB()));
+    if (colour_answer)
+        return colour_answer(parent, colour);
     if (colour_answers.empty())
         return false;
     const int32_t answer = colour_answers.front();
@@ -53,7 +56,7 @@ bool t_recording_choosers::choose_colour(wxWindow*, wxColour& colour)
     return true;
 }
 
-t_message_answer t_recording_sink::show(const t_message& message)
+t_message_answer t_test_prompts::show(const t_message& message)
 {
     messages.push_back(message);
     if (message.kind != t_message_kind::question && message.kind != t_message_kind::yes_no)
@@ -65,9 +68,25 @@ t_message_answer t_recording_sink::show(const t_message& message)
     return answer;
 }
 
+bool t_test_prompts::choose_font(wxWindow* parent, wxFont& font)
+{
+    return font_answer && font_answer(parent, font);
+}
+
+void t_test_prompts::open_in_browser(const std::string& address)
+{
+    opened_addresses.push_back(address);
+}
+
 namespace
 {
 std::string test_root;
+
+// What one test asked and was answered never reaches the next.
+class t_fresh_prompts : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override { prompted = t_test_prompts(); }
+};
 
 // Answers the language chooser before it is shown and lets the progress
 // dialog of a run show for real (the run timer ends it); any other modal
@@ -131,8 +150,7 @@ class t_toolkit_environment : public testing::Environment
         ASSERT_TRUE(wxTheApp->CallOnInit());
         wxInitAllImageHandlers();
         modal_answer.Register();
-        install_message_sink(&recorded);
-        install_window_choosers(&chosen);
+        install_prompts(&prompted);
         started = true;
     }
 
@@ -141,8 +159,7 @@ class t_toolkit_environment : public testing::Environment
         if (!started)
             return;
         modal_answer.Unregister();
-        install_message_sink(nullptr);
-        install_window_choosers(nullptr);
+        install_prompts(nullptr);
         wxTheApp->OnExit();
         wxEntryCleanup();
         std::error_code ignored;
@@ -175,8 +192,11 @@ std::string quillon_folder()
 
 void start_test_program(const std::vector<std::string>& arguments)
 {
-    recorded.messages.clear();
-    chosen = t_recording_choosers();
+    prompted.messages.clear();
+    prompted.file_requests.clear();
+    prompted.file_answers.clear();
+    prompted.colour_answers.clear();
+    prompted.colour_requests.clear();
     language_answer.shown = 0;
     start_program(arguments);
     settle_windows();
@@ -253,5 +273,6 @@ int main(int argc, char** argv)
     unsetenv("XDG_CONFIG_HOME");
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new t_toolkit_environment);
+    testing::UnitTest::GetInstance()->listeners().Append(new t_fresh_prompts);
     return RUN_ALL_TESTS();
 }

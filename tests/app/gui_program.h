@@ -1,12 +1,13 @@
 #pragma once
 // Starting and stopping the whole program inside a test: a fresh HOME per
 // start so the Documents folder is a temporary one, messages recorded and
-// answered instead of shown, file and colour choosers answered the same way,
+// answered instead of shown, file, colour and font choosers and the browser
+// answered the same way,
 // the first start's language chooser answered before it opens, and a few
 // helpers to look at the windows.
 
 #include "app/message_sink.h"
-#include "mainwindow/window_choosers.h"
+#include "dialogs/prompts.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -19,18 +20,6 @@
 
 class wxDialog;
 class wxWindow;
-
-class t_recording_sink : public t_message_sink
-{
-  public:
-    t_message_answer show(const t_message& message) override;
-
-    std::vector<t_message> messages;
-    // Answers to questions in order; No once they run out.
-    std::deque<t_message_answer> answers;
-};
-
-extern t_recording_sink recorded;
 
 // The toolkit's error log, kept instead of shown; installed by the test that
 // wants it with wxLog::SetActiveTarget.
@@ -56,22 +45,41 @@ struct t_file_request
     bool save = false;
 };
 
-class t_recording_choosers : public t_window_choosers
+// The one double of the prompts: records what was asked and answers it.
+// Every test starts with a fresh one.
+class t_test_prompts : public t_prompts
 {
   public:
+    t_message_answer show(const t_message& message) override;
     std::string choose_file(wxFileDialog& dialog) override;
     bool choose_colour(wxWindow* parent, wxColour& colour) override;
+    bool choose_font(wxWindow* parent, wxFont& font) override;
+    void open_in_browser(const std::string& address) override;
+
+    std::vector<t_message> messages;
+    // Answers to questions in order; No once they run out.
+    std::deque<t_message_answer> answers;
 
     std::vector<t_file_request> file_requests;
-    // Paths in order; an empty one, or none left, cancels.
+    // Paths in order; an empty one, or none left, cancels. A test that
+    // answers every file dialog alike sets file_answer instead.
     std::deque<std::string> file_answers;
+    std::function<std::string(const t_file_request&)> file_answer;
+
     // Colours as 0x00BBGGRR in order; -1, or none left, cancels.
     std::deque<int32_t> colour_answers;
     // The colour each chooser was opened with.
     std::vector<int32_t> colour_requests;
+    // Answers every colour chooser instead of colour_answers when set.
+    std::function<bool(wxWindow* parent, wxColour& colour)> colour_answer;
+
+    // The font chooser's answer; none cancels.
+    std::function<bool(wxWindow* parent, wxFont& font)> font_answer;
+
+    std::vector<std::string> opened_addresses;
 };
 
-extern t_recording_choosers chosen;
+extern t_test_prompts prompted;
 
 struct t_language_answer
 {

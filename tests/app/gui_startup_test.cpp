@@ -5,9 +5,9 @@
 #include "gui_program.h"
 #include "temporary_folder.h"
 
-#include "app/program_globals.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ int filled_parts_rows()
 
 bool asked_to_save_parts()
 {
-    for (const t_message& message : recorded.messages)
+    for (const t_message& message : prompted.messages)
         if (message.kind == t_message_kind::question && message.caption == "info")
             return true;
     return false;
@@ -132,9 +132,9 @@ TEST(gui_startup_test, an_unreadable_stock_file_survives_a_start_and_an_exit_byt
     const std::string bytes = "<data><stock><row><length>12</length>";
     write_text_file(quillon_folder() + "/stock.xml", bytes);
     start_test_program();
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].caption, "Error");
-    const std::string told = recorded.messages[0].text;
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].caption, "Error");
+    const std::string told = prompted.messages[0].text;
     stop_test_program();
 
     EXPECT_EQ(count_files_starting_with(quillon_folder(), "stock.xml.unreadable-"), 1);
@@ -217,7 +217,7 @@ TEST(gui_startup_test, a_parts_file_past_the_runs_units_is_refused_with_a_messag
     start_test_program({home + "/many.csv"});
     EXPECT_EQ(filled_parts_rows(), 0);
     bool told = false;
-    for (const t_message& message : recorded.messages)
+    for (const t_message& message : prompted.messages)
         told = told || (message.kind == t_message_kind::error &&
                         message.text.find(txt_the_file_holds_more_units) != std::string::npos &&
                         message.text.find("many.csv") != std::string::npos);

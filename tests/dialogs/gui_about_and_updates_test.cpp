@@ -7,14 +7,14 @@
 #include "support/loopback_http_server.h"
 
 #include "app/maker_addresses.h"
-#include "app/program_globals.h"
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "dialogs/about_window.h"
-#include "dialogs/dialog_commands.h"
-#include "dialogs/dialog_seams.h"
 #include "dialogs/updates_window.h"
+#include "dialogs/window_captions.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +36,7 @@ class gui_about_and_updates_test : public t_started_program_test
         // The loopback server is asked directly, whatever proxy the machine names.
         setenv("no_proxy", "127.0.0.1", 1);
         setenv("NO_PROXY", "127.0.0.1", 1);
-        kept_browser = dialog_seams().open_in_browser;
-        dialog_seams().open_in_browser = [this](const std::string& address) { opened.push_back(address); };
     }
-    void TearDown() override
-    {
-        dialog_seams().open_in_browser = kept_browser;
-        t_started_program_test::TearDown();
-    }
-
-    std::vector<std::string> opened;
-    std::function<void(const std::string&)> kept_browser;
 };
 
 TEST_F(gui_about_and_updates_test, about_shows_the_version_at_every_showing_and_opens_the_web_site)
@@ -76,7 +66,7 @@ TEST_F(gui_about_and_updates_test, about_shows_the_version_at_every_showing_and_
         press(main_window->about_button);
         select_ui_language("Italian");
     }
-    EXPECT_EQ(opened, std::vector<std::string>(4, maker_web_site));
+    EXPECT_EQ(prompted.opened_addresses, std::vector<std::string>(4, maker_web_site));
 }
 
 struct t_update_case
@@ -128,8 +118,8 @@ TEST_F(gui_about_and_updates_test, update_check_ends_every_case_with_its_message
     for (const t_update_case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        recorded.messages.clear();
-        opened.clear();
+        prompted.messages.clear();
+        prompted.opened_addresses.clear();
         std::optional<t_loopback_http_server> server;
         if (!c.reply.empty())
         {
@@ -179,16 +169,16 @@ TEST_F(gui_about_and_updates_test, update_check_ends_every_case_with_its_message
         EXPECT_LT(took, slow / 2) << "the check outlasted its timeout";
         if (c.new_version.empty())
         {
-            ASSERT_EQ(recorded.messages.size(), 1u);
-            EXPECT_EQ(recorded.messages[0].text, c.message);
-            EXPECT_EQ(recorded.messages[0].caption, "Message");
+            ASSERT_EQ(prompted.messages.size(), 1u);
+            EXPECT_EQ(prompted.messages[0].text, c.message);
+            EXPECT_EQ(prompted.messages[0].caption, "Message");
         }
         else
         {
-            EXPECT_TRUE(recorded.messages.empty());
+            EXPECT_TRUE(prompted.messages.empty());
             EXPECT_EQ(shown_current, std::string(txt_current_version) + ": 2020.09.12.0");
             EXPECT_EQ(shown_new, std::string(txt_new_version) + ": " + c.new_version);
-            EXPECT_EQ(opened, std::vector<std::string>(2, product_page));
+            EXPECT_EQ(prompted.opened_addresses, std::vector<std::string>(2, product_page));
         }
     }
 }
@@ -204,11 +194,11 @@ TEST_F(gui_about_and_updates_test, update_check_refuses_addresses_that_are_not_w
           std::string("version.txt"), std::string(), https})
     {
         SCOPED_TRACE(address);
-        recorded.messages.clear();
+        prompted.messages.clear();
         interface_config.update_check.address = address;
         on_updates_clicked(*main_window);
-        ASSERT_EQ(recorded.messages.size(), 1u);
-        EXPECT_EQ(recorded.messages[0].text, txt_cannot_connect_to_the_internet);
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].text, txt_cannot_connect_to_the_internet);
     }
 }
 } // namespace

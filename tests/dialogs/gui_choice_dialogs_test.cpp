@@ -10,7 +10,7 @@
 #include "dialogs/project_save_load_options_window.h"
 #include "dialogs/project_selector_window.h"
 #include "dialogs/sort_options_dialog.h"
-#include "mainwindow/program_icon.h"
+#include "drawing/program_icon.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>

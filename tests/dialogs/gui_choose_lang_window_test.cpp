@@ -4,7 +4,7 @@
 
 #include "app/ui_language.h"
 #include "dialogs/choose_lang_window.h"
-#include "mainwindow/program_icon.h"
+#include "drawing/program_icon.h"
 
 #include <gtest/gtest.h>
 #include <wx/radiobox.h>

@@ -7,12 +7,12 @@
 #include "modal_script.h"
 
 #include "app/dxf_export_options.h"
-#include "app/program_globals.h"
 #include "app/ui_language.h"
-#include "dialogs/dialog_commands.h"
 #include "dialogs/export_dxf_options_window.h"
 #include "dialogs/print_direction_selector_window.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +198,7 @@ TEST_F(gui_export_options_windows_test, dxf_text_height_is_shown_exactly_and_che
     for (const t_case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.stored << " typed " << (c.typed ? c.typed : "(nothing)"));
-        recorded.messages.clear();
+        prompted.messages.clear();
         t_dxf_export_options options;
         options.font_height = c.stored;
         bool focused = false;
@@ -212,7 +212,7 @@ TEST_F(gui_export_options_windows_test, dxf_text_height_is_shown_exactly_and_che
                                                    focused = wxWindow::FindFocus() == window.text_height_text;
                                                });
         std::vector<std::string> messages;
-        for (const t_message& message : recorded.messages)
+        for (const t_message& message : prompted.messages)
             messages.push_back(message.caption + "|" + message.text);
         EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(accepted, c.messages.empty());

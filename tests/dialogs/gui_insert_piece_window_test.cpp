@@ -3,11 +3,11 @@
 
 #include "app/gui_program.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
-#include "dialogs/dialog_seams.h"
 #include "dialogs/insert_piece_window.h"
+#include "dialogs/window_captions.h"
 #include "model/part.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -36,18 +36,16 @@ class gui_insert_piece_window_test : public testing::Test
         window->clear_fields();
         window->Show();
         settle_windows();
-        recorded.messages.clear();
-        kept_chooser = dialog_seams().choose_colour;
+        prompted.messages.clear();
     }
     void TearDown() override
     {
-        dialog_seams().choose_colour = kept_chooser;
         window->Destroy();
         settle_windows();
         analyzer->technical_parameters->round_to_fractional_index = grid_before;
         if (owns_analyzer)
             analyzer.reset();
-        recorded.messages.clear();
+        prompted.messages.clear();
     }
 
     void type(const char* length, const char* width, const char* label = "", const char* customer = "")
@@ -66,7 +64,6 @@ class gui_insert_piece_window_test : public testing::Test
     }
 
     t_insert_piece_window* window = nullptr;
-    std::function<bool(wxWindow*, wxColour&)> kept_chooser;
     bool owns_analyzer = false;
     int grid_before = 3;
 };
@@ -80,7 +77,7 @@ TEST_F(gui_insert_piece_window_test, shows_its_captions_and_hands_out_the_typed_
 
     type("600", "300");
     EXPECT_TRUE(window->accept_fields());
-    EXPECT_TRUE(recorded.messages.empty());
+    EXPECT_TRUE(prompted.messages.empty());
     t_part part;
     window->read_piece(part);
     EXPECT_EQ(part.length.to_text('.'), "600");
@@ -125,11 +122,11 @@ TEST_F(gui_insert_piece_window_test, ok_checks_both_sizes_against_the_fraction_g
     for (const size_case& c : cases)
     {
         SCOPED_TRACE(std::string(c.length) + " x " + c.width);
-        recorded.messages.clear();
+        prompted.messages.clear();
         type(c.length, c.width);
         EXPECT_EQ(window->accept_fields(), c.accepted);
         std::string messages;
-        for (const t_message& m : recorded.messages)
+        for (const t_message& m : prompted.messages)
         {
             messages += (messages.empty() ? "" : "|") + m.text;
             EXPECT_EQ(m.caption, "Message");
@@ -155,7 +152,7 @@ TEST_F(gui_insert_piece_window_test, ok_checks_both_sizes_against_the_fraction_g
 TEST_F(gui_insert_piece_window_test, the_swatch_takes_a_chosen_colour_and_keeps_it_after_cancel)
 {
     int asked = 0;
-    dialog_seams().choose_colour = [&asked](wxWindow*, wxColour& colour)
+    prompted.colour_answer = [&asked](wxWindow*, wxColour& colour)
     {
         ++asked;
         colour = wxColour(255, 0, 0);
@@ -169,7 +166,7 @@ TEST_F(gui_insert_piece_window_test, the_swatch_takes_a_chosen_colour_and_keeps_
     window->read_piece(part);
     EXPECT_EQ(part.color, 255);
 
-    dialog_seams().choose_colour = [](wxWindow*, wxColour& colour)
+    prompted.colour_answer = [](wxWindow*, wxColour& colour)
     {
         colour = wxColour(0, 0, 255);
         return false;

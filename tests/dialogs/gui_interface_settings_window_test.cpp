@@ -5,12 +5,12 @@
 #include "app/gui_program.h"
 #include "modal_script.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
-#include "dialogs/dialog_commands.h"
-#include "dialogs/dialog_seams.h"
 #include "dialogs/interface_settings_window.h"
+#include "dialogs/window_captions.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +25,6 @@ namespace
 class gui_interface_settings_window_test : public t_started_program_test
 {
   protected:
-    void SetUp() override
-    {
-        t_started_program_test::SetUp();
-        kept_chooser = dialog_seams().choose_font;
-    }
-    void TearDown() override
-    {
-        dialog_seams().choose_font = kept_chooser;
-        t_started_program_test::TearDown();
-    }
-
     // One showing through the command: `step` acts on the window and ends it.
     static void show(const std::function<void(t_interface_settings_window&)>& step)
     {
@@ -43,8 +32,6 @@ class gui_interface_settings_window_test : public t_started_program_test
         scripts.then([&](wxDialog& dialog) { step(dynamic_cast<t_interface_settings_window&>(dialog)); });
         on_interface_settings_clicked(*main_window);
     }
-
-    std::function<bool(wxWindow*, wxFont&)> kept_chooser;
 };
 
 TEST_F(gui_interface_settings_window_test, finds_the_stored_language_and_stores_it_as_the_list_spells_it)
@@ -112,7 +99,7 @@ TEST_F(gui_interface_settings_window_test, a_chosen_font_relabels_its_button_and
     drawing.name = "DejaVu Sans";
     drawing.size = 12;
     bool answer_ok = true;
-    dialog_seams().choose_font = [&](wxWindow*, wxFont& font)
+    prompted.font_answer = [&](wxWindow*, wxFont& font)
     {
         if (!answer_ok)
             return false;

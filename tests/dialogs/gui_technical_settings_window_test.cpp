@@ -6,12 +6,12 @@
 #include "app/gui_program.h"
 #include "modal_script.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
-#include "dialogs/dialog_commands.h"
 #include "dialogs/technical_settings_window.h"
 #include "drawing/ui_state.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ class gui_technical_settings_window_test : public t_started_program_test
     static std::vector<std::string> messages()
     {
         std::vector<std::string> texts;
-        for (const t_message& message : recorded.messages)
+        for (const t_message& message : prompted.messages)
             texts.push_back(message.caption + "|" + message.text);
         return texts;
     }
@@ -68,7 +68,7 @@ TEST_F(gui_technical_settings_window_test, ok_checks_every_field_in_order_and_ro
     {
         SCOPED_TRACE(testing::Message() << "typed " << c.typed[0] << " | " << c.typed[1] << " | "
                                         << c.typed[2] << " | " << c.typed[3]);
-        recorded.messages.clear();
+        prompted.messages.clear();
         const t_technical_parameters before = *analyzer->technical_parameters;
         std::array<std::string, 4> shown;
         bool closed_by_ok = false;

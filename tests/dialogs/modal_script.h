@@ -97,12 +97,12 @@ class t_started_program_test : public testing::Test
         make_test_home();
         start_test_program();
         ASSERT_NE(main_window, nullptr);
-        recorded.messages.clear();
+        prompted.messages.clear();
     }
     void TearDown() override
     {
         select_ui_language("English");
-        recorded.answers = {t_message_answer::no};
+        prompted.answers = {t_message_answer::no};
         stop_test_program();
     }
 };

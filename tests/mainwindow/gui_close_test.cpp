@@ -4,9 +4,9 @@
 
 #include "app/gui_program.h"
 
-#include "app/program_globals.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +62,9 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         start_test_program();
         ASSERT_NE(main_window, nullptr);
         const std::string parts_file = home + "/parts.xml";
-        chosen.file_answers = {c.parts_path == good_path  ? parts_file
-                               : c.parts_path == bad_path ? home + "/missing/parts.xml"
-                                                          : std::string()};
+        prompted.file_answers = {c.parts_path == good_path  ? parts_file
+                                 : c.parts_path == bad_path ? home + "/missing/parts.xml"
+                                                            : std::string()};
         current_parts_file.clear();
         ui_state.parts_modified = c.parts_modified;
         const std::string stock_file = user_paths.stock_file;
@@ -72,10 +72,10 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
             user_paths.stock_file = home + "/missing/stock.xml";
         fs::remove(stock_file);
         const int backups = backup_count();
-        recorded.messages.clear();
-        recorded.answers = {c.close_without_stock};
+        prompted.messages.clear();
+        prompted.answers = {c.close_without_stock};
         if (c.parts_modified)
-            recorded.answers.insert(recorded.answers.begin(), c.answer);
+            prompted.answers.insert(prompted.answers.begin(), c.answer);
         const std::string settings_file = user_paths.interface_file;
         fs::remove(settings_file);
 
@@ -84,13 +84,13 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
 
         EXPECT_EQ(main_window != nullptr, c.stays_open);
         const bool asked =
-            !recorded.messages.empty() && recorded.messages[0].kind == t_message_kind::question;
+            !prompted.messages.empty() && prompted.messages[0].kind == t_message_kind::question;
         EXPECT_EQ(asked, c.parts_modified);
-        const bool reported = std::any_of(recorded.messages.begin(), recorded.messages.end(),
+        const bool reported = std::any_of(prompted.messages.begin(), prompted.messages.end(),
                                           [](const t_message& m) { return m.caption == "Error"; });
         EXPECT_EQ(reported, c.parts_path == bad_path) << "a failed parts save is reported";
         const bool stock_question =
-            std::any_of(recorded.messages.begin(), recorded.messages.end(),
+            std::any_of(prompted.messages.begin(), prompted.messages.end(),
                         [](const t_message& m) {
                             return m.kind == t_message_kind::yes_no &&
                                    m.text.rfind(txt_close_without_saving_the_stock, 0) == 0;
@@ -105,7 +105,7 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         EXPECT_EQ(backup_count(), backups + (stock_step_reached ? 1 : 0));
 
         user_paths.stock_file = stock_file;
-        recorded.answers = {t_message_answer::no};
+        prompted.answers = {t_message_answer::no};
         stop_test_program();
         EXPECT_TRUE(fs::exists(settings_file)) << "the settings are written at every end";
     }

@@ -309,14 +309,14 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     expect_plan_sound();
 
     // A piece too large for the waste is refused and said so.
-    recorded.messages.clear();
+    prompted.messages.clear();
     ASSERT_EQ(right_click(centre_of(sheet.wastes[0])), main_window->insert_piece_menu);
     answer.length = "100000";
     answer.width = "1";
     choose(1001);
     EXPECT_EQ(sheet.num_pieces(), pieces + 1);
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, "The piece does not fit into this free area.");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, "The piece does not fit into this free area.");
     // The same refusal after a switch of language, in three scripts.
     const std::pair<const char*, const char*> refusals[] = {
         {"German", "Das Stück passt nicht in diesen freien Bereich."},
@@ -326,13 +326,13 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     for (const auto& [language, refusal] : refusals)
     {
         select_ui_language(language);
-        recorded.messages.clear();
+        prompted.messages.clear();
         ASSERT_EQ(right_click(centre_of(sheet.wastes[0])), main_window->insert_piece_menu);
         answer.length = "100000";
         answer.width = "1";
         choose(1001);
-        ASSERT_EQ(recorded.messages.size(), 1u) << language;
-        EXPECT_EQ(recorded.messages[0].text, refusal) << language;
+        ASSERT_EQ(prompted.messages.size(), 1u) << language;
+        EXPECT_EQ(prompted.messages[0].text, refusal) << language;
     }
     select_ui_language("English");
     EXPECT_EQ(sheet.num_pieces(), pieces + 1);
@@ -376,11 +376,11 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     sheet.applied = 0;
 
     // A sheet no power of ten makes whole is told, and offers no edit.
-    recorded.messages.clear();
+    prompted.messages.clear();
     sheet.wastes[0].top_x = number_of("1/3");
     EXPECT_EQ(right_click(centre_of(sheet.pieces[0])), nullptr);
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, txt_the_number_is_too_big);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, txt_the_number_is_too_big);
 }
 
 TEST(diagram_hits, strict_insides_and_cuts_within_five_pixels)

@@ -4,7 +4,6 @@
 
 #include "gui_sample_window.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "app/user_folders.h"
 #include "dialogs/option_boxes.h"
@@ -17,6 +16,7 @@
 #include "model/project_file.h"
 #include "model/result_sheet.h"
 #include "run/analyzer.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ class gui_grid_files_test : public gui_sample_window_test
     }
     static bool any_message_contains(const std::string& text)
     {
-        for (const t_message& message : recorded.messages)
+        for (const t_message& message : prompted.messages)
             if (message.text.find(text) != std::string::npos)
                 return true;
         return false;
@@ -111,16 +111,16 @@ TEST_F(gui_grid_files_test, a_colour_click_colours_the_cell_and_the_pieces_cut_f
     set_rows(grid, 0, {{"10", "10"}, {"", ""}, {"20", "20"}, {"30", "30"}});
     ui_state.parts_modified = false;
 
-    chosen.colour_answers = {-1};
+    prompted.colour_answers = {-1};
     click_cell(grid, 2, color);
     EXPECT_EQ(grid->GetCellBackgroundColour(2, color), *wxWHITE) << "a cancelled chooser changes nothing";
     EXPECT_FALSE(ui_state.parts_modified);
 
     show_results({1, 2, 3});
-    chosen.colour_answers = {0x0000FF};
+    prompted.colour_answers = {0x0000FF};
     click_cell(grid, 3, color);
-    ASSERT_EQ(chosen.colour_requests.size(), 2u);
-    EXPECT_EQ(chosen.colour_requests[1], 0xFFFFFF) << "the chooser starts from the cell's colour";
+    ASSERT_EQ(prompted.colour_requests.size(), 2u);
+    EXPECT_EQ(prompted.colour_requests[1], 0xFFFFFF) << "the chooser starts from the cell's colour";
     EXPECT_EQ(grid->GetCellBackgroundColour(3, color).GetRGB(), 0x0000FFu);
     // Row 3 holds the third part (row 1 holds none): the pieces cut for it, and only those.
     ASSERT_EQ(analyzer->result_sheets.size(), 1u) << "the results are kept";
@@ -132,7 +132,7 @@ TEST_F(gui_grid_files_test, a_colour_click_colours_the_cell_and_the_pieces_cut_f
     EXPECT_TRUE(ui_state.parts_modified);
     EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
 
-    chosen.colour_answers = {0x00FF00};
+    prompted.colour_answers = {0x00FF00};
     click_cell(grid, 1, color);
     EXPECT_EQ(grid->GetCellBackgroundColour(1, color).GetRGB(), 0x00FF00u) << "a blank row colours its cell";
     EXPECT_NE(pieces[0].color, 0x00FF00);
@@ -272,19 +272,19 @@ TEST_F(gui_grid_files_test, paste_drops_shown_results_and_new_keeps_parts_that_w
     EXPECT_FALSE(main_window->accept_button->IsEnabled());
 
     const t_rows before = rows_of(grid, 2, 3);
-    recorded.answers = {t_message_answer::yes};
+    prompted.answers = {t_message_answer::yes};
     press(main_window->parts_clear_button);
-    ASSERT_EQ(chosen.file_requests.size(), 1u) << "Yes asks for a file name";
+    ASSERT_EQ(prompted.file_requests.size(), 1u) << "Yes asks for a file name";
     EXPECT_EQ(rows_of(grid, 2, 3), before) << "a cancelled save keeps the parts";
     EXPECT_TRUE(ui_state.parts_modified);
 
     current_parts_file = folder + "no_such_folder/parts.xml";
-    recorded.answers = {t_message_answer::yes};
+    prompted.answers = {t_message_answer::yes};
     press(main_window->parts_clear_button);
     EXPECT_EQ(rows_of(grid, 2, 3), before) << "a failed save keeps the parts";
     EXPECT_TRUE(any_message_contains(current_parts_file));
 
-    recorded.answers = {t_message_answer::no};
+    prompted.answers = {t_message_answer::no};
     press(main_window->parts_clear_button);
     EXPECT_EQ(grid->GetCellValue(0, 0), "");
     EXPECT_FALSE(ui_state.parts_modified);
@@ -302,12 +302,12 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
     set_modified();
 
     // Save without a parts file asks for a name and adds ".xml".
-    chosen.file_answers = {folder + "parts"};
+    prompted.file_answers = {folder + "parts"};
     press(main_window->parts_save_button);
-    ASSERT_EQ(chosen.file_requests.size(), 1u);
-    EXPECT_EQ(chosen.file_requests[0].title, "Save parts");
-    EXPECT_EQ(chosen.file_requests[0].wildcard, "XML files (.xml)|*.xml");
-    EXPECT_EQ(chosen.file_requests[0].default_name.rfind(std::string(txt_pieces_title) + "_20", 0), 0u);
+    ASSERT_EQ(prompted.file_requests.size(), 1u);
+    EXPECT_EQ(prompted.file_requests[0].title, "Save parts");
+    EXPECT_EQ(prompted.file_requests[0].wildcard, "XML files (.xml)|*.xml");
+    EXPECT_EQ(prompted.file_requests[0].default_name.rfind(std::string(txt_pieces_title) + "_20", 0), 0u);
     const std::string xml = folder + "parts.xml";
     EXPECT_EQ(current_parts_file, xml);
     EXPECT_EQ(main_window->parts_file_text->GetLabel().utf8_string(), xml);
@@ -317,32 +317,32 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
 
     // Open gives back every row as it was; saving it again writes the same bytes.
     main_window->clear_parts_grid();
-    chosen.file_answers = {xml};
+    prompted.file_answers = {xml};
     press(main_window->parts_open_button);
-    EXPECT_EQ(chosen.file_requests.back().title, "Load parts");
+    EXPECT_EQ(prompted.file_requests.back().title, "Load parts");
     EXPECT_EQ(rows_of(grid, 3, 6), rows);
     EXPECT_FALSE(ui_state.parts_modified);
-    chosen.file_answers = {folder + "again.xml"};
+    prompted.file_answers = {folder + "again.xml"};
     press(main_window->parts_save_as_button);
     EXPECT_EQ(read_file(folder + "again.xml"), read_file(xml));
 
     // The CSV form: sizes and quantities, read back with the same separator
     // and decimal character.
-    chosen.file_answers = {folder + "parts.csv"};
+    prompted.file_answers = {folder + "parts.csv"};
     press(main_window->parts_save_as_button);
     EXPECT_EQ(read_file(folder + "parts.csv"), "1200;800;2;\n600 1/2;400;1;\n12.5;7.25;3;\n");
     main_window->clear_parts_grid();
-    chosen.file_answers = {folder + "parts.csv"};
+    prompted.file_answers = {folder + "parts.csv"};
     press(main_window->parts_open_button);
     EXPECT_EQ(rows_of(grid, 3, 3),
               (t_rows{{"1200", "800", "2"}, {"600 1/2", "400", "1"}, {"12.5", "7.25", "3"}}));
     EXPECT_EQ(current_parts_file, folder + "parts.csv");
-    chosen.file_answers = {folder + "again.csv"};
+    prompted.file_answers = {folder + "again.csv"};
     press(main_window->parts_save_as_button);
     EXPECT_EQ(read_file(folder + "again.csv"), read_file(folder + "parts.csv"));
 
     // Append adds the file's rows below the grid's and keeps the parts file.
-    chosen.file_answers = {xml};
+    prompted.file_answers = {xml};
     press(main_window->parts_append_button);
     EXPECT_EQ(rows_of(grid, 6, 1),
               (t_rows{{"1200"}, {"600 1/2"}, {"12.5"}, {"1200"}, {"600 1/2"}, {"12.5"}}));
@@ -357,32 +357,47 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
     std::ofstream(folder + "bad.xml") << "<data><parts><row>";
     std::ofstream(folder + "PARTS.CSV") << "1;2;3\n";
     const t_rows grid_rows = rows_of(grid, 6, 6);
-    recorded.messages.clear();
-    recorded.answers = {t_message_answer::no};
-    chosen.file_answers = {folder + "bad.xml"};
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::no};
+    prompted.file_answers = {folder + "bad.xml"};
     press(main_window->parts_open_button);
-    ASSERT_EQ(recorded.messages.size(), 2u) << "the question, then the refusal";
-    EXPECT_NE(recorded.messages[1].text.find(folder + "bad.xml"), std::string::npos);
+    ASSERT_EQ(prompted.messages.size(), 2u) << "the question, then the refusal";
+    EXPECT_NE(prompted.messages[1].text.find(folder + "bad.xml"), std::string::npos);
     for (const char* name : {"bad.xml", "PARTS.CSV"})
     {
-        chosen.file_answers = {folder + name};
+        prompted.file_answers = {folder + name};
         press(main_window->parts_append_button);
     }
-    chosen.file_answers = {folder + "PARTS.CSV"};
-    recorded.answers = {t_message_answer::no};
+    prompted.file_answers = {folder + "PARTS.CSV"};
+    prompted.answers = {t_message_answer::no};
     press(main_window->parts_open_button);
     EXPECT_EQ(rows_of(grid, 6, 6), grid_rows);
     EXPECT_EQ(current_parts_file, folder + "again.csv");
     EXPECT_TRUE(ui_state.parts_modified);
-    EXPECT_EQ(recorded.messages.size(), 4u) << "two questions and bad.xml refused twice; PARTS.CSV ignored";
+    EXPECT_EQ(prompted.messages.size(), 4u) << "two questions and bad.xml refused twice; PARTS.CSV ignored";
 }
+
+// The project selector's buttons.
+constexpr int open_project = t_project_selector_window::open_result;
+constexpr int save_project = t_project_selector_window::save_result;
+constexpr int save_everything = t_project_selector_window::save_everything_result;
+
+// The options window's boxes, in section order. boxes_state spells them as
+// c/u (checked or not), in capitals when enabled.
+enum t_section_box
+{
+    parts_box,
+    stock_box,
+    technical_box,
+    results_box
+};
 
 // Answers the project selector with `choice` and the options window by
 // applying `clicks` (box, checked) and pressing OK; records the boxes as shown.
 struct t_project_answers
 {
     int choice = 0;
-    std::vector<std::pair<int, bool>> clicks;
+    std::vector<std::pair<t_section_box, bool>> clicks;
     std::string boxes_shown;
 };
 
@@ -420,19 +435,19 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     t_project_answers answers;
     answer_project_windows(answers);
 
-    answers.choice = -6;
-    chosen.file_answers = {folder + "all"};
+    answers.choice = save_everything;
+    prompted.file_answers = {folder + "all"};
     press(main_window->project_button);
-    ASSERT_EQ(chosen.file_requests.size(), 1u);
-    EXPECT_EQ(chosen.file_requests[0].title, "Save files");
-    EXPECT_EQ(chosen.file_requests[0].default_name.rfind(std::string(txt_project) + "_QUIL_20", 0), 0u);
+    ASSERT_EQ(prompted.file_requests.size(), 1u);
+    EXPECT_EQ(prompted.file_requests[0].title, "Save files");
+    EXPECT_EQ(prompted.file_requests[0].default_name.rfind(std::string(txt_project) + "_QUIL_20", 0), 0u);
     const std::string all = read_file(folder + "all.xml");
     for (const char* section : {"<parts>", "<stock>", "<technical_parameters>", "<results>",
                                 "<demand_file_name", "<interface_settings>"})
         EXPECT_NE(all.find(section), std::string::npos) << section;
 
-    answers = {-5, {{3, false}, {1, false}}, ""};
-    chosen.file_answers = {folder + "some.xml"};
+    answers = {save_project, {{results_box, false}, {stock_box, false}}, ""};
+    prompted.file_answers = {folder + "some.xml"};
     press(main_window->project_button);
     EXPECT_EQ(answers.boxes_shown, "cccC") << "results exist, so every section goes with them";
     const std::string some = read_file(folder + "some.xml");
@@ -440,44 +455,71 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     EXPECT_EQ(some.find("<stock>"), std::string::npos);
     EXPECT_EQ(some.find("<results>"), std::string::npos);
 
-    // Loading the stock alone leaves the parts grid and the parts file alone.
-    main_window->clear_stock_grid();
-    set_rows(main_window->parts_grid, 0, {{"1", "1", "1"}});
-    const t_rows marked_parts = rows_of(main_window->parts_grid, 4, 8);
-    current_parts_file = "kept.xml";
-    ui_state.parts_modified = false;
-    answers = {-4, {{3, false}, {0, false}, {2, false}}, ""};
-    chosen.file_answers = {folder + "all.xml"};
-    press(main_window->project_button);
-    EXPECT_EQ(answers.boxes_shown, "cccC");
-    EXPECT_EQ(rows_of(main_window->stock_grid, 2, 8), stock);
-    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), marked_parts);
-    EXPECT_FALSE(ui_state.parts_modified);
-    EXPECT_TRUE(analyzer->result_sheets.empty());
-    EXPECT_FALSE(main_window->print_sheets_button->IsEnabled());
-
-    // Everything: the parts count as modified without a file, the results are back.
-    answers = {-4, {}, ""};
-    chosen.file_answers = {folder + "all.xml"};
-    press(main_window->project_button);
-    EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), parts);
-    EXPECT_FALSE(analyzer->result_sheets.empty());
-    EXPECT_TRUE(ui_state.results_from_project);
-    EXPECT_TRUE(ui_state.parts_modified);
-    EXPECT_TRUE(current_parts_file.empty());
-    EXPECT_TRUE(main_window->print_sheets_button->IsEnabled());
-    EXPECT_GT(main_window->sheet_button_sizer->GetItemCount(), 0u) << "the loaded sheets are shown";
-    EXPECT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
-    answers.choice = -6;
-    chosen.file_answers = {folder + "all_again.xml"};
+    // A load takes exactly the chosen sections from the file: the parts
+    // grid and its modified mark stay unless the parts are chosen, the stock grid stays empty unless the
+    // stock is, and the results come only with every section. Everything goes last: the save below writes
+    // what it loaded.
+    struct t_section_load_case
+    {
+        const char* name;
+        std::vector<std::pair<t_section_box, bool>> clicks;
+        bool parts_loaded;
+        bool stock_loaded;
+        bool results_loaded;
+    };
+    const t_section_load_case cases[] = {
+        {"stock alone",
+         {{results_box, false}, {parts_box, false}, {technical_box, false}},
+         false,
+         true,
+         false},
+        {"parts alone",
+         {{results_box, false}, {stock_box, false}, {technical_box, false}},
+         true,
+         false,
+         false},
+        {"everything", {}, true, true, true},
+    };
+    for (const t_section_load_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        main_window->clear_stock_grid();
+        const t_rows cleared_stock = rows_of(main_window->stock_grid, 2, 8);
+        set_rows(main_window->parts_grid, 0, {{"1", "1", "1"}});
+        const t_rows marked_parts = rows_of(main_window->parts_grid, 4, 8);
+        current_parts_file = "kept.xml";
+        ui_state.parts_modified = false;
+        answers = {open_project, c.clicks, ""};
+        prompted.file_answers = {folder + "all.xml"};
+        press(main_window->project_button);
+        EXPECT_EQ(answers.boxes_shown, "cccC");
+        EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), c.parts_loaded ? parts : marked_parts);
+        EXPECT_EQ(rows_of(main_window->stock_grid, 2, 8), c.stock_loaded ? stock : cleared_stock);
+        // Parts from a project have no parts file, so they count as modified.
+        EXPECT_EQ(ui_state.parts_modified, c.parts_loaded);
+        if (c.parts_loaded)
+        {
+            EXPECT_TRUE(current_parts_file.empty());
+        }
+        EXPECT_EQ(analyzer->result_sheets.empty(), !c.results_loaded);
+        EXPECT_EQ(main_window->print_sheets_button->IsEnabled(), c.results_loaded);
+        if (c.results_loaded)
+        {
+            EXPECT_TRUE(ui_state.results_from_project);
+            EXPECT_GT(main_window->sheet_button_sizer->GetItemCount(), 0u) << "the loaded sheets are shown";
+            EXPECT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
+        }
+    }
+    answers.choice = save_everything;
+    prompted.file_answers = {folder + "all_again.xml"};
     press(main_window->project_button);
     EXPECT_EQ(read_file(folder + "all_again.xml"), all);
 
     // A file without stock or results offers neither; a file that is no
     // project is refused with the reason, before the options.
-    answers = {-4, {}, ""};
-    recorded.answers = {t_message_answer::no};
-    chosen.file_answers = {folder + "some.xml"};
+    answers = {open_project, {}, ""};
+    prompted.answers = {t_message_answer::no};
+    prompted.file_answers = {folder + "some.xml"};
     press(main_window->project_button);
     EXPECT_EQ(answers.boxes_shown, "CuCu");
 
@@ -489,9 +531,9 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     std::ofstream(folder + "empty_results.xml") << empty_results;
     for (const auto& [file, page] : {std::pair<std::string, int>{"all.xml", 1}, {"empty_results.xml", 0}})
     {
-        answers = {-4, {}, ""};
-        recorded.answers = {t_message_answer::no};
-        chosen.file_answers = {folder + file};
+        answers = {open_project, {}, ""};
+        prompted.answers = {t_message_answer::no};
+        prompted.file_answers = {folder + file};
         press(main_window->project_button);
         EXPECT_EQ(main_window->notebook->GetSelection(), page) << file;
     }
@@ -500,10 +542,10 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
     main_window->arrange_pages(false);
 
     std::ofstream(folder + "other.xml") << "<settings/>";
-    answers = {-4, {}, "not shown"};
-    recorded.messages.clear();
-    recorded.answers = {t_message_answer::no};
-    chosen.file_answers = {folder + "other.xml"};
+    answers = {open_project, {}, "not shown"};
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::no};
+    prompted.file_answers = {folder + "other.xml"};
     press(main_window->project_button);
     EXPECT_EQ(answers.boxes_shown, "not shown");
     EXPECT_TRUE(any_message_contains(folder + "other.xml"));
@@ -527,18 +569,18 @@ TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and
     const t_rows parts = rows_of(main_window->parts_grid, 4, 8);
     set_modified();
 
-    chosen.file_answers = {blocked + "parts.xml"};
+    prompted.file_answers = {blocked + "parts.xml"};
     press(main_window->parts_save_as_button);
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].kind, t_message_kind::error);
-    EXPECT_NE(recorded.messages[0].text.find(blocked + "parts.xml"), std::string::npos);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].kind, t_message_kind::error);
+    EXPECT_NE(prompted.messages[0].text.find(blocked + "parts.xml"), std::string::npos);
     EXPECT_TRUE(ui_state.parts_modified);
     EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
     EXPECT_TRUE(current_parts_file.empty());
 
-    t_project_answers answers{-6, {}, ""};
+    t_project_answers answers{save_everything, {}, ""};
     answer_project_windows(answers);
-    chosen.file_answers = {blocked + "project.xml"};
+    prompted.file_answers = {blocked + "project.xml"};
     press(main_window->project_button);
     EXPECT_TRUE(any_message_contains(blocked + "project.xml"));
 
@@ -551,19 +593,19 @@ TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and
 
     // Open and Project load do not go on past parts that were to be saved and were not.
     current_parts_file = blocked + "parts.xml";
-    const std::size_t requests = chosen.file_requests.size();
-    recorded.answers = {t_message_answer::yes};
+    const std::size_t requests = prompted.file_requests.size();
+    prompted.answers = {t_message_answer::yes};
     press(main_window->parts_open_button);
-    EXPECT_EQ(chosen.file_requests.size(), requests) << "no file is asked for";
-    answers = {-4, {}, "not shown"};
-    recorded.answers = {t_message_answer::yes};
-    chosen.file_answers = {folder + "any.xml"};
+    EXPECT_EQ(prompted.file_requests.size(), requests) << "no file is asked for";
+    answers = {open_project, {}, "not shown"};
+    prompted.answers = {t_message_answer::yes};
+    prompted.file_answers = {folder + "any.xml"};
     press(main_window->project_button);
     EXPECT_EQ(answers.boxes_shown, "not shown");
     EXPECT_EQ(rows_of(main_window->parts_grid, 4, 8), parts);
 
     // Closing: Yes to saving, the save fails, and the program stays open with the parts.
-    recorded.answers = {t_message_answer::yes};
+    prompted.answers = {t_message_answer::yes};
     main_window->Close(false);
     settle_windows();
     ASSERT_NE(main_window, nullptr);
@@ -684,14 +726,14 @@ TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_pl
     reference.run(nullptr);
     ASSERT_FALSE(reference.result_sheets.empty());
 
-    t_project_answers answers{-4, {}, ""};
+    t_project_answers answers{open_project, {}, ""};
     answer_project_windows(answers);
-    chosen.file_answers = {project};
+    prompted.file_answers = {project};
     press(main_window->project_button);
-    recorded.messages.clear();
+    prompted.messages.clear();
     press(main_window->start_button);
     settle_windows();
-    EXPECT_TRUE(recorded.messages.empty()) << recorded.messages[0].text;
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
     ASSERT_EQ(analyzer->result_sheets.size(), reference.result_sheets.size());
     for (const t_result_sheet& sheet : analyzer->result_sheets)
     {
@@ -717,9 +759,9 @@ TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_righ
     press(main_window->start_button);
     settle_windows();
     ASSERT_FALSE(analyzer->result_sheets.empty());
-    t_project_answers answers{-6, {}, ""};
+    t_project_answers answers{save_everything, {}, ""};
     answer_project_windows(answers);
-    chosen.file_answers = {folder + "plan.xml"};
+    prompted.file_answers = {folder + "plan.xml"};
     press(main_window->project_button);
     const auto grids = []
     {
@@ -743,8 +785,8 @@ TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_righ
     for (const char* file : {"plan.xml", "old.xml"})
     {
         SCOPED_TRACE(file);
-        answers = {-4, {}, ""};
-        chosen.file_answers = {folder + file};
+        answers = {open_project, {}, ""};
+        prompted.file_answers = {folder + file};
         press(main_window->project_button);
         ASSERT_TRUE(ui_state.results_from_project);
         EXPECT_EQ(ui_state.result_state, 1);
@@ -768,8 +810,8 @@ TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_righ
 
     // Against a stock that does not hold the sheets, the reason is told in the user's language.
     main_window->clear_stock_grid();
-    answers = {-4, {{1, false}}, ""};
-    chosen.file_answers = {folder + "plan.xml"};
+    answers = {open_project, {{stock_box, false}}, ""};
+    prompted.file_answers = {folder + "plan.xml"};
     press(main_window->project_button);
     ASSERT_FALSE(analyzer->result_sheets.empty());
     EXPECT_EQ(ui_state.result_state, 0);

@@ -7,9 +7,9 @@
 #include "app/gui_program.h"
 #include "gui_sample_window.h"
 
-#include "app/program_globals.h"
 #include "app/ui_language.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

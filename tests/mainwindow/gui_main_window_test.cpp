@@ -5,10 +5,10 @@
 #include "app/gui_program.h"
 #include "gui_sample_window.h"
 
-#include "app/program_globals.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/grid_rows.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -124,8 +124,8 @@ TEST_F(gui_main_window_test, the_whole_grid_check_normalises_rows_and_stops_at_t
     EXPECT_EQ(row_texts(grid, 0, 3), (std::vector<std::string>{"3 1/2", "0 3/8", "1"}));
     EXPECT_EQ(row_texts(grid, 1, 5), (std::vector<std::string>{"", "", "", "", ""}));
     EXPECT_EQ(grid->GetCellValue(3, 2), "x") << "rows below are not touched";
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, "Invalid number: PIECES| Quantity: 2.5");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, "Invalid number: PIECES| Quantity: 2.5");
     EXPECT_EQ(grid->GetGridCursorRow(), 2);
     EXPECT_EQ(grid->GetGridCursorCol(), 2);
     EXPECT_TRUE(grid->IsInSelection(2, 2));
@@ -154,15 +154,15 @@ TEST_F(gui_main_window_test, an_edited_cell_is_refused_with_a_message_or_taken)
     for (const auto& c : cases)
     {
         wxGrid* grid = c.stock ? main_window->stock_grid : main_window->parts_grid;
-        recorded.messages.clear();
+        prompted.messages.clear();
         wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_CHANGING, grid, 3, c.column);
         event.SetString(wxString::FromUTF8(c.text + "  "));
         grid->GetEventHandler()->ProcessEvent(event);
         EXPECT_EQ(event.IsAllowed(), c.allowed) << c.text;
-        EXPECT_EQ(recorded.messages.size(), c.allowed ? 0u : 1u) << c.text;
-        if (!c.allowed && !recorded.messages.empty())
+        EXPECT_EQ(prompted.messages.size(), c.allowed ? 0u : 1u) << c.text;
+        if (!c.allowed && !prompted.messages.empty())
         {
-            EXPECT_EQ(recorded.messages[0].text, "Invalid number:" + c.text);
+            EXPECT_EQ(prompted.messages[0].text, "Invalid number:" + c.text);
         }
     }
     EXPECT_TRUE(ui_state.parts_modified);

@@ -6,9 +6,9 @@
 #include "app/gui_program.h"
 #include "gui_sample_window.h"
 
-#include "app/program_globals.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
+#include "shell/program_globals.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

@@ -298,8 +298,8 @@ TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accep
     ui_state.result_state = 1;
     main_window->update_accept_button();
     press_button(main_window->accept_button);
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, txt_the_stock_does_not_hold_the_sheets);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, txt_the_stock_does_not_hold_the_sheets);
     EXPECT_EQ(ui_state.result_state, 1);
     EXPECT_FALSE(analyzer->is_solution_applied());
     EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);

@@ -80,7 +80,7 @@ TEST_F(gui_results_test, start_shows_the_progress_dialog_then_the_sheets)
     // hide, which a busy machine makes happen.
     EXPECT_FALSE(progress_dialog->IsModal());
     EXPECT_TRUE(ui_state.run_done);
-    EXPECT_TRUE(recorded.messages.empty()) << recorded.messages[0].text;
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
     expect_plan_valid();
     ASSERT_FALSE(analyzer->result_sheets.empty());
     EXPECT_EQ(sheet_buttons().size(), analyzer->result_sheets.size());
@@ -128,7 +128,7 @@ TEST_F(gui_results_test, start_shows_the_progress_dialog_then_the_sheets)
     EXPECT_TRUE(sheet_buttons().empty());
     EXPECT_FALSE(main_window->accept_button->IsEnabled());
     EXPECT_FALSE(main_window->statistics_button->IsEnabled());
-    EXPECT_TRUE(recorded.messages.empty());
+    EXPECT_TRUE(prompted.messages.empty());
 }
 
 TEST_F(gui_results_test, cancel_waits_for_the_worker_and_keeps_a_valid_plan)
@@ -204,11 +204,11 @@ TEST_F(gui_results_test, each_run_status_shows_its_message_and_unplaced_rows_tur
         set_grid(main_window->stock_grid, c.stock);
         ASSERT_TRUE(
             analyzer->technical_parameters->rectangular.cutter_thickness.parse(c.cutter_thickness, '.'));
-        recorded.messages.clear();
+        prompted.messages.clear();
         press_start();
-        ASSERT_EQ(recorded.messages.size(), 1u);
-        EXPECT_EQ(recorded.messages[0].text.substr(0, c.message.size()), c.message);
-        EXPECT_EQ(recorded.messages[0].caption, "Info");
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].text.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(prompted.messages[0].caption, "Info");
         expect_plan_valid();
         for (int row = 0; row < static_cast<int>(c.parts.size()); ++row)
         {
@@ -228,7 +228,7 @@ TEST_F(gui_results_test, a_worker_that_cannot_start_leaves_no_dialog_and_says_so
     press_start();
     wxLog::SetActiveTarget(before);
     EXPECT_EQ(progress_dialogs_shown, shown);
-    EXPECT_TRUE(recorded.messages.empty()) << "the toolkit's error log tells it, no message box";
+    EXPECT_TRUE(prompted.messages.empty()) << "the toolkit's error log tells it, no message box";
     EXPECT_EQ(errors.errors, std::vector<std::string>{"Can't create the analyzer!"});
     EXPECT_FALSE(main_window->run_timer->IsRunning());
     EXPECT_EQ(main_window->worker_thread, nullptr);
@@ -274,7 +274,7 @@ TEST_F(gui_results_test, closing_during_a_run_stops_it_and_closes_once_the_worke
     EXPECT_TRUE(ui_state.run_done);
     EXPECT_TRUE(analyzer->is_idle());
     EXPECT_TRUE(std::filesystem::exists(user_paths.stock_file));
-    for (const t_message& message : recorded.messages)
+    for (const t_message& message : prompted.messages)
         EXPECT_EQ(message.kind, t_message_kind::question)
             << "a closing window reports no run summary: " << message.text;
 }

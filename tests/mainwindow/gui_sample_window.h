@@ -17,11 +17,11 @@ class gui_sample_window_test : public testing::Test
         start_test_program();
         ASSERT_NE(main_window, nullptr);
         size_main_window();
-        recorded.messages.clear();
+        prompted.messages.clear();
     }
     void TearDown() override
     {
-        recorded.answers = {t_message_answer::no};
+        prompted.answers = {t_message_answer::no};
         stop_test_program();
     }
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -49,34 +51,89 @@ void load(t_true_shape_nester& nester)
 
 } // namespace
 
+namespace
+{
+// One parameter set on a fresh nester and read back; the bytes the
+// integer settings take are their low eight bits.
+struct t_parameter_case
+{
+    const char* name;
+    std::function<void(t_true_shape_nester&)> set;
+    std::function<double(const t_true_shape_nester&)> get;
+    double expected;
+};
+
+const t_parameter_case parameter_cases[] = {
+    {"optimization level 0 is raised to 1", [](auto& n) { n.set_optimization_level(0); },
+     [](const auto& n) { return n.get_optimization_level(); }, 1},
+    {"a negative optimization level is raised to 1", [](auto& n) { n.set_optimization_level(-5); },
+     [](const auto& n) { return n.get_optimization_level(); }, 1},
+    {"precision 1e-8 is raised to 1e-6", [](auto& n) { n.set_precision(1e-8); },
+     [](const auto& n) { return n.get_precision(); }, 1e-6},
+    {"precision 2e-8 is kept", [](auto& n) { n.set_precision(2e-8); },
+     [](const auto& n) { return n.precision_value(); }, 2e-8},
+    {"resolution 0 becomes 1", [](auto& n) { n.set_resolution(0); },
+     [](const auto& n) { return n.get_resolution(); }, 1.0},
+    {"rotation centre 2 becomes 1", [](auto& n) { n.set_rotation_center(2); },
+     [](const auto& n) { return n.get_rotation_center(); }, 1},
+    {"rotation centre 256 keeps its low byte, 0", [](auto& n) { n.set_rotation_center(256); },
+     [](const auto& n) { return n.rotation_center_value(); }, 0},
+    {"starting corner 4 becomes 0", [](auto& n) { n.set_starting_corner(4); },
+     [](const auto& n) { return n.get_starting_corner(); }, 0},
+    {"starting direction 7 becomes 1", [](auto& n) { n.set_starting_direction(7); },
+     [](const auto& n) { return n.get_starting_direction(); }, 1},
+    {"cutter type 2 is refused and type 1 stays",
+     [](auto& n)
+     {
+         n.set_cutter_type(1);
+         n.set_cutter_type(2);
+     },
+     [](const auto& n) { return n.get_cutter_type(); }, 1},
+    {"a negative cutter diameter is kept", [](auto& n) { n.set_cutter_diameter(-2.5); },
+     [](const auto& n) { return n.get_cutter_diameter(); }, -2.5},
+};
+} // namespace
+
 TEST(TrueShapeNester, ParameterSettersClampTheirInput)
 {
-    t_true_shape_nester n;
     EXPECT_STREQ(t_true_shape_nester::get_version(), "2020.02.23.0");
-    n.set_optimization_level(0);
-    EXPECT_EQ(n.get_optimization_level(), 1);
-    n.set_optimization_level(-5);
-    EXPECT_EQ(n.get_optimization_level(), 1);
-    n.set_precision(1e-8);
-    EXPECT_EQ(n.get_precision(), 1e-6);
-    n.set_precision(2e-8);
-    EXPECT_EQ(n.precision_value(), 2e-8);
-    n.set_resolution(0);
-    EXPECT_EQ(n.get_resolution(), 1.0);
-    n.set_rotation_center(2);
-    EXPECT_EQ(n.get_rotation_center(), 1);
-    n.set_rotation_center(256);
-    EXPECT_EQ(n.rotation_center_value(), 0);
-    n.set_starting_corner(4);
-    EXPECT_EQ(n.get_starting_corner(), 0);
-    n.set_starting_direction(7);
-    EXPECT_EQ(n.get_starting_direction(), 1);
-    n.set_cutter_type(1);
-    n.set_cutter_type(2);
-    EXPECT_EQ(n.get_cutter_type(), 1);
-    n.set_cutter_diameter(-2.5);
-    EXPECT_EQ(n.get_cutter_diameter(), -2.5);
+    for (const t_parameter_case& c : parameter_cases)
+    {
+        t_true_shape_nester n;
+        c.set(n);
+        EXPECT_EQ(c.get(n), c.expected) << c.name;
+    }
 }
+
+namespace
+{
+constexpr int32_t polygon = 0;
+constexpr int32_t circle = 1;
+
+// Part i of a nester set up one way, and the rotations it then takes.
+struct t_rotation_case
+{
+    const char* name;
+    std::function<void(t_true_shape_nester&, int32_t i)> set;
+    int32_t rotations;
+};
+
+// In part order: the checks after the table use parts 0, 3 and 4.
+const t_rotation_case rotation_cases[] = {
+    {"a step of 90 degrees gives four",
+     [](auto& n, int32_t i) { n.set_part(i, polygon, 4, 0, 0, 0, 0, 0, 90, 0, 0, 0, 0); }, 4},
+    {"no step gives one", [](auto& n, int32_t i) { n.set_part(i, polygon, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); },
+     1},
+    {"a step of 1e-7 degrees gives one",
+     [](auto& n, int32_t i) { n.set_part(i, polygon, 4, 0, 0, 0, 0, 0, 1e-7, 0, 0, 0, 0); }, 1},
+    {"a circle takes one whatever its step",
+     [](auto& n, int32_t i) { n.set_part(i, circle, 0, 0, 0, 1, 1, 2, 45, 0, 0, 0, 0); }, 1},
+    {"an empty angle list gives one",
+     [](auto& n, int32_t i) { n.set_part_with_angle_list(i, polygon, 3, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0); }, 1},
+    {"a step past a whole turn gives one",
+     [](auto& n, int32_t i) { n.set_part(i, polygon, 4, 0, 0, 0, 0, 0, 500, 0, 0, 0, 0); }, 1},
+};
+} // namespace
 
 TEST(TrueShapeNester, PartsTakeTheirRotationsFromStepOrList)
 {
@@ -85,15 +142,11 @@ TEST(TrueShapeNester, PartsTakeTheirRotationsFromStepOrList)
     int32_t count = 9;
     n.get_part_count(count);
     EXPECT_EQ(count, 0);
-    n.set_part_count(6);
-    n.set_part(0, 0, 4, 0, 0, 0, 0, 0, 90, 0, 0, 0, 0);
-    n.set_part(1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    n.set_part(2, 0, 4, 0, 0, 0, 0, 0, 1e-7, 0, 0, 0, 0);
-    n.set_part(3, 1, 0, 0, 0, 1, 1, 2, 45, 0, 0, 0, 0);
-    n.set_part_with_angle_list(4, 0, 3, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0);
-    n.set_part(5, 0, 4, 0, 0, 0, 0, 0, 500, 0, 0, 0, 0);
-    const int32_t expected[] = {4, 1, 1, 1, 1, 1};
-    for (int32_t i = 0; i < 6; ++i)
+    const auto case_count = static_cast<int32_t>(std::size(rotation_cases));
+    n.set_part_count(case_count);
+    for (int32_t i = 0; i < case_count; ++i)
+        rotation_cases[i].set(n, i);
+    for (int32_t i = 0; i < case_count; ++i)
     {
         t_true_shape_nester::t_shape_report shape;
         int32_t rotations = -1;
@@ -102,12 +155,12 @@ TEST(TrueShapeNester, PartsTakeTheirRotationsFromStepOrList)
         int32_t user_int = 0;
         int64_t user_data = 0;
         ASSERT_TRUE(n.get_part_rotations(i, shape, rotations, cx, cy, mirror, user_int, user_data));
-        EXPECT_EQ(rotations, expected[i]) << i;
+        EXPECT_EQ(rotations, rotation_cases[i].rotations) << rotation_cases[i].name;
     }
     double angle = -1;
     EXPECT_TRUE(n.get_part_angle(0, 3, angle));
     EXPECT_EQ(angle, 270);
-    n.set_part_with_angle_list(4, 0, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+    n.set_part_with_angle_list(4, polygon, 3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0);
     n.set_part_angle(4, 1, 33);
     n.set_part_angle(4, 2, 44);
     EXPECT_TRUE(n.get_part_angle(4, 1, angle));

@@ -3,7 +3,7 @@
 // no room, the font chooser and the texts of the current language.
 
 #include "app/gui_program.h"
-#include "dialogs/dialog_seams.h"
+#include "dialogs/window_captions.h"
 #include "printing/adhesive_labels_window.h"
 #include "texts/ui_texts.h"
 
@@ -21,7 +21,7 @@ struct t_labels_window : testing::Test
     t_labels_window()
     {
         fill_ui_texts_english();
-        recorded.messages.clear();
+        prompted.messages.clear();
         settings.font = t_font_record("DejaVu Sans", 11, false, true);
         settings.paper_top_margin_percent = 0.1;
         settings.text1.assign_text("Kitchen");
@@ -32,7 +32,6 @@ struct t_labels_window : testing::Test
     }
     ~t_labels_window() override
     {
-        dialog_seams().choose_font = kept_chooser;
         window->Destroy();
         settle_windows();
     }
@@ -49,7 +48,6 @@ struct t_labels_window : testing::Test
 
     t_adhesive_labels_settings settings;
     t_adhesive_labels_window* window = nullptr;
-    const decltype(t_dialog_seams::choose_font) kept_chooser = dialog_seams().choose_font;
 };
 } // namespace
 
@@ -94,24 +92,24 @@ TEST_F(t_labels_window, margins_checked_in_order_with_message_and_focus)
     EXPECT_EQ(click(window->preview_button), labels_preview_code);
     EXPECT_EQ(window->label_margin_field->GetValue(), "0");
     EXPECT_EQ(window->bottom_field->GetValue(), "1");
-    EXPECT_TRUE(recorded.messages.empty());
+    EXPECT_TRUE(prompted.messages.empty());
 
     // A leading blank reads, a trailing one does not.
     window->top_field->SetValue(" 2");
     EXPECT_EQ(click(window->print_button), labels_print_code);
     window->top_field->SetValue("2 ");
     EXPECT_EQ(click(window->print_button), 0);
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, "Invalid number");
-    EXPECT_EQ(recorded.messages[0].caption, "Error");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, "Invalid number");
+    EXPECT_EQ(prompted.messages[0].caption, "Error");
     EXPECT_EQ(wxWindow::FindFocus(), window->top_field);
 
     // Bottom is checked before top: one message, for the bottom field.
-    recorded.messages.clear();
+    prompted.messages.clear();
     window->bottom_field->SetValue("-1");
     window->top_field->SetValue("x");
     EXPECT_EQ(click(window->preview_button), 0);
-    EXPECT_EQ(recorded.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages.size(), 1u);
     EXPECT_EQ(wxWindow::FindFocus(), window->bottom_field);
     window->bottom_field->SetValue("1");
     window->top_field->SetValue("nan");
@@ -135,7 +133,7 @@ TEST_F(t_labels_window, layouts_without_room_are_refused)
     };
     for (const auto& c : cases)
     {
-        recorded.messages.clear();
+        prompted.messages.clear();
         window->top_field->SetValue(c.top);
         window->bottom_field->SetValue(c.bottom);
         window->left_field->SetValue(c.left);
@@ -143,8 +141,8 @@ TEST_F(t_labels_window, layouts_without_room_are_refused)
         window->label_margin_field->SetValue(c.label);
         EXPECT_EQ(click(window->print_button), 0)
             << c.top << " " << c.bottom << " " << c.left << " " << c.right;
-        ASSERT_EQ(recorded.messages.size(), 1u);
-        EXPECT_EQ(recorded.messages[0].caption, "Error");
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].caption, "Error");
         EXPECT_EQ(wxWindow::FindFocus(), window->*c.focus);
     }
     window->label_margin_field->SetValue("1");
@@ -153,14 +151,14 @@ TEST_F(t_labels_window, layouts_without_room_are_refused)
 
 TEST_F(t_labels_window, font_chooser_and_language)
 {
-    dialog_seams().choose_font = [](wxWindow*, wxFont& font)
+    prompted.font_answer = [](wxWindow*, wxFont& font)
     {
         font = wxFont(wxFontInfo(10).FaceName("DejaVu Sans"));
         return true;
     };
     click(window->font_button);
     EXPECT_EQ(window->font_button->GetLabel(), "DejaVu Sans, 10");
-    dialog_seams().choose_font = [](wxWindow*, wxFont& font)
+    prompted.font_answer = [](wxWindow*, wxFont& font)
     {
         font = wxFont(wxFontInfo(30).FaceName("DejaVu Serif"));
         return false;

@@ -2,20 +2,20 @@
 // reaches the user through the message sink in the language chosen, in three
 // scripts, and keeps no English words but the names and values it is about.
 
-#include "app/program_globals.h"
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "core/atomic_file.h"
 #include "core/file_reading.h"
 #include "dialogs/modal_script.h"
+#include "dialogs/prompts.h"
 #include "mainwindow/gui_results_support.h"
 #include "mainwindow/run_report.h"
 #include "mainwindow/run_thread.h"
 #include "model/project_file.h"
 #include "model/stock_list.h"
-#include "printing/choosers.h"
 #include "printing/label_layout.h"
 #include "printing/print_commands.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <pugixml.hpp>
@@ -73,12 +73,10 @@ class message_languages_test : public gui_results_test
     {
         gui_results_test::SetUp();
         folder = fs::path(make_test_home());
-        set_save_path_chooser([this](wxWindow*, const t_save_file_request&) -> std::optional<std::string>
-                              { return save_path; });
+        prompted.file_answer = [this](const t_file_request&) { return save_path; };
     }
     void TearDown() override
     {
-        set_save_path_chooser(nullptr);
         select_ui_language("English");
         gui_results_test::TearDown();
     }
@@ -87,10 +85,10 @@ class message_languages_test : public gui_results_test
     std::string shown_in(const char* language, const t_message_case& c)
     {
         select_ui_language(language);
-        recorded.messages.clear();
+        prompted.messages.clear();
         c.show();
-        EXPECT_EQ(recorded.messages.size(), 1u) << c.name << " " << language;
-        return recorded.messages.empty() ? std::string() : recorded.messages.back().text;
+        EXPECT_EQ(prompted.messages.size(), 1u) << c.name << " " << language;
+        return prompted.messages.empty() ? std::string() : prompted.messages.back().text;
     }
 
     void expect_in_each_language(const std::vector<t_message_case>& cases)
@@ -116,7 +114,7 @@ class message_languages_test : public gui_results_test
     }
 
     fs::path folder;
-    std::optional<std::string> save_path;
+    std::string save_path;
 };
 
 void show_info(const std::string& text)
@@ -171,10 +169,10 @@ TEST_F(message_languages_test, run_refusals_name_the_fault_and_the_place_in_the_
     expect_in_each_language(cases);
 
     select_ui_language("Russian");
-    recorded.messages.clear();
+    prompted.messages.clear();
     show_info(*run_summary_message(refused(1, input_fault_size_negative), 3, 2));
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text,
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text,
               "Неверное число: ЗАКАЗ строка # 2=-3 (размер отрицателен). Ничего не было оптимизировано.");
 }
 
@@ -270,10 +268,10 @@ TEST_F(message_languages_test, file_reasons_are_formed_in_the_language_shown_whe
     expect_in_each_language(cases);
 
     select_ui_language("German");
-    recorded.messages.clear();
+    prompted.messages.clear();
     import_parts("500;300;x\n");
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, "\"" + csv + "\", Zeile 1: Menge \"x\" ist keine ganze Zahl");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, "\"" + csv + "\", Zeile 1: Menge \"x\" ist keine ganze Zahl");
 }
 
 TEST_F(message_languages_test, start_up_notices_and_label_refusals_in_the_language_shown)
@@ -354,10 +352,10 @@ TEST_F(message_languages_test, the_main_window_says_its_failures_in_the_language
     expect_in_each_language(cases);
 
     select_ui_language("German");
-    recorded.messages.clear();
+    prompted.messages.clear();
     main_window->save_parts_file(no_folder + "/parts.txt");
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, "Die Teile wurden nicht gespeichert: \"" + no_folder +
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, "Die Teile wurden nicht gespeichert: \"" + no_folder +
                                              "/parts.txt\" ist weder eine .xml- noch eine .csv-Datei.");
 }
 

@@ -9,7 +9,6 @@
 #include "gui_pages.h"
 #include "mainwindow/gui_results_support.h"
 #include "printing/adhesive_labels_window.h"
-#include "printing/choosers.h"
 #include "printing/print_commands.h"
 #include "printing/print_jobs.h"
 #include "printing/statistics_window.h"
@@ -48,14 +47,7 @@ class print_commands_test : public gui_results_test
     {
         gui_results_test::SetUp();
         folder = fs::path(make_test_home());
-        set_save_path_chooser(
-            [this](wxWindow*, const t_save_file_request& request) -> std::optional<std::string>
-            {
-                requests.push_back(request);
-                if (save_path.empty())
-                    return std::nullopt;
-                return save_path;
-            });
+        prompted.file_answer = [this](const t_file_request&) { return save_path; };
         print_into_pdf_files();
     }
     void print_into_pdf_files()
@@ -71,7 +63,6 @@ class print_commands_test : public gui_results_test
     }
     void TearDown() override
     {
-        set_save_path_chooser(nullptr);
         set_print_function(nullptr);
         for (wxWindow* window : wxTopLevelWindows)
             if (window->GetLabel() == "Print Preview")
@@ -91,7 +82,6 @@ class print_commands_test : public gui_results_test
 
     fs::path folder;
     std::string save_path;
-    std::vector<t_save_file_request> requests;
     std::vector<wxString> printed_titles;
     std::vector<int> printed_pages;
 };
@@ -104,7 +94,7 @@ TEST_F(print_commands_test, sheet_commands_do_nothing_without_a_shown_sheet)
          {main_window->save_picture_button, main_window->export_csv_button, main_window->export_dxf_button,
           main_window->print_sheets_button, main_window->preview_button})
         press_button(button);
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(prompted.file_requests.empty());
     EXPECT_TRUE(printed_pages.empty());
     EXPECT_EQ(preview_frames(), 0);
 }
@@ -114,9 +104,10 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     plan_and_show();
     save_path = (folder / "sheet.png").string();
     press_button(main_window->save_picture_button);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].message, "Save picture");
-    EXPECT_TRUE(requests[0].default_name.StartsWith("Sheet_1_2")) << requests[0].default_name;
+    ASSERT_EQ(prompted.file_requests.size(), 1u);
+    EXPECT_EQ(prompted.file_requests[0].title, "Save picture");
+    EXPECT_EQ(prompted.file_requests[0].default_name.rfind("Sheet_1_2", 0), 0u)
+        << prompted.file_requests[0].default_name;
     wxImage picture(save_path, wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(picture.IsOk());
     EXPECT_EQ(picture.GetWidth(), picture_width);
@@ -128,9 +119,9 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     // A picture that cannot be written is reported.
     save_path = (folder / "missing" / "sheet.png").string();
     press_button(main_window->save_picture_button);
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].caption, "Error");
-    recorded.messages.clear();
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].caption, "Error");
+    prompted.messages.clear();
 
     // The plan CSV takes its captions from the current language.
     select_ui_language("German");
@@ -144,7 +135,7 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     EXPECT_NE(csv.find(txt_sheet), std::string::npos);
     EXPECT_NE(csv.find(txt_length), std::string::npos) << csv.substr(0, 200);
     EXPECT_EQ(csv.find("Length"), std::string::npos);
-    EXPECT_TRUE(recorded.messages.empty());
+    EXPECT_TRUE(prompted.messages.empty());
 }
 
 TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
@@ -165,7 +156,7 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
                   std::string::npos)
             << i;
     EXPECT_FALSE(fs::exists(folder / "plan.dxf"));
-    EXPECT_TRUE(recorded.messages.empty());
+    EXPECT_TRUE(prompted.messages.empty());
 
     // Only the shown sheet; a folder that does not exist is named in one message.
     options.export_all_diagrams = 0;
@@ -175,8 +166,8 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
         scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
         press_button(main_window->export_dxf_button);
     }
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text.rfind("Cannot create file: " + save_path, 0), 0u);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text.rfind("Cannot create file: " + save_path, 0), 0u);
 
     EXPECT_EQ(numbered_file_name("/a/plan.dxf", 2), "/a/plan(2).dxf");
     EXPECT_EQ(numbered_file_name("/a.b/plan", 3), "/a.b/plan(3)");
@@ -287,9 +278,9 @@ TEST_F(print_commands_test, adhesive_labels_printed_or_previewed)
         t_modal_scripts none;
         press_button(main_window->parts_labels_button);
     }
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].text, "The data are empty!");
-    EXPECT_EQ(recorded.messages[0].caption, "Info");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, "The data are empty!");
+    EXPECT_EQ(prompted.messages[0].caption, "Info");
 }
 
 TEST_F(print_commands_test, statistics_window_of_the_plan)

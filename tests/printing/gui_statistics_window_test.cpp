@@ -3,8 +3,8 @@
 
 #include "app/gui_program.h"
 #include "app/interface_config.h"
+#include "dialogs/prompts.h"
 #include "gui_pages.h"
-#include "printing/choosers.h"
 #include "printing/print_jobs.h"
 #include "printing/print_statistics_options_window.h"
 #include "printing/statistics_window.h"
@@ -64,7 +64,7 @@ struct t_statistics : testing::Test
     t_statistics()
     {
         fill_ui_texts_english();
-        recorded.messages.clear();
+        prompted.messages.clear();
         reset_grid_column_indexes(config);
         config.interface_layout = &layout;
         reset_interface_layout_grids(config);
@@ -82,7 +82,6 @@ struct t_statistics : testing::Test
     {
         hook.Unregister();
         set_print_function(nullptr);
-        set_save_path_chooser(nullptr);
         window->Destroy();
         settle_windows();
     }
@@ -202,12 +201,11 @@ TEST_F(t_statistics, save_writes_the_chosen_tables)
     show();
     const std::string folder = make_test_home();
     std::string asked_name;
-    set_save_path_chooser(
-        [&](wxWindow*, const t_save_file_request& request) -> std::optional<std::string>
-        {
-            asked_name = request.default_name.utf8_string();
-            return folder + "/statistics.csv";
-        });
+    prompted.file_answer = [&](const t_file_request& request)
+    {
+        asked_name = request.default_name;
+        return folder + "/statistics.csv";
+    };
     // Title and the reused waste only; "Material" is stored but writes nothing.
     hook.choose = [](t_print_statistics_options_window& w)
     {
@@ -236,21 +234,19 @@ TEST_F(t_statistics, save_writes_the_chosen_tables)
     EXPECT_TRUE(stored.title);
     EXPECT_FALSE(stored.materials);
     EXPECT_FALSE(stored.cuts);
-    EXPECT_TRUE(recorded.messages.empty());
+    EXPECT_TRUE(prompted.messages.empty());
 
     // Every table: the misc table ends the file; a path that cannot be
     // written is reported and the old file stays.
     hook.choose = nullptr;
-    set_save_path_chooser([&](wxWindow*, const t_save_file_request&) -> std::optional<std::string>
-                          { return folder + "/missing/statistics.csv"; });
+    prompted.file_answer = [&](const t_file_request&) { return folder + "/missing/statistics.csv"; };
     config.interface_settings.print_statistics_options_2d.reset();
     click(window->save_button);
-    ASSERT_EQ(recorded.messages.size(), 1u);
-    EXPECT_EQ(recorded.messages[0].caption, "Error");
-    EXPECT_NE(recorded.messages[0].text.find("missing/statistics.csv"), std::string::npos);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].caption, "Error");
+    EXPECT_NE(prompted.messages[0].text.find("missing/statistics.csv"), std::string::npos);
 
-    set_save_path_chooser([&](wxWindow*, const t_save_file_request&) -> std::optional<std::string>
-                          { return folder + "/all.csv"; });
+    prompted.file_answer = [&](const t_file_request&) { return folder + "/all.csv"; };
     click(window->save_button);
     const std::string all = read_file(folder + "/all.csv");
     EXPECT_EQ(all.rfind(";Length;Width;Quantity;Texture;Label;Customer;Color;\n", 0), 0u)

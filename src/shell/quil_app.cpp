@@ -1,10 +1,12 @@
-#include "app/quil_app.h"
+#include "shell/quil_app.h"
 
-#include "app/program_start.h"
+#include "dialogs/prompts.h"
+#include "shell/program_start.h"
 
 bool t_QUIL_app::OnInit()
 {
-    install_toolkit_message_sink();
+    // The toolkit's own windows ask the user, message boxes included.
+    install_prompts(nullptr);
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i].utf8_string());

@@ -1,31 +1,12 @@
 #pragma once
-// The toolkit's own choosers and the browser, reached through one seam that
-// tests answer instead of opening windows or programs nobody can close.
+// Helpers every window of the dialogs shares: the texts of the text table as
+// toolkit strings and the refit after a change of language. (What the windows
+// ask the user goes through the prompts.)
 
 #include <wx/event.h>
 #include <wx/string.h>
 
-#include <functional>
-#include <string>
-
-class wxColour;
-class wxFont;
 class wxWindow;
-
-struct t_dialog_seams
-{
-    // The toolkit's font chooser started on `font` (no symbol fonts, no
-    // effects); true with the choice in `font` when the user pressed OK.
-    std::function<bool(wxWindow* parent, wxFont& font)> choose_font;
-    // The address in the desktop's default web browser.
-    std::function<void(const std::string& address)> open_in_browser;
-    // The toolkit's colour chooser started on `colour`; true with the choice
-    // in `colour` unless the user cancelled.
-    std::function<bool(wxWindow* parent, wxColour& colour)> choose_colour;
-};
-
-// The program's seams; tests replace their members and put them back.
-t_dialog_seams& dialog_seams();
 
 // A text of the UI text table (UTF-8) as a toolkit string.
 inline wxString ui_text(const char* text)

@@ -1,4 +1,4 @@
-#include "mainwindow/program_icon.h"
+#include "drawing/program_icon.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>

@@ -1,17 +1,17 @@
-#include "app/program_start.h"
+#include "shell/program_start.h"
 
 #include "core/atomic_file.h"
 
 #include "app/message_sink.h"
-#include "app/program_globals.h"
 #include "app/startup_files.h"
 #include "app/ui_language.h"
 #include "dialogs/choose_lang_window.h"
-#include "dialogs/dialog_commands.h"
+#include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
+#include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
-#include "mainwindow/program_icon.h"
 #include "printing/print_commands.h"
+#include "shell/program_globals.h"
 
 #include <wx/app.h>
 #include <wx/font.h>

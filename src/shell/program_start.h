@@ -15,6 +15,3 @@ void start_program(const std::vector<std::string>& arguments);
 // Saves the settings files and releases the program-wide objects; the main
 // window has closed before. Returns the toolkit's exit code, 1.
 int finish_program();
-
-// The message sink that opens the toolkit's message boxes.
-void install_toolkit_message_sink();

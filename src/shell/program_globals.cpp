@@ -1,4 +1,4 @@
-#include "app/program_globals.h"
+#include "shell/program_globals.h"
 
 std::unique_ptr<t_analyzer> analyzer;
 std::unique_ptr<t_layout_editor> layout_editor;

@@ -1,0 +1,106 @@
+#include "dialogs/prompts.h"
+
+#include "app/replaceable.h"
+
+#include <wx/colordlg.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+namespace
+{
+class t_toolkit_prompts : public t_prompts
+{
+  public:
+    t_message_answer show(const t_message& message) override
+    {
+        long style = wxCENTRE;
+        switch (message.kind)
+        {
+        case t_message_kind::info:
+            style |= wxOK | wxICON_INFORMATION;
+            break;
+        case t_message_kind::error:
+            style |= wxOK | wxICON_ERROR;
+            break;
+        case t_message_kind::yes_no:
+            style |= wxYES_NO;
+            break;
+        case t_message_kind::question:
+            style |= wxYES_NO | wxCANCEL;
+            break;
+        }
+        switch (wxMessageBox(wxString::FromUTF8(message.text), wxString::FromUTF8(message.caption), style))
+        {
+        case wxYES:
+            return t_message_answer::yes;
+        case wxNO:
+            return t_message_answer::no;
+        case wxCANCEL:
+            return t_message_answer::cancel;
+        default:
+            return t_message_answer::ok;
+        }
+    }
+
+    std::string choose_file(wxFileDialog& dialog) override
+    {
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    }
+
+    bool choose_colour(wxWindow* parent, wxColour& colour) override
+    {
+        wxColourData data;
+        data.SetColour(colour);
+        wxColourDialog dialog(parent, &data);
+        if (dialog.ShowModal() == wxID_CANCEL)
+            return false;
+        colour = dialog.GetColourData().GetColour();
+        return true;
+    }
+
+    bool choose_font(wxWindow* parent, wxFont& font) override
+    {
+        wxFontData data;
+        data.SetInitialFont(font);
+        data.SetAllowSymbols(false);
+        data.EnableEffects(false);
+        wxFontDialog dialog(parent, data);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        font = dialog.GetFontData().GetChosenFont();
+        return true;
+    }
+
+    void open_in_browser(const std::string& address) override
+    {
+        wxLaunchDefaultBrowser(wxString::FromUTF8(address));
+    }
+};
+
+t_toolkit_prompts toolkit_prompts;
+t_replaceable<t_prompts> installed_prompts(toolkit_prompts);
+} // namespace
+
+t_prompts& prompts()
+{
+    return installed_prompts.get();
+}
+
+void install_prompts(t_prompts* installed)
+{
+    installed_prompts.install(installed);
+    install_message_sink(&prompts());
+}
+
+std::optional<std::string> choose_save_path(wxWindow* parent, const t_save_file_request& request)
+{
+    wxFileDialog dialog(parent, request.message, wxEmptyString, wxEmptyString, request.wildcard,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+    dialog.SetFilename(request.default_name);
+    const std::string path = prompts().choose_file(dialog);
+    if (path.empty())
+        return std::nullopt;
+    return path;
+}
