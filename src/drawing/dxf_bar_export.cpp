@@ -2,7 +2,6 @@
 
 #include "drawing/dxf_export.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -64,13 +63,9 @@ void export_all_bars_dxf(t_dxf_writer& writer, const std::vector<t_result_bar>& 
                          const t_dxf_export_options& options)
 {
     writer.set_units(options.measurement_unit);
-    double y = 0;
-    double largest_length = 0;
+    t_dxf_stack stack(options);
     for (const t_result_bar& bar : bars)
-    {
-        write_bar_dxf(writer, bar, options, y, dxf_title_factor);
-        y += dxf_bar_height(bar, options) + dxf_sheet_gap_in_heights * options.font_height;
-        largest_length = std::max(largest_length, bar.length.to_double());
-    }
-    writer.set_extents(0, 0, largest_length, y);
+        write_bar_dxf(writer, bar, options,
+                      stack.add(0, bar.length.to_double(), dxf_bar_height(bar, options)), dxf_title_factor);
+    stack.set_extents(writer);
 }

@@ -108,13 +108,30 @@ void export_all_sheets_dxf(t_dxf_writer& writer, const std::vector<t_result_shee
                            const t_dxf_export_options& options)
 {
     writer.set_units(options.measurement_unit);
-    double y_offset = 0;
-    double largest_length = 0;
+    t_dxf_stack stack(options);
     for (const t_result_sheet& sheet : sheets)
-    {
-        write_rectangular_sheet_dxf(writer, sheet, options, y_offset, dxf_title_factor);
-        y_offset += sheet.board.width.to_double() + dxf_sheet_gap_in_heights * options.font_height;
-        largest_length = std::max(largest_length, sheet.board.length.to_double());
-    }
-    writer.set_extents(0, 0, largest_length, y_offset);
+        write_rectangular_sheet_dxf(
+            writer, sheet, options,
+            stack.add(0, sheet.board.length.to_double(), sheet.board.width.to_double()), dxf_title_factor);
+    stack.set_extents(writer);
+}
+
+t_dxf_stack::t_dxf_stack(const t_dxf_export_options& options)
+    : gap(dxf_sheet_gap_in_heights * options.font_height)
+{
+}
+
+double t_dxf_stack::add(double from_x, double to_x, double height)
+{
+    const double base = top;
+    top += height + gap;
+    min_x = empty ? from_x : std::min(min_x, from_x);
+    max_x = empty ? to_x : std::max(max_x, to_x);
+    empty = false;
+    return base;
+}
+
+void t_dxf_stack::set_extents(t_dxf_writer& writer) const
+{
+    writer.set_extents(min_x, 0, max_x, top);
 }

@@ -31,6 +31,26 @@ void export_all_sheets_dxf(t_dxf_writer& writer, const std::vector<t_result_shee
 constexpr double dxf_sheet_gap_in_heights = 1.4;
 constexpr double dxf_title_factor = 1.2;
 
+// Stacks the results of one file bottom up, a gap of 1.4 font heights above
+// each (it holds the next result's title), and gathers the file's extents:
+// from y 0 to the top of the last gap, across every result's x range.
+class t_dxf_stack
+{
+  public:
+    explicit t_dxf_stack(const t_dxf_export_options& options);
+    // Takes a band `height` high for a result spanning min_x..max_x and gives
+    // the y at which the band starts.
+    double add(double min_x, double max_x, double height);
+    void set_extents(t_dxf_writer& writer) const;
+
+  private:
+    double gap;
+    double top = 0;
+    double min_x = 0;
+    double max_x = 0;
+    bool empty = true;
+};
+
 // A title from its parts: the size text (may be empty), the label when the
 // options ask for it and it is not empty, the quantity followed by "x" when
 // asked; parts joined by ":".

@@ -2,7 +2,6 @@
 
 #include "drawing/dxf_export.h"
 
-#include <algorithm>
 #include <string>
 
 namespace
@@ -93,28 +92,18 @@ void export_all_sheets_dxf(t_dxf_writer& writer, const std::vector<t_result_true
                            const std::vector<t_result_sheet>& sheets, const t_dxf_export_options& options)
 {
     writer.set_units(options.measurement_unit);
-    const double gap = dxf_sheet_gap_in_heights * options.font_height;
-    double y = 0;
-    double min_x = 0, max_x = 0;
-    bool first = true;
+    t_dxf_stack stack(options);
     for (const t_result_true_shape_sheet& sheet : shape_sheets)
     {
         const t_bounding_box box = true_shape_sheet_box(sheet);
         if (box.max_x < box.min_x)
             continue;
+        const double y = stack.add(box.min_x, box.max_x, box.max_y - box.min_y);
         write_true_shape_sheet_dxf(writer, sheet, options, y - box.min_y, dxf_title_factor);
-        y += box.max_y - box.min_y + gap;
-        min_x = first ? box.min_x : std::min(min_x, box.min_x);
-        max_x = first ? box.max_x : std::max(max_x, box.max_x);
-        first = false;
     }
     for (const t_result_sheet& sheet : sheets)
-    {
-        write_rectangular_sheet_dxf(writer, sheet, options, y, dxf_title_factor);
-        y += sheet.board.width.to_double() + gap;
-        min_x = first ? 0 : std::min(min_x, 0.0);
-        max_x = first ? sheet.board.length.to_double() : std::max(max_x, sheet.board.length.to_double());
-        first = false;
-    }
-    writer.set_extents(min_x, 0, max_x, y);
+        write_rectangular_sheet_dxf(
+            writer, sheet, options,
+            stack.add(0, sheet.board.length.to_double(), sheet.board.width.to_double()), dxf_title_factor);
+    stack.set_extents(writer);
 }
