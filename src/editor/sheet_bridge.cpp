@@ -241,7 +241,10 @@ void t_sheet_bridge::rebuild_sheet_from_layout_editor()
     }
 
     const fn& useful = analyzer.technical_parameters->rectangular.minimal_useful_size;
+    // The offcuts are what the editor left free: the kerf of new cuts is no
+    // longer offcut, the kerf of a removed cut is offcut again.
     sheet.garbage_waste.init();
+    sheet.waste_surface.init();
     sheet.wastes.assign(static_cast<std::size_t>(std::max(editor.get_waste_count(), 0)), t_waste_piece());
     for (int i = 0; i < sheet.num_wastes(); ++i)
     {
@@ -249,6 +252,7 @@ void t_sheet_bridge::rebuild_sheet_from_layout_editor()
         editor.get_waste(i, tx, ty, bx, by);
         t_waste_piece& w = sheet.wastes[static_cast<std::size_t>(i)];
         write_rectangle(w, tx, ty, bx, by);
+        sheet.waste_surface.add(fn::product(w.width, w.length));
         if (fn::less(w.width, useful) || fn::less(w.length, useful))
             sheet.garbage_waste.add(fn::product(w.width, w.length));
     }

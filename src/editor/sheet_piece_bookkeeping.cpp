@@ -28,20 +28,6 @@ void reprice(t_result_sheet& sheet, const t_technical_parameters& technical)
     }
 }
 
-void change_covered_area(t_result_sheet& sheet, const fn& area, bool added)
-{
-    if (added)
-    {
-        sheet.area_covered.add(area);
-        sheet.waste_surface.subtract(area);
-    }
-    else
-    {
-        sheet.area_covered.subtract(area);
-        sheet.waste_surface.add(area);
-    }
-}
-
 // A demand index after the row `removed` left the list: -1 for that row.
 template <class Piece> void renumber(Piece& piece, int32_t removed)
 {
@@ -104,7 +90,8 @@ int32_t t_sheet_bridge::remove_selected_piece_from_sheet(int32_t& remaining)
         r = -1;
 
     t_placed_piece& removed = sheet->pieces[static_cast<std::size_t>(p)];
-    change_covered_area(*sheet, fn::product(removed.length, removed.width), false);
+    // The rebuild has already given the piece's place to the offcuts.
+    sheet->area_covered.subtract(fn::product(removed.length, removed.width));
     std::swap(removed, sheet->pieces.back());
     sheet->pieces.pop_back();
     reprice(*sheet, *analyzer.technical_parameters);
@@ -184,7 +171,7 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
     piece.grinding = part.grinding;
     piece.id = part.id;
     piece.demand_index = r;
-    change_covered_area(*sheet, fn::product(piece.length, piece.width), true);
+    sheet->area_covered.add(fn::product(piece.length, piece.width));
     reprice(*sheet, technical);
     put_sheet_back();
     fields.parts_modified = true;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -53,6 +55,9 @@ struct project
     int sheets;
     const char* kerf;
     std::vector<part_row> parts;
+    const char* trim = "0";
+    double price = 0.0;
+    const char* minimal_useful_size = "0";
 };
 
 // The UI state fields the bridge works on, with their start values.
@@ -92,11 +97,14 @@ struct planned
         technical.rectangular.optimization_level = 1;
         technical.rectangular.random_seed = 1;
         technical.rectangular.cutter_thickness = number(p.kerf);
+        technical.rectangular.minimal_useful_size = number(p.minimal_useful_size);
         t_stock_item stock;
         stock.length = number(p.sheet_length);
         stock.width = number(p.sheet_width);
         stock.quantity = p.sheets;
         stock.material = "wood";
+        stock.price = p.price;
+        stock.trims.set_all(number(p.trim));
         analyzer.stock->rows.push_back(stock);
         for (const part_row& row : p.parts)
         {
@@ -168,6 +176,129 @@ std::string fresh_totals(const t_analyzer& analyzer)
     return totals_text(totals_of(analyzer));
 }
 
+// What a sheet's corners alone say of it, each figure exact: the areas of
+// the pieces, of the offcuts worth keeping and of those too small, the kerf
+// and the length of the cuts.
+struct geometry_figures
+{
+    fn covered, reused, garbage, kerf, cut_length;
+};
+
+geometry_figures figures_of(const t_result_sheet& s, const fn& minimal_useful_size)
+{
+    geometry_figures f;
+    for (const t_placed_piece& p : s.pieces)
+        f.covered.add(fn::product(fn::difference(p.bottom_x, p.top_x), fn::difference(p.bottom_y, p.top_y)));
+    for (const t_waste_piece& w : s.wastes)
+    {
+        const fn length = fn::difference(w.bottom_x, w.top_x), width = fn::difference(w.bottom_y, w.top_y);
+        (is_reusable_waste(length, width, minimal_useful_size) ? f.reused : f.garbage)
+            .add(fn::product(length, width));
+    }
+    for (const t_cut_line& c : s.cuts)
+    {
+        const fn extent = fn::sum(fn::difference(c.bottom_x, c.top_x), fn::difference(c.bottom_y, c.top_y));
+        f.cut_length.add(extent);
+        f.kerf.add(fn::product(extent, c.thickness));
+    }
+    return f;
+}
+
+// The board inside its top and left trims: the far trims stay on the board
+// as offcuts (the flow takes them off first only when told to).
+fn usable_area(const t_result_board& b)
+{
+    return fn::product(fn::difference(b.length, b.trim.left), fn::difference(b.width, b.trim.top));
+}
+
+void compare(std::ostringstream& out, const char* what, const fn& got, const fn& expected)
+{
+    if (!fn::equals(got, expected))
+        out << what << ' ' << text_of(got) << " instead of " << text_of(expected) << '\n';
+}
+
+void compare(std::ostringstream& out, const char* what, double got, double expected)
+{
+    if (std::fabs(got - expected) > 1e-6 * std::max(1.0, std::fabs(expected)))
+        out << what << ' ' << got << " instead of " << expected << '\n';
+}
+
+// The sheet's own totals against its geometry: pieces, offcuts and kerf fill
+// the board inside its trims, and the price is the board's price times the
+// share of the board the pieces cover.
+std::string sheet_faults(const t_result_sheet& s, const fn& minimal_useful_size)
+{
+    std::ostringstream out;
+    const geometry_figures f = figures_of(s, minimal_useful_size);
+    compare(out, "pieces, offcuts and kerf cover",
+            fn::sum(fn::sum(f.covered, f.reused), fn::sum(f.garbage, f.kerf)), usable_area(s.board));
+    compare(out, "covered area", s.area_covered, f.covered);
+    compare(out, "offcut area", s.waste_surface, fn::sum(f.reused, f.garbage));
+    compare(out, "too small offcuts", s.garbage_waste, f.garbage);
+    compare(out, "cut length", s.cut_length, f.cut_length);
+    const double board = s.board.length.to_double() * s.board.width.to_double();
+    compare(out, "price", s.solution_cost, s.board.sheet_price * f.covered.to_double() / board);
+    return out.str();
+}
+
+// The statistics as the window shows them after an edit (recomputed from the
+// sheets), and the material totals as the edit left them, against sums over
+// the sheets' geometry; the reused scrap of the totals against the sum of the
+// reused waste table.
+std::string statistics_faults(t_analyzer& a)
+{
+    const fn& useful = a.technical_parameters->rectangular.minimal_useful_size;
+    fn used, reused, garbage, stock, cut_length;
+    double price = 0;
+    int64_t parts = 0;
+    for (const t_result_sheet& s : a.result_sheets)
+    {
+        const geometry_figures f = figures_of(s, useful);
+        const int q = s.quantity;
+        used.add(fn::times_int(f.covered, q));
+        reused.add(fn::times_int(f.reused, q));
+        garbage.add(fn::times_int(f.garbage, q));
+        stock.add(fn::times_int(fn::product(s.board.length, s.board.width), q));
+        cut_length.add(fn::times_int(f.cut_length, q));
+        const double board = s.board.length.to_double() * s.board.width.to_double();
+        price += q * s.board.sheet_price * f.covered.to_double() / board;
+        parts += static_cast<int64_t>(q) * s.num_pieces();
+    }
+    std::ostringstream out;
+    for (const char* when : {"kept through the edit: ", "recomputed: "})
+    {
+        if (when[0] == 'r')
+            a.compute_sheet_statistics();
+        t_material_totals all;
+        for (const t_material_totals& t : a.sheet_material_totals.rows)
+        {
+            all.utilized_size.add(t.utilized_size);
+            all.reused_waste.add(t.reused_waste);
+            all.garbage_waste.add(t.garbage_waste);
+            all.size_of_stock.add(t.size_of_stock);
+            all.length_of_cuts.add(t.length_of_cuts);
+            all.price += t.price;
+            all.count_parts += t.count_parts;
+        }
+        std::ostringstream faults;
+        compare(faults, "used area", all.utilized_size, used);
+        compare(faults, "reused scrap", all.reused_waste, reused);
+        compare(faults, "discarded scrap", all.garbage_waste, garbage);
+        compare(faults, "stock area", all.size_of_stock, stock);
+        compare(faults, "cut length", all.length_of_cuts, cut_length);
+        compare(faults, "price", all.price, price);
+        if (all.count_parts != parts)
+            faults << "parts " << all.count_parts << " instead of " << parts << '\n';
+        if (!faults.str().empty())
+            out << when << faults.str();
+    }
+    fn table;
+    for (const t_waste_size_row& row : a.sheet_reused_waste.rows)
+        table.add(fn::times_int(fn::product(row.length, row.width), row.count));
+    compare(out, "reused waste table", table, reused);
+    return out.str();
+}
+
 std::string demand_text(const t_parts_list& parts)
 {
     std::ostringstream out;
@@ -179,6 +310,10 @@ std::string demand_text(const t_parts_list& parts)
 const project decimals_project{"100.5", "50.25", 2, "3.2", {{"20.57", "10.25", 3}, {"30.5", "0.57", 2}}};
 const project fractions_project{"100 3/8", "50", 2, "1/8", {{"20 3/8", "10 1/2", 3}, {"3 3/8", "7", 2}}};
 const project whole_project{"1000", "500", 4, "4", {{"600", "400", 2}, {"300", "200", 4}, {"100", "50", 3}}};
+// A workshop's board: a kerf of 4.4, trims of 10 and a price.
+const project kerf_and_trims_project{
+    "2800", "2070", 3,   "4.4", {{"600", "400", 5}, {"797.8", "310", 6}, {"450.5", "1200", 2}},
+    "10",   80.0,   "50"};
 } // namespace
 
 // Loading a sheet and rebuilding it without an edit gives the same numbers,
@@ -244,6 +379,7 @@ TEST(sheet_bridge, material_totals_follow_accepted_and_refused_edits)
     ASSERT_EQ(totals, fresh_totals(plan.analyzer));
     t_result_sheet& s = plan.sheet();
     ASSERT_GE(s.num_pieces(), 2);
+    const fn& useful = plan.analyzer.technical_parameters->rectangular.minimal_useful_size;
 
     // Onto another piece: no free rectangle there.
     const std::string before = sheet_text(s);
@@ -266,6 +402,7 @@ TEST(sheet_bridge, material_totals_follow_accepted_and_refused_edits)
                 const t_placed_piece& p = s.pieces[static_cast<std::size_t>(piece)];
                 EXPECT_TRUE(fn::equals(turned ? p.width : p.length, old_length));
                 EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), fresh_totals(plan.analyzer));
+                EXPECT_EQ(sheet_faults(s, useful), "");
                 EXPECT_EQ(plan.plan_faults(), "");
             }
     EXPECT_GT(moved, 0);
@@ -287,6 +424,7 @@ TEST(sheet_bridge, material_totals_follow_accepted_and_refused_edits)
     }
     EXPECT_GT(turned_cuts, 0);
     EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), fresh_totals(plan.analyzer));
+    EXPECT_EQ(sheet_faults(s, useful), "");
     EXPECT_EQ(plan.plan_faults(), "");
 
     // Removing every cut the editor lets go of (the pieces keep the others).
@@ -294,6 +432,7 @@ TEST(sheet_bridge, material_totals_follow_accepted_and_refused_edits)
         if (plan.bridge->can_remove_cut(cut))
             plan.bridge->remove_cut(cut);
     EXPECT_EQ(totals_text(plan.analyzer.sheet_material_totals), fresh_totals(plan.analyzer));
+    EXPECT_EQ(sheet_faults(s, useful), "");
     EXPECT_EQ(plan.plan_faults(), "");
 }
 
@@ -352,6 +491,7 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
         EXPECT_EQ(a.result_true_shape_sheets[0].pieces[k].demand_index, renumbered);
     }
     EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
+    EXPECT_EQ(sheet_faults(s, a.technical_parameters->rectangular.minimal_useful_size), "");
 
     // Fewer units asked for than the sheet holds: the row goes at 0, never below.
     ASSERT_GT(s.num_pieces(), 0);
@@ -365,6 +505,7 @@ TEST(sheet_bridge, deleting_pieces_keeps_the_demand_list_right)
     EXPECT_EQ(remaining, 0);
     for (const t_part& p : parts.rows)
         EXPECT_GE(p.quantity, 0);
+    EXPECT_EQ(sheet_faults(s, a.technical_parameters->rectangular.minimal_useful_size), "");
 
     // Nothing selected: nothing happens.
     plan.state.selected_piece_index = 500;
@@ -517,6 +658,102 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
         EXPECT_EQ(text_of(p.length), text_of(part.length));
         EXPECT_TRUE(plan.state.parts_modified);
         EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
+        EXPECT_EQ(sheet_faults(s, a.technical_parameters->rectangular.minimal_useful_size), "");
+        EXPECT_EQ(plan.plan_faults(), "");
+    }
+}
+
+// After every accepted move, insertion and deletion on a board with a kerf
+// and trims, the sheet's totals and the plan's statistics are what its
+// geometry gives; a deleted piece inserted again into its place gives back
+// the sheet's figures.
+TEST(sheet_bridge, statistics_after_hand_edits_equal_a_fresh_computation)
+{
+    planned plan(kerf_and_trims_project);
+    t_analyzer& a = plan.analyzer;
+    const fn useful = a.technical_parameters->rectangular.minimal_useful_size;
+    t_result_sheet& s = plan.sheet();
+    ASSERT_EQ(plan.plan_faults(), "");
+    ASSERT_EQ(sheet_faults(s, useful), "");
+    ASSERT_EQ(statistics_faults(a), "");
+    const int edits_of_each = 6;
+
+    // The editor knows no trims: the offcuts reach over the far trims, so a
+    // place is taken only where the piece stays clear of them.
+    const auto clear_of_far_trims = [&s](const t_waste_piece& waste, const fn& length, const fn& width)
+    {
+        return fn::less_or_equal(fn::sum(waste.top_x, length),
+                                 fn::difference(s.board.length, s.board.trim.right)) &&
+               fn::less_or_equal(fn::sum(waste.top_y, width),
+                                 fn::difference(s.board.width, s.board.trim.bottom));
+    };
+    int moved = 0;
+    for (int piece = 0; piece < s.num_pieces() && moved < edits_of_each; ++piece)
+        for (int w = 0; w < s.num_wastes() && moved < edits_of_each; ++w)
+        {
+            const t_waste_piece waste = s.wastes[static_cast<std::size_t>(w)];
+            const t_placed_piece& p = s.pieces[static_cast<std::size_t>(piece)];
+            if (!clear_of_far_trims(waste, p.length, p.width) ||
+                !plan.bridge->move_piece(piece, waste.top_x.to_double(), waste.top_y.to_double(), false))
+                continue;
+            ++moved;
+            SCOPED_TRACE("move " + std::to_string(moved));
+            EXPECT_EQ(sheet_faults(s, useful), "");
+            EXPECT_EQ(statistics_faults(a), "");
+            EXPECT_EQ(plan.plan_faults(), "");
+        }
+    EXPECT_GT(moved, 0);
+
+    int inserted = 0;
+    for (int w = 0; w < s.num_wastes() && inserted < edits_of_each; ++w)
+    {
+        t_part part = sized_part("120.4", "60");
+        plan.state.selected_waste_index = w;
+        int32_t row = -1;
+        if (!clear_of_far_trims(s.wastes[static_cast<std::size_t>(w)], part.length, part.width) ||
+            plan.bridge->insert_piece_into_sheet(part, row) != insert_piece_done)
+            continue;
+        ++inserted;
+        SCOPED_TRACE("insertion " + std::to_string(inserted));
+        EXPECT_EQ(sheet_faults(s, useful), "");
+        EXPECT_EQ(statistics_faults(a), "");
+        EXPECT_EQ(plan.plan_faults(), "");
+    }
+    EXPECT_GT(inserted, 0);
+
+    // The last inserted piece deleted and inserted again into the offcut its
+    // place went to: the sheet, the demand and the totals are as before.
+    {
+        SCOPED_TRACE("deletion and insertion again");
+        const std::string sheet = sheet_text(s), demand = demand_text(*a.parts);
+        const std::string totals = totals_text(a.sheet_material_totals);
+        const t_placed_piece piece = s.pieces.back();
+        plan.state.selected_piece_index = s.num_pieces() - 1;
+        int32_t remaining = 0;
+        ASSERT_NE(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
+        EXPECT_EQ(sheet_faults(s, useful), "");
+        EXPECT_EQ(statistics_faults(a), "");
+        plan.state.selected_waste_index = -1;
+        for (int w = 0; w < s.num_wastes(); ++w)
+            if (fn::equals(s.wastes[w].top_x, piece.top_x) && fn::equals(s.wastes[w].top_y, piece.top_y))
+                plan.state.selected_waste_index = w;
+        ASSERT_GE(plan.state.selected_waste_index, 0);
+        t_part part = sized_part("120.4", "60");
+        int32_t row = -1;
+        ASSERT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_done);
+        EXPECT_EQ(sheet_text(s), sheet);
+        EXPECT_EQ(demand_text(*a.parts), demand);
+        EXPECT_EQ(totals_text(a.sheet_material_totals), totals);
+    }
+
+    for (int deleted = 1; deleted <= edits_of_each && s.num_pieces() > 1; ++deleted)
+    {
+        SCOPED_TRACE("deletion " + std::to_string(deleted));
+        plan.state.selected_piece_index = 0;
+        int32_t remaining = 0;
+        ASSERT_NE(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
+        EXPECT_EQ(sheet_faults(s, useful), "");
+        EXPECT_EQ(statistics_faults(a), "");
         EXPECT_EQ(plan.plan_faults(), "");
     }
 }
