@@ -375,7 +375,18 @@ void print_grid_rows(wxGrid* grid, wxDC& dc, int content_height, int first, int 
         const int next_y = truncated(y + row_height * s);
         dc.SetFont(label_font);
         dc.SetTextForeground(*wxBLACK);
-        dc.DrawText(fitted_text(dc, wxString::Format("%d", row + 1), x0 - top), top, truncated(y));
+        // The row's label as the grid shows it: its number, or the name a
+        // table such as "Other statistics" gives its row.
+        const int label_width = x0 - top;
+        const wxString label = fitted_text(dc, grid->GetRowLabelValue(row), label_width);
+        int horizontal = wxALIGN_LEFT, vertical = wxALIGN_TOP;
+        grid->GetRowLabelAlignment(&horizontal, &vertical);
+        const int spare = label_width - dc.GetTextExtent(label).GetWidth();
+        const int label_x = horizontal == wxALIGN_CENTRE || horizontal == wxALIGN_CENTRE_HORIZONTAL
+                                ? spare / 2
+                            : horizontal == wxALIGN_RIGHT ? spare
+                                                          : 0;
+        dc.DrawText(label, top + std::max(0, label_x), truncated(y));
         x = x0;
         for (int column = 0; column < grid->GetNumberCols(); ++column)
         {

@@ -1,9 +1,9 @@
 #pragma once
 // The rows of a grid printed as a table in the grid's own look: the column
-// labels at the top of every page, the row numbers at the left, each visible
-// cell drawn by the grid's renderer. Sizes follow the screen, converted to
-// printer dots; a table wider than the page is shrunk to its width. The rows
-// after the last one that holds text are left out.
+// labels at the top of every page, the row labels (numbers or names) at the
+// left, each visible cell drawn by the grid's renderer. Sizes follow the
+// screen, converted to printer dots; a table wider than the page is shrunk to
+// its width. The rows after the last one that holds text are left out.
 
 #include "printing/grid_pagination.h"
 

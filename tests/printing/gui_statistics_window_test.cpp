@@ -196,6 +196,35 @@ TEST_F(t_statistics, print_button_prints_the_shown_table)
     EXPECT_EQ(printed_pages, -1);
 }
 
+// The rows of "Other statistics" are named, not numbered: the paper names
+// them as the window does, each beside its value.
+TEST_F(t_statistics, other_statistics_print_with_their_row_names)
+{
+    show();
+    set_print_function(
+        [&](wxWindow*, wxPrintout& printout)
+        {
+            print_to_pdf_pages(printout, "statistics_misc", 150);
+            return t_print_outcome::printed;
+        });
+    window->notebook->SetSelection(misc_table);
+    click(window->print_button);
+    const std::string text = pdf_text("statistics_misc");
+    ASSERT_FALSE(text.empty());
+    const wxGrid* misc = window->tables[misc_table];
+    for (int row = 0; row < misc->GetNumberRows(); ++row)
+    {
+        const std::string name = misc->GetRowLabelValue(row).utf8_string();
+        const std::string value = misc->GetCellValue(row, 0).utf8_string();
+        std::istringstream lines(text);
+        std::string line;
+        bool found = false;
+        while (std::getline(lines, line) && !found)
+            found = line.find(name) != std::string::npos && line.find(value) != std::string::npos;
+        EXPECT_TRUE(found) << "\"" << name << "\" beside \"" << value << "\" in\n" << text;
+    }
+}
+
 TEST_F(t_statistics, save_writes_the_chosen_tables)
 {
     show();
