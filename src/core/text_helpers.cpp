@@ -44,6 +44,20 @@ void swap_bytes(void* a, void* b, std::size_t n)
     }
 }
 
+std::string delimited_field(const std::string& text, char separator)
+{
+    if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+    {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 bool next_csv_field(const char* text, char separator, char* buffer, std::size_t capacity, int* length)
 {
     *length = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Small shared helpers: an in-place stable sort over raw elements, a byte
-// swap, the field reader of delimited text lines and URL-safe base64.
+// swap, the field reader and writer of delimited text lines and URL-safe
+// base64.
 
 #include <cstddef>
 #include <string>
@@ -21,6 +22,12 @@ void swap_bytes(void* a, void* b, std::size_t n);
 // capacity - 1 characters; the length still counts all of it. Returns false
 // for an empty text and for a last field that no separator or line feed ends.
 bool next_csv_field(const char* text, char separator, char* buffer, std::size_t capacity, int* length);
+
+// The text as one field of a delimited line: unchanged unless it holds the
+// separator, a quote or a line end, else between quotes with each quote
+// doubled (RFC 4180), so a reader that honours quotes takes it back whole and
+// every other text is written as it is.
+std::string delimited_field(const std::string& text, char separator);
 
 // URL-safe base64 without padding (RFC 4648, section 5). Each returns the
 // number of characters or bytes written, or -1 when the output is too small.

@@ -1,5 +1,6 @@
 #include "model/result_sheet.h"
 
+#include "core/text_helpers.h"
 #include "core/xml_values.h"
 #include "model/library_lists.h"
 #include "model/xml_fields.h"
@@ -70,6 +71,13 @@ std::string fraction_field(const t_fractional_number& value)
 std::string int_field(int value)
 {
     return std::to_string(value) + ";";
+}
+
+// Labels, customers and captions are free texts: quoted only where they
+// hold the separator, a quote or a line end, so every row keeps its columns.
+std::string text_field(const std::string& text)
+{
+    return delimited_field(text, ';') + ";";
 }
 } // namespace
 
@@ -421,30 +429,31 @@ std::string t_result_sheet::cutting_list_csv(bool with_pieces, bool with_wastes,
                                              const t_csv_captions& captions) const
 {
     const t_csv_captions& c = captions;
-    const std::string top_x = c.txt_top + " X;", top_y = c.txt_top + " Y;";
-    const std::string bottom_x = c.txt_bottom + " X;", bottom_y = c.txt_bottom + " Y;";
-    std::string csv = c.txt_length + ";" + c.txt_width + ";" + c.txt_quantity + ";" + c.txt_label + ";" +
-                      c.txt_priority + ";\n";
+    const std::string top_x = text_field(c.txt_top + " X"), top_y = text_field(c.txt_top + " Y");
+    const std::string bottom_x = text_field(c.txt_bottom + " X"), bottom_y = text_field(c.txt_bottom + " Y");
+    const std::string length = text_field(c.txt_length), width = text_field(c.txt_width);
+    std::string csv = length + width + text_field(c.txt_quantity) + text_field(c.txt_label) +
+                      text_field(c.txt_priority) + "\n";
     csv += fraction_field(board.length) + fraction_field(board.width) + int_field(quantity) +
-           board.label.str() + ";" + int_field(board.priority) + "\n";
+           text_field(board.label.str()) + int_field(board.priority) + "\n";
     if (with_pieces)
     {
-        csv += c.txt_pieces + ";" + int_field(num_pieces()) + "\n";
-        csv += c.txt_length + ";" + c.txt_width + ";" + top_x + top_y + bottom_x + bottom_y +
-               c.txt_texture_direction + ";" + c.txt_rotation + ";" + c.txt_label + ";" + c.txt_customer +
-               ";" + c.txt_color + ";\n";
+        csv += text_field(c.txt_pieces) + int_field(num_pieces()) + "\n";
+        csv += length + width + top_x + top_y + bottom_x + bottom_y + text_field(c.txt_texture_direction) +
+               text_field(c.txt_rotation) + text_field(c.txt_label) + text_field(c.txt_customer) +
+               text_field(c.txt_color) + "\n";
         for (const t_placed_piece& p : pieces)
             csv += fraction_field(p.length) + fraction_field(p.width) + fraction_field(p.top_x) +
                    fraction_field(p.top_y) + fraction_field(p.bottom_x) + fraction_field(p.bottom_y) +
                    int_field(static_cast<signed char>(p.grain)) +
-                   int_field(static_cast<signed char>(p.rotated)) + p.label.str() + ";" + p.customer.str() +
-                   ";" + int_field(p.color) + "\n";
+                   int_field(static_cast<signed char>(p.rotated)) + text_field(p.label.str()) +
+                   text_field(p.customer.str()) + int_field(p.color) + "\n";
         csv += "\n";
     }
     if (with_wastes)
     {
-        csv += c.txt_scrap + ";" + int_field(num_wastes()) + "\n";
-        csv += c.txt_length + ";" + c.txt_width + ";" + top_x + top_y + bottom_x + bottom_y + "\n";
+        csv += text_field(c.txt_scrap) + int_field(num_wastes()) + "\n";
+        csv += length + width + top_x + top_y + bottom_x + bottom_y + "\n";
         for (const t_waste_piece& w : wastes)
             csv += fraction_field(w.length) + fraction_field(w.width) + fraction_field(w.top_x) +
                    fraction_field(w.top_y) + fraction_field(w.bottom_x) + fraction_field(w.bottom_y) + "\n";
@@ -452,8 +461,9 @@ std::string t_result_sheet::cutting_list_csv(bool with_pieces, bool with_wastes,
     }
     if (with_cuts)
     {
-        csv += c.txt_cuts + ";" + int_field(num_cuts()) + "\n";
-        csv += top_x + top_y + bottom_x + bottom_y + c.txt_thickness + "\n";
+        csv += text_field(c.txt_cuts) + int_field(num_cuts()) + "\n";
+        // The one header without a closing separator, as the format has it.
+        csv += top_x + top_y + bottom_x + bottom_y + delimited_field(c.txt_thickness, ';') + "\n";
         for (const t_cut_line& cut : cuts)
             csv += fraction_field(cut.top_x) + fraction_field(cut.top_y) + fraction_field(cut.bottom_x) +
                    fraction_field(cut.bottom_y) + fraction_field(cut.thickness) + "\n";

@@ -1,6 +1,7 @@
 #include "printing/statistics_csv.h"
 
 #include "core/atomic_file.h"
+#include "core/text_helpers.h"
 
 namespace
 {
@@ -28,16 +29,7 @@ std::string statistics_csv_field(const std::string& text)
     std::string trimmed = text;
     while (!trimmed.empty() && is_trailing_space(trimmed.back()))
         trimmed.pop_back();
-    if (trimmed.find_first_of(";\"\n\r") == std::string::npos)
-        return trimmed;
-    std::string quoted = "\"";
-    for (char c : trimmed)
-    {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    return delimited_field(trimmed, separator);
 }
 
 std::string statistics_csv_text(const std::vector<t_statistics_table_text>& tables, bool with_title)

@@ -1,6 +1,7 @@
 // The plan CSV export and the sample project.
 
 #include "core/atomic_file.h"
+#include "core/text_helpers.h"
 #include "run/analyzer.h"
 
 std::string t_analyzer::result_sheets_csv(bool with_pieces, bool with_wastes, bool with_cuts,
@@ -8,11 +9,13 @@ std::string t_analyzer::result_sheets_csv(bool with_pieces, bool with_wastes, bo
 {
     std::string csv = "VERSION;" + version + ";\n";
     // A sheet that stands for several identical sheets counts once.
-    csv += captions.txt_number_of_pieces + ";" + std::to_string(result_sheets.size()) + ";\n";
+    csv += delimited_field(captions.txt_number_of_pieces, ';') + ";" + std::to_string(result_sheets.size()) +
+           ";\n";
+    const std::string sheet_caption = delimited_field(captions.txt_sheet, ';') + ";";
     int number = 1;
     for (const t_result_sheet& sheet : result_sheets)
     {
-        csv += "\n" + captions.txt_sheet + ";" + std::to_string(number++) + ";\n";
+        csv += "\n" + sheet_caption + std::to_string(number++) + ";\n";
         csv += sheet.cutting_list_csv(with_pieces, with_wastes, with_cuts, captions.sheet);
     }
     return csv;

@@ -112,6 +112,43 @@ TEST_F(plan_csv, chosen_tables_follow_each_sheet_in_the_callers_language)
     EXPECT_NE(expected.find("3 3/8;2;0;0;3 3/8;2;"), std::string::npos);
 }
 
+// A free text keeps its field: quoted, its quotes doubled, only when it
+// holds the separator, a quote or a line end; any other text is written as
+// it is, blanks and commas included.
+TEST_F(plan_csv, free_texts_stay_one_field_each)
+{
+    struct free_text
+    {
+        const char* text;
+        const char* field;
+    };
+    const free_text cases[] = {
+        {"st;rip", "\"st;rip\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""},
+        {"end\r", "\"end\r\""},   {" blank, comma ", " blank, comma "}, {"", ""},
+    };
+    for (const free_text& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        make_plan();
+        t_result_sheet& sheet = a.result_sheets[0];
+        sheet.board.label = c.text;
+        sheet.pieces[0].label = c.text;
+        sheet.pieces[0].customer = c.text;
+        const std::string field = std::string(c.field) + ";";
+        EXPECT_EQ(sheet.cutting_list_csv(true, false, false),
+                  "Length;Width;Quantity;Label;Priority;\n24;12;3;" + field +
+                      "0;\nPieces;1;\nLength;Width;Top X;Top Y;Bottom X;Bottom Y;Texture direction;"
+                      "Rotation;Label;Customer;Color;\n3 3/8;2;0;0;3 3/8;2;-1;0;" +
+                      field + field + "16777215;\n\n");
+    }
+    // Captions are free texts too.
+    make_plan();
+    t_plan_csv_captions captions;
+    captions.txt_sheet = "Feuille;A";
+    EXPECT_NE(a.result_sheets_csv(false, false, false, captions).find("\n\"Feuille;A\";1;\n"),
+              std::string::npos);
+}
+
 TEST_F(plan_csv, an_empty_plan_has_the_two_header_lines)
 {
     EXPECT_EQ(a.result_sheets_csv(true, true, true), "VERSION;2020.06.28.0;\nNumber of pieces;0;\n");
