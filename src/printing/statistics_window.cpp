@@ -420,12 +420,23 @@ t_statistics_table_text t_statistics_quil_window::table_text(int table) const
         text.column_labels.push_back(grid->GetColLabelValue(column).utf8_string());
         text.column_widths.push_back(grid->GetColSize(column));
     }
+    // The colour column shows each part's colour as the cell's background;
+    // the file carries it as the plan CSV does, red in the lowest byte.
+    const int colour_column = table == utilized_parts_table ? config.parts_columns[3].Color : -1;
     for (int row = 0; row < grid->GetNumberRows(); ++row)
     {
         text.row_labels.push_back(grid->GetRowLabelValue(row).utf8_string());
         std::vector<std::string> cells;
         for (int column = 0; column < grid->GetNumberCols(); ++column)
-            cells.push_back(grid->GetCellValue(row, column).utf8_string());
+        {
+            if (column != colour_column)
+            {
+                cells.push_back(grid->GetCellValue(row, column).utf8_string());
+                continue;
+            }
+            const wxColour colour = grid->GetCellBackgroundColour(row, column);
+            cells.push_back(std::to_string(colour.Red() | colour.Green() << 8 | colour.Blue() << 16));
+        }
         text.cells.push_back(std::move(cells));
     }
     text.empty_line_after = table != misc_table;

@@ -66,7 +66,8 @@ class t_statistics_quil_window : public wxDialog
     // scroll, so their rows never stretch the window.
     void let_tables_scroll();
 
-    // The texts of a table as shown, for the delimited-text file.
+    // The texts of a table as shown, for the delimited-text file; a part's
+    // colour, shown as a background, as its number.
     t_statistics_table_text table_text(int table) const;
 
     void OnPrintClicked(wxCommandEvent& event);

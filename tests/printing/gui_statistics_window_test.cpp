@@ -293,6 +293,37 @@ TEST_F(t_statistics, save_writes_the_chosen_tables)
     EXPECT_FALSE(config.interface_settings.print_statistics_options_2d.cuts);
 }
 
+// The window shows each part's colour as its cell's background; the saved
+// table carries it as the plan CSV does, a number with red in the lowest byte.
+TEST_F(t_statistics, saved_parts_carry_their_colours)
+{
+    t_parts_list& placed = analyzer.placed_sheet_parts;
+    ASSERT_EQ(placed.count(), 3);
+    placed.rows[0].color = 255;
+    placed.rows[1].color = 0x3a7f20;
+    show();
+    const std::string folder = make_test_home();
+    prompted.file_answer = [&](const t_file_request&) { return folder + "/parts.csv"; };
+    hook.choose = [](t_print_statistics_options_window& w)
+    {
+        for (wxCheckBox* check : {w.title_check, w.utilized_sheets_check, w.reused_waste_check,
+                                  w.disposed_scrap_check, w.cuts_check, w.other_statistics_check})
+            check->SetValue(false);
+        w.utilized_parts_check->SetValue(true);
+    };
+    click(window->save_button);
+    std::istringstream lines(read_file(folder + "/parts.csv"));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, ";Length;Width;Quantity;Texture;Label;Customer;Color;");
+    for (const t_part& part : placed.rows)
+    {
+        ASSERT_TRUE(std::getline(lines, line));
+        const std::string colour = ";" + std::to_string(part.color) + ";";
+        EXPECT_EQ(line.substr(line.size() - colour.size()), colour) << line;
+    }
+}
+
 TEST_F(t_statistics, a_long_plan_opens_on_the_screen_with_its_buttons)
 {
     // Far more sheets than the screen has room for rows.
