@@ -2,6 +2,7 @@
 
 #include "drawing/dxf_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,8 +25,12 @@ double dxf_bar_height(const t_result_bar& bar, const t_dxf_export_options& optio
 
 std::vector<t_point> mitre_outline(double x, double y, double length, double h, double a1, double a2)
 {
-    return {t_point(x, y), t_point(x + length, y), t_point(x + length - mitre_run(a2, h), y + h),
-            t_point(x + mitre_run(a1, h), y + h)};
+    // An obtuse end reaches past its lower corner: the lower edge is shorter
+    // than the piece by that overhang and starts after the left one.
+    const double left = mitre_run(a1, h), right = mitre_run(a2, h);
+    const double x0 = x + std::max(0.0, -left);
+    const double x1 = x + length - std::max(0.0, -right);
+    return {t_point(x0, y), t_point(x1, y), t_point(x1 - right, y + h), t_point(x0 + left, y + h)};
 }
 
 void write_bar_dxf(t_dxf_writer& writer, const t_result_bar& bar, const t_dxf_export_options& options,
@@ -48,7 +53,7 @@ void write_bar_dxf(t_dxf_writer& writer, const t_result_bar& bar, const t_dxf_ex
     }
     for (const t_bar_piece& piece : bar.pieces)
     {
-        const double x = piece.start_x.to_double();
+        const double x = bar.trim.left.to_double() + piece.start_x.to_double();
         writer.add_polyline(options.parts_layer_name.c_str(), 0);
         for (const t_point& corner :
              mitre_outline(x, d, piece.length.to_double(), height, piece.a1, piece.a2))

@@ -89,8 +89,9 @@ def bars():
         polyline("PARTS", 0, [(0, 0, 0), (1000, 0, 0), (960, 40, 0), (0, 40, 0)]),
         text("1000", 0, 20 + 0.1 * H),
         text("B1", 0, 20 - 1.1 * H),
-        # 45 degrees at the left, 135 at the right: a parallelogram leaning right.
-        polyline("PARTS", 0, [(1005, 0, 0), (1505, 0, 0), (1545, 40, 0), (1045, 40, 0)]),
+        # 45 degrees at the left, 135 at the right: a parallelogram leaning
+        # right, 500 from long point to long point.
+        polyline("PARTS", 0, [(1005, 0, 0), (1465, 0, 0), (1505, 40, 0), (1045, 40, 0)]),
         text("500", 1005, 20 + 0.1 * H),
         text("B2", 1005, 20 - 1.1 * H),
         # Without a width the bar is one font height high.
