@@ -225,6 +225,15 @@ TEST_F(gui_grid_data_test, an_edit_still_open_is_ended_as_by_return_before_a_com
     start_run();
     EXPECT_EQ(placed_pieces().size(), 3u);
 
+    // Sorting sorts what is being typed.
+    set_rows(parts, 1, {{"100", "50", "1"}});
+    type_without_return(parts, 1, interface_config.parts_columns[0].Length, "400");
+    modal_answer_of_test = [](wxDialog*)
+    { return static_cast<int>(t_sort_options_dialog::ascending_result); };
+    press_button(main_window->parts_sort_button);
+    EXPECT_EQ(rows_of(parts, 2, 3), (t_rows{{"300", "200", "3"}, {"400", "50", "1"}}));
+    set_rows(parts, 1, {{"", "", ""}});
+
     // A refused text is told, and the window stays open.
     type_without_return(stock, 0, quantity, "abc");
     prompted.messages.clear();
