@@ -193,7 +193,51 @@ std::size_t utf8_sequence_length(const std::string& text, std::size_t at)
             return 0;
     return length;
 }
+
+bool is_well_formed_utf8(const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const std::size_t length = utf8_sequence_length(text, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
 } // namespace
+
+std::string utf8_from_windows_1252_unless_utf8(const std::string& text)
+{
+    if (is_well_formed_utf8(text))
+        return text;
+    // Code points of the bytes 0x80 to 0x9F; the rest equal their byte.
+    static const char16_t upper_controls[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string decoded;
+    decoded.reserve(text.size() * 2);
+    for (const char c : text)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        const char16_t code = byte >= 0x80 && byte < 0xA0 ? upper_controls[byte - 0x80] : byte;
+        if (code < 0x80)
+            decoded += static_cast<char>(code);
+        else if (code < 0x800)
+        {
+            decoded += static_cast<char>(0xC0 | (code >> 6));
+            decoded += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else
+        {
+            decoded += static_cast<char>(0xE0 | (code >> 12));
+            decoded += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            decoded += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return decoded;
+}
 
 std::string escape_invalid_utf8(const std::string& text)
 {

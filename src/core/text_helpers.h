@@ -39,3 +39,10 @@ int base64url_decode(int input_length, const char* input, int output_capacity, u
 // surrogates, nothing past U+10FFFF) written as \xHH. Messages quote what a
 // file holds, and a toolkit shows a text with one bad byte as nothing at all.
 std::string escape_invalid_utf8(const std::string& text);
+
+// The text unchanged when it is well-formed UTF-8; otherwise every byte read
+// as a character of Windows-1252, written in UTF-8 (the five bytes that code
+// page leaves undefined as the control characters of ISO 8859-1). Text files
+// written by spreadsheets on western European systems come in that code page,
+// and each of its bytes is a character, so nothing a line holds is lost.
+std::string utf8_from_windows_1252_unless_utf8(const std::string& text);

@@ -1,6 +1,7 @@
 #include "core/xml_values.h"
 
 #include "core/real_helpers.h"
+#include "core/text_helpers.h"
 
 #include <cstdlib>
 #include <limits>
@@ -62,7 +63,10 @@ double read_xml_real(pugi::xml_node parent, const char* name, double missing)
 t_cstring read_xml_text(pugi::xml_node parent, const char* name, const t_cstring& missing)
 {
     const pugi::xml_node child = parent.child(name);
-    return child ? t_cstring(child.text().get()) : missing;
+    // The parser passes the bytes of a file without an encoding declaration
+    // through unchecked; a text of another code page is made UTF-8 here, so
+    // that the grids show it and every file written from it is well-formed.
+    return child ? t_cstring(utf8_from_windows_1252_unless_utf8(child.text().get()).c_str()) : missing;
 }
 
 std::string xml_indexed_name(char letter, int32_t index)

@@ -376,6 +376,13 @@ std::string count_text(int32_t value)
     return std::to_string(value);
 }
 
+// An empty count is the one piece or sheet a run counts it as, so that what
+// is saved, sorted or appended reads back as it was planned.
+int32_t count_of(const std::string& text)
+{
+    return text.empty() ? 1 : leading_integer(text);
+}
+
 std::string label_text(const t_cstring& label)
 {
     return label.str();
@@ -391,7 +398,7 @@ void read_shared_columns(const t_row_reader<T_record>& reader, const T_columns& 
 {
     reader.read(columns.Length, &T_record::length, size_text, size_of, record);
     reader.read(columns.Width, &T_record::width, size_text, size_of, record);
-    reader.read(columns.Quantity, &T_record::quantity, count_text, leading_integer, record);
+    reader.read(columns.Quantity, &T_record::quantity, count_text, count_of, record);
     reader.read(columns.Grain, &T_record::grain, grain_text, grain_of, record);
     reader.read(columns.Label, &T_record::label, label_text, label_of, record);
     record.use_it = use_it_text_is_set(reader.cell(columns.use_it)) ? 1 : 0;
@@ -425,22 +432,41 @@ void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list
     list.saved = saved;
 }
 
+// Writes the records the grid can show into the rows from `first_row` on and
+// sets the others aside after those already kept.
 template <typename T_record, typename T_list, typename T_fill_row>
-void fill_rows(t_grid_cells& cells, const T_list& list, t_kept_rows<T_record>* kept, T_fill_row fill_row)
+void write_rows(t_grid_cells& cells, const T_list& list, t_kept_rows<T_record>* kept, int first_row,
+                T_fill_row fill_row)
 {
     auto shown = [&](const T_record& record) { return !kept || grid_can_show(record); };
     int rows = 0;
     for (const T_record& record : list.rows)
         rows += shown(record) ? 1 : 0;
-    make_rows(cells, rows);
-    if (kept)
-        kept->unshown.clear();
-    int row = 0;
+    make_rows(cells, first_row + rows);
+    int row = first_row;
     for (const T_record& record : list.rows)
         if (shown(record))
             fill_row(record, row++);
         else
             kept->unshown.push_back(record);
+}
+
+template <typename T_record, typename T_list, typename T_fill_row>
+void fill_rows(t_grid_cells& cells, const T_list& list, t_kept_rows<T_record>* kept, T_fill_row fill_row)
+{
+    if (kept)
+        kept->unshown.clear();
+    write_rows(cells, list, kept, 0, fill_row);
+}
+
+// The row below the last one that holds any text besides its use-it mark.
+int first_free_row(const t_grid_cells& cells, int use_it)
+{
+    for (int row = cells.row_count(); row > 0; --row)
+        for (int column = 0; column < cells.column_count(); ++column)
+            if (column != use_it && !trim_trailing_blanks(cells.text(row - 1, column)).empty())
+                return row;
+    return 0;
 }
 } // namespace
 
@@ -490,6 +516,13 @@ void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const 
               [&](const t_stock_item& item, int row) { fill_stock_row(cells, columns, item, row, kept); });
 }
 
+void append_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts,
+                       t_kept_parts* kept)
+{
+    write_rows(cells, parts, kept, first_free_row(cells, columns.use_it),
+               [&](const t_part& part, int row) { fill_parts_row(cells, columns, part, row, kept); });
+}
+
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
                      const t_kept_parts* kept)
 {
@@ -498,6 +531,13 @@ void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, 
               {
                   reader.read(columns.Customer, &t_part::customer, label_text, label_of, part);
                   part.color = cells.background(reader.row, columns.Color);
+                  // The Texture direction the user chose rules the row, as the
+                  // file readers let a grain rule over a rotation permission:
+                  // the part leaves rotation mode, and the plan is the one the
+                  // same row typed or saved and reopened gets.
+                  if (reader.kept &&
+                      reader.cell(columns.Grain) != trim_trailing_blanks(grain_text(reader.kept->grain)))
+                      part.allow_rotation = 255;
               });
 }
 

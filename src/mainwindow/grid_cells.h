@@ -158,6 +158,10 @@ void fill_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const 
                      t_kept_parts* kept = nullptr);
 void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_list& stock,
                      t_kept_stock* kept = nullptr);
+// The list's records written below the last row holding any text; the rows
+// above, blank ones included, stay as they are.
+void append_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts,
+                       t_kept_parts* kept = nullptr);
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
                      const t_kept_parts* kept = nullptr);
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,

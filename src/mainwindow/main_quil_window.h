@@ -70,11 +70,18 @@ class t_main_quil_window : public wxFrame
     // Grids (main_window_grids.cpp).
     void fill_parts_grid(const t_parts_list& parts);
     void fill_stock_grid(const t_stock_list& stock);
+    // Below the rows in use, changing none of them.
+    void append_to_parts_grid(const t_parts_list& parts);
     void clear_parts_grid();
     void clear_stock_grid();
     void colour_parts_rows();
     void read_parts_grid(t_parts_list& parts) const;
     void read_stock_grid(t_stock_list& stock) const;
+    // Ends an edit still open in either grid as Return would, so commands
+    // that read or replace the grids see what the user typed; false when
+    // the typed text was refused (its message shown), and the command that
+    // asked does not go on.
+    bool commit_grid_edits();
     // False at the first refused cell, after its messages, with the cell
     // selected and shown.
     bool validate_parts_grid();
@@ -140,6 +147,8 @@ class t_main_quil_window : public wxFrame
     // The whole records behind the grids' rows.
     t_kept_parts kept_parts;
     t_kept_stock kept_stock;
+    // Set when the last cell edit was refused.
+    bool grid_edit_refused = false;
     wxCheckBox* sizes_check = nullptr;
     wxCheckBox* scrap_size_check = nullptr;
     wxCheckBox* label_check = nullptr;

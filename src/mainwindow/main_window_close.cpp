@@ -49,6 +49,13 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
             event.Veto();
         return;
     }
+    // What is typed into a cell counts, as if Return had been pressed; a
+    // refused text keeps the window open for the user to see why.
+    if (!commit_grid_edits() && event.CanVeto())
+    {
+        event.Veto();
+        return;
+    }
     run_timer->Stop();
     // A save the user cancelled keeps the program open, so no work is lost.
     if (ui_state.parts_modified && !offer_to_save_parts(event.CanVeto()) && event.CanVeto())

@@ -333,7 +333,9 @@ void t_main_quil_window::on_change_cut_direction(wxCommandEvent&)
 
 void t_main_quil_window::on_delete_piece(wxCommandEvent&)
 {
-    if (!sheet_is_editable())
+    // Both change the parts grid's rows: an edit left open would be stored
+    // into whatever row then sits under it.
+    if (!commit_grid_edits() || !sheet_is_editable())
         return;
     int32_t remaining = -1;
     const int32_t row = make_bridge().remove_selected_piece_from_sheet(remaining);
@@ -360,7 +362,9 @@ void t_main_quil_window::on_delete_piece(wxCommandEvent&)
 
 void t_main_quil_window::on_insert_piece(wxCommandEvent&)
 {
-    if (!sheet_is_editable())
+    // Both change the parts grid's rows: an edit left open would be stored
+    // into whatever row then sits under it.
+    if (!commit_grid_edits() || !sheet_is_editable())
         return;
     if (!insert_piece_window)
         insert_piece_window =

@@ -212,6 +212,8 @@ bool sort_by_cursor_column(wxGrid* grid, const std::vector<t_sort_column<T_list>
 
 void t_main_quil_window::on_sort_parts_clicked(wxCommandEvent&)
 {
+    if (!commit_grid_edits())
+        return;
     const bool sorted = sort_by_cursor_column(
         parts_grid, parts_sort_columns(interface_config.parts_columns[0]),
         [this](const char* heading) { return ask_sort_direction(heading); },
@@ -229,6 +231,8 @@ void t_main_quil_window::on_sort_parts_clicked(wxCommandEvent&)
 
 void t_main_quil_window::on_sort_stock_clicked(wxCommandEvent&)
 {
+    if (!commit_grid_edits())
+        return;
     const bool sorted = sort_by_cursor_column(
         stock_grid, stock_sort_columns(interface_config.stock_columns[0]),
         [this](const char* heading) { return ask_sort_direction(heading); },

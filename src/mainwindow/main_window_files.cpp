@@ -173,16 +173,20 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
 
 void t_main_quil_window::on_save_parts_clicked(wxCommandEvent&)
 {
-    save_parts();
+    if (commit_grid_edits())
+        save_parts();
 }
 
 void t_main_quil_window::on_save_parts_as_clicked(wxCommandEvent&)
 {
-    save_parts_as();
+    if (commit_grid_edits())
+        save_parts_as();
 }
 
 void t_main_quil_window::on_load_parts_clicked(wxCommandEvent&)
 {
+    if (!commit_grid_edits())
+        return;
     if (ui_state.parts_modified && !offer_to_save_parts(false))
         return;
     const std::string path = choose_file(parts_load_dialog, std::string());
@@ -205,6 +209,8 @@ void t_main_quil_window::on_load_parts_clicked(wxCommandEvent&)
 
 void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
 {
+    if (!commit_grid_edits())
+        return;
     const std::string path = choose_file(parts_load_dialog, std::string());
     if (!is_parts_file(path))
         return;
@@ -215,9 +221,11 @@ void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
         report_failure(result.message);
         return;
     }
+    // Written below the rows in use rather than refilled from the list read
+    // out of the grid: a refill would close the gaps of blank rows and leave
+    // the rows below the list's end showing their old parts a second time.
+    append_to_parts_grid(added);
     read_parts_grid(*analyzer->parts);
-    analyzer->parts->append_list(added);
-    fill_parts_grid(*analyzer->parts);
     set_parts_modified(true);
     throw_results_away();
 }
@@ -253,6 +261,8 @@ std::string t_main_quil_window::stock_save_failures(t_stock_list& stock)
 
 void t_main_quil_window::on_project_clicked(wxCommandEvent&)
 {
+    if (!commit_grid_edits())
+        return;
     if (!project_selector_window)
     {
         project_selector_window =

@@ -127,6 +127,13 @@ void t_main_quil_window::fill_parts_grid(const t_parts_list& parts)
     fill_parts_rows(cells, interface_config.parts_columns[0], parts, &kept_parts);
 }
 
+void t_main_quil_window::append_to_parts_grid(const t_parts_list& parts)
+{
+    wxGridUpdateLocker batch(parts_grid);
+    t_toolkit_grid_cells cells(*parts_grid);
+    append_parts_rows(cells, interface_config.parts_columns[0], parts, &kept_parts);
+}
+
 void t_main_quil_window::fill_stock_grid(const t_stock_list& stock)
 {
     wxGridUpdateLocker batch(stock_grid);
@@ -165,6 +172,19 @@ void t_main_quil_window::read_parts_grid(t_parts_list& parts) const
 void t_main_quil_window::read_stock_grid(t_stock_list& stock) const
 {
     read_stock_rows(t_toolkit_grid_cells(*stock_grid), interface_config.stock_columns[0], stock, &kept_stock);
+}
+
+bool t_main_quil_window::commit_grid_edits()
+{
+    grid_edit_refused = false;
+    // The toolkit ends an edit by itself only when the grid loses the focus,
+    // and later: a command reached by a key, a menu or the window's close
+    // box would read the cell's old text, and the editor would then store
+    // the typed text over what the command wrote.
+    for (wxGrid* grid : {parts_grid, stock_grid})
+        if (grid && grid->IsCellEditControlEnabled())
+            grid->DisableCellEditControl();
+    return !grid_edit_refused;
 }
 
 void t_main_quil_window::show_grid_refusal(wxGrid* grid, const t_grid_refusal& refusal)
@@ -236,6 +256,7 @@ void t_main_quil_window::on_grid_cell_changing(wxGridEvent& event)
             : validate_stock_cell(text, event.GetCol(), interface_config.stock_columns[0], precision());
     if (!valid)
     {
+        grid_edit_refused = true;
         show_message(std::string(txt_invalid_number) + ":" + text, "Message");
         event.Veto();
         return;
@@ -296,6 +317,8 @@ void t_main_quil_window::on_grid_key(wxKeyEvent& event)
 
 void t_main_quil_window::on_grid_menu(wxCommandEvent& event)
 {
+    if (!commit_grid_edits())
+        return;
     switch (event.GetId())
     {
     case 1011:
@@ -358,6 +381,8 @@ void t_main_quil_window::delete_grid_row(wxGrid* grid, int row)
 
 void t_main_quil_window::on_clear_stock_clicked(wxCommandEvent&)
 {
+    if (!commit_grid_edits())
+        return;
     if (show_message(txt_do_you_want_to_delete, "Info", t_message_kind::yes_no) != t_message_answer::yes)
         return;
     clear_stock_grid();
@@ -366,6 +391,8 @@ void t_main_quil_window::on_clear_stock_clicked(wxCommandEvent&)
 
 void t_main_quil_window::on_clear_parts_clicked(wxCommandEvent&)
 {
+    if (!commit_grid_edits())
+        return;
     // Parts the user wanted saved are never thrown away unsaved.
     if (ui_state.parts_modified && !offer_to_save_parts(false))
         return;

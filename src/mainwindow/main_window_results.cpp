@@ -287,7 +287,8 @@ void t_main_quil_window::refill_grids_from_lists()
 
 void t_main_quil_window::on_accept_clicked(wxCommandEvent&)
 {
-    if (!analyzer)
+    // An edit it ends changes the grids, which throws the plan away.
+    if (!analyzer || !commit_grid_edits())
         return;
     if (ui_state.result_state == 1)
     {

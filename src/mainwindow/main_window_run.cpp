@@ -123,7 +123,7 @@ void t_main_quil_window::start()
     // One run at a time: the previous worker must have ended.
     if (!analyzer || !ui_state.run_done.load() || !analyzer->is_idle())
         return;
-    if (!validate_parts_grid() || !validate_stock_grid())
+    if (!commit_grid_edits() || !validate_parts_grid() || !validate_stock_grid())
         return;
     clear_results_view();
     enable_result_buttons();

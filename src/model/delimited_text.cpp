@@ -175,6 +175,9 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
                        {
                            if (previous_number == 0)
                                drop_byte_order_marks(line);
+                           // Texts of another code page would be dropped by the grid and
+                           // written into XML files as they are, which no reader then takes.
+                           line = utf8_from_windows_1252_unless_utf8(line);
                            // The tail of a line too long for the buffer would read as a row of its own.
                            if (number == previous_number)
                            {

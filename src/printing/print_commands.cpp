@@ -225,6 +225,8 @@ void on_adhesive_labels_clicked(t_main_quil_window& window)
 {
     if (!analyzer)
         return;
+    if (!window.commit_grid_edits())
+        return;
     if (!labels_window)
     {
         labels_window =

@@ -302,3 +302,15 @@ TEST(XmlValues, ReadersGiveDefaultsAndSaturate)
     EXPECT_STREQ(read_xml_text(data, "label", t_cstring("")).c_str(), "Oak");
     EXPECT_STREQ(read_xml_text(data, "nothing", t_cstring("dflt")).c_str(), "dflt");
 }
+
+// A file written in a western code page without saying so: its texts come
+// back as UTF-8, and what is written from them again is well-formed.
+TEST(XmlValues, TextsOfASingleByteCodePageAreReadAsUtf8)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(
+        doc.load_string("<data><label>Ch\xEAne \x80</label><customer>\xC3\xA9t\xC3\xA9</customer></data>"));
+    const pugi::xml_node data = doc.child("data");
+    EXPECT_EQ(read_xml_text(data, "label", t_cstring("")).str(), "Ch\xC3\xAAne \xE2\x82\xAC");
+    EXPECT_EQ(read_xml_text(data, "customer", t_cstring("")).str(), "\xC3\xA9t\xC3\xA9");
+}

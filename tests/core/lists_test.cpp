@@ -282,3 +282,28 @@ TEST(TextHelpers, BytesOutsideWellFormedUtf8AreEscaped)
         EXPECT_EQ(escape_invalid_utf8(c.escaped), c.escaped);
     }
 }
+
+TEST(TextHelpers, TextThatIsNotUtf8IsReadAsWindows1252)
+{
+    const struct
+    {
+        std::string text, decoded;
+    } cases[] = {
+        {"", ""},
+        {"plain 12;3", "plain 12;3"},
+        // Well-formed UTF-8 is kept, even where its bytes would spell Windows-1252 letters.
+        {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},
+        {"m\xE9lamine;Ti\xE8re\xFF", "m\xC3\xA9lamine;Ti\xC3\xA8re\xC3\xBF"},
+        // One bad byte makes the whole text single-byte: 0xC3 0xA9 is then two letters.
+        {"\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},
+        // The range where Windows-1252 differs from ISO 8859-1, with an undefined byte.
+        {"\x80\x8A\x8D\x9F\xA0", "\xE2\x82\xAC\xC5\xA0\xC2\x8D\xC5\xB8\xC2\xA0"},
+        {"\x96\x85\x99", "\xE2\x80\x93\xE2\x80\xA6\xE2\x84\xA2"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string decoded = utf8_from_windows_1252_unless_utf8(c.text);
+        EXPECT_EQ(decoded, c.decoded) << escape_invalid_utf8(c.text);
+        EXPECT_EQ(escape_invalid_utf8(decoded), decoded);
+    }
+}

@@ -404,6 +404,7 @@ TEST_F(grid_cells_test, rows_keep_the_fields_no_column_shows_and_rows_no_grid_ca
     ASSERT_EQ(read.count(), 4);
     EXPECT_EQ(read.rows[0].quantity, 5);
     EXPECT_EQ(read.rows[0].grain, 1);
+    EXPECT_EQ(read.rows[0].allow_rotation, 255) << "a chosen texture direction rules, as in the files";
     EXPECT_EQ(read.rows[0].material.str(), "birch");
     EXPECT_EQ(read.rows[0].edge_bands.top_name.str(), "oak");
     EXPECT_TRUE(read.rows[2].material.str().empty());
@@ -445,6 +446,46 @@ TEST_F(grid_cells_test, rows_keep_the_fields_no_column_shows_and_rows_no_grid_ca
     read_stock_rows(stock_cells, stock_columns(), stock_read, &kept_stock);
     EXPECT_DOUBLE_EQ(stock_read.rows[0].price, 3.0);
     EXPECT_TRUE(stock_read.rows[0].trims.equals(sheet.trims));
+}
+
+// A blank count is the one piece or sheet a run counts; appended records go
+// below the last row holding any text, the blank rows above them kept.
+TEST_F(grid_cells_test, blank_counts_read_as_one_and_appended_rows_go_below_the_rows_in_use)
+{
+    const t_parts_columns columns = parts_columns();
+    t_table_cells cells(8, {{}, {"10", "5", ""}, {}, {"", "", "", "", "label only"}, {}});
+    t_parts_list read;
+    read_parts_rows(cells, columns, read);
+    ASSERT_EQ(read.count(), 1);
+    EXPECT_EQ(read.rows[0].quantity, 1);
+    t_table_cells stock_cells(8, {{"10", "5", "", " ", "", "", ""}});
+    t_stock_list stock;
+    read_stock_rows(stock_cells, stock_columns(), stock);
+    ASSERT_EQ(stock.count(), 1);
+    EXPECT_EQ(stock.rows[0].quantity, 1);
+    EXPECT_EQ(stock.rows[0].priority, 0);
+
+    t_kept_parts kept;
+    t_part bar;
+    bar.kind = 1;
+    bar.length.parse("600", '.');
+    kept.unshown = {bar};
+    t_part part;
+    part.length.parse("7", '.');
+    part.width.parse("3", '.');
+    part.quantity = 2;
+    t_parts_list added;
+    added.rows = {part, bar, part};
+    const t_rows before = cells.texts;
+    append_parts_rows(cells, columns, added, &kept);
+    ASSERT_EQ(cells.row_count(), 6);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(cells.texts[row], before[row]) << row;
+    EXPECT_EQ(cells.texts[4][columns.Length], "7");
+    EXPECT_EQ(cells.texts[5][columns.Quantity], "2");
+    EXPECT_EQ(kept.unshown.size(), 2u);
+    read_parts_rows(cells, columns, read, &kept);
+    EXPECT_EQ(read.count(), 5) << "the typed part, the two appended, the bar pieces";
 }
 
 TEST_F(grid_cells_test, clearing_and_recolouring_rows)

@@ -115,6 +115,13 @@ TEST(DelimitedText, PartsImport)
          "100;50;3;Oak;1;Door\r\n7;7;7;;0;Lid",
          '.',
          {"100|50|3|Oak|1|Door|,,,|0,0,0,0||255", "7|7|7||0|Lid|,,,|0,0,0,0||255"}},
+        // A line that is not UTF-8 is read in Windows-1252, field by field as
+        // any other; a UTF-8 line beside it stays as it is.
+        {"Windows-1252 beside UTF-8",
+         "500;700;2;m\xE9lamine;1;Ti\xE8re\xFF \x80\n300;200;1;\xC3\xA9t\xC3\xA9;0;\xE2\x82\xAC 12\n",
+         '.',
+         {"500|700|2|m\xC3\xA9lamine|1|Ti\xC3\xA8re\xC3\xBF \xE2\x82\xAC|,,,|0,0,0,0||255",
+          "300|200|1|\xC3\xA9t\xC3\xA9|0|\xE2\x82\xAC 12|,,,|0,0,0,0||255"}},
     };
     model_temp_folder folder;
     for (const import_case& c : cases)
@@ -200,18 +207,19 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
                   "\", line 2: the Length \"12,5\" is not a number written with \".\" as decimal character");
 }
 
-// A file of binary junk: the refusal quotes the field, and its bytes that are
-// not UTF-8 come escaped, so the message box never shows an empty text.
-TEST(DelimitedText, BytesThatAreNotUtf8AreQuotedEscaped)
+// A file of binary junk: the refusal quotes the field as the line reads in
+// the single-byte code page it is taken to be in (0xFF 0xFE is "\u00FF\u00FE"),
+// so the message box never shows an empty text.
+TEST(DelimitedText, BytesThatAreNotUtf8AreQuotedReadable)
 {
     const std::string path = model_fixture("hostile/empty_error_message_badutf8.csv");
     untouched_lists lists;
     const t_file_result parts = lists.parts.import_text(path, ';', '.');
     EXPECT_EQ(parts.line, 1);
-    EXPECT_NE(parts.message.find("\\xFF\\xFE"), std::string::npos) << parts.message;
+    EXPECT_NE(parts.message.find("\"\xC3\xBF\xC3\xBE\""), std::string::npos) << parts.message;
     EXPECT_EQ(escape_invalid_utf8(parts.message), parts.message);
     const t_file_result stock = lists.stock.import_sizes(path, ';', '.');
-    EXPECT_NE(stock.message.find("\\xFF\\xFE"), std::string::npos) << stock.message;
+    EXPECT_NE(stock.message.find("\"\xC3\xBF\xC3\xBE\""), std::string::npos) << stock.message;
     lists.expect_untouched();
 }
 

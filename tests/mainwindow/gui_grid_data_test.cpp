@@ -1,0 +1,291 @@
+// What the user typed into the grids survives the commands that read them:
+// appending a file below blank rows, a blank quantity, a texture direction
+// chosen on a loaded row, an edit still open when a command runs, and a CSV
+// parts file in another code page.
+
+#include "gui_results_support.h"
+
+#include "app/user_folders.h"
+#include "core/file_reading.h"
+#include "core/text_helpers.h"
+#include "dialogs/sort_options_dialog.h"
+#include "mainwindow/grid_rows.h"
+#include "run_check/result_sheet_check.h"
+#include "texts/ui_texts.h"
+
+#include <pugixml.hpp>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+std::string read_file(const std::string& path)
+{
+    std::string bytes;
+    EXPECT_TRUE(read_file_bytes(path, bytes)) << path;
+    return bytes;
+}
+
+t_fractional_number number(const char* text)
+{
+    t_fractional_number value;
+    EXPECT_TRUE(value.parse(text, '.')) << text;
+    return value;
+}
+
+class gui_grid_data_test : public gui_results_test
+{
+  protected:
+    void SetUp() override
+    {
+        gui_results_test::SetUp();
+        // Sheets of no material, as the typed parts are.
+        main_window->clear_stock_grid();
+        set_rows(main_window->stock_grid, 0, {{"2000", "600", "5"}});
+        folder = std::string(getenv("HOME")) + "/files/";
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        modal_answer_of_test = nullptr;
+        gui_results_test::TearDown();
+    }
+
+    // A Start as the user's click makes it, waited for.
+    static void start_run()
+    {
+        prompted.messages.clear();
+        press_button(main_window->start_button);
+        settle_windows();
+        const sheet_check::report report = check_result_sheets(*analyzer);
+        EXPECT_TRUE(report.ok()) << report.text();
+    }
+    // Every placed piece as its sizes, the longer first, in order.
+    static std::vector<std::string> placed_pieces()
+    {
+        std::vector<std::string> pieces;
+        for (const t_result_sheet& sheet : analyzer->result_sheets)
+            for (const t_placed_piece& piece : sheet.pieces)
+            {
+                const bool longer = piece.width.to_double() > piece.length.to_double();
+                pieces.push_back((longer ? piece.width : piece.length).to_text('.') + "x" +
+                                 (longer ? piece.length : piece.width).to_text('.'));
+            }
+        std::sort(pieces.begin(), pieces.end());
+        return pieces;
+    }
+    // Opens the editor of a cell and types `text` into it, without Return.
+    static void type_without_return(wxGrid* grid, int row, int column, const std::string& text)
+    {
+        grid->SetFocus();
+        grid->SetGridCursor(row, column);
+        grid->EnableCellEditControl();
+        ASSERT_TRUE(grid->IsCellEditControlEnabled());
+        wxGridCellEditor* editor = grid->GetCellEditor(row, column);
+        auto* control = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+        editor->DecRef();
+        ASSERT_NE(control, nullptr);
+        control->SetValue(wxString::FromUTF8(text));
+    }
+    void open_parts(const std::string& path)
+    {
+        prompted.answers = {t_message_answer::no};
+        prompted.file_answers = {path};
+        press_button(main_window->parts_open_button);
+    }
+    void save_parts_as(const std::string& path)
+    {
+        prompted.file_answers = {path};
+        press_button(main_window->parts_save_as_button);
+    }
+
+    std::string folder;
+};
+
+TEST_F(gui_grid_data_test, load_and_append_below_blank_rows_adds_the_files_rows_and_changes_nothing_else)
+{
+    wxGrid* grid = main_window->parts_grid;
+    main_window->clear_parts_grid();
+    set_rows(grid, 2, {{"300", "200", "1", " ", "typed"}});
+    t_parts_list file;
+    file.rows.emplace_back();
+    file.rows[0].length = number("400");
+    file.rows[0].width = number("250");
+    file.rows[0].quantity = 2;
+    file.rows[0].label = "from the file";
+    ASSERT_TRUE(file.save_file(folder + "one.xml"));
+
+    prompted.file_answers = {folder + "one.xml"};
+    press_button(main_window->parts_append_button);
+    EXPECT_EQ(rows_of(grid, 5, 5), (t_rows{{"", "", "", "", ""},
+                                           {"", "", "", "", ""},
+                                           {"300", "200", "1", " ", "typed"},
+                                           {"400", "250", "2", " ", "from the file"},
+                                           {"", "", "", "", ""}}));
+    start_run();
+    EXPECT_EQ(placed_pieces(), (std::vector<std::string>{"300x200", "400x250", "400x250"}))
+        << "the typed part is cut once";
+}
+
+TEST_F(gui_grid_data_test, a_blank_quantity_is_saved_sorted_and_appended_as_the_one_piece_start_plans)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const int quantity = interface_config.parts_columns[0].Quantity;
+    main_window->clear_parts_grid();
+    set_rows(grid, 0, {{"300", "200", "", " ", "blank quantity"}});
+    save_parts_as(folder + "blank.xml");
+    EXPECT_NE(read_file(folder + "blank.xml").find("<quantity>1</quantity>"), std::string::npos);
+
+    main_window->clear_parts_grid();
+    open_parts(folder + "blank.xml");
+    EXPECT_EQ(grid->GetCellValue(0, quantity), "1");
+    start_run();
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+    EXPECT_EQ(placed_pieces().size(), 1u);
+
+    // Sorting and appending rewrite the grid from what they read out of it.
+    main_window->clear_parts_grid();
+    set_rows(grid, 0, {{"300", "200", ""}, {"100", "50", "2"}});
+    grid->SetGridCursor(0, interface_config.parts_columns[0].Length);
+    modal_answer_of_test = [](wxDialog*)
+    { return static_cast<int>(t_sort_options_dialog::ascending_result); };
+    press_button(main_window->parts_sort_button);
+    EXPECT_EQ(rows_of(grid, 2, 3), (t_rows{{"100", "50", "2"}, {"300", "200", "1"}}));
+    set_rows(grid, 1, {{"300", "200", ""}});
+    prompted.file_answers = {folder + "blank.xml"};
+    press_button(main_window->parts_append_button);
+    EXPECT_EQ(rows_of(grid, 3, 3), (t_rows{{"100", "50", "2"}, {"300", "200", ""}, {"300", "200", "1"}}));
+    t_parts_list read;
+    main_window->read_parts_grid(read);
+    ASSERT_EQ(read.count(), 3);
+    EXPECT_EQ(read.rows[1].quantity, 1);
+}
+
+TEST_F(gui_grid_data_test, a_texture_direction_chosen_on_a_loaded_row_plans_alike_typed_loaded_and_reopened)
+{
+    // The part fits the sheet only turned: a texture direction along the
+    // sheet's keeps it off, a free rotation places it.
+    t_parts_list file;
+    for (const char* size : {"500", "400"})
+    {
+        file.rows.emplace_back();
+        file.rows.back().length = number(size);
+        file.rows.back().width = number("1000");
+        file.rows.back().allow_rotation = 1;
+    }
+    file.rows[1].width = number("300");
+    ASSERT_TRUE(file.save_file(folder + "rotating.xml"));
+    wxGrid* parts = main_window->parts_grid;
+    wxGrid* stock = main_window->stock_grid;
+    const int grain = interface_config.parts_columns[0].Grain;
+    stock->SetCellValue(0, interface_config.stock_columns[0].Grain, "=");
+
+    main_window->clear_parts_grid();
+    set_rows(parts, 0, {{"500", "1000", "1", "="}, {"400", "300", "1", " "}});
+    start_run();
+    const std::vector<std::string> typed = placed_pieces();
+    ASSERT_EQ(typed.size(), 1u) << "the grain keeps the tall part off the sheet";
+
+    open_parts(folder + "rotating.xml");
+    parts->SetCellValue(0, grain, "=");
+    start_run();
+    EXPECT_EQ(placed_pieces(), typed) << "loaded";
+    save_parts_as(folder + "reopened.xml");
+    open_parts(folder + "reopened.xml");
+    EXPECT_EQ(parts->GetCellValue(0, grain), "=");
+    start_run();
+    EXPECT_EQ(placed_pieces(), typed) << "saved and reopened";
+
+    // A loaded row whose texture direction is left alone keeps its rotation.
+    open_parts(folder + "rotating.xml");
+    start_run();
+    EXPECT_EQ(placed_pieces().size(), 2u);
+}
+
+TEST_F(gui_grid_data_test, an_edit_still_open_is_ended_as_by_return_before_a_command_reads_the_grids)
+{
+    wxGrid* parts = main_window->parts_grid;
+    wxGrid* stock = main_window->stock_grid;
+    const int quantity = interface_config.stock_columns[0].Quantity;
+    main_window->clear_parts_grid();
+    set_rows(parts, 0, {{"300", "200", "1"}});
+    ui_state.parts_modified = false;
+
+    // Save as writes what is being typed.
+    type_without_return(parts, 0, interface_config.parts_columns[0].Label, "typed label");
+    save_parts_as(folder + "open_edit.xml");
+    EXPECT_NE(read_file(folder + "open_edit.xml").find("<label>typed label</label>"), std::string::npos);
+    EXPECT_FALSE(parts->IsCellEditControlEnabled());
+
+    // Start plans what is being typed.
+    type_without_return(parts, 0, interface_config.parts_columns[0].Quantity, "3");
+    start_run();
+    EXPECT_EQ(placed_pieces().size(), 3u);
+
+    // Sorting sorts what is being typed.
+    set_rows(parts, 1, {{"100", "50", "1"}});
+    type_without_return(parts, 1, interface_config.parts_columns[0].Length, "400");
+    modal_answer_of_test = [](wxDialog*)
+    { return static_cast<int>(t_sort_options_dialog::ascending_result); };
+    press_button(main_window->parts_sort_button);
+    EXPECT_EQ(rows_of(parts, 2, 3), (t_rows{{"300", "200", "3"}, {"400", "50", "1"}}));
+    set_rows(parts, 1, {{"", "", ""}});
+
+    // A refused text is told, and the window stays open.
+    type_without_return(stock, 0, quantity, "abc");
+    prompted.messages.clear();
+    main_window->Close(false);
+    settle_windows();
+    ASSERT_NE(main_window, nullptr);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, std::string(txt_invalid_number) + ":abc");
+
+    // Closing keeps a stock count typed without Return, and asks about
+    // parts typed without it.
+    type_without_return(parts, 0, interface_config.parts_columns[0].Label, "last words");
+    type_without_return(stock, 0, quantity, "7");
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::no};
+    main_window->Close(false);
+    settle_windows();
+    ASSERT_EQ(main_window, nullptr);
+    ASSERT_FALSE(prompted.messages.empty());
+    EXPECT_EQ(prompted.messages[0].kind, t_message_kind::question)
+        << "the modified parts are offered for saving";
+    t_stock_list saved;
+    ASSERT_EQ(saved.load_file(user_paths.stock_file).status, t_file_status::read);
+    ASSERT_GE(saved.count(), 1);
+    EXPECT_EQ(saved.rows[0].quantity, 7);
+}
+
+TEST_F(gui_grid_data_test,
+       a_csv_parts_file_in_a_western_code_page_keeps_every_field_and_saves_well_formed_xml)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    std::ofstream(folder + "latin.csv", std::ios::binary)
+        << "500;700;2;m\xe9lamine;1;Ti\xe8re\xff\n"
+        << "300;200;1;\xc3\xa9t\xc3\xa9;0;d\xc3\xa9j\xc3\xa0\n";
+    open_parts(folder + "latin.csv");
+    EXPECT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "Ti\xc3\xa8re\xc3\xbf");
+    EXPECT_EQ(grid->GetCellValue(1, columns.Label).utf8_string(), "d\xc3\xa9j\xc3\xa0") << "UTF-8 lines stay";
+
+    save_parts_as(folder + "latin.xml");
+    const std::string bytes = read_file(folder + "latin.xml");
+    EXPECT_EQ(escape_invalid_utf8(bytes), bytes) << "well-formed UTF-8";
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(bytes.c_str()));
+    std::vector<std::vector<std::string>> fields;
+    for (const pugi::xpath_node& found : document.select_nodes("//row"))
+        if (const pugi::xml_node row = found.node())
+            fields.push_back({row.child_value("length"), row.child_value("width"),
+                              row.child_value("quantity"), row.child_value("material"),
+                              row.child_value("label")});
+    EXPECT_EQ(fields, (std::vector<std::vector<std::string>>{
+                          {"500", "700", "2", "m\xc3\xa9lamine", "Ti\xc3\xa8re\xc3\xbf"},
+                          {"300", "200", "1", "\xc3\xa9t\xc3\xa9", "d\xc3\xa9j\xc3\xa0"}}));
+}
+} // namespace
