@@ -8,13 +8,34 @@
 namespace
 {
 
-double read_percent(pugi::xml_node element, const char* name)
+double non_negative(double value)
 {
-    const double value = read_xml_real(element, name, 0.0);
-    return std::isfinite(value) ? std::clamp(value, 0.0, 49.0) : 0.0;
+    return std::isfinite(value) && value > 0 ? value : 0.0;
+}
+
+// Two margins of one side of the page that leave no room between them are
+// scaled down together, so neither is favoured.
+void bound_pair(double& first, double& second)
+{
+    first = non_negative(first);
+    second = non_negative(second);
+    const double sum = first + second;
+    if (sum < 100.0)
+        return;
+    // Both finite, so the sum is finite or +inf; halves never overflow.
+    const double share = first / 2 / (first / 2 + second / 2);
+    first = max_paper_margins_percent * share;
+    second = max_paper_margins_percent - first;
 }
 
 } // namespace
+
+void bound_label_margins(t_adhesive_labels_settings& settings)
+{
+    bound_pair(settings.paper_top_margin_percent, settings.paper_bottom_margin_percent);
+    bound_pair(settings.paper_left_margin_percent, settings.paper_right_margin_percent);
+    settings.label_margin_percent = std::min(non_negative(settings.label_margin_percent), 49.0);
+}
 
 bool t_adhesive_labels_settings::write_xml(pugi::xml_node element) const
 {
@@ -51,11 +72,12 @@ bool t_adhesive_labels_settings::read_xml(pugi::xml_node element)
 {
     if (const pugi::xml_node font_element = element.child("font"))
         font.read_xml(font_element);
-    paper_top_margin_percent = read_percent(element, "paper_top_margin_percent");
-    paper_left_margin_percent = read_percent(element, "paper_left_margin_percent");
-    paper_bottom_margin_percent = read_percent(element, "paper_bottom_margin_percent");
-    paper_right_margin_percent = read_percent(element, "paper_right_margin_percent");
-    label_margin_percent = read_percent(element, "label_margin_percent");
+    paper_top_margin_percent = read_xml_real(element, "paper_top_margin_percent", 0.0);
+    paper_left_margin_percent = read_xml_real(element, "paper_left_margin_percent", 0.0);
+    paper_bottom_margin_percent = read_xml_real(element, "paper_bottom_margin_percent", 0.0);
+    paper_right_margin_percent = read_xml_real(element, "paper_right_margin_percent", 0.0);
+    label_margin_percent = read_xml_real(element, "label_margin_percent", 0.0);
+    bound_label_margins(*this);
     paper_top_margin = read_xml_real(element, "paper_top_margin", 0.0);
     paper_left_margin = read_xml_real(element, "paper_left_margin", 0.0);
     paper_bottom_margin = read_xml_real(element, "paper_bottom_margin", 0.0);

@@ -48,6 +48,13 @@ struct t_adhesive_labels_settings
     // constructor's (print_2d false, distance 0, every margin 0); a missing
     // "font" keeps the font. The printout divides the page by the rows and
     // columns and takes both margins of a side from it, so rows and columns
-    // read as 1 to 100 and the percentages as 0 to 49.
+    // read as 1 to 100 and the margins are held as bound_label_margins holds them.
     bool read_xml(pugi::xml_node element);
 };
+
+// The margins as the labels window accepts them: every percentage a finite
+// number of 0 or more, top + bottom and left + right each under 100 (a pair
+// that is not is scaled down together to max_paper_margins_percent) and the
+// margin inside a label at most 49. Margins the window accepts stay as they are.
+constexpr double max_paper_margins_percent = 99.0;
+void bound_label_margins(t_adhesive_labels_settings& settings);

@@ -79,16 +79,30 @@ void set_default_font_record(t_font_record& record)
         record.name = utf8_of(gui_font.GetFaceName());
 }
 
+double fractional_point_size(int32_t size, double factor)
+{
+    const double scaled = double(size) * factor;
+    if (std::isnan(scaled))
+        return 1;
+    return std::clamp(scaled, 1.0, double(max_font_point_size));
+}
+
 wxFont make_drawable_scaled_font(const t_font_record& record, double factor)
 {
     const wxFont desktop = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     wxFont font = desktop;
     make_scaled_font_from_record(font, record, factor);
+    if (!font.IsOk())
+    {
+        t_font_record substitute = record;
+        substitute.name = desktop.GetFaceName().utf8_str().data();
+        font = desktop;
+        make_scaled_font_from_record(font, substitute, factor);
+    }
+    // A page drawn into a preview's bitmap scales its fonts by a factor far
+    // from whole points; cut to whole points its texts would take another
+    // share of the page than on paper.
     if (font.IsOk())
-        return font;
-    t_font_record substitute = record;
-    substitute.name = desktop.GetFaceName().utf8_str().data();
-    font = desktop;
-    make_scaled_font_from_record(font, substitute, factor);
+        font.SetFractionalPointSize(fractional_point_size(record.size, factor));
     return font;
 }

@@ -18,7 +18,9 @@ void make_font_from_record(wxFont& font, const t_font_record& record);
 void make_scaled_font_from_record(wxFont& font, const t_font_record& record, double factor);
 // The scaled font of a record, starting from the desktop's GUI font; a face
 // the desktop lacks is replaced by the desktop font's face, so a device
-// context always gets a font that draws (one without a valid font draws no text).
+// context always gets a font that draws (one without a valid font draws no
+// text). Its point size is the record's times factor, not cut to whole points
+// (fractional_point_size), so texts keep their proportions at any factor.
 wxFont make_drawable_scaled_font(const t_font_record& record, double factor);
 // A record without a face name takes the desktop's default GUI font; a record
 // that does not make a valid font takes what the toolkit reports for a
@@ -28,3 +30,5 @@ void set_default_font_record(t_font_record& record);
 
 // The point size of a scaled record as the fonts above use it.
 int scaled_point_size(int32_t size, double factor);
+// The same without cutting to whole points: within 1 .. max_font_point_size.
+double fractional_point_size(int32_t size, double factor);

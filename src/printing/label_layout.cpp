@@ -10,11 +10,6 @@
 
 namespace
 {
-double bounded_percent(double value)
-{
-    return std::isfinite(value) ? std::clamp(value, 0.0, 49.0) : 0.0;
-}
-
 int32_t cut_product(double percent, int32_t size)
 {
     return static_cast<int32_t>(std::trunc(percent * size / 100.0));
@@ -26,11 +21,7 @@ t_adhesive_labels_settings bounded_label_settings(const t_adhesive_labels_settin
     t_adhesive_labels_settings bounded = settings;
     bounded.num_rows = std::clamp(settings.num_rows, 1, max_label_rows);
     bounded.num_cols = std::clamp(settings.num_cols, 1, max_label_columns);
-    bounded.paper_top_margin_percent = bounded_percent(settings.paper_top_margin_percent);
-    bounded.paper_left_margin_percent = bounded_percent(settings.paper_left_margin_percent);
-    bounded.paper_bottom_margin_percent = bounded_percent(settings.paper_bottom_margin_percent);
-    bounded.paper_right_margin_percent = bounded_percent(settings.paper_right_margin_percent);
-    bounded.label_margin_percent = bounded_percent(settings.label_margin_percent);
+    bound_label_margins(bounded);
     return bounded;
 }
 

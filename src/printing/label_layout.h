@@ -12,9 +12,9 @@
 
 class t_part;
 
-// The layout as it is printed: rows and columns within 1 .. 100, every
-// percentage a finite number within 0 .. 49 (so the two margins of a side
-// never take the whole page).
+// The layout as it is printed: rows and columns within 1 .. 100, the margins
+// held as the labels window accepts them (bound_label_margins), so the two
+// margins of a side never take the whole page.
 t_adhesive_labels_settings bounded_label_settings(const t_adhesive_labels_settings& settings);
 
 // One label per unit of every part with a quantity above 0; a part with a

@@ -8,6 +8,7 @@
 #include "drawing/dxf_export.h"
 #include "drawing/program_icon.h"
 #include "drawing/renderer.h"
+#include "drawing/sheet_drawing.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/dialog_commands.h"
 #include "mainwindow/main_quil_window.h"
@@ -132,10 +133,18 @@ void on_save_picture_clicked(t_main_quil_window& window)
     wxBitmap bitmap(picture_width, picture_height);
     {
         wxMemoryDC dc(bitmap);
-        const int32_t margin = interface_config.interface_settings.image_margin_2d;
+        const t_interface_settings& settings = interface_config.interface_settings;
+        const int32_t margin = settings.image_margin_2d;
+        // The panel's drawing holds texts placed for the panel's size and
+        // zoom; the picture lays the sheet out afresh for its own size, so it
+        // is the same whatever the window shows.
+        t_drawing drawing;
+        build_sheet_drawing(*ui_state.current_sheet, drawing, settings);
+        build_sheet_texts(dc, *ui_state.current_sheet, drawing, settings, settings.font, picture_width, 1.0,
+                          1.0, picture_height, margin);
+        drawing.compute_bounds();
         double fit = 1.0;
-        compute_fit_scale(picture_width, picture_height, margin, fit, ui_state.drawing);
-        const t_drawing& drawing = ui_state.drawing;
+        compute_fit_scale(picture_width, picture_height, margin, fit, drawing);
         paint_diagram(drawing, dc, picture_width, picture_height, to_device_coordinate(drawing.box.min_x),
                       to_device_coordinate(drawing.box.min_y), fit, 1.0, 0, 0, margin, false);
     }

@@ -5,6 +5,7 @@
 
 #include <wx/print.h>
 
+#include <string>
 #include <vector>
 
 class t_result_sheet;
@@ -35,8 +36,19 @@ class t_printout_sheets : public wxPrintout
 
     int direction = print_automatic;
 
-    // The layout that the last printed page chose: true when turned.
+    // The layout that the last printed page chose: true when turned; and its
+    // texts in drawing order with their angles.
     bool last_page_turned = false;
+    struct t_placed_text
+    {
+        std::string text;
+        double angle = 0;
+        bool operator==(const t_placed_text& other) const
+        {
+            return text == other.text && angle == other.angle;
+        }
+    };
+    std::vector<t_placed_text> last_page_texts;
 
   private:
     const std::vector<t_result_sheet>& sheets;

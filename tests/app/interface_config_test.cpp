@@ -437,6 +437,9 @@ TEST(InterfaceConfig, SaveLoadRoundTrip)
     original.config.interface_settings.font_grid.name = "Noto Sans";
     original.config.demand_labels.num_rows = 12;
     original.config.demand_labels.text1 = "ăîș <label>";
+    // Margins the labels window accepts: 60 % at the top, none at the bottom.
+    original.config.demand_labels.paper_top_margin_percent = 60;
+    original.config.demand_labels.paper_bottom_margin_percent = 0;
     original.config.inventory_labels.show_date = false;
     original.layout.two_panels = true;
     original.layout.BasicDataWidth = 777;
@@ -454,6 +457,8 @@ TEST(InterfaceConfig, SaveLoadRoundTrip)
     EXPECT_EQ(copy.config.interface_settings.font_grid.name, "Noto Sans");
     EXPECT_EQ(copy.config.demand_labels.num_rows, 12);
     EXPECT_STREQ(copy.config.demand_labels.text1.c_str(), "ăîș <label>");
+    EXPECT_EQ(copy.config.demand_labels.paper_top_margin_percent, 60);
+    EXPECT_EQ(copy.config.demand_labels.paper_bottom_margin_percent, 0);
     EXPECT_FALSE(copy.config.inventory_labels.show_date);
     EXPECT_TRUE(copy.layout.two_panels);
     EXPECT_EQ(copy.layout.BasicDataWidth, 777);
@@ -523,7 +528,7 @@ TEST(InterfaceConfig, HostileValuesAreBounded)
         "</interface_layout></data>"));
     EXPECT_EQ(started.config.demand_labels.num_rows, 1);
     EXPECT_EQ(started.config.demand_labels.num_cols, 1);
-    EXPECT_EQ(started.config.demand_labels.paper_left_margin_percent, 49);
+    EXPECT_EQ(started.config.demand_labels.paper_left_margin_percent, max_paper_margins_percent);
     EXPECT_EQ(started.config.interface_settings.line_thickness_cuts, 2147483647);
     EXPECT_EQ(started.config.interface_settings.dxf_export_options.measurement_unit, 4);
     EXPECT_EQ(started.config.interface_settings.print_options.sheets_per_page_vertical, 1);

@@ -150,6 +150,14 @@ TEST(AdhesiveLabels, PageLayoutValuesAreBoundedWhenRead)
         {"<l><paper_top_margin_percent>49</paper_top_margin_percent>"
          "<label_margin_percent>12.5</label_margin_percent><num_rows>2</num_rows></l>",
          2, 3, 49, 12.5},
+        // What the labels window accepts reads back as it was stored.
+        {"<l><paper_top_margin_percent>60</paper_top_margin_percent>"
+         "<paper_bottom_margin_percent>0</paper_bottom_margin_percent></l>",
+         8, 3, 60, 0},
+        // A top and a bottom that take the whole page shrink together.
+        {"<l><paper_top_margin_percent>150</paper_top_margin_percent>"
+         "<paper_bottom_margin_percent>50</paper_bottom_margin_percent></l>",
+         8, 3, max_paper_margins_percent * 0.75, 0},
     };
     for (const bound_case& c : cases)
     {

@@ -56,11 +56,20 @@ std::vector<wxImage> print_to_pdf_pages(wxPrintout& printout, const std::string&
         ADD_FAILURE() << "ps2pdf failed for " << name;
         return pages;
     }
+    return rasterise_pdf(pdf.string(), name, dpi);
+}
+
+std::vector<wxImage> rasterise_pdf(const std::string& pdf, const std::string& name, int dpi)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(QUIL_PAGE_DIR);
+    fs::create_directories(QUIL_SCREENSHOT_DIR);
+    std::vector<wxImage> pages;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().rfind(name + "-", 0) == 0)
             fs::remove(entry.path());
     const fs::path prefix = folder / name;
-    if (!run("pdftoppm -r " + std::to_string(dpi) + " -png '" + pdf.string() + "' '" + prefix.string() + "'"))
+    if (!run("pdftoppm -r " + std::to_string(dpi) + " -png '" + pdf + "' '" + prefix.string() + "'"))
     {
         ADD_FAILURE() << "pdftoppm failed for " << name;
         return pages;
@@ -110,14 +119,14 @@ wxImage print_page_to_bitmap(wxPrintout& printout, int page, int width, int heig
     return bitmap.ConvertToImage();
 }
 
-wxImage preview_page(wxPrintout* shown, wxPrintout* for_printing, int page)
+wxImage preview_page(wxPrintout* shown, wxPrintout* for_printing, int page, int zoom)
 {
     // The preview takes its paper from the default print data.
     wxPreviewFrame* frame = preview_printouts(nullptr, shown, for_printing);
     if (!frame)
         return wxImage();
     wxPrintPreviewBase* preview = frame->GetControlBar()->GetPrintPreview();
-    preview->SetZoom(100);
+    preview->SetZoom(zoom);
     preview->SetCurrentPage(page);
     preview->UpdatePageRendering();
     wxPreviewCanvas* canvas = preview->GetCanvas();

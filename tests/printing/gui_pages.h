@@ -15,18 +15,22 @@ class wxPrintout;
 // print or a conversion failed.
 std::vector<wxImage> print_to_pdf_pages(wxPrintout& printout, const std::string& name, int dpi = 50);
 
+// The pages of a PDF file at `dpi`, also saved as
+// build/screenshots/<name>_page<n>.png; empty when the conversion failed.
+std::vector<wxImage> rasterise_pdf(const std::string& pdf, const std::string& name, int dpi);
+
 // Page `page` of the printout on a white width x height bitmap whose printer
 // resolution is `ppi` (screen resolution 96); the page's OnPrintPage result
 // in `printed`.
 wxImage print_page_to_bitmap(wxPrintout& printout, int page, int width, int height, int ppi,
                              bool* printed = nullptr);
 
-// Page `page` as the toolkit's print preview shows it at 100 % zoom on an A4
+// Page `page` as the toolkit's print preview shows it at `zoom` % on an A4
 // portrait page: the preview is opened through the program's own preview
 // command, rendered by wxPrintPreview and painted by it onto a bitmap, and the
 // paper inside its outline is returned. Both printouts are owned by the
 // preview; null image when the preview did not open.
-wxImage preview_page(wxPrintout* shown, wxPrintout* for_printing, int page);
+wxImage preview_page(wxPrintout* shown, wxPrintout* for_printing, int page, int zoom = 100);
 
 // The drawing on a page as shares of the page, and the thickness of its
 // thinnest outer text line (the first run of inked rows or columns met from

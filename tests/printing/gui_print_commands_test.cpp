@@ -23,6 +23,7 @@
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -136,6 +137,45 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     EXPECT_NE(csv.find(txt_length), std::string::npos) << csv.substr(0, 200);
     EXPECT_EQ(csv.find("Length"), std::string::npos);
     EXPECT_TRUE(prompted.messages.empty());
+}
+
+TEST_F(print_commands_test, saved_picture_is_laid_out_for_itself_whatever_the_window_shows)
+{
+    plan_and_show();
+    const auto save = [this](const std::string& name)
+    {
+        save_path = (folder / (name + ".png")).string();
+        press_button(main_window->save_picture_button);
+        wxImage picture(save_path, wxBITMAP_TYPE_PNG);
+        picture.SaveFile(std::string(QUIL_SCREENSHOT_DIR) + "/save_picture_" + name + ".png",
+                         wxBITMAP_TYPE_PNG);
+        return picture;
+    };
+    const wxImage plain = save("default_view");
+    ASSERT_TRUE(plain.IsOk());
+    // The sheet's width stands turned in the picture's left margin, halfway up.
+    const int margin = interface_config.interface_settings.image_margin_2d;
+    EXPECT_GT(count_ink(plain, 0, picture_height / 4, margin, picture_height / 2), 50)
+        << "the sheet-width dimension is in the picture";
+
+    const auto same = [&](const wxImage& other, const char* what)
+    {
+        ASSERT_TRUE(other.IsOk()) << what;
+        ASSERT_EQ(other.GetSize(), plain.GetSize()) << what;
+        const std::size_t bytes = static_cast<std::size_t>(plain.GetWidth()) * plain.GetHeight() * 3;
+        EXPECT_EQ(std::memcmp(other.GetData(), plain.GetData(), bytes), 0) << what;
+    };
+    // Zoomed in as far as the wheel goes.
+    for (int step = 0; step < 10 * ui_state.base_zoom; ++step)
+        send_mouse(wxEVT_MOUSEWHEEL, 100, 100, 120);
+    ASSERT_EQ(ui_state.zoom_level, 10 * ui_state.base_zoom);
+    same(save("zoomed_in"), "zoomed in");
+
+    // The results panel dragged narrow.
+    main_window->diagram_canvas->SetSize(wxSize(160, 300));
+    main_window->redraw_current_sheet();
+    settle_windows();
+    same(save("narrow_panel"), "narrow panel");
 }
 
 TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)

@@ -100,11 +100,13 @@ TEST_F(t_sheet_print, screen_zoom_and_direction_choice_on_a_memory_page)
     EXPECT_GT(count_ink(fitted, 0, 300, 400, 200), 1000);
 
     // Twice the base zoom doubles the scale: the sheet runs off the page's
-    // top and right edges.
+    // right edge and rises by its own height (about 160 of the 560 pixels).
     view.zoom_level = 2 * view.base_zoom;
     const wxImage zoomed = print_page_to_bitmap(upright, 1, 400, 560, 96);
     zoomed.SaveFile(std::string(QUIL_SCREENSHOT_DIR) + "/sheets_memory_zoom2.png", wxBITMAP_TYPE_PNG);
-    EXPECT_GT(ink_in_top_third(zoomed), 1000);
+    EXPECT_EQ(count_ink(fitted, 395, 0, 5, 560), 0);
+    EXPECT_GT(count_ink(zoomed, 395, 0, 5, 560), 100);
+    EXPECT_LT(measure_page(zoomed).top, measure_page(fitted).top - 0.2);
 
     // Automatic on a square page: the 2:1 sheet fits larger upright.
     view.zoom_level = view.base_zoom;

@@ -105,6 +105,15 @@ TEST(label_layout, cells_of_a_page)
     EXPECT_EQ(g.cell_width * 3, 600);
     EXPECT_EQ(g.cell_height * 8, 800);
 
+    // Margins the window accepts are laid out as they are: 60 % at the top
+    // and none at the bottom leave the labels the page's lower 40 %.
+    s.paper_top_margin_percent = 60;
+    s.paper_bottom_margin_percent = 0;
+    g = label_page_geometry(600, 800, s);
+    EXPECT_EQ(g.top, 480);
+    EXPECT_EQ(g.cell_height * 8, 320);
+    EXPECT_EQ(g.text_y(0, 3), 480);
+
     // A record that bypassed the window is bounded before any division.
     s.num_rows = 0;
     s.num_cols = -4;
@@ -112,8 +121,17 @@ TEST(label_layout, cells_of_a_page)
     s.paper_bottom_margin_percent = std::numeric_limits<double>::quiet_NaN();
     g = label_page_geometry(600, 800, s);
     EXPECT_EQ(g.cell_width, 600);
-    EXPECT_EQ(g.top, 49 * 8);
-    EXPECT_EQ(g.cell_height, 800 - 49 * 8);
+    EXPECT_EQ(g.top, 80 * 8);
+    EXPECT_EQ(g.cell_height, 800 - 80 * 8);
+    // Two margins of a side that take the whole page shrink together.
+    s.paper_top_margin_percent = s.paper_bottom_margin_percent = 60;
+    s.paper_left_margin_percent = 1e300;
+    s.paper_right_margin_percent = 0;
+    const t_adhesive_labels_settings bounded = bounded_label_settings(s);
+    EXPECT_DOUBLE_EQ(bounded.paper_top_margin_percent, max_paper_margins_percent / 2);
+    EXPECT_DOUBLE_EQ(bounded.paper_bottom_margin_percent, max_paper_margins_percent / 2);
+    EXPECT_DOUBLE_EQ(bounded.paper_left_margin_percent, max_paper_margins_percent);
+    EXPECT_EQ(bounded.paper_right_margin_percent, 0);
     s.num_rows = 100000;
     EXPECT_EQ(bounded_label_settings(s).num_rows, max_label_rows);
 }
