@@ -488,6 +488,8 @@ void t_main_quil_window::set_texts()
         accept_button->SetLabel(wxString::FromUTF8(txt_undo_accept));
     if (accept_button->GetToolTip())
         accept_button->SetToolTip(wxString::FromUTF8(txt_the_stock_does_not_hold_the_sheets));
+    retip_sheet_buttons();
+    make_file_dialogs();
     const std::pair<wxMenuItem*, const char*> items[] = {
         {delete_piece_item, txt_delete_piece},   {insert_piece_item, txt_insert_piece},
         {delete_cut_item, txt_delete},           {cut_direction_item, txt_change_cut_direction},

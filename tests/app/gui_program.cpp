@@ -240,9 +240,13 @@ wxImage capture_window(wxWindow* window, const std::string& name)
         settle_windows();
         wxMilliSleep(20);
     }
+    return capture_screen(window->GetScreenRect(), name);
+}
+
+wxImage capture_screen(const wxRect& rect, const std::string& name)
+{
     // The screen is read straight from the X server: the toolkit's screen
     // context keeps showing what it saw first.
-    const wxRect rect = window->GetScreenRect();
     wxImage image(rect.width, rect.height);
     Display* display = XOpenDisplay(nullptr);
     if (!display)

@@ -118,3 +118,6 @@ void settle_windows();
 void size_main_window();
 // The window as it is on the screen; saved as build/screenshots/<name>.png.
 wxImage capture_window(wxWindow* window, const std::string& name);
+// A part of the screen, saved the same way: for the toolkit's own windows
+// that are no wxWindow (its message boxes).
+wxImage capture_screen(const wxRect& rect, const std::string& name);
