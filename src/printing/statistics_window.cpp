@@ -4,6 +4,7 @@
 #include "app/message_sink.h"
 #include "app/timestamp.h"
 #include "dialogs/prompts.h"
+#include "dialogs/window_captions.h"
 #include "drawing/toolkit_font.h"
 #include "model/result_sheet.h"
 #include "printing/print_commands.h"
@@ -213,6 +214,13 @@ void t_statistics_quil_window::set_texts()
     for (const auto& [row, text] : row_labels)
         if (row >= 0 && row < m->GetNumberRows())
             m->SetRowLabelValue(row, text);
+    // The widths kept from the last showing may be too narrow for this
+    // language's captions.
+    for (wxGrid* table : tables)
+    {
+        fit_columns_to_captions(table);
+        fit_label_areas_to_captions(table);
+    }
     Layout();
 }
 
