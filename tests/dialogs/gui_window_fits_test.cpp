@@ -69,18 +69,22 @@ using gui_window_fits_test = t_started_program_test;
 
 TEST_F(gui_window_fits_test, insert_piece_window_shows_its_labels_and_swatch_whole)
 {
-    for (const char* language : {"Thai", "Russian", "German", "Hindi"})
+    // One window kept from an English showing, as the main window keeps it.
+    auto* window = new t_insert_piece_window(main_window, "Insert piece", wxPoint(50, 50), wxSize(450, 340));
+    window->Show();
+    settle_windows();
+    window->Hide();
+    for (const char* language : {"Thai", "Russian", "Hindi", "English"})
     {
         SCOPED_TRACE(language);
         select_ui_language(language);
-        auto* window =
-            new t_insert_piece_window(main_window, "Insert piece", wxPoint(50, 50), wxSize(450, 340));
         window->Show();
         expect_laid_out_for_its_texts(*window, std::string("insert_piece_") + language);
         EXPECT_EQ(window->colour_swatch->GetSize(), wxSize(40, 30));
-        window->Destroy();
-        settle_windows();
+        window->Hide();
     }
+    window->Destroy();
+    settle_windows();
 }
 
 TEST_F(gui_window_fits_test, interface_settings_window_is_as_wide_as_its_title)
