@@ -65,7 +65,14 @@ TEST(statistics_languages, every_caption_is_whole_in_thai_and_russian)
         window->Show();
         settle_windows();
         for (wxGrid* table : window->tables)
+        {
             expect_captions_whole(table);
+            // The window widened with the columns: they show side by side.
+            int width = table->GetRowLabelSize();
+            for (int column = 0; column < table->GetNumberCols(); ++column)
+                width += table->GetColSize(column);
+            EXPECT_LE(width, window->notebook->GetClientSize().GetWidth());
+        }
         for (const std::string& cut : cut_off_controls(window))
             if (cut.rfind("wxNotebook", 0) != 0) // its pages are scrolling grids
                 ADD_FAILURE() << cut;
