@@ -9,6 +9,9 @@ packages+=(ghostscript poppler-utils)
 # Fonts for the interface's scripts beyond DejaVu's Latin, Greek, Cyrillic and
 # Arabic: Chinese and Korean, Thai, Devanagari.
 packages+=(fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva)
+# The toolkit's own texts in the interface languages: wxWidgets' catalogues
+# (GTK's come with GTK); the GUI tests read what GTK's own windows show.
+packages+=(wx3.2-i18n libgtk-3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

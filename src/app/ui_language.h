@@ -7,6 +7,9 @@ struct t_ui_language
 {
     const char* name;
     t_ui_texts_fill fill;
+    // The language of the toolkit's own message catalogues (gettext's code);
+    // empty for English, which they are written in.
+    const char* messages_code;
 };
 
 // The configured names in the order they are compared; Romanian is "Romana".
@@ -19,3 +22,13 @@ t_ui_texts_fill find_ui_texts_fill(const char* name);
 
 // Runs the fill function of the configured language over the current texts.
 void select_ui_language(const char* name);
+
+// The catalogue code of the configured name; empty for English and for any
+// name `find_ui_texts_fill` would take as English.
+const char* find_messages_code(const char* name);
+
+// Lets the C library's message catalogues (the toolkit's own buttons and
+// choosers read them) speak the language of `code`, untranslated when empty
+// or when no catalogue has the language. Only the messages category of the
+// process locale changes: numbers are still written and read with ".".
+void select_message_catalogues(const char* code);

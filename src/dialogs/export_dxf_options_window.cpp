@@ -70,7 +70,7 @@ t_export_dxf_options_window::t_export_dxf_options_window(wxWindow* parent, const
     auto add_check = [&](const char* caption)
     {
         auto* check = new wxCheckBox(export_box->GetStaticBox(), wxID_ANY, caption);
-        export_box->Add(check, 0, wxTOP, 10);
+        export_box->Add(check, 0, wxTOP | wxRIGHT, 10);
         return check;
     };
     sheet_check = add_check("Sheet");
@@ -101,7 +101,9 @@ t_export_dxf_options_window::t_export_dxf_options_window(wxWindow* parent, const
         field = new wxTextCtrl(layer_box->GetStaticBox(), wxID_ANY, "0");
         row->Add(label, 0);
         row->Add(field, 0, wxLEFT, 10);
-        layer_box->Add(row, 0, wxTOP, 10);
+        // Clear of the group's frame on the right and below, whatever the
+        // length of the language's captions.
+        layer_box->Add(row, 0, wxTOP | wxRIGHT | wxBOTTOM, 5);
     };
     add_layer("Text", text_layer_label, text_layer_text);
     add_layer("Pieces", parts_layer_label, parts_layer_text);

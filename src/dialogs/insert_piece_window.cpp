@@ -119,11 +119,8 @@ void t_insert_piece_window::set_texts()
 
 void t_insert_piece_window::on_show(wxShowEvent& event)
 {
-    event.Skip();
-    if (!event.IsShown())
-        return;
-    set_texts();
-    length_text->SetFocus();
+    if (show_in_current_language(*this, event))
+        length_text->SetFocus();
 }
 
 bool t_insert_piece_window::accept_fields()

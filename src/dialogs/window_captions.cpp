@@ -1,9 +1,66 @@
 #include "dialogs/window_captions.h"
 
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+#include <wx/settings.h>
 #include <wx/window.h>
+
+#include <algorithm>
 
 void fit_to_new_captions(wxWindow& window)
 {
     window.Layout();
     window.Fit();
+    // The title bar's font is the window manager's; the bold face of the
+    // toolkit's font stands for it.
+    wxClientDC dc(&window);
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    const int title_width = dc.GetTextExtent(window.GetLabel()).GetWidth() + title_bar_allowance;
+    if (window.GetClientSize().GetWidth() < title_width)
+    {
+        window.SetClientSize(title_width, window.GetClientSize().GetHeight());
+        window.Layout();
+    }
+}
+
+namespace
+{
+// Room beside a caption, as the grid leaves around its label text.
+constexpr int caption_margin = 12;
+} // namespace
+
+void fit_columns_to_captions(wxGrid* grid)
+{
+    wxClientDC dc(grid->GetGridColLabelWindow());
+    dc.SetFont(grid->GetLabelFont());
+    for (int column = 0; column < grid->GetNumberCols(); ++column)
+    {
+        const int needed =
+            dc.GetMultiLineTextExtent(grid->GetColLabelValue(column)).GetWidth() + caption_margin;
+        if (grid->IsColShown(column) && grid->GetColSize(column) < needed)
+            grid->SetColSize(column, needed);
+    }
+}
+
+void fit_label_areas_to_captions(wxGrid* grid)
+{
+    wxClientDC dc(grid->GetGridColLabelWindow());
+    dc.SetFont(grid->GetLabelFont());
+    if (grid->GetRowLabelSize() > 0)
+    {
+        int widest = 0;
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            widest = std::max(widest, dc.GetMultiLineTextExtent(grid->GetRowLabelValue(row)).GetWidth());
+        if (grid->GetRowLabelSize() < widest + caption_margin)
+            grid->SetRowLabelSize(widest + caption_margin);
+    }
+    if (grid->GetColLabelSize() > 0)
+    {
+        int tallest = 0;
+        for (int column = 0; column < grid->GetNumberCols(); ++column)
+            tallest =
+                std::max(tallest, dc.GetMultiLineTextExtent(grid->GetColLabelValue(column)).GetHeight());
+        if (grid->GetColLabelSize() < tallest + caption_margin)
+            grid->SetColLabelSize(tallest + caption_margin);
+    }
 }

@@ -6,6 +6,7 @@
 #include <wx/event.h>
 #include <wx/string.h>
 
+class wxGrid;
 class wxWindow;
 
 // A text of the UI text table (UTF-8) as a toolkit string.
@@ -14,9 +15,22 @@ inline wxString ui_text(const char* text)
     return wxString::FromUTF8(text);
 }
 
+// The room a window manager takes beside a window's title (the window's
+// icon and its close, maximise and minimise buttons).
+constexpr int title_bar_allowance = 110;
+
 // The window sized again for captions that changed: its controls keep the
-// places they had for their old captions until it is laid out again.
+// places they had for their old captions until it is laid out again. Never
+// narrower than its title needs, which the window manager would cut.
 void fit_to_new_captions(wxWindow& window);
+
+// Widens the columns narrower than their captions in the label font; wider
+// columns (dragged by the user or kept from the last run) stay as they are.
+void fit_columns_to_captions(wxGrid* grid);
+// Widens the row labels to the widest row caption and heightens the column
+// labels to the tallest column caption (scripts such as Thai stand taller),
+// never narrowing what is wider already.
+void fit_label_areas_to_captions(wxGrid* grid);
 
 // What a window does when it is shown (not when it is hidden): its captions
 // in the current language, then its size fitted again, since another

@@ -102,6 +102,27 @@ struct t_unit_measurer
     }
 };
 
+// The smallest point size a shrunk title takes: below it no text is legible.
+constexpr int32_t smallest_title_size = 5;
+
+// `font`, or the largest smaller size of it whose `text` is at most `room`
+// pixels wide (never below the smallest title size).
+t_font_record font_fitting(t_text_measurer& measurer, const std::string& text, const t_font_record& font,
+                           double font_factor, double room)
+{
+    t_font_record fitted = font;
+    const double width = measurer.text_width(text.c_str(), font, font_factor);
+    if (width <= room || font.size <= smallest_title_size)
+        return fitted;
+    // Widths grow about in step with the size: a first guess, then a few
+    // steps down for what rounding leaves over.
+    const double guess = room > 0 ? std::floor(font.size * room / width) : 0.0;
+    fitted.size = std::max(smallest_title_size, std::min(font.size - 1, static_cast<int32_t>(guess)));
+    while (fitted.size > smallest_title_size && measurer.text_width(text.c_str(), fitted, font_factor) > room)
+        --fitted.size;
+    return fitted;
+}
+
 t_size_texts size_texts(const t_fractional_number& length, const t_fractional_number& width)
 {
     return {length.to_text('.'), width.to_text('.')};
@@ -131,13 +152,20 @@ void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t
     const std::string title =
         compose_sheet_title(sheet.quantity, " ", covered_percentage(sheet.area_covered.to_double(), L, W),
                             sheet.board.label.c_str());
-    const double wT = units.width(title);
     target.add(sheet_sizes.length, L / 2 - wL / 2, W + H, 0);
     target.add(sheet_sizes.width, -H, W / 2 - wW / 2, 90);
-    if (t_fractional_number::greater(sheet.board.length, sheet.board.width))
-        target.add(title, L / 2 - wT / 2, 0, 0);
+    // The title runs along the sheet's longer side, centred on it. Longer
+    // than the area beside its margins (a narrow panel, a long language) it
+    // would be cut on both sides: its font shrinks to fit instead.
+    const bool across = t_fractional_number::greater(sheet.board.length, sheet.board.width);
+    const t_font_record title_font =
+        font_fitting(measurer, title, font, font_factor, (across ? area_width : area_height) - 2.0 * margin);
+    const t_text_target title_target{drawing, target.layer, title_font};
+    const double wT = measurer.text_width(title.c_str(), title_font, font_factor) / (s * ratio);
+    if (across)
+        title_target.add(title, L / 2 - wT / 2, 0, 0);
     else
-        target.add(title, L, W / 2 - wT / 2, 90);
+        title_target.add(title, L, W / 2 - wT / 2, 90);
 
     const bool sizes = settings.show_part_size_2d;
     if (sizes || settings.show_part_label_2d || settings.show_customer_name)

@@ -2,13 +2,13 @@
 
 #include "app/maker_addresses.h"
 #include "app/message_sink.h"
-#include "app/ui_language.h"
 #include "app/update_check.h"
 #include "dialogs/about_window.h"
 #include "dialogs/export_dxf_options_window.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/print_direction_selector_window.h"
 #include "dialogs/technical_settings_window.h"
+#include "dialogs/toolkit_language.h"
 #include "dialogs/updates_window.h"
 #include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
@@ -92,7 +92,7 @@ void on_interface_settings_clicked(t_main_quil_window& window)
     if (show_centred(dialog) != wxID_OK)
         return;
     dialog.read_settings(settings);
-    select_ui_language(settings.language.c_str());
+    select_interface_language(settings.language.c_str());
     wxFont grid_font = window.parts_grid->GetDefaultCellFont();
     make_font_from_record(grid_font, settings.font_grid);
     for (wxGrid* grid : {window.parts_grid, window.stock_grid})

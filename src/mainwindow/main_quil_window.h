@@ -295,6 +295,8 @@ class t_main_quil_window : public wxFrame
 
     // main_window_files.cpp
     void build_file_commands();
+    // The kept file choosers, made again in the toolkit's current language.
+    void make_file_dialogs();
     void show_parts_file_name();
     void set_parts_modified(bool modified);
     bool ask_to_save_parts(const char* text, const char* caption, bool can_cancel);
@@ -320,6 +322,8 @@ class t_main_quil_window : public wxFrame
     // main_window_results.cpp
     void bind_results_view();
     void add_sheet_buttons(int proportion, int flags, int border);
+    // The sheet buttons' tips in the current language.
+    void retip_sheet_buttons();
     void press_sheet_button(int index);
     void on_sheet_button_toggled(wxCommandEvent& event);
     void ignore_diagram_double_click(wxMouseEvent& event);

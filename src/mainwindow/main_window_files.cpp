@@ -82,17 +82,31 @@ t_file_result read_parts_file(const std::string& path, t_parts_list& parts)
 }
 } // namespace
 
+void t_main_quil_window::make_file_dialogs()
+{
+    // The toolkit's chooser reads its own buttons and labels once, when it is
+    // made: a language change makes the kept ones again, in the folder each
+    // was left in.
+    const auto remake = [this](wxFileDialog*& dialog, const char* title, const char* wildcard, long style)
+    {
+        wxString folder;
+        if (dialog)
+        {
+            folder = dialog->GetDirectory();
+            dialog->Destroy();
+        }
+        dialog = new wxFileDialog(this, title, folder, wxString(), wildcard, style);
+    };
+    remake(parts_load_dialog, "Load parts", "XML files (.xml)|*.xml|CSV files (.csv)|*.csv",
+           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    remake(parts_save_dialog, "Save parts", xml_wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    remake(project_open_dialog, "Open files", xml_wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    remake(project_save_dialog, "Save files", xml_wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+}
+
 void t_main_quil_window::build_file_commands()
 {
-    parts_load_dialog =
-        new wxFileDialog(this, "Load parts", wxString(), wxString(),
-                         "XML files (.xml)|*.xml|CSV files (.csv)|*.csv", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    parts_save_dialog = new wxFileDialog(this, "Save parts", wxString(), wxString(), xml_wildcard,
-                                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    project_open_dialog = new wxFileDialog(this, "Open files", wxString(), wxString(), xml_wildcard,
-                                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    project_save_dialog = new wxFileDialog(this, "Save files", wxString(), wxString(), xml_wildcard,
-                                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    make_file_dialogs();
     parts_open_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_load_parts_clicked, this);
     parts_append_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_append_parts_clicked, this);
     parts_save_button->Bind(wxEVT_BUTTON, &t_main_quil_window::on_save_parts_clicked, this);

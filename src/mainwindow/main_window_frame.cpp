@@ -1,6 +1,7 @@
 // Construction of the main window, its two page arrangements, the window
 // layout kept between runs and the captions in the current language.
 
+#include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
@@ -90,24 +91,6 @@ void lay_out_all(wxWindow* window)
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel())
             lay_out_all(child);
-}
-
-// Room beside a column caption, as the grid leaves around its label text.
-constexpr int caption_margin = 12;
-
-// Widens the columns narrower than their captions in the label font; wider
-// columns (dragged by the user or kept from the last run) stay as they are.
-void fit_columns_to_captions(wxGrid* grid)
-{
-    wxClientDC dc(grid->GetGridColLabelWindow());
-    dc.SetFont(grid->GetLabelFont());
-    for (int column = 0; column < grid->GetNumberCols(); ++column)
-    {
-        const int needed =
-            dc.GetMultiLineTextExtent(grid->GetColLabelValue(column)).GetWidth() + caption_margin;
-        if (grid->IsColShown(column) && grid->GetColSize(column) < needed)
-            grid->SetColSize(column, needed);
-    }
 }
 
 wxBitmap page_image(const wxColour& colour)
@@ -488,6 +471,8 @@ void t_main_quil_window::set_texts()
         accept_button->SetLabel(wxString::FromUTF8(txt_undo_accept));
     if (accept_button->GetToolTip())
         accept_button->SetToolTip(wxString::FromUTF8(txt_the_stock_does_not_hold_the_sheets));
+    retip_sheet_buttons();
+    make_file_dialogs();
     const std::pair<wxMenuItem*, const char*> items[] = {
         {delete_piece_item, txt_delete_piece},   {insert_piece_item, txt_insert_piece},
         {delete_cut_item, txt_delete},           {cut_direction_item, txt_change_cut_direction},

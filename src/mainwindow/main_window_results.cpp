@@ -102,13 +102,26 @@ void t_main_quil_window::add_sheet_buttons(int proportion, int flags, int border
         auto* button =
             new wxToggleButton(sheet_strip, i, wxString::FromUTF8(sheet_button_label(i, sheets[i].quantity)),
                                wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
-        button->SetToolTip(
-            wxString::FromUTF8(std::string(txt_quantity) + ":" + std::to_string(sheets[i].quantity)));
+        button->SetToolTip(wxString::FromUTF8(sheet_button_tip(sheets[i].quantity)));
         button->Bind(wxEVT_TOGGLEBUTTON, &t_main_quil_window::on_sheet_button_toggled, this);
         sheet_button_sizer->Add(button, proportion, flags, border);
     }
     sheet_strip->FitInside();
     sheet_strip->Layout();
+}
+
+void t_main_quil_window::retip_sheet_buttons()
+{
+    if (!analyzer || !sheet_button_sizer)
+        return;
+    const std::vector<t_result_sheet>& sheets = analyzer->result_sheets;
+    for (wxSizerItem* item : sheet_button_sizer->GetChildren())
+    {
+        wxWindow* button = item->GetWindow();
+        const int index = button ? button->GetId() : -1;
+        if (index >= 0 && index < static_cast<int>(sheets.size()))
+            button->SetToolTip(wxString::FromUTF8(sheet_button_tip(sheets[index].quantity)));
+    }
 }
 
 void t_main_quil_window::press_sheet_button(int index)

@@ -181,3 +181,8 @@ std::string sheet_button_label(int index, int quantity)
         label += "  (" + std::to_string(quantity) + "x)";
     return label;
 }
+
+std::string sheet_button_tip(int quantity)
+{
+    return std::string(txt_quantity) + ":" + std::to_string(quantity);
+}

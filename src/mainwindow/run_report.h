@@ -35,3 +35,5 @@ constexpr int32_t unplaced_row_colour = 0x0000FF;
 
 // "# 4" for the sheet at index 3, "# 4  (2x)" when it stands for two sheets.
 std::string sheet_button_label(int index, int quantity);
+// The tip of a sheet's button in the current language: "Quantity:2".
+std::string sheet_button_tip(int quantity);

@@ -4,6 +4,7 @@
 #include "app/message_sink.h"
 #include "app/timestamp.h"
 #include "dialogs/prompts.h"
+#include "dialogs/window_captions.h"
 #include "drawing/toolkit_font.h"
 #include "model/result_sheet.h"
 #include "printing/print_commands.h"
@@ -16,10 +17,13 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 namespace
 {
 wxString ui(const char* text)
@@ -36,6 +40,9 @@ wxString number(const t_fractional_number& value)
 {
     return utf8(value.to_text('.'));
 }
+
+// What the notebook takes around a page's table (its frame and borders).
+constexpr int page_frame = 8;
 
 const char* const first_titles[statistics_table_count] = {"Utilized parts", "Utilized stock", "Cuts",
                                                           "Reused waste",   "Garbage waste",  "Misc"};
@@ -213,7 +220,14 @@ void t_statistics_quil_window::set_texts()
     for (const auto& [row, text] : row_labels)
         if (row >= 0 && row < m->GetNumberRows())
             m->SetRowLabelValue(row, text);
-    Layout();
+    // The widths kept from the last showing may be too narrow for this
+    // language's captions.
+    for (wxGrid* table : tables)
+    {
+        fit_columns_to_captions(table);
+        fit_label_areas_to_captions(table);
+    }
+    widen_to_tables();
 }
 
 void t_statistics_quil_window::on_show(wxShowEvent& event)
@@ -408,6 +422,32 @@ void t_statistics_quil_window::let_tables_scroll()
         table->SetMinSize(wxSize(200, 100));
     notebook->SetMinSize(wxSize(480, 300));
     Layout();
+}
+
+void t_statistics_quil_window::widen_to_tables()
+{
+    // Longer captions widen the columns: the window widens with them, as far
+    // as the screen allows, so that a table's columns show side by side.
+    int widest = 0;
+    for (const wxGrid* table : tables)
+    {
+        int width = table->GetRowLabelSize();
+        for (int column = 0; column < table->GetNumberCols(); ++column)
+            width += table->GetColSize(column);
+        widest = std::max(widest, width);
+    }
+    const int scroll_bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    const int screen_width = wxDisplay(this).GetClientArea().GetWidth();
+    const int page_width = std::min(widest + scroll_bar + page_frame, screen_width * 9 / 10);
+    notebook->SetMinSize(
+        wxSize(std::max(notebook->GetMinSize().GetWidth(), page_width), notebook->GetMinSize().GetHeight()));
+    Layout();
+    const int wanted = GetBestSize().GetWidth();
+    if (GetSize().GetWidth() < wanted)
+    {
+        SetSize(wanted, GetSize().GetHeight());
+        Centre(wxBOTH);
+    }
 }
 
 t_statistics_table_text t_statistics_quil_window::table_text(int table) const

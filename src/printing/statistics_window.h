@@ -65,6 +65,8 @@ class t_statistics_quil_window : public wxDialog
     // Keeps the window on the screen with its buttons visible: the tables
     // scroll, so their rows never stretch the window.
     void let_tables_scroll();
+    // Wide enough for the widest table, as far as the screen allows.
+    void widen_to_tables();
 
     // The texts of a table as shown, for the delimited-text file; a part's
     // colour, shown as a background, as its number.

@@ -4,8 +4,8 @@
 
 #include "app/message_sink.h"
 #include "app/startup_files.h"
-#include "app/ui_language.h"
 #include "dialogs/choose_lang_window.h"
+#include "dialogs/toolkit_language.h"
 #include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/dialog_commands.h"
@@ -78,7 +78,7 @@ void start_program(const std::vector<std::string>& arguments)
     main_window = new t_main_quil_window("Quillon", wxDefaultPosition, wxDefaultSize);
     bind_dialog_commands(*main_window);
     bind_print_commands(*main_window);
-    select_ui_language("English");
+    select_interface_language("English");
     if (interface_config.first_start)
     {
         interface_config.interface_settings.language.assign_text(choose_language(main_window).c_str());
@@ -88,7 +88,7 @@ void start_program(const std::vector<std::string>& arguments)
     }
     else
         ui_state.parts_modified = false;
-    select_ui_language(interface_config.interface_settings.language.c_str());
+    select_interface_language(interface_config.interface_settings.language.c_str());
 
     load_stock_file(*analyzer->stock, user_paths, messages);
     current_parts_file.clear();

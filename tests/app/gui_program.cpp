@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
+#include <wx/statbox.h>
 #include <wx/utils.h>
 
 #include <X11/Xlib.h>
@@ -240,9 +242,46 @@ wxImage capture_window(wxWindow* window, const std::string& name)
         settle_windows();
         wxMilliSleep(20);
     }
+    return capture_screen(window->GetScreenRect(), name);
+}
+
+namespace
+{
+void collect_cut_off(wxWindow* top, wxWindow* parent, std::vector<std::string>& cut)
+{
+    const wxSize client = top->GetClientSize();
+    for (wxWindow* child : parent->GetChildren())
+    {
+        if (child->IsTopLevel() || !child->IsShown() || dynamic_cast<wxGrid*>(child))
+            continue;
+        // A group's frame is sized by its sizer around the controls it holds,
+        // which are checked themselves.
+        const wxSize best = dynamic_cast<wxStaticBox*>(child) ? wxSize() : child->GetBestSize();
+        const wxRect rect(top->ScreenToClient(child->GetScreenPosition()), child->GetSize());
+        if (rect.width < best.x || rect.height < best.y || rect.x < 0 || rect.y < 0 ||
+            rect.GetRight() >= client.x || rect.GetBottom() >= client.y)
+            cut.push_back(wxString(child->GetClassInfo()->GetClassName()).utf8_string() + " '" +
+                          child->GetLabel().utf8_string() + "' best " + std::to_string(best.x) + "x" +
+                          std::to_string(best.y) + " at " + std::to_string(rect.x) + "," +
+                          std::to_string(rect.y) + " size " + std::to_string(rect.width) + "x" +
+                          std::to_string(rect.height) + " in " + std::to_string(client.x) + "x" +
+                          std::to_string(client.y));
+        collect_cut_off(top, child, cut);
+    }
+}
+} // namespace
+
+std::vector<std::string> cut_off_controls(wxWindow* window)
+{
+    std::vector<std::string> cut;
+    collect_cut_off(window, window, cut);
+    return cut;
+}
+
+wxImage capture_screen(const wxRect& rect, const std::string& name)
+{
     // The screen is read straight from the X server: the toolkit's screen
     // context keeps showing what it saw first.
-    const wxRect rect = window->GetScreenRect();
     wxImage image(rect.width, rect.height);
     Display* display = XOpenDisplay(nullptr);
     if (!display)

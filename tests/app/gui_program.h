@@ -118,3 +118,10 @@ void settle_windows();
 void size_main_window();
 // The window as it is on the screen; saved as build/screenshots/<name>.png.
 wxImage capture_window(wxWindow* window, const std::string& name);
+// The controls inside `window` that are shown smaller than their best size
+// or that reach past the window's client area, each as "class 'label' best
+// WxH at x,y size WxH"; grids, which scroll, are left out with their insides.
+std::vector<std::string> cut_off_controls(wxWindow* window);
+// A part of the screen, saved the same way: for the toolkit's own windows
+// that are no wxWindow (its message boxes).
+wxImage capture_screen(const wxRect& rect, const std::string& name);

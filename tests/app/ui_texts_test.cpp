@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -131,4 +134,32 @@ TEST(UiLanguage, UnknownNameRestoresEnglishWhileAListedLanguageKeepsWhatItLacks)
     select_ui_language("English");
     select_ui_language("English");
     EXPECT_STREQ(txt_printing, "Printing");
+}
+
+TEST(UiLanguage, MessageCataloguesFollowTheLanguageAndLeaveNumbersAlone)
+{
+    struct t_case
+    {
+        const char* name;
+        const char* code;
+    };
+    const t_case cases[] = {{"German", "de"}, {"Chinese", "zh_CN"}, {"Norwegian", "nb"},
+                            {"Thai", "th"},   {"English", ""},      {"Klingon", ""}};
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_STREQ(find_messages_code(c.name), c.code);
+        select_message_catalogues(find_messages_code(c.name));
+        const char* language = std::getenv("LANGUAGE");
+        EXPECT_EQ(std::string(language ? language : ""), c.code);
+        // gettext ignores LANGUAGE under the plain "C" messages locale.
+        EXPECT_EQ(std::string(std::setlocale(LC_MESSAGES, nullptr)), *c.code ? "C.UTF-8" : "C");
+        EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), numeric);
+        char number[8];
+        std::snprintf(number, sizeof number, "%.1f", 0.5);
+        EXPECT_STREQ(number, "0.5");
+    }
+    for (const t_ui_language& language : ui_languages)
+        EXPECT_EQ(*language.messages_code == '\0', std::string(language.name) == "English") << language.name;
 }

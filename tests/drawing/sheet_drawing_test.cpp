@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,55 @@ TEST_F(SheetDrawing, TitleVariants)
         {
             EXPECT_DOUBLE_EQ(title.x, c.length);
         }
+    }
+}
+
+// Texts as wide as a font of their point size makes them: 0.6 of the size per byte.
+class t_sized_text_measurer : public t_text_measurer
+{
+  public:
+    double text_width(const char* text, const t_font_record& font, double factor) override
+    {
+        return 0.6 * font.size * std::strlen(text) * factor;
+    }
+    double text_height(const char*, const t_font_record& font, double factor) override
+    {
+        return 1.5 * font.size * factor;
+    }
+};
+
+TEST_F(SheetDrawing, TitleShrinksToStayWholeInANarrowArea)
+{
+    struct t_case
+    {
+        const char* name;
+        int32_t area_width, area_height;
+        int32_t size;
+    };
+    // The title "Quantity=2 Area of utilized parts=87.654%  Oak 18" has 49
+    // bytes: 294 pixels at size 10.
+    const t_case cases[] = {
+        {"room enough", 1040, 540, 10},
+        {"a narrow panel", 300, 540, 8},
+        {"too narrow for any legible size", 60, 540, 5},
+    };
+    t_sized_text_measurer sized;
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t_result_sheet sheet = fixture_sheet();
+        sheet.area_covered.from_double(438274.95);
+        drawing.clear();
+        build_sheet_drawing(sheet, drawing, settings);
+        build_sheet_texts(sized, sheet, drawing, settings, font, c.area_width, 1.0, 1.0, c.area_height, 20);
+        const t_drawing_text& title = drawing.layers.at(1).texts.at(2);
+        ASSERT_EQ(title.text.rfind("Quantity=", 0), 0u);
+        EXPECT_EQ(title.font.size, c.size);
+        EXPECT_EQ(title.font.name, font.name);
+        if (c.size > 5)
+            EXPECT_LE(sized.text_width(title.text.c_str(), title.font, 1.0), c.area_width - 40);
+        // The sizes of the sheet keep their font.
+        EXPECT_EQ(drawing.layers.at(1).texts.at(0).font.size, 10);
     }
 }
 

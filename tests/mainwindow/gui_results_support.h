@@ -16,9 +16,26 @@
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/tglbtn.h>
+#include <wx/timer.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+// Runs `action` once, `milliseconds` after it is made, inside whatever modal
+// loop is running then (GTK's own loop of a message box included).
+class t_later : public wxTimer
+{
+  public:
+    t_later(int milliseconds, std::function<void()> action) : action(std::move(action))
+    {
+        StartOnce(milliseconds);
+    }
+    void Notify() override { action(); }
+
+  private:
+    std::function<void()> action;
+};
 
 class gui_results_test : public gui_sample_window_test
 {

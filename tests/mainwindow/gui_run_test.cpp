@@ -22,21 +22,6 @@ namespace
 {
 using t_rows = std::vector<std::vector<std::string>>;
 
-// Runs `action` once, `milliseconds` after it is made, inside whatever modal
-// loop is running then.
-class t_later : public wxTimer
-{
-  public:
-    t_later(int milliseconds, std::function<void()> action) : action(std::move(action))
-    {
-        StartOnce(milliseconds);
-    }
-    void Notify() override { action(); }
-
-  private:
-    std::function<void()> action;
-};
-
 void set_grid(wxGrid* grid, const t_rows& rows)
 {
     for (std::size_t r = 0; r < rows.size(); ++r)
