@@ -244,7 +244,9 @@ void t_main_quil_window::update_accept_button()
     }
     accept_button->SetBitmapPosition(wxLEFT);
     accept_button->Refresh();
-    result_bar_sizer->Layout();
+    // The page, not only the bar: a wider caption can wrap the bar onto
+    // another row, and only the page gives the bar the height for it.
+    results_page->Layout();
 }
 
 void t_main_quil_window::clear_results_view()
