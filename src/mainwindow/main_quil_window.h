@@ -241,7 +241,9 @@ class t_main_quil_window : public wxFrame
     bool write_stock_files(t_stock_list& stock);
     // The same without telling the user: the reasons of the failures, empty
     // when both files were written.
-    std::string stock_save_failures(t_stock_list& stock);
+    // `stock_file_written`, when given, tells whether the stock file itself
+    // was written, whatever became of the backup.
+    std::string stock_save_failures(t_stock_list& stock, bool* stock_file_written = nullptr);
     bool save_parts_file(const std::string& path);
     bool save_parts_as();
     void load_project();
