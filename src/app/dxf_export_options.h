@@ -2,10 +2,17 @@
 // What the DXF export writes of each result sheet.
 
 #include "core/cstring.h"
+#include "model/decimal_scaling.h"
 
 #include <pugixml.hpp>
 
 #include <cstdint>
+
+// The tallest text the drawing can use: no length of a plan passes the
+// engines' cap, and the sheets of one file stand 1.4 text heights apart, so a
+// taller text would push the drawing's coordinates past the digits its
+// six-decimal numbers keep.
+constexpr double largest_dxf_font_height = decimal_scale_cap;
 
 struct t_dxf_export_options
 {

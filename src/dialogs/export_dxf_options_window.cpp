@@ -189,21 +189,22 @@ void t_export_dxf_options_window::read_options(t_dxf_export_options& options) co
 
 void t_export_dxf_options_window::on_ok_clicked(wxCommandEvent&)
 {
+    wxString shown = text_height_text->GetValue();
+    shown.Trim(true);
+    const auto refuse = [this](const std::string& text)
+    {
+        show_message(text, "Message");
+        text_height_text->SetFocus();
+    };
     double height = 0.0;
     if (!read_dxf_text_height(text_height_text->GetValue(), height))
-    {
-        wxString shown = text_height_text->GetValue();
-        show_message(std::string(txt_invalid_number) + ": " + shown.Trim(true).utf8_string(), "Message");
-        text_height_text->SetFocus();
-        return;
-    }
-    if (height <= 0.0)
-    {
-        show_message(txt_value_must_be_greater_than, "Message");
-        text_height_text->SetFocus();
-        return;
-    }
-    EndModal(wxID_OK);
+        refuse(std::string(txt_invalid_number) + ": " + shown.utf8_string());
+    else if (height <= 0.0)
+        refuse(txt_value_must_be_greater_than);
+    else if (!(height <= largest_dxf_font_height))
+        refuse(std::string(txt_the_number_is_too_big) + ": " + shown.utf8_string());
+    else
+        EndModal(wxID_OK);
 }
 
 void t_export_dxf_options_window::set_texts()

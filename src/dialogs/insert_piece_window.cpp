@@ -1,5 +1,6 @@
 #include "dialogs/insert_piece_window.h"
 
+#include "app/message_sink.h"
 #include "dialogs/number_fields.h"
 #include "dialogs/prompts.h"
 #include "dialogs/window_captions.h"
@@ -134,7 +135,18 @@ bool t_insert_piece_window::accept_fields()
             field->SetFocus();
             accepted = false;
         }
-    return accepted;
+    if (!accepted || !sheet_check)
+        return accepted;
+    t_part piece;
+    read_piece(piece);
+    t_fractional_number offending;
+    if (sheet_check(piece, offending))
+        return true;
+    show_message(std::string(txt_the_number_is_too_big) + ": " + offending.to_text('.'), "Message");
+    const bool width_at_fault = offending.to_text('.') == piece.width.to_text('.') &&
+                                offending.to_text('.') != piece.length.to_text('.');
+    (width_at_fault ? width_text : length_text)->SetFocus();
+    return false;
 }
 
 void t_insert_piece_window::on_ok_clicked(wxCommandEvent&)

@@ -5,9 +5,12 @@
 // swatch. The caller empties it (`clear_fields`) before every showing and
 // reads the piece (`read_piece`) after OK.
 
+#include "core/fractional_number.h"
+
 #include <wx/dialog.h>
 
 #include <cstdint>
+#include <functional>
 
 class wxPanel;
 class wxStaticText;
@@ -30,9 +33,15 @@ class t_insert_piece_window : public wxDialog
     // while the length or the width is empty.
     void read_piece(t_part& part) const;
     void set_texts();
-    // The check of OK: both sizes above 0, written back on the fraction grid;
+    // The check of OK: both sizes above 0, written back on the fraction grid,
+    // and then sizes that the sheet they go into can take (`sheet_check`);
     // each refused field is told to the user and takes the focus.
     bool accept_fields();
+
+    // Set by the caller before each showing: false, with the value at fault,
+    // for a piece that the insertion would refuse as too large to scale. A
+    // piece refused after the window closed would be lost with what was typed.
+    std::function<bool(const t_part&, t_fractional_number&)> sheet_check;
 
     wxStaticText* length_label = nullptr;
     wxTextCtrl* length_text = nullptr;

@@ -10,6 +10,17 @@
 
 namespace
 {
+// wxGTK takes a caption equal to its own default, "Message", for no caption
+// at all and leaves the title bar empty; an invisible word joiner after it
+// keeps the title the user reads.
+wxString message_box_title(const std::string& caption)
+{
+    wxString title = wxString::FromUTF8(caption);
+    if (title == wxMessageBoxCaptionStr)
+        title += wxString::FromUTF8("\u2060");
+    return title;
+}
+
 class t_toolkit_prompts : public t_prompts
 {
   public:
@@ -31,7 +42,7 @@ class t_toolkit_prompts : public t_prompts
             style |= wxYES_NO | wxCANCEL;
             break;
         }
-        switch (wxMessageBox(wxString::FromUTF8(message.text), wxString::FromUTF8(message.caption), style))
+        switch (wxMessageBox(wxString::FromUTF8(message.text), message_box_title(message.caption), style))
         {
         case wxYES:
             return t_message_answer::yes;

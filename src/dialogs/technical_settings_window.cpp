@@ -1,16 +1,22 @@
 #include "dialogs/technical_settings_window.h"
 
+#include "app/message_sink.h"
 #include "dialogs/number_fields.h"
 #include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
+#include "mainwindow/run_report.h"
 #include "model/grid_rounding.h"
-#include "model/technical_parameters.h"
+#include "run/analyzer.h"
 #include "texts/ui_texts.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -66,6 +72,7 @@ t_technical_settings_window::t_technical_settings_window(wxWindow* parent, const
 
 void t_technical_settings_window::load_settings(const t_technical_parameters& parameters)
 {
+    loaded = parameters;
     const t_rectangular_technical_parameters& rectangular = parameters.rectangular;
     cutter_thickness_text->SetValue(rectangular.cutter_thickness.to_text('.'));
     minimal_break_text->SetValue(rectangular.minimal_break_width.to_text('.'));
@@ -102,24 +109,54 @@ void t_technical_settings_window::on_show(wxShowEvent& event)
 void t_technical_settings_window::on_ok_clicked(wxCommandEvent&)
 {
     const int grid_index = clamp_fractional_index(fraction_grid_combo->GetSelection());
-    for (wxTextCtrl* field :
-         {cutter_thickness_text, minimal_break_text, maximal_cut_length_text, usable_size_text})
+    // The record a run would be given, filled field by field: a field not yet
+    // checked counts as 0, which no run refuses, so a refusal names the field
+    // that brought it.
+    t_technical_parameters candidate = loaded;
+    candidate.round_to_fractional_index = grid_index;
+    t_rectangular_technical_parameters& r = candidate.rectangular;
+    const struct
     {
-        wxString text = field->GetValue();
+        wxStaticText* label;
+        wxTextCtrl* field;
+        std::vector<t_fractional_number*> values;
+    } fields[] = {
+        {cutter_thickness_label, cutter_thickness_text, {&r.cutter_thickness}},
+        {minimal_break_label, minimal_break_text, {&r.minimal_break_width, &r.minimal_break_length_2d}},
+        {maximal_cut_length_label, maximal_cut_length_text, {&r.maximal_cut_length}},
+        {usable_size_label, usable_size_text, {&r.minimal_useful_size}},
+    };
+    for (const auto& f : fields)
+        for (t_fractional_number* value : f.values)
+            *value = t_fractional_number();
+    for (const auto& f : fields)
+    {
+        wxString text = f.field->GetValue();
         text.Trim(true);
         if (text.empty())
         {
             text = "0";
-            field->SetValue(text);
+            f.field->SetValue(text);
         }
         t_fractional_number value;
         wxString normalized;
         if (normalize_nonnegative_number_text(text, grid_index, value, normalized) != 0)
         {
-            field->SetFocus();
+            f.field->SetFocus();
             return;
         }
-        field->SetValue(normalized);
+        f.field->SetValue(normalized);
+        for (t_fractional_number* stored : f.values)
+            stored->parse(normalized.utf8_string().c_str(), '.');
+        const t_run_summary refusal = check_technical_values(candidate);
+        if (refusal.status != run_status_done)
+        {
+            const std::optional<std::string> reason = run_summary_message(refusal, 0, 0);
+            show_message(f.label->GetLabel().utf8_string() + ": " + reason.value_or(std::string()),
+                         "Message");
+            f.field->SetFocus();
+            return;
+        }
     }
     EndModal(wxID_OK);
 }

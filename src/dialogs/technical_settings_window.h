@@ -4,12 +4,13 @@
 // window keeps no record: its caller fills it (`load_settings`) and reads it
 // back (`read_settings`) after OK.
 
+#include "model/technical_parameters.h"
+
 #include <wx/dialog.h>
 
 class wxComboBox;
 class wxStaticText;
 class wxTextCtrl;
-class t_technical_parameters;
 
 class t_technical_settings_window : public wxDialog
 {
@@ -18,7 +19,8 @@ class t_technical_settings_window : public wxDialog
                                 const wxSize& size);
 
     // A stored grid index outside the offered five shows (and OK stores) the
-    // nearest offered grid.
+    // nearest offered grid. OK refuses what every run would refuse of the
+    // record with the typed values, so a copy of it is kept for that check.
     void load_settings(const t_technical_parameters& parameters);
     void read_settings(t_technical_parameters& parameters) const;
     void set_texts();
@@ -35,6 +37,10 @@ class t_technical_settings_window : public wxDialog
     wxComboBox* fraction_grid_combo = nullptr;
 
   private:
+    // The record as loaded: the values this window does not show still take
+    // part in the run's checks.
+    t_technical_parameters loaded;
+
     void on_show(wxShowEvent& event);
     void on_ok_clicked(wxCommandEvent& event);
 };

@@ -67,13 +67,12 @@ void t_sheet_bridge::activate()
 // and the part decide the factor as for a run; the corners of the pieces,
 // wastes and cuts join them, since a hand edit may have left any of them
 // between the steps of the sizes.
-bool t_sheet_bridge::find_scale(const t_part* extra_part)
+bool t_sheet_bridge::scale_for(const t_part* extra_part, double& scale, int& digits, fn& offending) const
 {
     const t_result_sheet& sheet = *fields.current_sheet;
     const t_technical_parameters& technical = *analyzer.technical_parameters;
-    double scale = 1.0;
-    int digits = 0;
-    fn offending;
+    scale = 1.0;
+    digits = 0;
     const bool found = extra_part != nullptr
                            ? find_sheet_decimal_scale(sheet, *extra_part, technical, scale, digits, offending)
                            : find_sheet_decimal_scale_no_part(sheet, technical, scale, digits, offending);
@@ -95,14 +94,35 @@ bool t_sheet_bridge::find_scale(const t_part* extra_part)
     if (!fits(sheet.board.length, sheet.board.width, technical.rectangular.cutter_thickness,
               technical.rectangular.maximal_cut_length))
         return false;
-    if (extra_part != nullptr && !fits(extra_part->length, extra_part->width, fn(), fn()))
-        return false;
+    if (extra_part != nullptr)
+        for (const fn* size : {&extra_part->length, &extra_part->width})
+            if (!fits_integer_range(*size, offending, scale))
+                return false;
     for (const t_placed_piece& p : sheet.pieces)
         if (!fits(p.top_x, p.top_y, p.bottom_x, p.bottom_y))
             return false;
+    return true;
+}
+
+bool t_sheet_bridge::find_scale(const t_part* extra_part)
+{
+    double scale = 1.0;
+    int digits = 0;
+    fn offending;
+    if (!scale_for(extra_part, scale, digits, offending))
+        return false;
     fields.unit_factor = scale;
     fields.decimals = digits;
     return true;
+}
+
+bool t_sheet_bridge::sheet_takes_sizes_of(const t_part& part, t_fractional_number& offending) const
+{
+    if (fields.current_sheet == nullptr)
+        return true;
+    double scale = 1.0;
+    int digits = 0;
+    return scale_for(&part, scale, digits, offending);
 }
 
 int32_t t_sheet_bridge::to_editor_units(double value) const

@@ -97,6 +97,11 @@ class t_sheet_bridge
     // (then `remaining` is -1 too) and -2 when nothing was removed (no such
     // piece, a sheet without a factor, or a booked plan).
     int32_t remove_selected_piece_from_sheet(int32_t& remaining);
+    // Whether the shown sheet and the part's sizes have a common factor within
+    // the editor's integers, as an insertion of the part requires; when not,
+    // `offending` holds the value at fault where one is known. True when no
+    // sheet is shown: there is nothing to check against.
+    bool sheet_takes_sizes_of(const t_part& part, t_fractional_number& offending) const;
     // The part goes into the selected waste; `part` receives the sheet's
     // quantity, material and grain, `row` the demand row it was added to.
     int32_t insert_piece_into_sheet(t_part& part, int32_t& row);
@@ -106,6 +111,10 @@ class t_sheet_bridge
     void activate();
     void take_sheet_out();
     void clear_selections();
+    // The unit factor and its decimals for the shown sheet and the part;
+    // false when none keeps every value within the editor's integers.
+    bool scale_for(const t_part* extra_part, double& scale, int& digits,
+                   t_fractional_number& offending) const;
     bool find_scale(const t_part* extra_part);
     t_fractional_number extent(int32_t from, int32_t to) const;
     template <class Rectangle>

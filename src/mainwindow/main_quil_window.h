@@ -98,7 +98,10 @@ class t_main_quil_window : public wxFrame
     void update_accept_button();
     // Drops the results and empties the results view.
     void clear_results_view();
-    // After a run that left pieces over: their parts' rows in red.
+    // After a run that left pieces over: their parts' rows in red. The marks
+    // name the rows of the plan shown: called again whenever the parts grid
+    // is refilled for it (booked or not), they move with the rows; with no
+    // plan, or one that placed everything, none is left.
     void mark_unplaced_parts();
     // Starts the worker thread; tests answer it to see a start that fails.
     std::function<wxThreadError(wxThread&)> start_worker_thread = [](wxThread& thread)
@@ -247,7 +250,9 @@ class t_main_quil_window : public wxFrame
     bool write_stock_files(t_stock_list& stock);
     // The same without telling the user: the reasons of the failures, empty
     // when both files were written.
-    std::string stock_save_failures(t_stock_list& stock);
+    // `stock_file_written`, when given, tells whether the stock file itself
+    // was written, whatever became of the backup.
+    std::string stock_save_failures(t_stock_list& stock, bool* stock_file_written = nullptr);
     bool save_parts_file(const std::string& path);
     bool save_parts_as();
     void load_project();
@@ -318,6 +323,8 @@ class t_main_quil_window : public wxFrame
     void finish_run();
     // A close asked for while a run was shown; done once the run has ended.
     bool close_after_run = false;
+    // The plan shown left pieces over: its run said so.
+    bool plan_left_pieces_over = false;
 
     // main_window_results.cpp
     void bind_results_view();

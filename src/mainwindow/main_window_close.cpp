@@ -69,12 +69,16 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
     {
         t_stock_list stock;
         read_stock_grid(stock);
-        const std::string failures = stock_save_failures(stock);
+        bool stock_written = false;
+        const std::string failures = stock_save_failures(stock, &stock_written);
         // A stock folder that cannot be written must not keep the program
         // from ending: the user decides, and the settings are written anyway.
+        // The question says what failed: the stock itself, or only its backup.
+        const char* question =
+            stock_written ? txt_close_without_a_backup_of_the_stock : txt_close_without_saving_the_stock;
         if (!failures.empty() && event.CanVeto() &&
-            show_message(std::string(txt_close_without_saving_the_stock) + "\n\n" + failures, "info",
-                         t_message_kind::yes_no) != t_message_answer::yes)
+            show_message(std::string(question) + "\n\n" + failures, "info", t_message_kind::yes_no) !=
+                t_message_answer::yes)
         {
             event.Veto();
             return;

@@ -371,6 +371,8 @@ void t_main_quil_window::on_insert_piece(wxCommandEvent&)
             new t_insert_piece_window(this, "Insert piece", wxPoint(50, 50), wxSize(450, 340));
     insert_piece_window->Centre(wxBOTH);
     insert_piece_window->clear_fields();
+    insert_piece_window->sheet_check = [](const t_part& piece, t_fractional_number& offending)
+    { return make_bridge().sheet_takes_sizes_of(piece, offending); };
     if (insert_piece_window->ShowModal() != wxID_OK)
     {
         ui_state.selected_waste_index = -1;

@@ -259,11 +259,14 @@ bool t_main_quil_window::write_stock_files(t_stock_list& stock)
     return failures.empty();
 }
 
-std::string t_main_quil_window::stock_save_failures(t_stock_list& stock)
+std::string t_main_quil_window::stock_save_failures(t_stock_list& stock, bool* stock_file_written)
 {
     std::string failures;
     std::string failure;
-    if (!stock.save_file(user_paths.stock_file, &failure))
+    const bool written = stock.save_file(user_paths.stock_file, &failure);
+    if (stock_file_written)
+        *stock_file_written = written;
+    if (!written)
         failures = failure;
     const std::time_t now = std::time(nullptr);
     std::tm local{};

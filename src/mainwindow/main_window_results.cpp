@@ -325,6 +325,7 @@ void t_main_quil_window::on_accept_clicked(wxCommandEvent&)
     }
     else
         return;
+    mark_unplaced_parts();
     update_accept_button();
     ui_state.parts_modified = true;
     parts_save_button->Enable();

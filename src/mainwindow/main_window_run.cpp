@@ -203,8 +203,8 @@ void t_main_quil_window::finish_run()
                 run_summary_message(summary, analyzer->parts->count(), analyzer->stock->count()))
         {
             show_message(*text, "Info");
-            if (summary.status == run_status_parts_not_placed)
-                mark_unplaced_parts();
+            plan_left_pieces_over = summary.status == run_status_parts_not_placed;
+            mark_unplaced_parts();
         }
     }
     if (notebook->GetPageCount() == 2)
@@ -244,7 +244,9 @@ void t_main_quil_window::update_accept_button()
     }
     accept_button->SetBitmapPosition(wxLEFT);
     accept_button->Refresh();
-    result_bar_sizer->Layout();
+    // The page, not only the bar: a wider caption can wrap the bar onto
+    // another row, and only the page gives the bar the height for it.
+    results_page->Layout();
 }
 
 void t_main_quil_window::clear_results_view()
@@ -262,15 +264,33 @@ void t_main_quil_window::clear_results_view()
     sheet_strip->Layout();
     diagram_canvas->Refresh(false);
     colour_parts_rows();
+    plan_left_pieces_over = false;
+    mark_unplaced_parts();
 }
 
 void t_main_quil_window::mark_unplaced_parts()
 {
     t_toolkit_grid_cells cells(*parts_grid);
     const t_parts_columns& columns = interface_config.parts_columns[0];
-    for (const int row : unplaced_part_rows(cells, columns, analyzer->result_sheets))
+    const auto paint = [&](int row, int32_t colour)
+    {
         for (int column = 0; column < cells.column_count(); ++column)
             if (column != columns.Color)
-                cells.set_background(row, column, unplaced_row_colour);
+                cells.set_background(row, column, colour);
+    };
+    // Found by their colour: rows inserted or deleted since have moved them.
+    const int probe = columns.Color == 0 ? 1 : 0;
+    for (int row = 0; row < cells.row_count(); ++row)
+        if (cells.background(row, probe) == unplaced_row_colour)
+            paint(row, white_colour);
+    if (plan_left_pieces_over && analyzer && !analyzer->result_sheets.empty())
+    {
+        // A booked plan has taken its pieces off the parts: every row the
+        // grid shows then is one still to cut.
+        static const std::vector<t_result_sheet> booked;
+        for (const int row : unplaced_part_rows(
+                 cells, columns, analyzer->is_solution_applied() ? booked : analyzer->result_sheets))
+            paint(row, unplaced_row_colour);
+    }
     parts_grid->ForceRefresh();
 }

@@ -273,3 +273,9 @@ class t_analyzer
                     int quantity);
     void collect_offcuts(t_stock_list& offcuts) const;
 };
+
+// What every run refuses whatever its parts and stock, for the technical
+// values alone: decimals beside fractions (status 10) or a rectangular value
+// the engines' integers cannot hold (status 8); status 0 otherwise. The
+// fields are those of the run's own summary.
+t_run_summary check_technical_values(const t_technical_parameters& technical);

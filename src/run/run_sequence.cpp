@@ -2,6 +2,7 @@
 // and one published summary.
 
 #include "run/analyzer.h"
+#include "run/flow_groups.h"
 
 #include <cmath>
 #include <ctime>
@@ -65,6 +66,46 @@ std::vector<t_checked_value> notation_values(const t_parts_list& parts, const t_
     return values;
 }
 
+// The first value with decimals and the first written as a fraction, in the
+// notation check's orders; notation_row_none when there is none.
+int32_t first_decimal_row_of(const t_parts_list& parts, const t_stock_list& stock,
+                             const t_technical_parameters& technical, double& value)
+{
+    for (const t_checked_value& v : notation_values(parts, stock, technical, true))
+        if (is_decimal(*v.value, v.precision))
+        {
+            value = v.value->whole;
+            return v.row;
+        }
+    return notation_row_none;
+}
+
+int32_t first_fraction_row_of(const t_parts_list& parts, const t_stock_list& stock,
+                              const t_technical_parameters& technical, t_fractional_number& value)
+{
+    for (const t_checked_value& v : notation_values(parts, stock, technical, false))
+        if (v.value->has_fraction())
+        {
+            value = *v.value;
+            return v.row;
+        }
+    return notation_row_none;
+}
+
+t_run_summary mixed_notation_summary(int32_t decimal_row, double decimal_value, int32_t fraction_row,
+                                     const t_fractional_number& fraction_value)
+{
+    t_run_summary summary;
+    if (fraction_row == notation_row_none || decimal_row == notation_row_none)
+        return summary;
+    summary.status = run_status_mixed_notation;
+    summary.rows[0] = decimal_row;
+    summary.rows[1] = fraction_row;
+    summary.values[0] = fraction_value;
+    summary.reals[0] = decimal_value;
+    return summary;
+}
+
 double processor_seconds_since(std::clock_t start)
 {
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
@@ -74,26 +115,29 @@ double processor_seconds_since(std::clock_t start)
 
 void t_analyzer::find_first_decimal_row(double& value)
 {
-    first_decimal_row = notation_row_none;
-    for (const t_checked_value& v : notation_values(*parts, *stock, *technical_parameters, true))
-        if (is_decimal(*v.value, v.precision))
-        {
-            first_decimal_row = v.row;
-            value = v.value->whole;
-            return;
-        }
+    first_decimal_row = first_decimal_row_of(*parts, *stock, *technical_parameters, value);
 }
 
 void t_analyzer::find_first_fraction_row(t_fractional_number& value)
 {
-    first_fraction_row = notation_row_none;
-    for (const t_checked_value& v : notation_values(*parts, *stock, *technical_parameters, false))
-        if (v.value->has_fraction())
-        {
-            first_fraction_row = v.row;
-            value = *v.value;
-            return;
-        }
+    first_fraction_row = first_fraction_row_of(*parts, *stock, *technical_parameters, value);
+}
+
+t_run_summary check_technical_values(const t_technical_parameters& technical)
+{
+    const t_parts_list no_parts;
+    const t_stock_list no_stock;
+    double decimal_value = 0.0;
+    t_fractional_number fraction_value;
+    const int32_t decimal_row = first_decimal_row_of(no_parts, no_stock, technical, decimal_value);
+    const int32_t fraction_row = first_fraction_row_of(no_parts, no_stock, technical, fraction_value);
+    t_run_summary summary = mixed_notation_summary(decimal_row, decimal_value, fraction_row, fraction_value);
+    if (summary.status != run_status_done)
+        return summary;
+    double scale = 1.0;
+    int digits = 0;
+    find_group_scale(no_parts, no_stock, technical, scaling_kind_rectangular, scale, digits, summary);
+    return summary;
 }
 
 t_run_summary t_analyzer::run(const t_progress_function& progress_function)
@@ -112,13 +156,10 @@ t_run_summary t_analyzer::run(const t_progress_function& progress_function)
     t_fractional_number fraction_value;
     find_first_decimal_row(decimal_value);
     find_first_fraction_row(fraction_value);
-    if (first_fraction_row != notation_row_none && first_decimal_row != notation_row_none)
+    rectangular_summary =
+        mixed_notation_summary(first_decimal_row, decimal_value, first_fraction_row, fraction_value);
+    if (rectangular_summary.status != run_status_done)
     {
-        rectangular_summary.status = run_status_mixed_notation;
-        rectangular_summary.rows[0] = first_decimal_row;
-        rectangular_summary.rows[1] = first_fraction_row;
-        rectangular_summary.values[0] = fraction_value;
-        rectangular_summary.reals[0] = decimal_value;
         last_summary = rectangular_summary;
         idle.store(1);
         return last_summary;

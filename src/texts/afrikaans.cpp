@@ -28,6 +28,9 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_cannot_create_file, "Kan nie die lêer skep nie:");
     set_ui_text(txt_change_cut_direction, "Verander snyrigting");
     set_ui_text(txt_clear, "Duidelik");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Die voorraad is gestoor, maar sy rugsteunkopie kon nie geskryf word nie. Sluit die program "
+                "sonder die rugsteunkopie?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Die voorraad kon nie gestoor word nie. Sluit die program sonder om die voorraad te stoor?");
     set_ui_text(txt_color, "Kleur");

@@ -29,6 +29,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_cannot_create_file, "Skedari nuk mund të krijohet:");
     set_ui_text(txt_change_cut_direction, "Ndrysho drejtimin e prerjes");
     set_ui_text(txt_clear, "Qartë");
+    set_ui_text(txt_close_without_a_backup_of_the_stock, "Stoku u ruajt, por kopja rezervë e tij nuk mund të "
+                                                         "shkruhej. Të mbyllet programi pa kopjen rezervë?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Stoku nuk mund të ruhej. Të mbyllet programi pa ruajtur stokun?");
     set_ui_text(txt_color, "Ngjyra");

@@ -27,6 +27,9 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_cannot_create_file, "تعذر إنشاء الملف:");
     set_ui_text(txt_change_cut_direction, "تغيير اتجاه القص");
     set_ui_text(txt_clear, "مسح");
+    set_ui_text(
+        txt_close_without_a_backup_of_the_stock,
+        "تم حفظ المخزون، لكن تعذّرت كتابة نسخته الاحتياطية. هل تريد إغلاق البرنامج دون النسخة الاحتياطية؟");
     set_ui_text(txt_close_without_saving_the_stock,
                 "تعذّر حفظ المخزون. هل تريد إغلاق البرنامج دون حفظ المخزون؟");
     set_ui_text(txt_color, "اللون");

@@ -28,6 +28,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_cannot_create_file, "Файлът не може да бъде създаден:");
     set_ui_text(txt_change_cut_direction, "Смяна на посоката на рязане");
     set_ui_text(txt_clear, "Изчисти");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Наличността е съхранена, но резервното ѝ копие не можа да бъде записано. Да се затвори ли "
+                "програмата без резервното копие?");
     set_ui_text(
         txt_close_without_saving_the_stock,
         "Наличността не можа да бъде съхранена. Да се затвори ли програмата, без да се съхрани наличността?");

@@ -25,6 +25,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_cannot_create_file, "无法创建文件：");
     set_ui_text(txt_change_cut_direction, "更改裁切方向");
     set_ui_text(txt_clear, "明确");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "库存已保存，但无法写入其备份副本。是否不保留备份副本就关闭程序？");
     set_ui_text(txt_close_without_saving_the_stock, "无法保存库存。是否不保存库存就关闭程序？");
     set_ui_text(txt_color, "颜色");
     set_ui_text(txt_columns, "列");

@@ -24,6 +24,9 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_cannot_create_file, "Nije moguće stvoriti datoteku:");
     set_ui_text(txt_change_cut_direction, "Promijenite smjer");
     set_ui_text(txt_clear, "Vedro");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Inventar je spremljen, ali njegovu sigurnosnu kopiju nije moguće zapisati. Zatvoriti "
+                "program bez sigurnosne kopije?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventar nije moguće spremiti. Zatvoriti program bez spremanja inventara?");
     set_ui_text(txt_color, "Boja");

@@ -27,6 +27,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_cannot_create_file, "Soubor nelze vytvořit:");
     set_ui_text(txt_change_cut_direction, "Změnit směr řezu");
     set_ui_text(txt_clear, "Vymazat");
+    set_ui_text(
+        txt_close_without_a_backup_of_the_stock,
+        "Inventář byl uložen, ale jeho záložní kopii nelze zapsat. Zavřít program bez záložní kopie?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventář nelze uložit. Zavřít program bez uložení inventáře?");
     set_ui_text(txt_color, "Barva");

@@ -27,6 +27,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_cannot_create_file, "Kan ikke oprette filen:");
     set_ui_text(txt_change_cut_direction, "Skift skæreretning");
     set_ui_text(txt_clear, "Ryd");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Lageret blev gemt, men dets sikkerhedskopi kunne ikke skrives. Vil du lukke programmet uden "
+                "sikkerhedskopien?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lageret kunne ikke gemmes. Vil du lukke programmet uden at gemme lageret?");
     set_ui_text(txt_color, "Farve");

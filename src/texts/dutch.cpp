@@ -28,6 +28,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_cannot_create_file, "Kan het bestand niet maken:");
     set_ui_text(txt_change_cut_direction, "Verander de richting");
     set_ui_text(txt_clear, "Wis");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "De voorraad is opgeslagen, maar de reservekopie ervan kon niet worden geschreven. Het "
+                "programma sluiten zonder de reservekopie?");
     set_ui_text(
         txt_close_without_saving_the_stock,
         "De voorraad kon niet worden opgeslagen. Het programma sluiten zonder de voorraad op te slaan?");

@@ -25,6 +25,9 @@ void fill_ui_texts_english()
     set_ui_text(txt_cannot_create_file, "Cannot create file:");
     set_ui_text(txt_change_cut_direction, "Change cut direction");
     set_ui_text(txt_clear, "Clear");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "The stock was saved, but its backup copy could not be written. Close the program without "
+                "the backup copy?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "The stock could not be saved. Close the program without saving the stock?");
     set_ui_text(txt_color, "Color");

@@ -26,6 +26,9 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_cannot_create_file, "Faili ei saa luua:");
     set_ui_text(txt_change_cut_direction, "Muuda suunda");
     set_ui_text(txt_clear, "Kustuta");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Ladu salvestati, kuid selle varukoopiat ei õnnestunud kirjutada. Kas sulgeda programm ilma "
+                "varukoopiata?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Ladu ei õnnestunud salvestada. Kas sulgeda programm ladu salvestamata?");
     set_ui_text(txt_color, "Värv");

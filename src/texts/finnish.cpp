@@ -26,6 +26,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_cannot_create_file, "Tiedostoa ei voi luoda:");
     set_ui_text(txt_change_cut_direction, "Vaihda suuntaa");
     set_ui_text(txt_clear, "Tyhjennä");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Varasto tallennettiin, mutta sen varmuuskopiota ei voitu kirjoittaa. Suljetaanko ohjelma "
+                "ilman varmuuskopiota?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Varastoa ei voitu tallentaa. Suljetaanko ohjelma tallentamatta varastoa?");
     set_ui_text(txt_color, "Väri");

@@ -26,6 +26,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_cannot_create_file, "Impossible de créer le fichier :");
     set_ui_text(txt_change_cut_direction, "Changez la direction");
     set_ui_text(txt_clear, "Effacer");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Le stock a été enregistré, mais sa copie de sauvegarde n'a pas pu être écrite. Fermer le "
+                "programme sans la copie de sauvegarde ?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Le stock n'a pas pu être enregistré. Fermer le programme sans enregistrer le stock ?");
     set_ui_text(txt_color, "Couleur");

@@ -25,6 +25,9 @@ void fill_ui_texts_german()
     set_ui_text(txt_cannot_create_file, "Die Datei kann nicht erstellt werden:");
     set_ui_text(txt_change_cut_direction, "Ändern Sie die Richtung.");
     set_ui_text(txt_clear, "Löschen");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Das Lager wurde gespeichert, aber seine Sicherungskopie konnte nicht geschrieben werden. "
+                "Programm ohne die Sicherungskopie schließen?");
     set_ui_text(
         txt_close_without_saving_the_stock,
         "Das Lager konnte nicht gespeichert werden. Programm schließen, ohne das Lager zu speichern?");

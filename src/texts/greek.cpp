@@ -30,6 +30,9 @@ void fill_ui_texts_greek()
     set_ui_text(txt_cannot_create_file, "Δεν είναι δυνατή η δημιουργία του αρχείου:");
     set_ui_text(txt_change_cut_direction, "Αλλάξτε την κατεύθυνση.");
     set_ui_text(txt_clear, "Καθαρισμός");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Το απόθεμα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η εγγραφή του αντιγράφου ασφαλείας του. "
+                "Κλείσιμο του προγράμματος χωρίς το αντίγραφο ασφαλείας;");
     set_ui_text(txt_close_without_saving_the_stock, "Δεν ήταν δυνατή η αποθήκευση του αποθέματος. Κλείσιμο "
                                                     "του προγράμματος χωρίς αποθήκευση του αποθέματος;");
     set_ui_text(txt_color, "Χρώμα");

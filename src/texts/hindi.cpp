@@ -27,6 +27,9 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_cannot_create_file, "फ़ाइल नहीं बनाई जा सकती:");
     set_ui_text(txt_change_cut_direction, "कट दिशा बदलें");
     set_ui_text(txt_clear, "स्पष्ट");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "भण्डार सहेजा गया, लेकिन उसकी बैकअप प्रति लिखी नहीं जा सकी। क्या आप बैकअप प्रति के बिना प्रोग्राम बंद "
+                "करना चाहते हैं?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "भण्डार सहेजा नहीं जा सका। क्या आप भण्डार सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
     set_ui_text(txt_color, "रंग");

@@ -27,6 +27,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_cannot_create_file, "A fájl nem hozható létre:");
     set_ui_text(txt_change_cut_direction, "A változás irányát");
     set_ui_text(txt_clear, "Töröljük");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "A raktár mentése megtörtént, de a biztonsági másolatát nem sikerült kiírni. Bezárja a "
+                "programot a biztonsági másolat nélkül?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "A raktárat nem sikerült menteni. Bezárja a programot a raktár mentése nélkül?");
     set_ui_text(txt_color, "Szín");

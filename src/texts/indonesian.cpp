@@ -24,6 +24,9 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_cannot_create_file, "Tidak dapat membuat berkas:");
     set_ui_text(txt_change_cut_direction, "Ubah arah pemotongan");
     set_ui_text(txt_clear, "Bersih");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Persediaan telah disimpan, tetapi salinan cadangannya tidak dapat ditulis. Tutup program "
+                "tanpa salinan cadangan?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Persediaan tidak dapat disimpan. Tutup program tanpa menyimpan persediaan?");
     set_ui_text(txt_color, "Warna");

@@ -25,6 +25,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_cannot_create_file, "Impossibile creare il file:");
     set_ui_text(txt_change_cut_direction, "Cambiare la direzione");
     set_ui_text(txt_clear, "Cancella");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Lo stock è stato salvato, ma non è stato possibile scriverne la copia di sicurezza. "
+                "Chiudere il programma senza la copia di sicurezza?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lo stock non è stato salvato. Chiudere il programma senza salvare lo stock?");
     set_ui_text(txt_color, "Colore");

@@ -24,6 +24,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_cannot_create_file, "파일을 만들 수 없습니다:");
     set_ui_text(txt_change_cut_direction, "절단 방향 변경");
     set_ui_text(txt_clear, "지우기");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "재고는 저장되었지만 백업 사본을 쓸 수 없습니다. 백업 사본 없이 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "재고를 저장할 수 없습니다. 재고를 저장하지 않고 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_color, "색깔");

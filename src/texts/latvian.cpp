@@ -27,6 +27,9 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_cannot_create_file, "Nevar izveidot failu:");
     set_ui_text(txt_change_cut_direction, "Mainīt virzienu");
     set_ui_text(txt_clear, "Notīrīt");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Uzkrājums tika saglabāts, bet tā rezerves kopiju neizdevās ierakstīt. Vai aizvērt programmu "
+                "bez rezerves kopijas?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Uzkrājumu neizdevās saglabāt. Vai aizvērt programmu, nesaglabājot uzkrājumu?");
     set_ui_text(txt_color, "Krāsa");

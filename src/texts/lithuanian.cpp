@@ -25,6 +25,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_cannot_create_file, "Nepavyksta sukurti failo:");
     set_ui_text(txt_change_cut_direction, "Pakeiskite pjovimo kryptį");
     set_ui_text(txt_clear, "Išvalyti");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Atsargos išsaugotos, tačiau jų atsarginės kopijos įrašyti nepavyko. Ar uždaryti programą be "
+                "atsarginės kopijos?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Atsargų nepavyko išsaugoti. Ar uždaryti programą neišsaugojus atsargų?");
     set_ui_text(txt_color, "Spalva");

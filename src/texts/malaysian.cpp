@@ -24,6 +24,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_cannot_create_file, "Tidak dapat mencipta fail:");
     set_ui_text(txt_change_cut_direction, "Tukar arahan potong");
     set_ui_text(txt_clear, "Jelas");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Stok telah disimpan, tetapi salinan sandarannya tidak dapat ditulis. Tutup program tanpa "
+                "salinan sandaran?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Stok tidak dapat disimpan. Tutup program tanpa menyimpan stok?");
     set_ui_text(txt_color, "Warna");

@@ -27,6 +27,9 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_cannot_create_file, "Kan ikke opprette filen:");
     set_ui_text(txt_change_cut_direction, "Endre retning");
     set_ui_text(txt_clear, "Fjern");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Lageret ble lagret, men sikkerhetskopien av det kunne ikke skrives. Vil du lukke programmet "
+                "uten sikkerhetskopien?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lageret kunne ikke lagres. Vil du lukke programmet uten å lagre lageret?");
     set_ui_text(txt_color, "Color");

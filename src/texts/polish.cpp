@@ -24,6 +24,9 @@ void fill_ui_texts_polish()
     set_ui_text(txt_cannot_create_file, "Nie można utworzyć pliku:");
     set_ui_text(txt_change_cut_direction, "Zmień kierunek cięcia");
     set_ui_text(txt_clear, "Wyczyść");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Magazyn został zapisany, ale nie można zapisać jego kopii zapasowej. Zamknąć program bez "
+                "kopii zapasowej?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Nie można zapisać magazynu. Zamknąć program bez zapisywania magazynu?");
     set_ui_text(txt_color, "Kolor");

@@ -25,6 +25,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_cannot_create_file, "Não é possível criar o ficheiro:");
     set_ui_text(txt_change_cut_direction, "Alterar a direção do corte");
     set_ui_text(txt_clear, "Limpar");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "O armazém foi guardado, mas não foi possível gravar a sua cópia de segurança. Fechar o "
+                "programa sem a cópia de segurança?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Não foi possível guardar o armazém. Fechar o programa sem guardar o armazém?");
     set_ui_text(txt_color, "Cor");

@@ -28,6 +28,9 @@ void fill_ui_texts_romana()
     set_ui_text(txt_cannot_create_file, "Fișierul nu poate fi creat:");
     set_ui_text(txt_change_cut_direction, "Schimbă direcția tăieturii");
     set_ui_text(txt_clear, "Golește");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Magazia a fost salvată, dar copia ei de rezervă nu a putut fi scrisă. Închideți programul "
+                "fără copia de rezervă?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Magazia nu a putut fi salvată. Închideți programul fără a salva magazia?");
     set_ui_text(txt_color, "Culoare");

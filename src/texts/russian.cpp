@@ -24,6 +24,9 @@ void fill_ui_texts_russian()
     set_ui_text(txt_cannot_create_file, "Невозможно создать файл:");
     set_ui_text(txt_change_cut_direction, "Изменить направление реза");
     set_ui_text(txt_clear, "Очистить");
+    set_ui_text(
+        txt_close_without_a_backup_of_the_stock,
+        "Склад сохранён, но его резервную копию записать не удалось. Закрыть программу без резервной копии?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Не удалось сохранить склад. Закрыть программу без сохранения склада?");
     set_ui_text(txt_color, "Цвет");

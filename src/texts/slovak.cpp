@@ -24,6 +24,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_cannot_create_file, "Súbor nemožno vytvoriť:");
     set_ui_text(txt_change_cut_direction, "Zmeniť smer rezu");
     set_ui_text(txt_clear, "Vyčistiť");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Inventár bol uložený, ale jeho zálohu sa nepodarilo zapísať. Zavrieť program bez zálohy?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventár sa nepodarilo uložiť. Zavrieť program bez uloženia inventára?");
     set_ui_text(txt_color, "Farba");

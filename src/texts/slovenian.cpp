@@ -24,6 +24,9 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_cannot_create_file, "Datoteke ni mogoče ustvariti:");
     set_ui_text(txt_change_cut_direction, "Spremeni smer reza");
     set_ui_text(txt_clear, "Počisti");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Popis je bil shranjen, vendar njegove varnostne kopije ni bilo mogoče zapisati. Ali želite "
+                "zapreti program brez varnostne kopije?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Popisa ni bilo mogoče shraniti. Ali želite zapreti program brez shranjevanja popisa?");
     set_ui_text(txt_color, "Barva");

@@ -25,6 +25,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_cannot_create_file, "No se puede crear el archivo:");
     set_ui_text(txt_change_cut_direction, "Cambiar la dirección del corte");
     set_ui_text(txt_clear, "Limpiar");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "El stock se guardó, pero no se pudo escribir su copia de seguridad. ¿Cerrar el programa sin "
+                "la copia de seguridad?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "No se pudo guardar el stock. ¿Cerrar el programa sin guardar el stock?");
     set_ui_text(txt_color, "Color");

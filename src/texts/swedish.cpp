@@ -24,6 +24,9 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_cannot_create_file, "Kan inte skapa filen:");
     set_ui_text(txt_change_cut_direction, "Ändra snittriktning");
     set_ui_text(txt_clear, "Rensa");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Varumagasinet sparades, men dess säkerhetskopia kunde inte skrivas. Vill du stänga "
+                "programmet utan säkerhetskopian?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Varumagasinet kunde inte sparas. Vill du stänga programmet utan att spara varumagasinet?");
     set_ui_text(txt_color, "Färg");

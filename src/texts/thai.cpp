@@ -27,6 +27,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_cannot_create_file, "ไม่สามารถสร้างไฟล์:");
     set_ui_text(txt_change_cut_direction, "เปลี่ยนทิศทางการตัด");
     set_ui_text(txt_clear, "ล้าง");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "บันทึกคลังสินค้าแล้วแต่ไม่สามารถเขียนสำเนาสำรองได้ คุณต้องการปิดโปรแกรมโดยไม่มีสำเนาสำรองหรือไม่?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "ไม่สามารถบันทึกคลังสินค้าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกคลังสินค้าหรือไม่?");
     set_ui_text(txt_color, "สี");

@@ -24,6 +24,9 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_cannot_create_file, "Dosya oluşturulamıyor:");
     set_ui_text(txt_change_cut_direction, "Kesim yönünü değiştir");
     set_ui_text(txt_clear, "Temizle");
+    set_ui_text(
+        txt_close_without_a_backup_of_the_stock,
+        "Envanter kaydedildi, ancak yedek kopyası yazılamadı. Program yedek kopya olmadan kapatılsın mı?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Envanter kaydedilemedi. Program envanter kaydedilmeden kapatılsın mı?");
     set_ui_text(txt_color, "Renk");

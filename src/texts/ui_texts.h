@@ -32,6 +32,7 @@
     X(txt_cannot_create_file, 352)                                                                           \
     X(txt_change_cut_direction, 352)                                                                         \
     X(txt_clear, 352)                                                                                        \
+    X(txt_close_without_a_backup_of_the_stock, 352)                                                          \
     X(txt_close_without_saving_the_stock, 352)                                                               \
     X(txt_color, 352)                                                                                        \
     X(txt_columns, 352)                                                                                      \

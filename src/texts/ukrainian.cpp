@@ -24,6 +24,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_cannot_create_file, "Неможливо створити файл:");
     set_ui_text(txt_change_cut_direction, "Змінити напрямок різу");
     set_ui_text(txt_clear, "Очистити");
+    set_ui_text(txt_close_without_a_backup_of_the_stock, "Склад збережено, але його резервну копію записати "
+                                                         "не вдалося. Закрити програму без резервної копії?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Не вдалося зберегти склад. Закрити програму без збереження складу?");
     set_ui_text(txt_color, "Колір");

@@ -24,6 +24,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_cannot_create_file, "Không thể tạo tệp:");
     set_ui_text(txt_change_cut_direction, "Đổi hướng cắt");
     set_ui_text(txt_clear, "Xóa trắng");
+    set_ui_text(txt_close_without_a_backup_of_the_stock,
+                "Tồn kho đã được lưu, nhưng không thể ghi bản sao dự phòng. Đóng chương trình mà không có "
+                "bản sao dự phòng?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Không thể lưu tồn kho. Đóng chương trình mà không lưu tồn kho?");
     set_ui_text(txt_color, "Màu sắc");

@@ -183,6 +183,8 @@ TEST_F(gui_export_options_windows_test, dxf_text_height_is_shown_exactly_and_che
         double written; // when accepted
     };
     const std::string zero_or_less = "Message|Value must be greater than zero";
+    const std::string too_big =
+        "Message|The number is too big or it has too many digits after decimal separator!: ";
     const t_case cases[] = {
         {12.7, "12.7", nullptr, {}, 12.7},
         {0.4, "0.4", nullptr, {}, 0.4},
@@ -194,6 +196,10 @@ TEST_F(gui_export_options_windows_test, dxf_text_height_is_shown_exactly_and_che
         {50.0, "50", "12,5", {"Message|Invalid number: 12,5"}, 0},
         {50.0, "50", "0", {zero_or_less}, 0},
         {50.0, "50", "-3", {zero_or_less}, 0},
+        // Taller than any drawing can use.
+        {50.0, "50", "99999999999", {too_big + "99999999999"}, 0},
+        {50.0, "50", "1e300", {too_big + "1e300"}, 0},
+        {50.0, "50", "214748364", {}, 214748364.0},
     };
     for (const t_case& c : cases)
     {

@@ -63,6 +63,22 @@ TEST_F(gui_technical_settings_window_test, ok_checks_every_field_in_order_and_ro
         {1, {"2.50", "0", "100  ", "0"}, {"2.5", "0", "100", "0"}, {}, -1},
         {3, {"3,5", "0", "100", "0"}, {"3,5", "0", "100", "0"}, {"Message|Invalid number: 3,5"}, 0},
         {3, {"0", "0", "12mm", "1/0"}, {"0", "0", "12mm", "1/0"}, {"Message|Invalid number: 12mm"}, 2},
+        // What every later Start would refuse: a value the engines cannot
+        // hold, and a fraction beside a decimal.
+        {3,
+         {"99999999999", "0", "100", "0"},
+         {"99999999999", "0", "100", "0"},
+         {"Message|Cut thickness: The number is too big or it has too many digits after decimal separator!: "
+          "99999999999"},
+         0},
+        {3,
+         {"0", "2.5", "100", "100 1/3"},
+         {"0", "2.5", "100", "100 3/8"},
+         {"Message|Usable size: You cannot mix fractional values with real values! Minimal break "
+          "size=2.500000 "
+          "Minimal useful size=100 3/8 "},
+         3},
+        {3, {"0", "0", "100", "100 1/3"}, {"0", "0", "100", "100 3/8"}, {}, -1},
     };
     for (const t_ok_case& c : cases)
     {

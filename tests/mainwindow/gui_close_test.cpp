@@ -41,6 +41,7 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         bool stays_open;
         // To the question asked when the stock cannot be written.
         t_message_answer close_without_stock = t_message_answer::no;
+        bool backup_writable = true;
     };
     const close_case cases[] = {
         {"unmodified parts", false, t_message_answer::no, no_path, true, false},
@@ -54,6 +55,11 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
          t_message_answer::yes},
         {"stock file unwritable, unmodified parts", false, t_message_answer::no, no_path, false, false,
          t_message_answer::yes},
+        // The stock file written, only its backup copy not: the question says so.
+        {"backup unwritable, staying", false, t_message_answer::no, no_path, true, true, t_message_answer::no,
+         false},
+        {"backup unwritable, closing anyway", false, t_message_answer::no, no_path, true, false,
+         t_message_answer::yes, false},
     };
     for (const close_case& c : cases)
     {
@@ -72,6 +78,9 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
             user_paths.stock_file = home + "/missing/stock.xml";
         fs::remove(stock_file);
         const int backups = backup_count();
+        const std::string backup_folder = user_paths.backup_folder;
+        if (!c.backup_writable)
+            user_paths.backup_folder = home + "/missing/backup";
         prompted.messages.clear();
         prompted.answers = {c.close_without_stock};
         if (c.parts_modified)
@@ -81,6 +90,7 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
 
         main_window->Close(false);
         settle_windows();
+        user_paths.backup_folder = backup_folder;
 
         EXPECT_EQ(main_window != nullptr, c.stays_open);
         const bool asked =
@@ -97,12 +107,21 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
                         });
         EXPECT_EQ(stock_question, !c.stock_writable)
             << "a stock that cannot be saved is told, with a way out";
+        const bool backup_question =
+            std::any_of(prompted.messages.begin(), prompted.messages.end(),
+                        [](const t_message& m)
+                        {
+                            return m.kind == t_message_kind::yes_no &&
+                                   m.text.rfind(txt_close_without_a_backup_of_the_stock, 0) == 0;
+                        });
+        EXPECT_EQ(backup_question, c.stock_writable && !c.backup_writable)
+            << "a stock saved without its backup is told as such";
         EXPECT_EQ(fs::exists(parts_file), c.parts_path == good_path && c.answer == t_message_answer::yes);
-        const bool stock_saved = !c.stays_open && c.stock_writable;
+        const bool stock_step_reached = !c.stays_open || !c.stock_writable || !c.backup_writable;
+        const bool stock_saved = stock_step_reached && c.stock_writable;
         EXPECT_EQ(fs::exists(stock_file), stock_saved);
         // The backup is written even when the stock file is not: it keeps the data.
-        const bool stock_step_reached = stock_saved || !c.stock_writable;
-        EXPECT_EQ(backup_count(), backups + (stock_step_reached ? 1 : 0));
+        EXPECT_EQ(backup_count(), backups + (stock_step_reached && c.backup_writable ? 1 : 0));
 
         user_paths.stock_file = stock_file;
         prompted.answers = {t_message_answer::no};

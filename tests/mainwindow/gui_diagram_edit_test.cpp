@@ -104,6 +104,9 @@ class t_insert_answer : public wxModalDialogHook
   public:
     std::string length, width, label;
     int shown = 0;
+    // What OK did at the last showing, and the field that held the focus then.
+    bool accepted = false;
+    wxWindow* focused = nullptr;
 
   protected:
     int Enter(wxDialog* dialog) override
@@ -116,7 +119,10 @@ class t_insert_answer : public wxModalDialogHook
         window->length_text->SetValue(length);
         window->width_text->SetValue(width);
         window->label_text->SetValue(label);
-        return window->accept_fields() ? wxID_OK : wxID_CANCEL;
+        accepted = window->accept_fields();
+        settle_windows();
+        focused = wxWindow::FindFocus();
+        return accepted ? wxID_OK : wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
 };
@@ -381,6 +387,44 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     EXPECT_EQ(right_click(centre_of(sheet.pieces[0])), nullptr);
     ASSERT_EQ(prompted.messages.size(), 1u);
     EXPECT_EQ(prompted.messages[0].text, txt_the_number_is_too_big);
+}
+
+// A size too large for the sheet's integers is refused by OK itself, the
+// window open with the typed text, not after it closed.
+TEST_F(gui_diagram_edit_test, a_size_too_large_to_scale_is_refused_while_the_insert_window_is_open)
+{
+    const t_result_sheet& sheet = *ui_state.current_sheet;
+    ASSERT_GT(sheet.num_wastes(), 0);
+    const int pieces = sheet.num_pieces();
+    const int parts = analyzer->parts->count();
+    const std::vector<std::vector<std::string>> grid = grid_texts(main_window->parts_grid);
+    const auto window = [] { return main_window->insert_piece_window; };
+    const struct
+    {
+        const char* length;
+        const char* width;
+        bool width_at_fault;
+    } cases[] = {{"99999999999", "10", false}, {"10", "99999999999", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.length) + " x " + c.width);
+        prompted.messages.clear();
+        ASSERT_EQ(right_click(centre_of(sheet.wastes[0])), main_window->insert_piece_menu);
+        answer.length = c.length;
+        answer.width = c.width;
+        choose(1001);
+        EXPECT_FALSE(answer.accepted) << "OK keeps the window open";
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].caption, "Message");
+        EXPECT_EQ(prompted.messages[0].text,
+                  "The number is too big or it has too many digits after decimal separator!: 99999999999");
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(answer.focused, c.width_at_fault ? window()->width_text : window()->length_text);
+        EXPECT_EQ(window()->length_text->GetValue(), c.length) << "the typed piece is kept";
+    }
+    EXPECT_EQ(sheet.num_pieces(), pieces);
+    EXPECT_EQ(analyzer->parts->count(), parts);
+    EXPECT_EQ(grid_texts(main_window->parts_grid), grid);
 }
 
 TEST(diagram_hits, strict_insides_and_cuts_within_five_pixels)

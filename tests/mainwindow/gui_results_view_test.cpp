@@ -10,6 +10,7 @@
 #include "run_check/result_sheet_check.h"
 
 #include <wx/image.h>
+#include <wx/splitter.h>
 
 #include <filesystem>
 
@@ -277,6 +278,56 @@ TEST_F(gui_results_test, accept_books_the_plan_into_both_grids_and_undo_restores
     EXPECT_EQ(grid_texts(main_window->parts_grid), parts_before);
     EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);
     EXPECT_EQ(backups(), backups_before + 1) << "undo writes no stock file";
+}
+
+// "Undo Accept" is wider than "Accept": where that wraps the result bar onto
+// another line, the bar grows with it and no button is cut off, at the width
+// of a data side of 1200 pixels on a 1600-pixel screen and at others.
+TEST_F(gui_results_test, every_result_bar_button_stays_whole_through_accept_and_undo_at_each_width)
+{
+    main_window->SetSize(1600, 1150);
+    settle_windows();
+    plan_and_show();
+    // Every width at which one of the rows can wrap once more, in steps
+    // narrower than any button.
+    std::vector<int> data_sides;
+    for (int side = 1110; side <= 1410; side += 30)
+        data_sides.push_back(side);
+    for (int data_side : data_sides)
+    {
+        main_window->main_splitter->SetSashPosition(data_side);
+        settle_windows();
+        for (const char* step : {"accept", "undo"})
+        {
+            if (ui_state.result_state == 0)
+            {
+                ui_state.result_state = 1;
+                main_window->update_accept_button();
+            }
+            press_button(main_window->accept_button);
+            settle_windows();
+            const std::string where = "data side " + std::to_string(data_side) + " after " + step;
+            for (wxButton* button : {main_window->accept_button, main_window->save_picture_button,
+                                     main_window->export_csv_button, main_window->export_dxf_button,
+                                     main_window->print_sheets_button, main_window->preview_button,
+                                     main_window->statistics_button})
+            {
+                const wxRect rect = button->GetRect();
+                const wxSize room = button->GetParent()->GetClientSize();
+                // A row the bar has no room for gets no height at all.
+                EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.GetRight() < room.GetWidth() &&
+                            rect.GetBottom() < room.GetHeight() && rect.height >= button->GetBestSize().y)
+                    << where << ": " << button->GetLabel().utf8_string() << " at " << rect.x << "," << rect.y
+                    << " height " << rect.height << " in " << room.x << "x" << room.y;
+                for (wxButton* other : {main_window->accept_button, main_window->preview_button,
+                                        main_window->statistics_button})
+                    EXPECT_TRUE(other == button || !rect.Intersects(other->GetRect()))
+                        << where << ": " << button->GetLabel().utf8_string() << " covers "
+                        << other->GetLabel().utf8_string();
+            }
+        }
+    }
+    capture_window(main_window, "result_bar_after_accept");
 }
 
 TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accepted_and_say_why)

@@ -204,6 +204,64 @@ TEST_F(gui_results_test, each_run_status_shows_its_message_and_unplaced_rows_tur
     }
 }
 
+// The rows whose cells (the colour column aside) are red.
+std::vector<int> red_rows()
+{
+    std::vector<int> rows;
+    wxGrid* grid = main_window->parts_grid;
+    const int colour_column = interface_config.parts_columns[0].Color;
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+        for (int column = 0; column < grid->GetNumberCols(); ++column)
+            if (column != colour_column && grid->GetCellBackgroundColour(row, column) == *wxRED)
+            {
+                rows.push_back(row);
+                break;
+            }
+    return rows;
+}
+
+// The marks name the rows of the plan shown: they move with the rows when
+// Accept and Undo refill the grid, and go when a run places everything.
+TEST_F(gui_results_test, the_red_marks_follow_the_rows_through_accept_undo_and_a_later_full_run)
+{
+    main_window->clear_parts_grid();
+    // Row 2 is too big for the stock; the blank row 1 holds no part.
+    set_grid(main_window->parts_grid,
+             {{"500", "800", "1"}, {"", "", ""}, {"3000", "3000", "1"}, {"400", "300", "2"}});
+    main_window->clear_stock_grid();
+    set_grid(main_window->stock_grid, {{"1000", "2000", "1"}});
+    press_start();
+    ASSERT_EQ(analyzer->get_run_summary().status, run_status_parts_not_placed);
+    EXPECT_EQ(red_rows(), std::vector<int>{2});
+
+    // Accepted: the grid holds the parts still to cut, the big one first.
+    press_button(main_window->accept_button);
+    settle_windows();
+    ASSERT_EQ(ui_state.result_state, 2);
+    ASSERT_EQ(main_window->parts_grid->GetCellValue(0, 0), "3000");
+    EXPECT_EQ(red_rows(), std::vector<int>{0});
+
+    // Undone: the parts as they were, without the blank row.
+    press_button(main_window->accept_button);
+    settle_windows();
+    ASSERT_EQ(main_window->parts_grid->GetCellValue(1, 0), "3000");
+    EXPECT_EQ(red_rows(), std::vector<int>{1});
+
+    // Every piece placed: no mark is left.
+    set_grid(main_window->parts_grid, {{"500", "800", "1"}, {"300", "300", "1"}});
+    prompted.messages.clear();
+    press_start();
+    ASSERT_EQ(analyzer->get_run_summary().status, run_status_done);
+    EXPECT_EQ(red_rows(), std::vector<int>{});
+
+    // Marks again, then the results thrown away: none is left.
+    set_grid(main_window->parts_grid, {{"500", "800", "1"}, {"3000", "3000", "1"}});
+    press_start();
+    EXPECT_EQ(red_rows(), std::vector<int>{1});
+    main_window->throw_results_away();
+    EXPECT_EQ(red_rows(), std::vector<int>{});
+}
+
 TEST_F(gui_results_test, a_worker_that_cannot_start_leaves_no_dialog_and_says_so)
 {
     const int shown = progress_dialogs_shown;

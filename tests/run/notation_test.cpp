@@ -148,4 +148,61 @@ TEST(notation_check, a_refused_run_keeps_the_statistics_of_the_last_run)
     EXPECT_EQ(a.placed_sheet_parts.count(), 2);
 }
 
+// The settings window asks this of the technical values alone: what every
+// run refuses whatever its parts and stock, as the run itself reports it.
+TEST(notation_check, the_technical_values_alone_are_refused_as_a_run_refuses_them)
+{
+    struct t_case
+    {
+        const char* name;
+        std::function<void(t_technical_parameters&)> set;
+        t_run_status status;
+        int32_t decimal_row;
+        int32_t fraction_row;
+        const char* value;
+    };
+    const t_case cases[] = {
+        {"the defaults", [](t_technical_parameters&) {}, run_status_done, 0, 0, "0"},
+        {"a cut thickness past the engines' integers",
+         [](t_technical_parameters& t) { t.rectangular.cutter_thickness = number("99999999999"); },
+         run_status_value_too_large, 0, 0, "99999999999"},
+        {"a fraction beside a decimal",
+         [](t_technical_parameters& t)
+         {
+             t.rectangular.minimal_break_width = number("2.5");
+             t.rectangular.minimal_useful_size = number("100 3/8");
+         },
+         run_status_mixed_notation, notation_row_minimal_break_width, notation_row_minimal_useful_size,
+         "100 3/8"},
+        {"fractions only",
+         [](t_technical_parameters& t)
+         {
+             t.rectangular.minimal_break_width = number("2 1/2");
+             t.rectangular.minimal_useful_size = number("100 3/8");
+         },
+         run_status_done, 0, 0, "0"},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t_analyzer a;
+        c.set(*a.technical_parameters);
+        const t_run_summary alone = check_technical_values(*a.technical_parameters);
+        EXPECT_EQ(alone.status, c.status);
+        EXPECT_EQ(alone.values[0].to_text('.'), c.value);
+        if (c.status == run_status_mixed_notation)
+        {
+            EXPECT_EQ(alone.rows[0], c.decimal_row);
+            EXPECT_EQ(alone.rows[1], c.fraction_row);
+        }
+        // A run of any parts and stock says the same.
+        two_parts_and_stock(a);
+        use_fast_settings(a);
+        if (c.status != run_status_done)
+        {
+            EXPECT_EQ(run_now(a).status, c.status);
+        }
+    }
+}
+
 } // namespace
