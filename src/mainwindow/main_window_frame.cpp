@@ -14,6 +14,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/grid.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
@@ -26,6 +27,8 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/wrapsizer.h>
+
+#include <algorithm>
 
 t_main_quil_window* main_window = nullptr;
 
@@ -541,12 +544,15 @@ void t_main_quil_window::arrange_pages(bool tabbed)
 
 namespace
 {
+// The file's widths are within max_layout_extent; a column is also held to
+// the screen's width, so that none pushes the others out of sight.
 void apply_widths(wxGrid* grid, const t_width_list& widths)
 {
+    const int screen = std::max(1, wxGetDisplaySize().GetWidth());
     if (widths.capacity() > 0)
-        grid->SetRowLabelSize(widths.entries[0]);
+        grid->SetRowLabelSize(std::clamp(widths.entries[0], 0, screen));
     for (int i = 0; i + 1 < widths.count && i < grid->GetNumberCols(); ++i)
-        grid->SetColSize(i, widths.entries[i + 1]);
+        grid->SetColSize(i, std::clamp(widths.entries[i + 1], 0, screen));
 }
 
 void store_widths(const wxGrid* grid, t_width_list& widths)
