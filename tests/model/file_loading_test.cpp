@@ -299,3 +299,57 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
         }
     }
 }
+
+// Drawn rows cost memory by their outline points: a parts or stock file with
+// more points than max_file_outline_points is refused before its document is
+// built (20 000 drawn sheets of 100 points took 1.5 GB at start-up), naming
+// the count and the bound and changing nothing; one within it loads.
+TEST(FileLoading, OutlinePointsPastTheBoundRefuseAListBeforeItIsParsed)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const auto drawn_rows = [](const char* list, int64_t rows, int points)
+    {
+        std::string polygon = "<polygon><num_vertices>" + std::to_string(points) + "</num_vertices>";
+        for (int i = 0; i < points; ++i)
+            polygon += "<vertex><x>" + std::to_string(100 + (i % 2) * 50) + "</x><y>" + std::to_string(i) +
+                       "</y><is_arc>0</is_arc></vertex>";
+        polygon += "</polygon>";
+        const std::string row = "<row><filename>f.dxf</filename><shape><main_shape>" + polygon +
+                                "</main_shape></shape><quantity>1</quantity></row>";
+        std::string document = std::string("<data><") + list + ">";
+        for (int64_t r = 0; r < rows; ++r)
+            document += row;
+        return document + "</" + list + "></data>";
+    };
+    const int points = 100;
+    const int64_t over = max_file_outline_points / points + 1;
+    const struct
+    {
+        int64_t rows;
+        bool refused;
+    } cases[] = {{3, false}, {over, true}};
+    for (const loader& l : loaders())
+    {
+        const std::string what = l.what;
+        if (what != "stock file" && what != "parts file")
+            continue;
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(what + " of " + std::to_string(c.rows) + " drawn rows");
+            const std::string path = folder.file("drawn.xml");
+            write_whole_file(path, drawn_rows(what == "stock file" ? "stock" : "parts", c.rows, points));
+            bool kept = false;
+            const t_file_result result = l.load(path, kept);
+            EXPECT_EQ(static_cast<bool>(result), !c.refused) << result.message;
+            EXPECT_EQ(kept, c.refused);
+            if (c.refused)
+            {
+                EXPECT_NE(result.message.find("(" + std::to_string(max_file_outline_points + 1) + " > " +
+                                              std::to_string(max_file_outline_points) + ")"),
+                          std::string::npos)
+                    << result.message;
+            }
+        }
+    }
+}
