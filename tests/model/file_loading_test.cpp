@@ -6,9 +6,11 @@
 
 #include "model_test_files.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
 
@@ -352,4 +354,23 @@ TEST(FileLoading, OutlinePointsPastTheBoundRefuseAListBeforeItIsParsed)
             }
         }
     }
+}
+
+// The tests' temporary folder: when it cannot be made the test fails, and
+// nothing outside a folder the test made is ever emptied (the helper once
+// fell back to /tmp itself and deleted every file in it on the way out).
+TEST(ModelTempFolder, AFolderThatCannotBeMadeFailsTheTestAndDeletesNothing)
+{
+    model_temp_folder outside;
+    const std::string kept = outside.file("kept.txt");
+    write_whole_file(kept, "kept");
+    const char* before = std::getenv("TEST_TMPDIR");
+    const std::string restore = before ? before : "";
+    setenv("TEST_TMPDIR", (outside.path + "/missing/").c_str(), 1);
+    EXPECT_NONFATAL_FAILURE({ model_temp_folder unmade; }, "no temporary folder could be made");
+    if (before)
+        setenv("TEST_TMPDIR", restore.c_str(), 1);
+    else
+        unsetenv("TEST_TMPDIR");
+    EXPECT_EQ(read_whole_file(kept), "kept");
 }
