@@ -13,6 +13,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/grid.h>
@@ -107,7 +108,8 @@ void fit_columns_to_captions(wxGrid* grid)
     for (int column = 0; column < grid->GetNumberCols(); ++column)
     {
         const int needed =
-            dc.GetMultiLineTextExtent(grid->GetColLabelValue(column)).GetWidth() + caption_margin;
+            std::min(dc.GetMultiLineTextExtent(grid->GetColLabelValue(column)).GetWidth() + caption_margin,
+                     std::max(1, wxGetDisplaySize().GetWidth()));
         if (grid->IsColShown(column) && grid->GetColSize(column) < needed)
             grid->SetColSize(column, needed);
     }
@@ -591,7 +593,15 @@ void t_main_quil_window::apply_grid_fonts(const t_interface_settings& settings)
     move_piece_check->SetValue(settings.move_pieces);
     group_sheets_check->SetValue(settings.group_similar_layout);
     customer_check->SetValue(settings.show_customer_name);
-    const wxFont font = font_from_record(settings.font_grid);
+    // A font record may hold up to 4000 points, a grid of which would show
+    // one huge cell: on the screen the grids' font is held so that a line
+    // takes at most an eighth of the screen's height.
+    wxFont font = font_from_record(settings.font_grid);
+    const int most = std::max(8, wxGetDisplaySize().GetHeight() / 8);
+    wxScreenDC screen;
+    screen.SetFont(font);
+    if (const int line = screen.GetCharHeight(); line > most)
+        font.SetPointSize(std::max(1, static_cast<int>(int64_t(font.GetPointSize()) * most / line)));
     for (wxGrid* grid : {parts_grid, stock_grid})
     {
         grid->SetLabelFont(font);

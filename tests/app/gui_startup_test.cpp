@@ -225,15 +225,20 @@ class t_toolkit_complaints
 // A fully hostile interface.xml: negative column widths (the toolkit asserted
 // at every start), panel sizes of -2^31 (both grids squeezed into a corner),
 // columns of 2^31 - 1 (the parts grid's header blank), line and margin sizes
-// of -2^31 (fonts past their range have a test of their own above, and a
-// grid font of 4000 points widens the columns to its captions by design).
-// The program starts without one toolkit assertion or complaint, shows every
+// of -2^31 and fonts of 2^31 - 1 points (held to 4000 by the record, a grid
+// of one huge cell). The program starts without one toolkit assertion or complaint, shows every
 // column within the screen and both grids with room, and writes back only
 // sizes a screen shows.
 TEST(gui_startup_test, a_hostile_interface_file_starts_cleanly_within_the_screen)
 {
     make_test_home();
-    write_settled_settings();
+    write_settled_settings(
+        [](t_interface_config& config)
+        {
+            for (t_font_record* font : {&config.interface_settings.font, &config.interface_settings.font_grid,
+                                        &config.interface_settings.font_print})
+                *font = t_font_record("DejaVu Sans", 2147483647, false, false);
+        });
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(settings_file("interface.xml").c_str()));
     pugi::xml_node layout = document.child("data").append_child("interface_layout");
@@ -267,6 +272,10 @@ TEST(gui_startup_test, a_hostile_interface_file_starts_cleanly_within_the_screen
             EXPECT_LE(grid->GetColSize(col), screen) << col;
         }
     }
+    // A grid shows rows: each within an eighth of the screen's height.
+    const int screen_height = wxGetDisplaySize().GetHeight();
+    EXPECT_LE(main_window->parts_grid->GetDefaultRowSize(), screen_height / 8 + 8);
+    EXPECT_LE(main_window->stock_grid->GetDefaultRowSize(), screen_height / 8 + 8);
     // Both grids keep the room the defaults give them.
     EXPECT_GE(main_window->data_page->GetSize().GetWidth(), 300);
     EXPECT_GE(main_window->data_splitter->GetSashPosition(), 300);
