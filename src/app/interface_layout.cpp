@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+int32_t read_xml_layout_extent(pugi::xml_node parent, const char* name, int32_t kept)
+{
+    const int32_t value = read_xml_int(parent, name, kept);
+    return value >= 0 && value <= max_layout_extent ? value : kept;
+}
+
 void t_width_list::set(int32_t new_count, std::initializer_list<int32_t> widths)
 {
     count = std::clamp(new_count, 0, capacity());
@@ -141,7 +147,11 @@ void write_width_list(pugi::xml_node parent, const char* name, const t_width_lis
 
 void read_width_list(pugi::xml_node element, t_width_list& list)
 {
-    read_xml_indexed_ints(element, 'w', list.entries.data(), list.count);
+    std::vector<int32_t> read(list.entries);
+    read_xml_indexed_ints(element, 'w', read.data(), list.count);
+    for (std::size_t i = 0; i < read.size(); ++i)
+        if (read[i] >= 0 && read[i] <= max_layout_extent)
+            list.entries[i] = read[i];
 }
 
 } // namespace
@@ -183,9 +193,9 @@ bool t_interface_layout::write_xml(pugi::xml_node element, bool with_1d, bool wi
 bool t_interface_layout::read_xml(pugi::xml_node element)
 {
     two_panels = read_xml_flag(element, "two_panels", two_panels);
-    PartsPanelHeight = read_xml_int(element, "PartsPanelHeight", PartsPanelHeight);
-    BasicDataWidth = read_xml_int(element, "BasicDataWidth", BasicDataWidth);
-    products_panel_width = read_xml_int(element, "products_panel_width", products_panel_width);
+    PartsPanelHeight = read_xml_layout_extent(element, "PartsPanelHeight", PartsPanelHeight);
+    BasicDataWidth = read_xml_layout_extent(element, "BasicDataWidth", BasicDataWidth);
+    products_panel_width = read_xml_layout_extent(element, "products_panel_width", products_panel_width);
     OpenDemandFilterIndex = read_xml_int(element, "OpenDemandFilterIndex", OpenDemandFilterIndex);
     SaveDemandFilterIndex = read_xml_int(element, "SaveDemandFilterIndex", SaveDemandFilterIndex);
     OpenInventoryFilterIndex = read_xml_int(element, "OpenInventoryFilterIndex", OpenInventoryFilterIndex);

@@ -7,6 +7,17 @@
 #include <cstdint>
 #include <vector>
 
+// The largest size or position in pixels a window of the program takes from
+// a file: wider than any screen. A value read outside 0..max_layout_extent
+// (negative, or 2^31 - 1) is no layout a screen shows: the toolkit asserts on
+// negative column widths, takes a negative sash position from the other side
+// and overflows its sums of huge widths. Such a value leaves what was there
+// before the file was read, the default.
+constexpr int32_t max_layout_extent = 16384;
+
+// The child's integer when it lies within 0..max_layout_extent, else `kept`.
+int32_t read_xml_layout_extent(pugi::xml_node parent, const char* name, int32_t kept);
+
 // Pixel widths of one grid: entry 0 the row labels, entry i + 1 column i. The
 // capacity is fixed by the program and every entry starts at 0; the count is
 // set by the grid defaults and never read from a file.

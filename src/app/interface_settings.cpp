@@ -1,5 +1,7 @@
 #include "app/interface_settings.h"
 
+#include "app/interface_layout.h"
+
 #include "core/atomic_file.h"
 #include "core/xml_values.h"
 #include "model/library_lists.h"
@@ -153,8 +155,8 @@ bool t_interface_settings::read_xml(pugi::xml_node element)
     show_color_pieces_1d = read_xml_flag(element, "show_color_pieces_1d", true);
     show_edge_band = read_xml_flag(element, "show_edge_band", false);
     show_cut_index = read_xml_flag(element, "show_cut_index", false);
-    line_thickness_cuts = read_xml_int(element, "line_thickness_cuts", 1);
-    line_thickness_edge_bands = read_xml_int(element, "line_thickness_edge_bands", 1);
+    line_thickness_cuts = read_xml_layout_extent(element, "line_thickness_cuts", 1);
+    line_thickness_edge_bands = read_xml_layout_extent(element, "line_thickness_edge_bands", 1);
     show_piece_index = read_xml_flag(element, "show_piece_index", false);
     show_edge_band_color = read_xml_flag(element, "show_edge_band_color", false);
     display_the_size_for_small_waste = read_xml_flag(element, "display_the_size_for_small_waste", true);
@@ -176,8 +178,8 @@ bool t_interface_settings::read_xml(pugi::xml_node element)
     what_to_print = read_xml_flag(element, "what_to_print", false);
     mirror = read_xml_flag(element, "mirror", true);
     move_pieces = read_xml_flag(element, "move_pieces", false);
-    image_margin_2d = read_xml_int(element, "image_margin_2d", image_margin_2d);
-    image_margin_1d = read_xml_int(element, "image_margin_1d", image_margin_1d);
+    image_margin_2d = read_xml_layout_extent(element, "image_margin_2d", image_margin_2d);
+    image_margin_1d = read_xml_layout_extent(element, "image_margin_1d", image_margin_1d);
     image_size_to_file = read_xml_int(element, "image_size_to_file", 720);
     group_identical_parts_1d = read_xml_flag(element, "group_identical_parts_1d", false);
     group_identical_parts_in_a_single_row =

@@ -382,7 +382,9 @@ bool t_fractional_number::parse(const char* text, char decimal_character)
     const t_mixed_number_text parts = split_mixed_number(s);
     if (!parts.has_fraction)
         return read_real(parts.whole, whole);
-    bool valid = read_integer_text(parts.denominator, denominator) && denominator != 0;
+    // The program writes its denominators positive; a sign there ("1/-3")
+    // is a mistyped or altered text, never a length.
+    bool valid = read_integer_text(parts.denominator, denominator) && denominator > 0;
     if (!parts.whole.empty())
         valid = read_real(parts.whole, whole) && valid;
     if (!parts.numerator.empty())

@@ -1,5 +1,7 @@
 #include "core/grinding.h"
 
+#include "core/xml_lengths.h"
+
 namespace
 {
 const char* const side_elements[4] = {"top_thick", "left_thick", "bottom_thick", "right_thick"};
@@ -35,17 +37,14 @@ bool read_four_sides_xml(pugi::xml_node element, t_fractional_number* const side
     {
         sides[i]->init();
         pugi::xml_node child = element.child(side_elements[i]);
-        if (child && !sides[i]->parse(child.text().get(), '.'))
-        {
-            sides[i]->init();
+        if (child && !read_xml_length(child, *sides[i]))
             valid = false;
-        }
     }
     return valid;
 }
 
-void t_grinding::init_sides(const t_fractional_number& t, const t_fractional_number& l, const t_fractional_number& b,
-                            const t_fractional_number& r)
+void t_grinding::init_sides(const t_fractional_number& t, const t_fractional_number& l,
+                            const t_fractional_number& b, const t_fractional_number& r)
 {
     top = t;
     left = l;
@@ -113,8 +112,8 @@ bool t_grinding::read_xml(pugi::xml_node element)
     return read_four_sides_xml(element, sides);
 }
 
-void t_trim::init_sides(const t_fractional_number& t, const t_fractional_number& l, const t_fractional_number& b,
-                        const t_fractional_number& r)
+void t_trim::init_sides(const t_fractional_number& t, const t_fractional_number& l,
+                        const t_fractional_number& b, const t_fractional_number& r)
 {
     top = t;
     left = l;

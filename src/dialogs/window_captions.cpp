@@ -36,7 +36,8 @@ void fit_columns_to_captions(wxGrid* grid)
     for (int column = 0; column < grid->GetNumberCols(); ++column)
     {
         const int needed =
-            dc.GetMultiLineTextExtent(grid->GetColLabelValue(column)).GetWidth() + caption_margin;
+            std::min(dc.GetMultiLineTextExtent(grid->GetColLabelValue(column)).GetWidth() + caption_margin,
+                     std::max(1, wxGetDisplaySize().GetWidth()));
         if (grid->IsColShown(column) && grid->GetColSize(column) < needed)
             grid->SetColSize(column, needed);
     }

@@ -14,7 +14,9 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/grid.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
@@ -27,6 +29,8 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/wrapsizer.h>
+
+#include <algorithm>
 
 t_main_quil_window* main_window = nullptr;
 
@@ -526,12 +530,15 @@ void t_main_quil_window::arrange_pages(bool tabbed)
 
 namespace
 {
+// The file's widths are within max_layout_extent; a column is also held to
+// the screen's width, so that none pushes the others out of sight.
 void apply_widths(wxGrid* grid, const t_width_list& widths)
 {
+    const int screen = std::max(1, wxGetDisplaySize().GetWidth());
     if (widths.capacity() > 0)
-        grid->SetRowLabelSize(widths.entries[0]);
+        grid->SetRowLabelSize(std::clamp(widths.entries[0], 0, screen));
     for (int i = 0; i + 1 < widths.count && i < grid->GetNumberCols(); ++i)
-        grid->SetColSize(i, widths.entries[i + 1]);
+        grid->SetColSize(i, std::clamp(widths.entries[i + 1], 0, screen));
 }
 
 void store_widths(const wxGrid* grid, t_width_list& widths)
@@ -570,7 +577,15 @@ void t_main_quil_window::apply_grid_fonts(const t_interface_settings& settings)
     move_piece_check->SetValue(settings.move_pieces);
     group_sheets_check->SetValue(settings.group_similar_layout);
     customer_check->SetValue(settings.show_customer_name);
-    const wxFont font = font_from_record(settings.font_grid);
+    // A font record may hold up to 4000 points, a grid of which would show
+    // one huge cell: on the screen the grids' font is held so that a line
+    // takes at most an eighth of the screen's height.
+    wxFont font = font_from_record(settings.font_grid);
+    const int most = std::max(8, wxGetDisplaySize().GetHeight() / 8);
+    wxScreenDC screen;
+    screen.SetFont(font);
+    if (const int line = screen.GetCharHeight(); line > most)
+        font.SetPointSize(std::max(1, static_cast<int>(int64_t(font.GetPointSize()) * most / line)));
     for (wxGrid* grid : {parts_grid, stock_grid})
     {
         grid->SetLabelFont(font);

@@ -1,13 +1,15 @@
 #include "model/project_file.h"
 
 #include "core/atomic_file.h"
+#include "core/xml_lengths.h"
 #include "core/xml_values.h"
 #include "model/library_lists.h"
-#include "texts/text_format.h"
 #include "model/unit_bound.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace
@@ -220,6 +222,71 @@ t_file_result check_unit_counts(const std::string& path, pugi::xml_node data,
     return t_file_result();
 }
 
+// Records of every kind a load may fill, standing in for the caller's: the
+// chosen sections are read into them first, so that a file holding a length
+// that does not read is refused before anything the user holds changes. The
+// sections owned outside the data model hold no lengths and are left out.
+class t_scratch_content
+{
+  public:
+    explicit t_scratch_content(const t_project_content& real)
+    {
+        content.parts = stand_in(real.parts, parts);
+        content.demand_components = stand_in(real.demand_components, demand_components);
+        content.stock = stand_in(real.stock, stock);
+        content.technical = stand_in(real.technical, technical);
+        content.materials = stand_in(real.materials, materials);
+        content.linear_materials = stand_in(real.linear_materials, linear_materials);
+        content.edge_bands = stand_in(real.edge_bands, edge_bands);
+        content.extra_components = stand_in(real.extra_components, extra_components);
+        content.products = stand_in(real.products, products);
+        content.result_sheets = stand_in(real.result_sheets, result_sheets);
+        content.cut_bars = stand_in(real.cut_bars, cut_bars);
+        content.true_shape_sheets = stand_in(real.true_shape_sheets, true_shape_sheets);
+    }
+    t_scratch_content(const t_scratch_content&) = delete;
+    t_scratch_content& operator=(const t_scratch_content&) = delete;
+
+    t_project_content content;
+
+  private:
+    template <class T> static T* stand_in(const T* real, std::optional<T>& scratch)
+    {
+        if (!real)
+            return nullptr;
+        scratch.emplace();
+        return &*scratch;
+    }
+
+    std::optional<t_parts_list> parts;
+    std::optional<t_component_ref_list> demand_components;
+    std::optional<t_stock_list> stock;
+    std::optional<t_technical_parameters> technical;
+    std::optional<t_rectangular_material_list> materials;
+    std::optional<t_linear_material_list> linear_materials;
+    std::optional<t_edge_band_list> edge_bands;
+    std::optional<t_extra_component_list> extra_components;
+    std::optional<t_product_list> products;
+    std::optional<std::vector<t_result_sheet>> result_sheets;
+    std::optional<std::vector<t_result_bar>> cut_bars;
+    std::optional<std::vector<t_result_true_shape_sheet>> true_shape_sheets;
+};
+
+// Runs `read` over scratch records first and, when every length read, over
+// the caller's.
+template <class Read>
+t_file_result read_when_lengths_read(const std::string& path, const t_project_content& content, Read read)
+{
+    {
+        const t_scratch_content scratch(content);
+        t_xml_length_check lengths;
+        read(scratch.content);
+        if (!lengths.passed())
+            return t_file_result::unreadable_file(path, lengths.reason());
+    }
+    return read(content);
+}
+
 // Reads the section into the list when the list is given, chosen and present.
 template <class T> bool read_chosen_section(T* list, bool chosen, pugi::xml_node section)
 {
@@ -253,6 +320,100 @@ template <class T> void empty_list(std::vector<T>* list)
     if (list)
         list->clear();
 }
+
+// The sections of a rectangular project, as load_project_file reads them.
+t_file_result read_rectangular_project(pugi::xml_node data, const t_project_content& content,
+                                       const t_project_load_choice& choice)
+{
+    read_work_sections(data, content, choice);
+    if (choice.materials)
+    {
+        if (content.materials)
+            content.materials->clear();
+        if (const pugi::xml_node materials = data.child("materials"))
+        {
+            const pugi::xml_node sheets = materials.child("rectangular");
+            if (content.materials && sheets)
+                content.materials->read_xml(sheets);
+            if (content.edge_bands && choice.edge_bands)
+            {
+                content.edge_bands->clear();
+                if (const pugi::xml_node bands = materials.child("edge_bands"))
+                    content.edge_bands->read_xml(bands);
+            }
+            if (content.extra_components && choice.extra_components)
+            {
+                content.extra_components->clear();
+                if (const pugi::xml_node components = materials.child("extra_components"))
+                    content.extra_components->read_xml(components);
+            }
+        }
+    }
+    if (content.products && choice.products)
+    {
+        content.products->clear();
+        if (const pugi::xml_node products = data.child("products"))
+            content.products->read_xml(products);
+    }
+    empty_list(content.result_sheets);
+    empty_list(content.cut_bars);
+    if (content.result_sheets && choice.rectangular_results)
+        read_results(data, "rectangular", "sheet", *content.result_sheets);
+    if (content.cut_bars && choice.linear_results)
+        read_results(data, "linear", "bar", *content.cut_bars);
+    return t_file_result();
+}
+
+// The sections of a true-shape project, as load_true_shape_project_file reads them.
+t_file_result read_true_shape_project(const std::string& path, pugi::xml_node data,
+                                      const t_project_content& content, const t_project_load_choice& choice)
+{
+    read_work_sections(data, content, choice);
+    // Here the lists are not emptied first, and a section that does not read ends the load.
+    const pugi::xml_node materials = data.child("materials");
+    if (!read_chosen_section(content.materials, choice.materials, materials.child("rectangular")) ||
+        !read_chosen_section(content.edge_bands, choice.edge_bands, materials.child("edge_bands")) ||
+        !read_chosen_section(content.extra_components, choice.extra_components,
+                             materials.child("extra_components")) ||
+        !read_chosen_section(content.products, choice.products, data.child("products")))
+        return t_file_result::unreadable_file(path, txt_a_section_of_it_does_not_read);
+    empty_list(content.result_sheets);
+    empty_list(content.cut_bars);
+    empty_list(content.true_shape_sheets);
+    if (content.result_sheets && choice.rectangular_results)
+        read_results(data, "rectangular", "sheet", *content.result_sheets);
+    if (content.cut_bars && choice.linear_results)
+        read_results(data, "linear", "bar", *content.cut_bars);
+    if (content.true_shape_sheets && choice.true_shape_results)
+        read_results(data, "true_shape", "sheet_true_shape", *content.true_shape_sheets);
+    return t_file_result();
+}
+
+// The sections of a bar project, as load_linear_project_file reads them.
+t_file_result read_linear_project(pugi::xml_node data, const t_project_content& content,
+                                  const t_project_load_choice& choice)
+{
+    if (choice.parts && content.parts)
+    {
+        content.parts->clear();
+        if (const pugi::xml_node parts = data.child("parts"))
+            content.parts->read_xml(parts);
+    }
+    if (choice.stock)
+        read_stock(data, content);
+    if (choice.technical)
+        read_technical(data, content);
+    if (choice.interface)
+        read_interface(data, content);
+    if (content.linear_materials && choice.materials)
+        if (const pugi::xml_node bars = data.child("materials").child("linear"))
+            content.linear_materials->read_xml(bars);
+    empty_list(content.cut_bars);
+    if (content.cut_bars && choice.linear_results)
+        read_results(data, "linear", "bar", *content.cut_bars);
+    return t_file_result();
+}
+
 } // namespace
 
 bool save_project_file(const std::string& path, const t_project_content& content, std::string* failure)
@@ -293,43 +454,9 @@ t_file_result load_project_file(const std::string& path, const t_project_content
         parsed = check_unit_counts(path, data, choice);
     if (!parsed)
         return parsed;
-    read_work_sections(data, content, choice);
-    if (choice.materials)
-    {
-        if (content.materials)
-            content.materials->clear();
-        if (const pugi::xml_node materials = data.child("materials"))
-        {
-            const pugi::xml_node sheets = materials.child("rectangular");
-            if (content.materials && sheets)
-                content.materials->read_xml(sheets);
-            if (content.edge_bands && choice.edge_bands)
-            {
-                content.edge_bands->clear();
-                if (const pugi::xml_node bands = materials.child("edge_bands"))
-                    content.edge_bands->read_xml(bands);
-            }
-            if (content.extra_components && choice.extra_components)
-            {
-                content.extra_components->clear();
-                if (const pugi::xml_node components = materials.child("extra_components"))
-                    content.extra_components->read_xml(components);
-            }
-        }
-    }
-    if (content.products && choice.products)
-    {
-        content.products->clear();
-        if (const pugi::xml_node products = data.child("products"))
-            content.products->read_xml(products);
-    }
-    empty_list(content.result_sheets);
-    empty_list(content.cut_bars);
-    if (content.result_sheets && choice.rectangular_results)
-        read_results(data, "rectangular", "sheet", *content.result_sheets);
-    if (content.cut_bars && choice.linear_results)
-        read_results(data, "linear", "bar", *content.cut_bars);
-    return parsed;
+    return read_when_lengths_read(path, content,
+                                  [&](const t_project_content& into)
+                                  { return read_rectangular_project(data, into, choice); });
 }
 
 bool probe_project_file(const std::string& path, t_project_probe& probe)
@@ -382,10 +509,17 @@ t_file_result load_demand_file(const std::string& path, t_parts_list& parts,
     t_project_content content;
     content.parts = &parts;
     content.demand_components = &demand_components;
-    read_parts(data, content);
+    const t_file_result read = read_when_lengths_read(path, content,
+                                                      [&](const t_project_content& into)
+                                                      {
+                                                          read_parts(data, into);
+                                                          return t_file_result();
+                                                      });
+    if (!read)
+        return read;
     parts.saved = 1;
     demand_components.saved = 1;
-    return parsed;
+    return read;
 }
 
 bool save_true_shape_project_file(const std::string& path, const t_project_content& content,
@@ -443,25 +577,9 @@ t_file_result load_true_shape_project_file(const std::string& path, const t_proj
         parsed = check_unit_counts(path, data, choice);
     if (!parsed)
         return parsed;
-    read_work_sections(data, content, choice);
-    // Here the lists are not emptied first, and a section that does not read ends the load.
-    const pugi::xml_node materials = data.child("materials");
-    if (!read_chosen_section(content.materials, choice.materials, materials.child("rectangular")) ||
-        !read_chosen_section(content.edge_bands, choice.edge_bands, materials.child("edge_bands")) ||
-        !read_chosen_section(content.extra_components, choice.extra_components,
-                             materials.child("extra_components")) ||
-        !read_chosen_section(content.products, choice.products, data.child("products")))
-        return t_file_result::unreadable_file(path, txt_a_section_of_it_does_not_read);
-    empty_list(content.result_sheets);
-    empty_list(content.cut_bars);
-    empty_list(content.true_shape_sheets);
-    if (content.result_sheets && choice.rectangular_results)
-        read_results(data, "rectangular", "sheet", *content.result_sheets);
-    if (content.cut_bars && choice.linear_results)
-        read_results(data, "linear", "bar", *content.cut_bars);
-    if (content.true_shape_sheets && choice.true_shape_results)
-        read_results(data, "true_shape", "sheet_true_shape", *content.true_shape_sheets);
-    return parsed;
+    return read_when_lengths_read(path, content,
+                                  [&](const t_project_content& into)
+                                  { return read_true_shape_project(path, data, into, choice); });
 }
 
 bool save_linear_project_file(const std::string& path, const t_project_content& content)
@@ -495,23 +613,7 @@ t_file_result load_linear_project_file(const std::string& path, const t_project_
         parsed = check_unit_counts(path, data, choice);
     if (!parsed)
         return parsed;
-    if (choice.parts && content.parts)
-    {
-        content.parts->clear();
-        if (const pugi::xml_node parts = data.child("parts"))
-            content.parts->read_xml(parts);
-    }
-    if (choice.stock)
-        read_stock(data, content);
-    if (choice.technical)
-        read_technical(data, content);
-    if (choice.interface)
-        read_interface(data, content);
-    if (content.linear_materials && choice.materials)
-        if (const pugi::xml_node bars = data.child("materials").child("linear"))
-            content.linear_materials->read_xml(bars);
-    empty_list(content.cut_bars);
-    if (content.cut_bars && choice.linear_results)
-        read_results(data, "linear", "bar", *content.cut_bars);
-    return parsed;
+    return read_when_lengths_read(path, content,
+                                  [&](const t_project_content& into)
+                                  { return read_linear_project(data, into, choice); });
 }

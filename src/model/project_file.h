@@ -117,7 +117,9 @@ struct t_project_probe_detailed
 bool save_project_file(const std::string& path, const t_project_content& content,
                        std::string* failure = nullptr);
 // Fails, changing nothing, when the file is missing (told apart), does not
-// parse or has no "data". The result lists given are always emptied.
+// parse, has no "data", or holds in a chosen section a length that does not
+// read (the refusal names its record and field). The result lists given are
+// always emptied.
 t_file_result load_project_file(const std::string& path, const t_project_content& content,
                                 const t_project_load_choice& choice);
 bool probe_project_file(const std::string& path, t_project_probe& probe);

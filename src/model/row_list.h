@@ -4,6 +4,7 @@
 // change of the rows clears it, except operations that find nothing to do.
 // Rows are stored in XML as one "row" element per record.
 
+#include "core/xml_lengths.h"
 #include "model/library_lists.h"
 #include "model/unit_bound.h"
 
@@ -146,6 +147,18 @@ template <class T> class t_row_list
     }
 
   protected:
+    // The rows of the element, taken only when every length in them reads.
+    t_file_result read_checked_rows(const std::string& path, pugi::xml_node element)
+    {
+        t_row_list read;
+        t_xml_length_check lengths;
+        read.read_xml(element);
+        if (!lengths.passed())
+            return t_file_result::unreadable_file(path, lengths.reason());
+        rows = std::move(read.rows);
+        return t_file_result();
+    }
+
     using row_writer = bool (T::*)(pugi::xml_node) const;
 
     // Appends the rows to `other`'s end; a list may append itself.
@@ -171,7 +184,8 @@ template <class T> class t_row_list
         return saved != 0;
     }
     // Fails, changing nothing, when the file is missing, does not parse,
-    // lacks "data" > `list` or holds more units than max_file_units.
+    // lacks "data" > `list`, holds more units than max_file_units or a length
+    // that does not read (the refusal names its row and field).
     t_file_result load_rows(const std::string& path, const char* list)
     {
         t_file_result units = check_xml_file_row_count(path);
@@ -182,7 +196,7 @@ template <class T> class t_row_list
                                                      {
                                                          units = check_xml_row_units(path, element);
                                                          if (units)
-                                                             read_xml(element);
+                                                             units = read_checked_rows(path, element);
                                                      });
         return units ? read : units;
     }

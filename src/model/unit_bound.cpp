@@ -25,18 +25,39 @@ t_file_result too_many_file_units(const std::string& path, int64_t units)
                                                     std::to_string(max_file_units) + ")");
 }
 
+namespace
+{
+// Calls `take` at each start of an element named by `start` ("<row"), until
+// it returns false.
+template <class Take>
+void for_each_element_start(const std::string& bytes, const std::string& start, Take take)
+{
+    for (std::size_t at = bytes.find(start); at != std::string::npos;
+         at = bytes.find(start, at + start.size()))
+    {
+        const std::size_t end = at + start.size();
+        const char next = end < bytes.size() ? bytes[end] : '\0';
+        if ((next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\n' || next == '\r') &&
+            !take())
+            return;
+    }
+}
+} // namespace
+
 t_file_result check_xml_file_row_count(const std::string& path)
 {
     std::string bytes;
     if (!read_file_bytes(path, bytes))
         return t_file_result();
     int64_t rows = 0;
-    for (std::size_t at = bytes.find("<row"); at != std::string::npos; at = bytes.find("<row", at + 4))
-    {
-        const char next = at + 4 < bytes.size() ? bytes[at + 4] : '\0';
-        if ((next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\n' || next == '\r') &&
-            !add_file_units(rows, 1))
-            return too_many_file_units(path, rows);
-    }
+    for_each_element_start(bytes, "<row", [&] { return add_file_units(rows, 1); });
+    if (rows > max_file_units)
+        return too_many_file_units(path, rows);
+    int64_t points = 0;
+    for_each_element_start(bytes, "<vertex", [&] { return ++points <= max_file_outline_points; });
+    if (points > max_file_outline_points)
+        return t_file_result::unreadable_file(path, std::string(txt_the_file_holds_more_units) + " (" +
+                                                        std::to_string(points) + " > " +
+                                                        std::to_string(max_file_outline_points) + ")");
     return t_file_result();
 }

@@ -26,10 +26,17 @@ bool add_file_units(int64_t& total, int64_t quantity);
 // as too_many_file_units says when they pass the bound.
 t_file_result check_xml_row_units(const std::string& path, pugi::xml_node list);
 
-// Counts the "row" elements of a parts or stock file in its bytes, before
-// any parse: a file with more rows than max_file_units is refused without
-// building its document, which takes several times the file's size. A file
-// that cannot be read passes, for the reader to report.
+// The most outline points (vertices of the drawn parts' or sheets' outlines
+// and holes) a parts or stock file may hold. Each point costs some hundred
+// bytes once read (20 000 drawn sheets of 100 points took 1.5 GB at start-up),
+// far more than the nester is ever handed for one plan.
+constexpr int64_t max_file_outline_points = 250000;
+
+// Counts the "row" and "vertex" elements of a parts or stock file in its
+// bytes, before any parse: a file with more rows than max_file_units or more
+// points than max_file_outline_points is refused without building its
+// document, which takes several times the file's size. A file that cannot be
+// read passes, for the reader to report.
 t_file_result check_xml_file_row_count(const std::string& path);
 
 // The refusal of a file that holds `units` units (rows or pieces), more than

@@ -1,5 +1,6 @@
 #include "model/xml_fields.h"
 
+#include "core/xml_lengths.h"
 #include "core/xml_values.h"
 
 pugi::xml_node child_or_legacy(pugi::xml_node parent, const char* name, const char* legacy)
@@ -18,8 +19,7 @@ t_fractional_number read_xml_fraction(pugi::xml_node child, const t_fractional_n
     if (!child)
         return missing;
     t_fractional_number value;
-    value.parse(child.text().get(), '.');
-    return value;
+    return read_xml_length(child, value) ? value : missing;
 }
 
 t_fractional_number read_xml_fraction(pugi::xml_node parent, const char* name,

@@ -12,8 +12,9 @@ pugi::xml_node child_or_legacy(pugi::xml_node parent, const char* name, const ch
 
 // Exact lengths travel in their text form with "." as decimal character.
 void write_xml_fraction(pugi::xml_node parent, const char* name, const t_fractional_number& value);
-// `missing` when there is no child; a text that does not parse keeps what the
-// parser read.
+// `missing` when there is no child, or when its text is not a whole length:
+// that text is never taken half-way, and a t_xml_length_check of the loader
+// learns where it was (core/xml_lengths.h).
 t_fractional_number read_xml_fraction(pugi::xml_node child, const t_fractional_number& missing);
 t_fractional_number read_xml_fraction(pugi::xml_node parent, const char* name,
                                       const t_fractional_number& missing);

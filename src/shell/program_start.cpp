@@ -12,11 +12,14 @@
 #include "mainwindow/main_quil_window.h"
 #include "printing/print_commands.h"
 #include "shell/program_globals.h"
+#include "texts/ui_texts.h"
 
 #include <wx/app.h>
 #include <wx/font.h>
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
+
+#include <exception>
 
 namespace
 {
@@ -117,4 +120,33 @@ int finish_program()
     analyzer.reset();
     layout_editor.reset();
     return 1;
+}
+
+void report_escaped_exception() noexcept
+{
+    try
+    {
+        std::string detail;
+        if (const std::exception_ptr escaped = std::current_exception())
+        {
+            try
+            {
+                std::rethrow_exception(escaped);
+            }
+            catch (const std::exception& e)
+            {
+                detail = e.what();
+            }
+            catch (...)
+            {
+            }
+        }
+        std::string text = txt_the_command_could_not_be_finished;
+        if (!detail.empty())
+            text += " (" + detail + ")";
+        show_message(text, "Error", t_message_kind::error);
+    }
+    catch (...)
+    {
+    }
 }

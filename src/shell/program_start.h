@@ -15,3 +15,9 @@ void start_program(const std::vector<std::string>& arguments);
 // Saves the settings files and releases the program-wide objects; the main
 // window has closed before. Returns the toolkit's exit code, 1.
 int finish_program();
+
+// Tells the user, in the interface's language, that the command in progress
+// could not be finished while the data are kept; called from the handler of
+// the exception that ended it. Never throws: with no memory left even the
+// message may fail, and the program then goes on silently.
+void report_escaped_exception() noexcept;

@@ -20,3 +20,38 @@ int t_QUIL_app::OnExit()
     wxApp::OnExit();
     return code;
 }
+
+void t_QUIL_app::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
+{
+    try
+    {
+        wxApp::CallEventHandler(handler, functor, event);
+    }
+    catch (...)
+    {
+        report_escaped_exception();
+    }
+}
+
+void t_QUIL_app::ProcessPendingEvents()
+{
+    try
+    {
+        wxApp::ProcessPendingEvents();
+    }
+    catch (...)
+    {
+        report_escaped_exception();
+    }
+}
+
+bool t_QUIL_app::OnExceptionInMainLoop()
+{
+    report_escaped_exception();
+    return true;
+}
+
+void t_QUIL_app::OnUnhandledException()
+{
+    report_escaped_exception();
+}

@@ -1,6 +1,9 @@
 #pragma once
 // The application object: the toolkit creates it, calls OnInit to start the
-// program and OnExit once the main window has closed.
+// program and OnExit once the main window has closed. An exception that
+// reaches its event loop from a command (an allocation that fails, whatever
+// the cause) is told to the user, and the program goes on with the data it
+// holds instead of ending and losing them.
 
 #include <wx/app.h>
 
@@ -9,6 +12,14 @@ class t_QUIL_app : public wxApp
   public:
     bool OnInit() override;
     int OnExit() override;
+    // Every event handler runs through here, however its event was sent (a
+    // signal of the toolkit, a queued event, an idle or timer event).
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
+    // Calls queued with CallAfter run here, outside any handler.
+    void ProcessPendingEvents() override;
+    // The last resort for what escapes elsewhere in the toolkit's dispatch.
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
 };
 
 wxDECLARE_APP(t_QUIL_app);

@@ -142,6 +142,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 is nie 'n getal met %3 as desimale teken nie");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 is nie 'n heelgetal nie");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 is te groot");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Die opdrag kon nie voltooi word nie. Jou data is behou; stoor jou werk.");
     set_ui_text(txt_the_data_are_empty, "Die data is leeg!");
     set_ui_text(txt_the_file_could_not_be_replaced, "die lêer kon nie vervang word nie:");
     set_ui_text(txt_the_file_does_not_read_and, "Die lêer %1 kan nie gelees word nie (%2) en kon nie opsy "

@@ -142,6 +142,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nuk është numër i shkruar me %3 si ndarës dhjetor");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nuk është numër i plotë");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 është shumë i madh");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Komanda nuk mund të përfundohej. Të dhënat tuaja janë ruajtur; ruani punën tuaj.");
     set_ui_text(txt_the_data_are_empty, "Të dhënat janë bosh!");
     set_ui_text(txt_the_file_could_not_be_replaced, "skedari nuk u zëvendësua dot:");
     set_ui_text(txt_the_file_does_not_read_and,

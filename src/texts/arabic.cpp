@@ -139,6 +139,7 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ليس رقمًا مكتوبًا بـ %3 كفاصل عشري");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ليس عددًا صحيحًا");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 كبير جدًا");
+    set_ui_text(txt_the_command_could_not_be_finished, "تعذر إكمال الأمر. بياناتك محفوظة؛ احفظ عملك.");
     set_ui_text(txt_the_data_are_empty, "البيانات فارغة!");
     set_ui_text(txt_the_file_could_not_be_replaced, "تعذر استبدال الملف:");
     set_ui_text(txt_the_file_does_not_read_and,

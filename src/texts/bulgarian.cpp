@@ -144,6 +144,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 не е число, записано с %3 като десетичен знак");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 не е цяло число");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 е твърде голямо");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Командата не можа да бъде завършена. Данните ви са запазени; запишете работата си.");
     set_ui_text(txt_the_data_are_empty, "Няма данни!");
     set_ui_text(txt_the_file_could_not_be_replaced, "файлът не можа да бъде заменен:");
     set_ui_text(txt_the_file_does_not_read_and, "Файлът %1 не може да се прочете (%2) и не можа да бъде "

@@ -134,6 +134,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 不是以 %3 为小数点的数字");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 不是整数");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 太大");
+    set_ui_text(txt_the_command_could_not_be_finished, "无法完成该命令。您的数据已保留；请保存您的工作。");
     set_ui_text(txt_the_data_are_empty, "数据为空！");
     set_ui_text(txt_the_file_could_not_be_replaced, "无法替换文件：");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -137,6 +137,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nije broj zapisan s %3 kao decimalnim znakom");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nije cijeli broj");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 je prevelik");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Naredba nije mogla biti dovršena. Vaši su podaci sačuvani; spremite svoj rad.");
     set_ui_text(txt_the_data_are_empty, "Podaci su prazna!");
     set_ui_text(txt_the_file_could_not_be_replaced, "datoteku nije moguće zamijeniti:");
     set_ui_text(txt_the_file_does_not_read_and,

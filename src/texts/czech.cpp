@@ -140,6 +140,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 není číslo zapsané s %3 jako desetinným oddělovačem");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 není celé číslo");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 je příliš velké");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Příkaz nebylo možné dokončit. Vaše data zůstala zachována; uložte svou práci.");
     set_ui_text(txt_the_data_are_empty, "Data jsou prázdná!");
     set_ui_text(txt_the_file_could_not_be_replaced, "soubor nelze nahradit:");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -140,6 +140,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 er ikke et tal skrevet med %3 som decimaltegn");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 er ikke et helt tal");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 er for stort");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Kommandoen kunne ikke fuldføres. Dine data er bevaret; gem dit arbejde.");
     set_ui_text(txt_the_data_are_empty, "Dataene er tomme!");
     set_ui_text(txt_the_file_could_not_be_replaced, "filen kunne ikke erstattes:");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -142,6 +142,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 is geen getal met %3 als decimaalteken");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 is geen geheel getal");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 is te groot");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "De opdracht kon niet worden voltooid. Uw gegevens zijn bewaard; sla uw werk op.");
     set_ui_text(txt_the_data_are_empty, "De gegevens zijn leeg!");
     set_ui_text(txt_the_file_could_not_be_replaced, "het bestand kon niet worden vervangen:");
     set_ui_text(

@@ -139,6 +139,8 @@ void fill_ui_texts_english()
                 "the %1 %2 is not a number written with %3 as decimal character");
     set_ui_text(txt_the_column_is_not_a_whole, "the %1 %2 is not a whole number");
     set_ui_text(txt_the_column_is_too_large, "the %1 %2 is too large");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "The command could not be finished. Your data are kept; save your work.");
     set_ui_text(txt_the_data_are_empty, "The data are empty!");
     set_ui_text(txt_the_file_could_not_be_replaced, "the file could not be replaced:");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -139,6 +139,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ei ole arv, mille kümnendmärk on %3");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ei ole täisarv");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 on liiga suur");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Käsku ei saanud lõpetada. Teie andmed on alles; salvestage oma töö.");
     set_ui_text(txt_the_data_are_empty, "Andmed on tühi!");
     set_ui_text(txt_the_file_could_not_be_replaced, "faili ei õnnestunud asendada:");
     set_ui_text(txt_the_file_does_not_read_and,

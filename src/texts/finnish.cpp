@@ -139,6 +139,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ei ole luku, jonka desimaalimerkki on %3");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ei ole kokonaisluku");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 on liian suuri");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Komentoa ei voitu suorittaa loppuun. Tietosi on säilytetty; tallenna työsi.");
     set_ui_text(txt_the_data_are_empty, "Tiedot ovat tyhjiä!");
     set_ui_text(txt_the_file_could_not_be_replaced, "tiedostoa ei voitu korvata:");
     set_ui_text(

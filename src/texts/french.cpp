@@ -142,6 +142,9 @@ void fill_ui_texts_french()
                 "%1 %2 n'est pas un nombre écrit avec %3 comme séparateur décimal");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 n'est pas un nombre entier");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 est trop grand");
+    set_ui_text(
+        txt_the_command_could_not_be_finished,
+        "La commande n’a pas pu être terminée. Vos données sont conservées ; enregistrez votre travail.");
     set_ui_text(txt_the_data_are_empty, "Les données sont vides !");
     set_ui_text(txt_the_file_could_not_be_replaced, "le fichier n'a pas pu être remplacé :");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -140,6 +140,9 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ist keine Zahl mit %3 als Dezimalzeichen");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ist keine ganze Zahl");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 ist zu groß");
+    set_ui_text(
+        txt_the_command_could_not_be_finished,
+        "Der Befehl konnte nicht beendet werden. Ihre Daten sind erhalten; speichern Sie Ihre Arbeit.");
     set_ui_text(txt_the_data_are_empty, "Die Daten sind leer!");
     set_ui_text(txt_the_file_could_not_be_replaced, "die Datei konnte nicht ersetzt werden:");
     set_ui_text(txt_the_file_does_not_read_and, "Die Datei %1 ist nicht lesbar (%2) und konnte nicht "

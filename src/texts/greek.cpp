@@ -144,6 +144,9 @@ void fill_ui_texts_greek()
                 "Το %1 %2 δεν είναι αριθμός γραμμένος με %3 ως δεκαδικό διαχωριστικό");
     set_ui_text(txt_the_column_is_not_a_whole, "Το %1 %2 δεν είναι ακέραιος αριθμός");
     set_ui_text(txt_the_column_is_too_large, "Το %1 %2 είναι πολύ μεγάλο");
+    set_ui_text(
+        txt_the_command_could_not_be_finished,
+        "Η εντολή δεν μπόρεσε να ολοκληρωθεί. Τα δεδομένα σας διατηρούνται· αποθηκεύστε την εργασία σας.");
     set_ui_text(txt_the_data_are_empty, "Δεν υπάρχουν δεδομένα!");
     set_ui_text(txt_the_file_could_not_be_replaced, "το αρχείο δεν αντικαταστάθηκε:");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -139,6 +139,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 दशमलव चिह्न %3 के साथ लिखी संख्या नहीं है");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 पूर्ण संख्या नहीं है");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 बहुत बड़ा है");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "आदेश पूरा नहीं हो सका। आपका डेटा सुरक्षित है; अपना काम सहेजें।");
     set_ui_text(txt_the_data_are_empty, "डेटा खाली हैं!");
     set_ui_text(txt_the_file_could_not_be_replaced, "फ़ाइल बदली नहीं जा सकी:");
     set_ui_text(txt_the_file_does_not_read_and,

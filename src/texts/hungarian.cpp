@@ -140,6 +140,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nem %3 tizedesjellel írt szám");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nem egész szám");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 túl nagy");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "A parancsot nem sikerült befejezni. Az adatai megmaradtak; mentse a munkáját.");
     set_ui_text(txt_the_data_are_empty, "Az adatok üres!");
     set_ui_text(txt_the_file_could_not_be_replaced, "a fájl nem cserélhető le:");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -138,6 +138,8 @@ void fill_ui_texts_indonesian()
                 "%1 %2 bukan angka yang ditulis dengan %3 sebagai pemisah desimal");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 bukan bilangan bulat");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 terlalu besar");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Perintah tidak dapat diselesaikan. Data Anda tetap tersimpan; simpan pekerjaan Anda.");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
     set_ui_text(txt_the_file_could_not_be_replaced, "berkas tidak dapat diganti:");
     set_ui_text(

@@ -139,6 +139,8 @@ void fill_ui_texts_italian()
                 "%1 %2 non è un numero scritto con %3 come separatore decimale");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 non è un numero intero");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 è troppo grande");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Il comando non è stato completato. I dati sono conservati; salvare il lavoro.");
     set_ui_text(txt_the_data_are_empty, "Dati assenti!");
     set_ui_text(txt_the_file_could_not_be_replaced, "non è stato possibile sostituire il file:");
     set_ui_text(

@@ -136,6 +136,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2은(는) %3을(를) 소수점으로 쓴 숫자가 아닙니다");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2은(는) 정수가 아닙니다");
     set_ui_text(txt_the_column_is_too_large, "%1 %2이(가) 너무 큽니다");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "명령을 완료할 수 없습니다. 데이터는 유지됩니다. 작업을 저장하십시오.");
     set_ui_text(txt_the_data_are_empty, "데이터가 비어 있습니다!");
     set_ui_text(txt_the_file_could_not_be_replaced, "파일을 바꿀 수 없습니다:");
     set_ui_text(txt_the_file_does_not_read_and,

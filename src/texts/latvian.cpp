@@ -141,6 +141,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nav skaitlis, kas rakstīts ar %3 kā decimālzīmi");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nav vesels skaitlis");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 ir pārāk liels");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Komandu nevarēja pabeigt. Jūsu dati ir saglabāti; saglabājiet savu darbu.");
     set_ui_text(txt_the_data_are_empty, "Dati ir tukši!");
     set_ui_text(txt_the_file_could_not_be_replaced, "failu nevarēja aizstāt:");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -139,6 +139,8 @@ void fill_ui_texts_lithuanian()
                 "%1 %2 nėra skaičius, užrašytas su %3 kaip dešimtainiu skyrikliu");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nėra sveikasis skaičius");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 per didelis");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Komandos nepavyko užbaigti. Jūsų duomenys išsaugoti; išsaugokite savo darbą.");
     set_ui_text(txt_the_data_are_empty, "Nėra duomenų!");
     set_ui_text(txt_the_file_could_not_be_replaced, "nepavyko pakeisti failo:");
     set_ui_text(txt_the_file_does_not_read_and, "Failo %1 nepavyksta perskaityti (%2) ir nepavyko padėti į "

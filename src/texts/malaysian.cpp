@@ -139,6 +139,8 @@ void fill_ui_texts_malaysian()
                 "%1 %2 bukan nombor yang ditulis dengan %3 sebagai pemisah perpuluhan");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 bukan nombor bulat");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 terlalu besar");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Arahan tidak dapat diselesaikan. Data anda dikekalkan; simpan kerja anda.");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
     set_ui_text(txt_the_file_could_not_be_replaced, "fail tidak dapat diganti:");
     set_ui_text(

@@ -142,6 +142,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 er ikke et tall skrevet med %3 som desimaltegn");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 er ikke et heltall");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 er for stort");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Kommandoen kunne ikke fullføres. Dataene dine er beholdt; lagre arbeidet ditt.");
     set_ui_text(txt_the_data_are_empty, "Dataene er tom!");
     set_ui_text(txt_the_file_could_not_be_replaced, "filen kunne ikke erstattes:");
     set_ui_text(txt_the_file_does_not_read_and,

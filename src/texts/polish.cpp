@@ -138,6 +138,8 @@ void fill_ui_texts_polish()
                 "%1 %2 nie jest liczbą zapisaną z %3 jako separatorem dziesiętnym");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nie jest liczbą całkowitą");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 jest za duże");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Nie udało się dokończyć polecenia. Dane zostały zachowane; zapisz swoją pracę.");
     set_ui_text(txt_the_data_are_empty, "Dane są puste!");
     set_ui_text(txt_the_file_could_not_be_replaced, "nie udało się zastąpić pliku:");
     set_ui_text(

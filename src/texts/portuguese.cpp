@@ -140,6 +140,8 @@ void fill_ui_texts_portuguese()
                 "%1 %2 não é um número escrito com %3 como separador decimal");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 não é um número inteiro");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 é grande demais");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Não foi possível concluir o comando. Os seus dados foram mantidos; guarde o seu trabalho.");
     set_ui_text(txt_the_data_are_empty, "Os dados estão vazios!");
     set_ui_text(txt_the_file_could_not_be_replaced, "não foi possível substituir o ficheiro:");
     set_ui_text(txt_the_file_does_not_read_and,

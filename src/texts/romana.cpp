@@ -142,6 +142,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nu este un număr scris cu %3 ca separator zecimal");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nu este un număr întreg");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 este prea mare");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Comanda nu a putut fi terminată. Datele sunt păstrate; salvați lucrul.");
     set_ui_text(txt_the_data_are_empty, "Datele sunt goale!");
     set_ui_text(txt_the_file_could_not_be_replaced, "fișierul nu a putut fi înlocuit:");
     set_ui_text(

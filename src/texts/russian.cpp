@@ -138,6 +138,8 @@ void fill_ui_texts_russian()
                 "%1 %2 не является числом, записанным с %3 в качестве десятичного разделителя");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 не является целым числом");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 слишком велико");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Не удалось завершить команду. Ваши данные сохранены; сохраните свою работу.");
     set_ui_text(txt_the_data_are_empty, "Данные пусты!");
     set_ui_text(txt_the_file_could_not_be_replaced, "файл не удалось заменить:");
     set_ui_text(txt_the_file_does_not_read_and,

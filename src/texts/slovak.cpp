@@ -139,6 +139,8 @@ void fill_ui_texts_slovak()
                 "%1 %2 nie je číslo zapísané s %3 ako desatinným oddeľovačom");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nie je celé číslo");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 je príliš veľké");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Príkaz sa nepodarilo dokončiť. Vaše údaje zostali zachované; uložte svoju prácu.");
     set_ui_text(txt_the_data_are_empty, "Údaje sú prázdne!");
     set_ui_text(txt_the_file_could_not_be_replaced, "súbor nemožno nahradiť:");
     set_ui_text(txt_the_file_does_not_read_and,

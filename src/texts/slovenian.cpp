@@ -137,6 +137,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ni število, zapisano z %3 kot decimalnim znakom");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ni celo število");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 je preveliko");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Ukaza ni bilo mogoče dokončati. Vaši podatki so ohranjeni; shranite svoje delo.");
     set_ui_text(txt_the_data_are_empty, "Podatki so prazni!");
     set_ui_text(txt_the_file_could_not_be_replaced, "datoteke ni bilo mogoče zamenjati:");
     set_ui_text(

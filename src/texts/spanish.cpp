@@ -139,6 +139,8 @@ void fill_ui_texts_spanish()
                 "%1 %2 no es un número escrito con %3 como separador decimal");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 no es un número entero");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 es demasiado grande");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "No se pudo terminar la orden. Sus datos se conservan; guarde su trabajo.");
     set_ui_text(txt_the_data_are_empty, "¡Los datos están vacíos!");
     set_ui_text(txt_the_file_could_not_be_replaced, "no se pudo reemplazar el archivo:");
     set_ui_text(txt_the_file_does_not_read_and,

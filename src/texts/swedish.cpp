@@ -140,6 +140,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 är inte ett tal skrivet med %3 som decimaltecken");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 är inte ett heltal");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 är för stort");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Kommandot kunde inte slutföras. Dina data är kvar; spara ditt arbete.");
     set_ui_text(txt_the_data_are_empty, "Data är tomma!");
     set_ui_text(txt_the_file_could_not_be_replaced, "filen kunde inte ersättas:");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -138,6 +138,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ไม่ใช่ตัวเลขที่ใช้ %3 เป็นจุดทศนิยม");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ไม่ใช่จำนวนเต็ม");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 ใหญ่เกินไป");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "ไม่สามารถทำคำสั่งให้เสร็จได้ ข้อมูลของคุณยังอยู่ โปรดบันทึกงานของคุณ");
     set_ui_text(txt_the_data_are_empty, "ข้อมูลว่างเปล่า!");
     set_ui_text(txt_the_file_could_not_be_replaced, "แทนที่ไฟล์ไม่ได้:");
     set_ui_text(txt_the_file_does_not_read_and, "อ่านไฟล์ %1 ไม่ได้ %2 และย้ายไปไว้ที่อื่นไม่ได้ %3 จึงคงไว้ตามเดิม");

@@ -139,6 +139,8 @@ void fill_ui_texts_turkish()
                 "%1 %2, ondalık ayırıcı olarak %3 ile yazılmış bir sayı değil");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 bir tam sayı değil");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 çok büyük");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Komut tamamlanamadı. Verileriniz korundu; çalışmanızı kaydedin.");
     set_ui_text(txt_the_data_are_empty, "Veriler boş!");
     set_ui_text(txt_the_file_could_not_be_replaced, "dosya değiştirilemedi:");
     set_ui_text(txt_the_file_does_not_read_and,

@@ -137,6 +137,8 @@ void fill_ui_texts_ukrainian()
                 "%1 %2 не є числом, записаним з %3 як десятковим розділювачем");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 не є цілим числом");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 занадто велике");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Не вдалося завершити команду. Ваші дані збережено; збережіть свою роботу.");
     set_ui_text(txt_the_data_are_empty, "Дані порожні!");
     set_ui_text(txt_the_file_could_not_be_replaced, "файл не вдалося замінити:");
     set_ui_text(txt_the_file_does_not_read_and,

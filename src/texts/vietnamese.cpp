@@ -137,6 +137,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 không phải là số viết với %3 làm dấu thập phân");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 không phải là số nguyên");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 quá lớn");
+    set_ui_text(txt_the_command_could_not_be_finished,
+                "Không thể hoàn tất lệnh. Dữ liệu của bạn vẫn được giữ; hãy lưu công việc của bạn.");
     set_ui_text(txt_the_data_are_empty, "Dữ liệu trống!");
     set_ui_text(txt_the_file_could_not_be_replaced, "không thể thay thế tệp:");
     set_ui_text(txt_the_file_does_not_read_and,

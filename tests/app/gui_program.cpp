@@ -9,6 +9,7 @@
 #include "mainwindow/run_thread.h"
 #include "shell/program_globals.h"
 #include "shell/program_start.h"
+#include "shell/quil_app.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -122,10 +123,14 @@ class t_modal_answer : public wxModalDialogHook
 
 t_modal_answer modal_answer;
 
-class t_test_app : public wxApp
+// The program's own application object, so that what reaches its event loop
+// is handled as in the program, without the start and exit that the tests
+// run themselves.
+class t_test_app : public t_QUIL_app
 {
   public:
     bool OnInit() override { return true; }
+    int OnExit() override { return wxApp::OnExit(); }
 };
 
 void fail_on_assert(const wxString& file, int line, const wxString& function, const wxString& condition,

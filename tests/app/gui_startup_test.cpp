@@ -11,10 +11,15 @@
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
+#include <wx/gdicmn.h>
 #include <wx/grid.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 
 #include <filesystem>
+#include <glib.h>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -186,6 +191,116 @@ TEST(gui_startup_test, font_sizes_past_the_records_range_start_cleanly)
     EXPECT_EQ(saved.interface_settings.font.size, max_font_point_size);
     EXPECT_EQ(saved.interface_settings.font_grid.size, max_font_point_size);
     EXPECT_EQ(saved.interface_settings.font_print.size, max_font_point_size);
+}
+
+// The toolkit's own checks, which GTK reports through GLib's log instead of
+// the toolkit's assert handler: a critical or a warning of GTK, GDK or GLib
+// while it lives is recorded.
+class t_toolkit_complaints
+{
+  public:
+    t_toolkit_complaints()
+    {
+        for (const char* domain : domains)
+            handlers.push_back(g_log_set_handler(
+                domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING), record,
+                this));
+    }
+    ~t_toolkit_complaints()
+    {
+        for (std::size_t i = 0; i < handlers.size(); ++i)
+            g_log_remove_handler(domains[i], handlers[i]);
+    }
+    std::vector<std::string> complaints;
+
+  private:
+    static void record(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer self)
+    {
+        static_cast<t_toolkit_complaints*>(self)->complaints.push_back(std::string(domain) + ": " + message);
+    }
+    static constexpr const char* domains[] = {"Gtk", "Gdk", "GLib-GObject"};
+    std::vector<guint> handlers;
+};
+
+// A fully hostile interface.xml: negative column widths (the toolkit asserted
+// at every start), panel sizes of -2^31 (both grids squeezed into a corner),
+// columns of 2^31 - 1 (the parts grid's header blank), line and margin sizes
+// of -2^31 and fonts of 2^31 - 1 points (held to 4000 by the record, a grid
+// of one huge cell). The program starts without one toolkit assertion or complaint, shows every
+// column within the screen and both grids with room, and writes back only
+// sizes a screen shows.
+TEST(gui_startup_test, a_hostile_interface_file_starts_cleanly_within_the_screen)
+{
+    make_test_home();
+    write_settled_settings(
+        [](t_interface_config& config)
+        {
+            for (t_font_record* font : {&config.interface_settings.font, &config.interface_settings.font_grid,
+                                        &config.interface_settings.font_print})
+                *font = t_font_record("DejaVu Sans", 2147483647, false, false);
+        });
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(settings_file("interface.xml").c_str()));
+    pugi::xml_node layout = document.child("data").append_child("interface_layout");
+    const char* const hostile[] = {"-5", "2147483647", "-2147483648", "-1", "-100"};
+    for (const char* grid : {"PartsColsWidth", "StockColsWidth", "DemandUtilizationColsWidth2D"})
+    {
+        pugi::xml_node widths = layout.append_child(grid);
+        for (int i = 0; i < 8; ++i)
+            widths.append_child(("w" + std::to_string(i)).c_str()).text().set(hostile[i % 5]);
+    }
+    layout.append_child("PartsPanelHeight").text().set("-2147483648");
+    layout.append_child("BasicDataWidth").text().set("-2147483648");
+    layout.append_child("products_panel_width").text().set("2147483647");
+    pugi::xml_node settings = document.child("data").child("interface_settings");
+    for (const char* size : {"line_thickness_cuts", "image_margin_2d", "image_margin_1d"})
+        settings.remove_child(size), settings.append_child(size).text().set("-2147483648");
+    ASSERT_TRUE(document.save_file(settings_file("interface.xml").c_str()));
+
+    t_toolkit_complaints toolkit;
+    start_test_program();
+    ASSERT_NE(main_window, nullptr);
+    size_main_window();
+    const int screen = wxGetDisplaySize().GetWidth();
+    for (const wxGrid* grid : {main_window->parts_grid, main_window->stock_grid})
+    {
+        EXPECT_GE(grid->GetRowLabelSize(), 0);
+        EXPECT_LE(grid->GetRowLabelSize(), screen);
+        for (int col = 0; col < grid->GetNumberCols(); ++col)
+        {
+            EXPECT_GE(grid->GetColSize(col), 0) << col;
+            EXPECT_LE(grid->GetColSize(col), screen) << col;
+        }
+    }
+    // A grid shows rows: each within an eighth of the screen's height.
+    const int screen_height = wxGetDisplaySize().GetHeight();
+    EXPECT_LE(main_window->parts_grid->GetDefaultRowSize(), screen_height / 8 + 8);
+    EXPECT_LE(main_window->stock_grid->GetDefaultRowSize(), screen_height / 8 + 8);
+    // Both grids keep the room the defaults give them.
+    EXPECT_GE(main_window->data_page->GetSize().GetWidth(), 300);
+    EXPECT_GE(main_window->data_splitter->GetSashPosition(), 300);
+    EXPECT_GE(main_window->parts_grid->GetSize().GetHeight(), 100);
+    EXPECT_GE(main_window->stock_grid->GetSize().GetHeight(), 100);
+    stop_test_program();
+    EXPECT_TRUE(toolkit.complaints.empty()) << toolkit.complaints.front();
+
+    t_interface_layout saved_layout;
+    t_interface_config saved;
+    saved.interface_layout = &saved_layout;
+    reset_interface_layout_grids(saved);
+    ASSERT_TRUE(saved.load(settings_file("interface.xml")));
+    for (const int32_t size :
+         {saved_layout.PartsPanelHeight, saved_layout.BasicDataWidth, saved_layout.products_panel_width,
+          saved.interface_settings.line_thickness_cuts})
+    {
+        EXPECT_GE(size, 0);
+        EXPECT_LE(size, max_layout_extent);
+    }
+    for (const int32_t width : saved_layout.PartsColsWidth.entries)
+    {
+        EXPECT_GE(width, 0);
+        EXPECT_LE(width, screen);
+    }
 }
 
 // A save of a backup killed half-way left a full copy of the stock under a

@@ -529,10 +529,66 @@ TEST(InterfaceConfig, HostileValuesAreBounded)
     EXPECT_EQ(started.config.demand_labels.num_rows, 1);
     EXPECT_EQ(started.config.demand_labels.num_cols, 1);
     EXPECT_EQ(started.config.demand_labels.paper_left_margin_percent, max_paper_margins_percent);
-    EXPECT_EQ(started.config.interface_settings.line_thickness_cuts, 2147483647);
+    EXPECT_EQ(started.config.interface_settings.line_thickness_cuts, 1);
     EXPECT_EQ(started.config.interface_settings.dxf_export_options.measurement_unit, 4);
     EXPECT_EQ(started.config.interface_settings.print_options.sheets_per_page_vertical, 1);
-    EXPECT_EQ(started.layout.PartsColsWidth.entries[0], -2147483647 - 1);
+    EXPECT_EQ(started.layout.PartsColsWidth.entries[0], 30);
+}
+
+// Sizes and positions no screen shows (a negative column width made the
+// toolkit assert at every start, a panel width of -2^31 squeezed both grids,
+// a column of 2^31 - 1 blanked the header) leave the defaults; those within
+// 0..max_layout_extent are taken as written.
+TEST(InterfaceConfig, LayoutSizesOutsideWhatAScreenShowsKeepTheDefaults)
+{
+    const struct
+    {
+        const char* text;
+        bool taken;
+    } values[] = {{"-1", false},         {"-5", false},    {"-2147483648", false},
+                  {"2147483647", false}, {"16385", false}, {"0", true},
+                  {"1", true},           {"777", true},    {"16384", true}};
+    for (const auto& v : values)
+    {
+        SCOPED_TRACE(v.text);
+        const std::string value = v.text;
+        started_config started;
+        const t_interface_layout defaults = started.layout;
+        const t_interface_settings default_settings = started.config.interface_settings;
+        std::string layout = "<interface_layout>";
+        for (const char* panel : {"PartsPanelHeight", "BasicDataWidth", "products_panel_width"})
+            layout += std::string("<") + panel + ">" + value + "</" + panel + ">";
+        for (const char* grid : {"PartsColsWidth", "StockColsWidth", "CutsColsWidth2D"})
+            layout +=
+                std::string("<") + grid + "><w0>" + value + "</w0><w3>" + value + "</w3></" + grid + ">";
+        layout += "</interface_layout>";
+        std::string settings = "<interface_settings>";
+        for (const char* size :
+             {"line_thickness_cuts", "line_thickness_edge_bands", "image_margin_2d", "image_margin_1d"})
+            settings += std::string("<") + size + ">" + value + "</" + size + ">";
+        settings += "</interface_settings>";
+        ASSERT_TRUE(started.load_text("<data>" + settings + layout + "</data>"));
+
+        const int32_t read = v.taken ? static_cast<int32_t>(std::stol(value)) : -1;
+        const auto expect = [&](int32_t got, int32_t default_value, const char* what)
+        { EXPECT_EQ(got, v.taken ? read : default_value) << what; };
+        const t_interface_layout& l = started.layout;
+        expect(l.PartsPanelHeight, defaults.PartsPanelHeight, "PartsPanelHeight");
+        expect(l.BasicDataWidth, defaults.BasicDataWidth, "BasicDataWidth");
+        expect(l.products_panel_width, defaults.products_panel_width, "products_panel_width");
+        for (const auto& [list, default_list] :
+             {std::make_pair(&l.PartsColsWidth, &defaults.PartsColsWidth),
+              std::make_pair(&l.StockColsWidth, &defaults.StockColsWidth),
+              std::make_pair(&l.CutsColsWidth2D, &defaults.CutsColsWidth2D)})
+            for (const int i : {0, 3})
+                expect(list->entries[i], default_list->entries[i], "a column width");
+        const t_interface_settings& s = started.config.interface_settings;
+        expect(s.line_thickness_cuts, default_settings.line_thickness_cuts, "line_thickness_cuts");
+        expect(s.line_thickness_edge_bands, default_settings.line_thickness_edge_bands,
+               "line_thickness_edge_bands");
+        expect(s.image_margin_2d, default_settings.image_margin_2d, "image_margin_2d");
+        expect(s.image_margin_1d, default_settings.image_margin_1d, "image_margin_1d");
+    }
 }
 
 // Font sizes of 2^31 - 1 asserted in the toolkit on every start and were

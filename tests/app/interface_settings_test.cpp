@@ -1,5 +1,6 @@
 #include "app/interface_settings.h"
 #include "record_fields.h"
+#include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,11 @@ TEST(InterfaceSettings, NumbersIgnoreTheProcessLocale)
 
 TEST(InterfaceSettings, SaveAndLoadFileKeepTheRecordAlone)
 {
-    const std::string path = testing::TempDir() + "interface_settings_alone.xml";
+    // A folder of its own: a fixed name under the shared temporary folder
+    // would collide with a concurrent run of the same test.
+    const t_temporary_folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string path = folder / "interface_settings_alone.xml";
     S original;
     original.language = "German";
     original.image_size_to_file = 2048;

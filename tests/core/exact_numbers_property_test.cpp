@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -221,6 +223,18 @@ TEST(ExactNumbersProperty, FractionalNumberArithmeticMatchesRationals)
         {
             ASSERT_TRUE(exact ? exact_form(o.result, o.expected) : nearest_real(o.result, o.expected))
                 << "'" << x.text << "' " << o.what << " '" << y.text << "' (k " << k << ")";
+            // What the program writes of a result, the strict parse of the files reads back.
+            const std::string written = o.result.to_text('.');
+            t_fractional_number read;
+            ASSERT_TRUE(read.parse(written.c_str(), '.')) << written;
+            // Reals are written to six decimals; fractions exactly.
+            ASSERT_NEAR(read.to_double(), o.result.to_double(), 1e-6 * (1 + std::fabs(o.result.to_double())))
+                << written;
+            if (o.result.numerator != 0)
+            {
+                ASSERT_TRUE(read.numerator == o.result.numerator && read.denominator == o.result.denominator)
+                    << written;
+            }
         }
         // Whole steps keep the fraction's value whatever side of 0 they land on.
         const rational shifted = x.value + rational::of(k, 1);

@@ -71,6 +71,11 @@ TEST(FractionalNumber, ParsesTypedTexts)
         {"0x10", false, 0, 0, 0, 0},
         {"1e999", false, 0, 0, 0, 0},
         {"1/99999999999999999999", false, 0, 0, 0, 0},
+        {"1/2/3", false, 0, 0, 0, 0},
+        {"3 3/0", false, 0, 0, 0, 0},
+        {"1 1/18446744073709551616", false, 0, 0, 0, 0},
+        {"2440 1/-3", false, 0, 0, 0, 0},
+        {"-1/-2", false, 0, 0, 0, 0},
     };
     for (const auto& c : cases)
     {

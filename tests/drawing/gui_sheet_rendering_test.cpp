@@ -121,19 +121,39 @@ TEST(SheetRendering, WithoutASheetOrAnythingToDrawPaintingOnlyClears)
     }
 }
 
+// Device coordinates are clamped before they reach the toolkit: a zoom of
+// 1e9 pixels per unit into a piece fills the panel with that piece's colour,
+// a pan of 2e9 pixels leaves the panel white (a coordinate that wrapped
+// around would draw the sheet's lines and pieces back into it), and a panel
+// of no size draws nothing.
 TEST(SheetRendering, HugeZoomPanOrNoRoomDrawWithoutOverflow)
 {
+    t_interface_settings settings;
+    settings.show_color_pieces_2d = true;
     t_drawing drawing;
-    build_sheet_drawing(fixture_sheet(), drawing, t_interface_settings());
+    build_sheet_drawing(fixture_sheet(), drawing, settings);
     drawing.compute_bounds();
-    wxBitmap bitmap(100, 100, 24);
+    const auto painted = [&](int32_t width, int32_t height, int32_t offset_x, int32_t offset_y, double scale,
+                             double origin_x, double origin_y, bool turned)
     {
-        wxMemoryDC dc(bitmap);
-        paint_drawing(true, drawing, dc, 100, 100, 2000000000, -2000000000, 1e12, 1.0, 0, 0, 10, false);
-        // A panel shrunk to nothing.
-        paint_drawing(true, drawing, dc, 0, -5, 0, 0, 1.0, 1.0, 0, 0, 10, true);
-    }
-    EXPECT_TRUE(bitmap.ConvertToImage().IsOk());
+        wxBitmap bitmap(100, 100, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxBLACK_BRUSH);
+            dc.Clear();
+            paint_drawing(true, drawing, dc, width, height, offset_x, offset_y, scale, 1.0, origin_x,
+                          origin_y, 0, turned);
+        }
+        return bitmap.ConvertToImage();
+    };
+    // Piece 0 (red) holds the sheet point (450, 60), the panel's lower left corner.
+    EXPECT_TRUE(all_pixels(painted(100, 100, 0, 0, 1e9, 450, 60, false), 50, 50, 49, is_red));
+    EXPECT_TRUE(
+        all_pixels(painted(100, 100, 2000000000, -2000000000, 1e12, 0, 0, false), 50, 50, 49, is_white));
+    EXPECT_TRUE(
+        all_pixels(painted(100, 100, -2000000000, 2000000000, 1e12, 0, 0, true), 50, 50, 49, is_white));
+    // A panel shrunk to nothing.
+    EXPECT_TRUE(all_pixels(painted(0, -5, 0, 0, 1.0, 0, 0, true), 50, 50, 49, is_black));
 }
 } // namespace
 

@@ -201,7 +201,9 @@ TEST_F(SheetDrawing, TitleShrinksToStayWholeInANarrowArea)
         EXPECT_EQ(title.font.size, c.size);
         EXPECT_EQ(title.font.name, font.name);
         if (c.size > 5)
+        {
             EXPECT_LE(sized.text_width(title.text.c_str(), title.font, 1.0), c.area_width - 40);
+        }
         // The sizes of the sheet keep their font.
         EXPECT_EQ(drawing.layers.at(1).texts.at(0).font.size, 10);
     }

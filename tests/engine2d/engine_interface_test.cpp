@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace
 {
@@ -322,7 +324,11 @@ TEST(rectangular_engine, problem_file_holds_parts_stock_and_parameters)
     e.set_part_with_rotation(1, 80, 40, 0, 12, 0);
     e.allocate_stock(1);
     e.set_stock(0, 1000, 500, 0, 0, 5, 6, 21, 0, 255, 12.5);
-    const std::string path = ::testing::TempDir() + "rectangular_problem.xml";
+    // A name of its own: a fixed one would collide with a concurrent run.
+    std::string path = ::testing::TempDir() + "rectangular_problem_XXXXXX";
+    const int made = mkstemp(path.data());
+    ASSERT_GE(made, 0) << path;
+    close(made);
     ASSERT_TRUE(e.save_problem(path.c_str()));
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(path.c_str()));

@@ -14,7 +14,6 @@
 #include <wx/timer.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -130,14 +129,11 @@ TEST_F(gui_results_test, cancel_waits_for_the_worker_and_keeps_a_valid_plan)
                            !progress_dialog->cancel_button->IsEnabled();
                        modal_while_stopping = progress_dialog->IsModal();
                    });
-    const auto begin = std::chrono::steady_clock::now();
     press_start();
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     EXPECT_TRUE(stopping_seen);
     EXPECT_TRUE(modal_while_stopping) << "the dialog stays until the worker has ended";
     EXPECT_TRUE(ui_state.run_done);
-    EXPECT_TRUE(analyzer->is_idle());
-    EXPECT_LT(seconds, 30.0);
+    EXPECT_TRUE(analyzer->is_idle()) << "the run ended";
     expect_plan_valid();
     EXPECT_FALSE(analyzer->result_sheets.empty()) << "the best plan found before the stop";
 

@@ -2,11 +2,15 @@
 // that is there but does not read, and neither changes what they load into.
 
 #include "model/project_file.h"
+#include "texts/ui_texts.h"
 
 #include "model_test_files.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
 
@@ -186,4 +190,187 @@ TEST(FileSaving, AFailedSaveSaysWhyNamingTheFile)
     ASSERT_EQ(stat(blocked.c_str(), &status), 0);
     EXPECT_TRUE(S_ISDIR(status.st_mode));
     rmdir(blocked.c_str());
+}
+
+// A length is read whole or the file is refused: a text the strict parse
+// refuses is never taken half-way ("1 2 3/4" as 1 1/2). The refusal names the
+// file, the record and the field, as the delimited readers do, and nothing the
+// user holds changes.
+TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const char* const malformed[] = {"1 2 3/4", "1/2/3", "3 3/0", "1 1/18446744073709551616", "2440 1/-3"};
+    const std::string good_row = "<row><length>600</length><width>400</width></row>";
+    const std::string sheet =
+        "<results><rectangular><sheet><quantity>1</quantity><board><length>2440</length>"
+        "<width>1220</width></board><pieces><piece><top_x>0</top_x></piece><piece>"
+        "<top_x>@</top_x></piece></pieces></sheet></rectangular></results>";
+    const std::string bar = "<results><linear><bar><quantity>1</quantity><length>6000</length><pieces>"
+                            "<piece><length>@</length></piece></pieces></bar></linear></results>";
+    // "@" stands for the malformed text.
+    const struct
+    {
+        const char* loader; // of loaders() above
+        std::string document;
+        const char* where;
+    } placements[] = {
+        {"stock file", "<data><stock>" + good_row + "<row><length>@</length></row></stock></data>",
+         "stock > row 2: the \"length\""},
+        {"stock file", "<data><stock><row><trim><left_thick>@</left_thick></trim></row></stock></data>",
+         "stock > row 1 > trim: the \"left_thick\""},
+        {"parts file", "<data><parts>" + good_row + good_row + "<row><width>@</width></row></parts></data>",
+         "parts > row 3: the \"width\""},
+        {"parts file", "<data><parts><row><grinding><top_thick>@</top_thick></grinding></row></parts></data>",
+         "parts > row 1 > grinding: the \"top_thick\""},
+        {"project", "<data><parts>" + good_row + "<row><height>@</height></row></parts></data>",
+         "parts > row 2: the \"height\""},
+        {"project", "<data><stock><row><trim_top>@</trim_top></row></stock></data>",
+         "stock > row 1: the \"trim_top\""},
+        {"demand file", "<data><parts><row><length>@</length></row></parts></data>",
+         "parts > row 1: the \"length\""},
+        {"project with results", "<data>" + sheet + "</data>",
+         "results > rectangular > sheet > pieces > piece 2: the \"top_x\""},
+        {"project with results",
+         "<data><technical_parameters><cutter_thickness>@</cutter_thickness></technical_parameters></data>",
+         "technical_parameters: the \"cutter_thickness\""},
+        {"true-shape project", "<data>" + sheet + "</data>",
+         "results > rectangular > sheet > pieces > piece 2: the \"top_x\""},
+        {"bar project", "<data>" + bar + "</data>",
+         "results > linear > bar > pieces > piece: the \"length\""},
+    };
+    std::vector<loader> all = loaders();
+    const auto whole_project = [](decltype(load_project_file) load)
+    {
+        return [load](const std::string& path, bool& kept)
+        {
+            t_parts_list parts = kept_parts();
+            t_stock_list stock = kept_stock();
+            t_technical_parameters technical;
+            technical.rectangular.cutter_thickness = t_fractional_number::from_int(7);
+            std::vector<t_result_sheet> sheets(1);
+            std::vector<t_result_bar> bars(1);
+            t_project_content content;
+            content.parts = &parts;
+            content.stock = &stock;
+            content.technical = &technical;
+            content.result_sheets = &sheets;
+            content.cut_bars = &bars;
+            t_project_load_choice choice;
+            choice.parts = choice.stock = choice.technical = choice.rectangular_results =
+                choice.linear_results = true;
+            const t_file_result result = load(path, content, choice);
+            kept = parts.count() == 1 && stock.count() == 1 && sheets.size() == 1 && bars.size() == 1 &&
+                   t_fractional_number::equals_double(technical.rectangular.cutter_thickness, 7);
+            return result;
+        };
+    };
+    all.push_back({"project with results", "<data/>", whole_project(load_project_file)});
+    all.push_back({"true-shape project", "<data/>", whole_project(load_true_shape_project_file)});
+    all.push_back({"bar project", "<data/>", whole_project(load_linear_project_file)});
+    const std::string path = folder.file("lengths.xml");
+    const auto load_with = [&](const loader& l, std::string document, const char* text, bool& kept)
+    {
+        document.replace(document.find('@'), 1, text);
+        write_whole_file(path, document);
+        return l.load(path, kept);
+    };
+    for (const auto& p : placements)
+    {
+        const auto l = std::find_if(all.begin(), all.end(),
+                                    [&](const loader& l) { return l.what == std::string(p.loader); });
+        ASSERT_NE(l, all.end()) << p.loader;
+        for (const char* text : malformed)
+        {
+            SCOPED_TRACE(std::string(p.loader) + ": " + p.where + " " + text);
+            bool kept = false;
+            const t_file_result result = load_with(*l, p.document, text, kept);
+            EXPECT_EQ(result.status, t_file_status::unreadable);
+            EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+            EXPECT_NE(result.message.find(std::string(p.where) + " \"" + text + "\" is not a number"),
+                      std::string::npos)
+                << result.message;
+            EXPECT_TRUE(kept);
+        }
+        // The same place holding a length as the program writes it reads.
+        for (const char* text : {"3 3/4", "-1/2", "0 -1/2", "2440.5", "1e3"})
+        {
+            bool kept = false;
+            const t_file_result result = load_with(*l, p.document, text, kept);
+            EXPECT_TRUE(result) << p.where << " " << text << ": " << result.message;
+        }
+    }
+}
+
+// Drawn rows cost memory by their outline points: a parts or stock file with
+// more points than max_file_outline_points is refused before its document is
+// built (20 000 drawn sheets of 100 points took 1.5 GB at start-up), naming
+// the count and the bound and changing nothing; one within it loads.
+TEST(FileLoading, OutlinePointsPastTheBoundRefuseAListBeforeItIsParsed)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const auto drawn_rows = [](const char* list, int64_t rows, int points)
+    {
+        std::string polygon = "<polygon><num_vertices>" + std::to_string(points) + "</num_vertices>";
+        for (int i = 0; i < points; ++i)
+            polygon += "<vertex><x>" + std::to_string(100 + (i % 2) * 50) + "</x><y>" + std::to_string(i) +
+                       "</y><is_arc>0</is_arc></vertex>";
+        polygon += "</polygon>";
+        const std::string row = "<row><filename>f.dxf</filename><shape><main_shape>" + polygon +
+                                "</main_shape></shape><quantity>1</quantity></row>";
+        std::string document = std::string("<data><") + list + ">";
+        for (int64_t r = 0; r < rows; ++r)
+            document += row;
+        return document + "</" + list + "></data>";
+    };
+    const int points = 100;
+    const int64_t over = max_file_outline_points / points + 1;
+    const struct
+    {
+        int64_t rows;
+        bool refused;
+    } cases[] = {{3, false}, {over, true}};
+    for (const loader& l : loaders())
+    {
+        const std::string what = l.what;
+        if (what != "stock file" && what != "parts file")
+            continue;
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(what + " of " + std::to_string(c.rows) + " drawn rows");
+            const std::string path = folder.file("drawn.xml");
+            write_whole_file(path, drawn_rows(what == "stock file" ? "stock" : "parts", c.rows, points));
+            bool kept = false;
+            const t_file_result result = l.load(path, kept);
+            EXPECT_EQ(static_cast<bool>(result), !c.refused) << result.message;
+            EXPECT_EQ(kept, c.refused);
+            if (c.refused)
+            {
+                EXPECT_NE(result.message.find("(" + std::to_string(max_file_outline_points + 1) + " > " +
+                                              std::to_string(max_file_outline_points) + ")"),
+                          std::string::npos)
+                    << result.message;
+            }
+        }
+    }
+}
+
+// The tests' temporary folder: when it cannot be made the test fails, and
+// nothing outside a folder the test made is ever emptied (the helper once
+// fell back to /tmp itself and deleted every file in it on the way out).
+TEST(ModelTempFolder, AFolderThatCannotBeMadeFailsTheTestAndDeletesNothing)
+{
+    model_temp_folder outside;
+    const std::string kept = outside.file("kept.txt");
+    write_whole_file(kept, "kept");
+    const char* before = std::getenv("TEST_TMPDIR");
+    const std::string restore = before ? before : "";
+    setenv("TEST_TMPDIR", (outside.path + "/missing/").c_str(), 1);
+    EXPECT_NONFATAL_FAILURE({ model_temp_folder unmade; }, "no temporary folder could be made");
+    if (before)
+        setenv("TEST_TMPDIR", restore.c_str(), 1);
+    else
+        unsetenv("TEST_TMPDIR");
+    EXPECT_EQ(read_whole_file(kept), "kept");
 }

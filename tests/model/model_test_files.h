@@ -2,6 +2,8 @@
 // Files for the data model's tests: a private temporary folder removed with
 // everything in it, and whole-file reads and writes.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
@@ -10,17 +12,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Without a folder of its own the test fails at once: it never works in, nor
+// empties, a folder it did not make.
 struct model_temp_folder
 {
     std::string path;
     model_temp_folder()
     {
-        char pattern[] = "/tmp/quil_model_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path = made ? made : "/tmp";
+        std::string pattern = testing::TempDir() + "quil_model_XXXXXX";
+        if (const char* made = mkdtemp(pattern.data()))
+            path = made;
+        else
+            ADD_FAILURE() << "no temporary folder could be made from " << pattern;
     }
     ~model_temp_folder()
     {
+        if (path.empty())
+            return;
         DIR* dir = opendir(path.c_str());
         while (dirent* entry = dir ? readdir(dir) : nullptr)
             if (entry->d_name[0] != '.')
@@ -29,7 +37,13 @@ struct model_temp_folder
             closedir(dir);
         rmdir(path.c_str());
     }
-    std::string file(const std::string& name) const { return path + "/" + name; }
+    // Under a folder that could not be made, a name that cannot be created
+    // either, so that the test's own checks fail too instead of writing
+    // elsewhere.
+    std::string file(const std::string& name) const
+    {
+        return (path.empty() ? std::string("/nonexistent/quil_model") : path) + "/" + name;
+    }
 };
 
 inline std::string read_whole_file(const std::string& path)

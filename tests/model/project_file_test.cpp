@@ -454,14 +454,22 @@ TEST(ProjectFile, TrueShapeAndBarVariants)
 TEST(ProjectFile, HostileResultQuantitiesRefuseTheFile)
 {
     fill_ui_texts_english();
-    // Whether the parts alone load: 2^31 - 1 of a part is past the bound too.
-    const std::pair<const char*, bool> cases[] = {{"result_sheet_quantity_overflow.xml", true},
-                                                  {"result_sheet_ungroup_oom.xml", true},
-                                                  {"result_sheet_quantity_2147483647.xml", false},
-                                                  {"p_minfrac_quantity.xml", true}};
-    for (const auto& [name, parts_load] : cases)
+    // Whether the parts alone load (2^31 - 1 of a part is past the bound too)
+    // and the end of the refusal, which names the bound the file passes.
+    const struct
+    {
+        const char* name;
+        bool parts_load;
+        const char* reason;
+    } cases[] = {{"result_sheet_quantity_overflow.xml", true, " (1000000000 > 100000)"},
+                 {"result_sheet_ungroup_oom.xml", true, " (100000000 > 100000)"},
+                 {"result_sheet_quantity_2147483647.xml", false, " (2147483647 > 100000)"},
+                 {"p_minfrac_quantity.xml", true, ": Quantity -2147483648"}};
+    for (const auto& [name, parts_load, reason] : cases)
     {
         const std::string path = model_fixture(std::string("hostile/") + name);
+        struct stat fixture;
+        ASSERT_EQ(stat(path.c_str(), &fixture), 0) << "the fixture is missing: " << path;
         for (const auto load : {load_project_file, load_true_shape_project_file})
         {
             project loaded;
@@ -469,6 +477,11 @@ TEST(ProjectFile, HostileResultQuantitiesRefuseTheFile)
             const t_file_result result = load(path, loaded.content(), everything());
             EXPECT_FALSE(result) << name;
             EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+            const std::string ending = reason;
+            EXPECT_TRUE(
+                result.message.size() >= ending.size() &&
+                result.message.compare(result.message.size() - ending.size(), ending.size(), ending) == 0)
+                << result.message;
             EXPECT_EQ(loaded.parts.count(), 2) << name;
             EXPECT_EQ(loaded.stock.count(), 1) << name;
             EXPECT_EQ(loaded.result_sheets.size(), 1u) << name;

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdlib.h>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -243,8 +246,11 @@ TEST(RasterGrid, MirrorsCopiesAndDump)
     EXPECT_EQ(g.num_rows, 0);
 
     copy.dump_to_file("/nonexistent-dir/grid.txt");
-    const std::string path = testing::TempDir() + "grid_dump.txt";
-    std::remove(path.c_str());
+    // A name of its own: a fixed one would collide with a concurrent run.
+    std::string path = testing::TempDir() + "grid_dump_XXXXXX";
+    const int made = mkstemp(path.data());
+    ASSERT_GE(made, 0) << path;
+    close(made);
     copy.dump_to_file(path.c_str());
     FILE* f = std::fopen(path.c_str(), "r");
     ASSERT_NE(f, nullptr);
