@@ -170,7 +170,8 @@ class t_analyzer
     // Some used part shares its material (without regard to case) with some used stock row.
     bool parts_and_stock_share_material() const;
 
-    // --- The run (worker thread).
+    // --- The run (worker thread). Never throws: an exception of any engine
+    // ends the run with status run_status_failed.
     t_run_summary run(const t_progress_function& progress_function);
     // Row and whole part of the first value with decimals; the value is
     // written only when one is found.
@@ -263,6 +264,8 @@ class t_analyzer
     void create_sample_project();
 
   private:
+    t_run_summary run_flows(const t_progress_function& progress_function);
+    t_run_summary end_failed_run(t_run_failure reason);
     bool fractions_in_use() const { return first_fraction_row != notation_row_none; }
     void drop_undo_copies();
     void convert_rectangular_sheet(int engine_sheet, t_result_sheet& sheet) const;

@@ -48,7 +48,21 @@ enum t_run_status : int32_t
     // nothing is planned. rows[0] the row whose quantity carries the total
     // past the bound (parts counted before stock rows), values[0] the total
     // up to and including that row, reals[0] the bound.
-    run_status_too_many_units = 12
+    run_status_too_many_units = 12,
+    // The run could not go on: rows[0] says why (t_run_failure). Nothing is
+    // planned: the results of the run are dropped and every engine is left
+    // idle for the next one.
+    run_status_failed = 13
+};
+
+// Why a run could not go on (rows[0] after status 13).
+enum t_run_failure : int32_t
+{
+    // Memory ran out during the run, or the run would need more than it may
+    // take and was refused before it began.
+    run_failure_out_of_memory = 1,
+    // Any other error an engine raised.
+    run_failure_internal_error = 2
 };
 
 // Why a run refused a row (rows[1] after status 11).
