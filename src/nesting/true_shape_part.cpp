@@ -87,6 +87,29 @@ void t_true_shape_part_list::allocate(int32_t n)
         parts[static_cast<size_t>(i)].index = i;
 }
 
+std::vector<double> held_rotation_table(const std::vector<double>& angles)
+{
+    std::vector<double> held;
+    std::vector<bool> taken(static_cast<size_t>(max_rotations_per_turn), false);
+    for (const double angle : angles)
+    {
+        if (held.size() == taken.size())
+            break;
+        if (!std::isfinite(angle))
+            continue;
+        double turned = std::fmod(angle, 360.0);
+        if (turned < 0)
+            turned += 360.0;
+        const size_t sector =
+            std::min(taken.size() - 1, static_cast<size_t>(turned / 360.0 * max_rotations_per_turn));
+        if (taken[sector])
+            continue;
+        taken[sector] = true;
+        held.push_back(angle);
+    }
+    return held;
+}
+
 t_rotation_steps rotation_steps_of(double step, double precision)
 {
     t_rotation_steps steps;

@@ -75,7 +75,9 @@ struct t_true_shape_part
     static bool same_shape(const t_true_shape_part& a, const t_true_shape_part& b, int centre_mode,
                            double tolerance);
 
-    // Preprocessing. Arcs made consistent, boxes, areas and perimeter.
+    // Preprocessing. Arcs made consistent, boxes, areas and perimeter, and
+    // an explicit angle list held by held_rotation_table (one of no finite
+    // angle leaves the part its own angle, as a list of one 0 does).
     void normalize(double precision);
     // Both preprocessors return false for a part they refuse (no outline, no
     // extent, no allowed angle); such a part is never placed.
@@ -126,6 +128,13 @@ struct t_rotation_steps
     int32_t count = 0;
 };
 t_rotation_steps rotation_steps_of(double step, double precision);
+
+// A rotation table held to what a step may give: entries that are not
+// finite are dropped, and of the entries that fall into the same one of
+// max_rotations_per_turn equal sectors of a turn only the first is kept. A
+// table of a million angles took 3 GB of turned outlines, and a NaN angle
+// turned a part into nothing.
+std::vector<double> held_rotation_table(const std::vector<double>& angles);
 
 struct t_true_shape_part_list
 {
