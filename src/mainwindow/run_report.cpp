@@ -90,6 +90,8 @@ const char* input_fault_text(int fault)
         return txt_the_setting_is_negative;
     case input_fault_no_flow_takes_it:
         return txt_only_rectangular_sheet_parts;
+    case input_fault_too_many_vertices:
+        return txt_the_outline_has_too_many_vertices;
     default:
         return txt_it_cannot_be_planned;
     }

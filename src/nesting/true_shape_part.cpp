@@ -87,6 +87,12 @@ void t_true_shape_part_list::allocate(int32_t n)
         parts[static_cast<size_t>(i)].index = i;
 }
 
+int64_t true_shape_unit_bytes(int64_t vertices, int32_t rotations)
+{
+    const int64_t per_outline = vertices * static_cast<int64_t>(sizeof(t_vertex) + sizeof(t_edge));
+    return per_outline * (2 + 3 * static_cast<int64_t>(std::max(rotations, 1)));
+}
+
 std::vector<double> held_rotation_table(const std::vector<double>& angles)
 {
     std::vector<double> held;

@@ -181,8 +181,10 @@ class t_analyzer
     void find_first_fraction_row(t_fractional_number& value);
 
     // The door of a run: the first row in use or technical value that no plan
-    // can honour (status 11), or more units than max_run_units (status 12);
-    // status 0 when the run may go on. See run_summary.h for the fields.
+    // can honour (status 11), more units than max_run_units (status 12), or
+    // true-shape units whose outlines would pass the nester's memory budget
+    // (status 13, out of memory); status 0 when the run may go on. See
+    // run_summary.h for the fields.
     t_run_summary check_run_input() const;
     // The size a part is cut to: less its edge bands and plus its grinding
     // where the settings say so.

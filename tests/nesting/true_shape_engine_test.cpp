@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -232,6 +233,30 @@ TEST(TrueShapeEngine, NothingToNestEndsQuietly)
     const t_outcome out = run(engine);
     ASSERT_TRUE(out.finished);
     EXPECT_EQ(out.part_stock, (std::vector<int32_t>{1, 0}));
+}
+
+// An outline of 100 000 points is refused before any work on it (it took
+// minutes, with no stop looked at); the parts beside it nest as before.
+TEST(TrueShapeEngine, AnOutlinePastTheVertexBoundIsRefused)
+{
+    t_polygon round;
+    const int32_t n = 100000;
+    for (int32_t k = 0; k < n; ++k)
+    {
+        const double a = 2 * M_PI * k / n;
+        round.vertices.emplace_back(2 + 2 * std::cos(a), 2 + 2 * std::sin(a));
+    }
+    round.num_vertices = n;
+    round.edges.assign(static_cast<size_t>(n), t_edge());
+    round.update_bounding_box();
+    round.compute_area();
+    t_true_shape_engine engine;
+    engine.init();
+    load(engine, {stepped_part(round, 90), stepped_part(rectangle(2, 2), 90)}, {polygon_stock(10, 10)});
+    const t_outcome out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.part_stock, (std::vector<int32_t>{1, 0}));
+    EXPECT_TRUE(out.report.valid()) << out.report.text();
 }
 
 TEST(TrueShapeEngine, StopAndReproducibility)
