@@ -47,8 +47,8 @@ bool read_rows(pugi::xml_node element, double precision, const char* what, std::
         // Counted before the row is read, so that no row past the bound is.
         if (!add_file_units(units, read_xml_int(row, "quantity", 1)))
         {
-            failure =
-                std::string(what) + " rows hold more than " + std::to_string(max_file_units) + " items.";
+            failure = std::string(what) + " row " + std::to_string(row_number) +
+                      ": the rows up to it hold more than " + std::to_string(max_file_units) + " items.";
             return false;
         }
         Record record;

@@ -172,9 +172,9 @@ TEST_F(NestingFiles, BadInputFilesAreRefusedWithNothingChanged)
         {"part quantity", replaced("<quantity>3</quantity>", "<quantity>-3</quantity>"), "Part row 1"},
         // The bounds of a project file: no quantity, and no list, past what one run takes.
         {"part quantity past a run", replaced("<quantity>3</quantity>", "<quantity>100001</quantity>"),
-         "Part rows hold more than 100000 items"},
+         "Part row 1: the rows up to it hold more than 100000 items"},
         {"parts past a run together", replaced("<quantity>3</quantity>", "<quantity>100000</quantity>"),
-         "Part rows hold more than 100000 items"},
+         "Part row 2: the rows up to it hold more than 100000 items"},
         {"rows past a run", replaced("<stock>", "<stock>" + repeated("<row/>", 100001)), "100001 > 100000"},
         {"stock priority", replaced("<priority>2</priority>", "<priority>high</priority>"), "Stock row 1"},
         {"result offset", replaced("<offset_x>2.500000</offset_x>", "<offset_x>?</offset_x>"),
