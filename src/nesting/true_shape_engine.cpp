@@ -377,7 +377,10 @@ void t_true_shape_engine::run(const t_callbacks& callbacks)
                          { return has_curve(p.type, p.initial_polygon, p.initial_holes); }) ||
              std::any_of(stock.items.begin(), stock.items.end(),
                          [](const t_true_shape_stock& s)
-                         { return has_curve(s.type, s.initial_polygon, s.initial_holes); });
+                         { return has_curve(s.type, s.initial_polygon, s.initial_holes); }) ||
+             // Grown outlines round every convex corner with an arc of the
+             // growth's radius: their raster is short there like any arc's.
+             cutter_growth(parameters) > 0;
     stop_flag = false;
     idle_flag = false;
     random.seed(static_cast<t_nesting_random::result_type>(static_cast<uint32_t>(parameters.random_seed)));
