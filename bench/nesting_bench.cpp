@@ -11,7 +11,7 @@
 // tolerance, the step the checker judged at and its verdict.
 //
 //   nesting_bench [--levels 1,5] [--resolutions 0.01,0.005] [--repeat 3] [--out DIR]
-//                 [--small-parts N] [--stop-after SECONDS] FOLDER_OR_FILE...
+//                 [--small-parts N] [--stop-after SECONDS] [--coarsest-check F] FOLDER_OR_FILE...
 //
 // Resolutions are fractions of the strip height. Each setting runs `repeat`
 // times (the seed is fixed, so the layouts are the same); the time is the
@@ -285,6 +285,11 @@ void to_strip_frame(t_true_shape_placement& p, double height)
     }
 }
 
+// The coarsest step the checker may judge at, as a fraction of the strip
+// height (--coarsest-check): at the finest resolutions the checker's
+// quarter band makes one check take many minutes.
+double coarsest_check = 0;
+
 // stop_after > 0: a stop is requested from another thread that many
 // seconds after the run started, and the row's stop_latency is how long
 // the run took to end after it.
@@ -377,6 +382,8 @@ t_row nest(const std::vector<t_item>& items, double height, int level, double re
         }
         row.tolerance = engine.overlap_tolerance();
         row.check_step = nest_check_step(row.tolerance, resolution);
+        if (coarsest_check > 0)
+            row.check_step = std::max(row.check_step, coarsest_check * height);
         const nest_check::report report = nest_check::check(checked, demands, row.check_step);
         row.placed = report.placed;
         row.valid = report.valid();
@@ -536,6 +543,8 @@ int main(int argc, char** argv)
             out_dir = argv[++a];
         else if (arg == "--stop-after" && a + 1 < argc)
             stop_after = std::atof(argv[++a]);
+        else if (arg == "--coarsest-check" && a + 1 < argc)
+            coarsest_check = std::atof(argv[++a]);
         else if (arg == "--small-parts" && a + 1 < argc)
             small = std::max(1, std::atoi(argv[++a]));
         else if (std::filesystem::is_directory(arg))

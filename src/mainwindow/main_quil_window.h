@@ -12,6 +12,7 @@
 #include "app/interface_layout.h"
 #include "app/interface_settings.h"
 #include "mainwindow/grid_cells.h"
+#include "mainwindow/run_thread.h"
 #include "model/parts_list.h"
 #include "model/stock_list.h"
 
@@ -106,6 +107,9 @@ class t_main_quil_window : public wxFrame
     // Starts the worker thread; tests answer it to see a start that fails.
     std::function<wxThreadError(wxThread&)> start_worker_thread = [](wxThread& thread)
     { return thread.Run(); };
+    // The run's progress function on the worker thread; tests put one there
+    // that throws, to see a run an engine fault ends.
+    std::function<void()> worker_progress = count_progress_tick;
 
     // The results view (main_window_results.cpp).
     void show_result_sheet(int index);

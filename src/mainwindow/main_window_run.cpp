@@ -46,7 +46,7 @@ t_nesting_thread::~t_nesting_thread()
 
 wxThread::ExitCode t_nesting_thread::Entry()
 {
-    analyzer->run(count_progress_tick);
+    analyzer->run(owner->worker_progress);
     // The last word on shared data: the GUI reads the results once it sees it.
     ui_state.run_done.store(true);
     return 0;

@@ -90,6 +90,8 @@ const char* input_fault_text(int fault)
         return txt_the_setting_is_negative;
     case input_fault_no_flow_takes_it:
         return txt_only_rectangular_sheet_parts;
+    case input_fault_too_many_vertices:
+        return txt_the_outline_has_too_many_vertices;
     default:
         return txt_it_cannot_be_planned;
     }
@@ -141,6 +143,11 @@ std::optional<std::string> run_summary_message(const t_run_summary& summary, int
                          {summary.values[0].to_text('.'),
                           refused_place(summary.rows[0], part_count, stock_count),
                           std::to_string(static_cast<long long>(summary.reals[0]))}) +
+               " " + txt_nothing_was_optimized;
+    case run_status_failed:
+        return fill_text(txt_the_optimization_cannot_go_on,
+                         {summary.rows[0] == run_failure_out_of_memory ? txt_there_is_not_enough_memory
+                                                                       : txt_an_internal_error_occurred}) +
                " " + txt_nothing_was_optimized;
     default:
         return std::nullopt;

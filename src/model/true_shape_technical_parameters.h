@@ -18,6 +18,21 @@ inline double bounded_true_shape_precision(double precision)
     return precision < 1 ? precision : 1;
 }
 
+// The search effort the nester takes: 0 or less becomes 1 and more than
+// max_true_shape_optimization_level becomes that bound. The layout search
+// keeps 2 * level - 26 layouts of every candidate part and decodes `level`
+// of them each generation, so memory and time grow with the level: level
+// 1 000 000 asked for gigabytes and 2 147 483 647 overflowed the population
+// size. The bound is the level the rectangular engine's long run is capped
+// at for a thousand pieces; a sheet's search then keeps under 2 000 layouts.
+constexpr int32_t max_true_shape_optimization_level = 1000;
+inline int32_t bounded_true_shape_level(int32_t level)
+{
+    if (level < 1)
+        return 1;
+    return level < max_true_shape_optimization_level ? level : max_true_shape_optimization_level;
+}
+
 class t_true_shape_technical_parameters
 {
   public:

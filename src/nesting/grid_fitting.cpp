@@ -28,6 +28,8 @@ bool search(const t_raster_grid& sheet, const t_raster_grid& part, int64_t large
     // anywhere; it is never placed.
     if (part.num_rows <= 0)
         return false;
+    const auto stopped = [&sheet]
+    { return sheet.stop != nullptr && sheet.stop->load(std::memory_order_relaxed); };
     const int32_t start_row = part.LowerBoundY == -1 ? 0 : part.LowerBoundY;
     for (int32_t row = std::max(start_row, 0); row <= highest_row; ++row)
     {
@@ -35,6 +37,8 @@ bool search(const t_raster_grid& sheet, const t_raster_grid& part, int64_t large
         int32_t x = resume ? std::max(part.LowerBoundX, 0) : 0;
         while (x <= largest_x)
         {
+            if (stopped())
+                return false;
             int32_t next_x = 0;
             int given_up = 0;
             if (!collides(sheet, part, x, row, next_x, given_up))

@@ -17,7 +17,7 @@ bool collides(const t_raster_grid& sheet, const t_raster_grid& part, int32_t x, 
 
 // The lowest free position from the part's remembered bounds up to
 // highest_row (at most sheet rows minus part rows); a part grid without rows
-// is never found. On success highest_row
+// is never found, nor any once the sheet's stop request is set. On success highest_row
 // becomes the found row and the part remembers the position.
 bool find_lowest_position(const t_raster_grid& sheet, t_raster_grid& part, int32_t& x, int32_t& row,
                           int32_t& highest_row);

@@ -280,6 +280,7 @@ bool prepare_sheet(const t_layout_individual::t_context& context, t_raster_grid_
     else if (stock.normalized_polygon)
         setup.height = stock.normalized_polygon->bounding_box.W;
     sheet_grid.assign(context.stock_grids.grids[static_cast<size_t>(stock.index_grid)]);
+    sheet_grid.stop = context.stop;
     reset_bounds(parameters.cutter_type != 0 ? &context.outline_grids : &context.offset_grids);
     reset_bounds(pair_fitting);
     // With cutter type 1 parts are fitted by their outlines and the grown

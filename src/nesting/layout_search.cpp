@@ -300,7 +300,7 @@ void search_layout(const t_search_context& context, t_layout_individual& best, b
 {
     const t_layout_individual::t_context& d = context.decoding;
     const double precision = d.parameters.precision;
-    const int32_t L = std::max(d.parameters.optimization_level, 1);
+    const int32_t L = bounded_true_shape_level(d.parameters.optimization_level);
     const int32_t N = L <= seed_count - 1 ? L : 2 * L - (seed_count - 1);
     const int32_t n = static_cast<int32_t>(d.candidates.size());
     idle = false;
@@ -418,7 +418,7 @@ void search_layout_plain(const t_search_context& context, const t_pair_grid_sets
 {
     const t_layout_individual::t_context& d = context.decoding;
     const double precision = d.parameters.precision;
-    const int32_t L = std::max(d.parameters.optimization_level, 1);
+    const int32_t L = bounded_true_shape_level(d.parameters.optimization_level);
     const int32_t n = static_cast<int32_t>(d.candidates.size());
     idle = false;
     std::vector<t_layout_individual> population(static_cast<size_t>(2 * L));

@@ -1,6 +1,7 @@
 #include "nesting/nesting_files.h"
 
 #include "model/true_shape_technical_parameters.h"
+#include "model/unit_bound.h"
 #include "nesting/shape_preparation.h"
 
 #include "core/atomic_file.h"
@@ -72,6 +73,13 @@ bool read_nesting_input_xml(const std::string& path, t_true_shape_part_list& par
                             t_true_shape_stock_list& stock, t_true_shape_technical_parameters& parameters,
                             t_true_shape_results& results, std::string& failure)
 {
+    // As for a project file: rows past what a run takes refuse the file
+    // before its document is built.
+    if (const t_file_result rows = check_xml_file_row_count(path); !rows)
+    {
+        failure = rows.message;
+        return false;
+    }
     pugi::xml_document document;
     const t_file_result loaded = load_xml_file(path, document);
     if (!loaded)

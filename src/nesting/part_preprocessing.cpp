@@ -91,6 +91,17 @@ double cutter_growth(const t_true_shape_technical_parameters& parameters)
 
 void t_true_shape_part::normalize(double precision)
 {
+    // A step's angles are held already (rotation_steps_of); a circle without
+    // holes turns once whatever its list.
+    if (rotation_step == 0 && num_rotations > 1)
+    {
+        const size_t listed = std::min(allowed_angles.size(), static_cast<size_t>(num_rotations));
+        allowed_angles =
+            held_rotation_table(std::vector<double>(allowed_angles.begin(), allowed_angles.begin() + listed));
+        if (allowed_angles.empty())
+            allowed_angles.push_back(0);
+        num_rotations = static_cast<int32_t>(allowed_angles.size());
+    }
     if (type == 1 && initial_circle)
     {
         initial_circle->update_bounding_box();

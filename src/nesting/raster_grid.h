@@ -12,6 +12,7 @@
 #include "core/shape.h"
 #include "nesting/interval_list.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -71,6 +72,10 @@ struct t_raster_grid
     double step = 1.0;
     double scale = 1.0;
     double max_row_end = 0;
+    // Of a sheet grid a layout is decoded on: the run's stop request, which
+    // ends every fitting search on it at its next row or shift. One search
+    // over a fine grid takes seconds, longer than a stop may wait.
+    const std::atomic<bool>* stop = nullptr;
 
     void init() { *this = t_raster_grid(); }
     void destroy();

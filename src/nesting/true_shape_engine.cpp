@@ -77,6 +77,16 @@ bool has_curve(int type, const std::optional<t_polygon>& outline, const std::vec
                        { return !h.shape.polygon || h.shape.circle || has_arc(*h.shape.polygon); });
 }
 
+// Past max_shape_vertices a shape is refused before any work on it.
+bool too_many_vertices(const std::optional<t_polygon>& outline, const std::vector<t_hole>& holes)
+{
+    int64_t vertices = outline ? outline->num_vertices : 0;
+    for (const t_hole& h : holes)
+        if (h.shape.polygon)
+            vertices += h.shape.polygon->num_vertices;
+    return vertices > max_shape_vertices;
+}
+
 // A part preprocessing refused keeps no rotation, so no grid or position is
 // made for it and it is never a candidate.
 void refuse(t_true_shape_part& part)
@@ -125,7 +135,9 @@ bool t_true_shape_engine::preprocess(const std::function<void()>& progress_funct
     for (int32_t j = 0; j < static_cast<int32_t>(parts.parts.size()); ++j)
     {
         t_true_shape_part& p = parts.at(j);
-        if (p.type == 1)
+        if (too_many_vertices(p.initial_polygon, p.initial_holes))
+            refuse(p);
+        else if (p.type == 1)
         {
             if (p.preprocess_circle(parameters, frame_mirrored != 0))
             {
@@ -153,6 +165,8 @@ bool t_true_shape_engine::preprocess(const std::function<void()>& progress_funct
     for (t_true_shape_stock& s : stock.items)
     {
         s.index_grid = -1;
+        if (too_many_vertices(s.initial_polygon, s.initial_holes))
+            continue;
         if (s.type != 0 ? s.preprocess_circle(parameters) : s.preprocess_polygon(parameters))
             largest = std::max(largest, s.type != 0 ? s.normalized_circle->bounding_box.max_x
                                                     : s.normalized_polygon->bounding_box.max_x);
@@ -363,7 +377,10 @@ void t_true_shape_engine::run(const t_callbacks& callbacks)
                          { return has_curve(p.type, p.initial_polygon, p.initial_holes); }) ||
              std::any_of(stock.items.begin(), stock.items.end(),
                          [](const t_true_shape_stock& s)
-                         { return has_curve(s.type, s.initial_polygon, s.initial_holes); });
+                         { return has_curve(s.type, s.initial_polygon, s.initial_holes); }) ||
+             // Grown outlines round every convex corner with an arc of the
+             // growth's radius: their raster is short there like any arc's.
+             cutter_growth(parameters) > 0;
     stop_flag = false;
     idle_flag = false;
     random.seed(static_cast<t_nesting_random::result_type>(static_cast<uint32_t>(parameters.random_seed)));

@@ -27,6 +27,8 @@
 // and bottom only: an arc whose side-most point lies inside a band is short
 // there by at most half a band (the sagitta of a chord one band long), and
 // two such arcs facing each other overlap by at most one band (resolution).
+// A cutter's growth gives every grown outline such arcs at its corners, so
+// with a cutter the parts keep its gap within one band, not exactly.
 inline double true_shape_overlap_tolerance(double resolution, double precision, double scale, bool curved)
 {
     return (curved ? resolution : 0) + 2 * precision + (scale > 0 ? 4 / scale : 0);
@@ -56,7 +58,8 @@ class t_true_shape_engine
     // Stock items of the last run that could take no part: refused by their
     // preprocessing or by the grid builder (see build_stock_grids).
     int32_t unusable_stock_count = 0;
-    // Whether a part or sheet of the last run had an arc or a circle.
+    // Whether a part or sheet of the last run had an arc or a circle, or the
+    // cutter grew the outlines (rounding their corners).
     bool curved = false;
     // Both set while the engine is idle.
     std::atomic<bool> stop_flag{true};

@@ -187,7 +187,7 @@ void t_true_shape_nester::preprocess()
 void t_true_shape_nester::set_optimization_level(int32_t n)
 {
     if (idle())
-        engine.parameters.optimization_level = n <= 0 ? 1 : n;
+        engine.parameters.optimization_level = bounded_true_shape_level(n);
 }
 
 void t_true_shape_nester::set_precision(double x)

@@ -34,6 +34,14 @@ class t_true_shape_nester
     void optimize(const std::function<void()>& progress_function, const std::function<void()>& end_function);
     void preprocess();
     void stop() { engine.stop(); }
+    // After a run that ended by an exception: its data released and the
+    // nester idle again, so that the next run's setters are taken.
+    void abandon_run()
+    {
+        engine.release_run_data();
+        engine.free_orders();
+        engine.reset_fields();
+    }
     void sheet_hook(int32_t, void**) {}
 
     // Parameters.

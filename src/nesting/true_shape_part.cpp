@@ -87,6 +87,35 @@ void t_true_shape_part_list::allocate(int32_t n)
         parts[static_cast<size_t>(i)].index = i;
 }
 
+int64_t true_shape_unit_bytes(int64_t vertices, int32_t rotations)
+{
+    const int64_t per_outline = vertices * static_cast<int64_t>(sizeof(t_vertex) + sizeof(t_edge));
+    return per_outline * (2 + 3 * static_cast<int64_t>(std::max(rotations, 1)));
+}
+
+std::vector<double> held_rotation_table(const std::vector<double>& angles)
+{
+    std::vector<double> held;
+    std::vector<bool> taken(static_cast<size_t>(max_rotations_per_turn), false);
+    for (const double angle : angles)
+    {
+        if (held.size() == taken.size())
+            break;
+        if (!std::isfinite(angle))
+            continue;
+        double turned = std::fmod(angle, 360.0);
+        if (turned < 0)
+            turned += 360.0;
+        const size_t sector =
+            std::min(taken.size() - 1, static_cast<size_t>(turned / 360.0 * max_rotations_per_turn));
+        if (taken[sector])
+            continue;
+        taken[sector] = true;
+        held.push_back(angle);
+    }
+    return held;
+}
+
 t_rotation_steps rotation_steps_of(double step, double precision)
 {
     t_rotation_steps steps;

@@ -75,7 +75,9 @@ struct t_true_shape_part
     static bool same_shape(const t_true_shape_part& a, const t_true_shape_part& b, int centre_mode,
                            double tolerance);
 
-    // Preprocessing. Arcs made consistent, boxes, areas and perimeter.
+    // Preprocessing. Arcs made consistent, boxes, areas and perimeter, and
+    // an explicit angle list held by held_rotation_table (one of no finite
+    // angle leaves the part its own angle, as a list of one 0 does).
     void normalize(double precision);
     // Both preprocessors return false for a part they refuse (no outline, no
     // extent, no allowed angle); such a part is never placed.
@@ -107,6 +109,22 @@ struct t_true_shape_part
 // cutter_type 1 the diameter rounded up to whole raster rows.
 double cutter_growth(const t_true_shape_technical_parameters& parameters);
 
+// The most vertices an outline and its holes may have together, for a part
+// or a sheet. Preprocessing and rastering grow faster than the vertices:
+// 20 000 took 21 s before the first layout, 100 000 more than two minutes
+// with no stop looked at; at this bound a shape takes well under a second.
+constexpr int32_t max_shape_vertices = 5000;
+
+// What the nester keeps of one unit's outlines, in bytes, for a shape of
+// `vertices` vertices (holes included) turned through `rotations`: the
+// given and the oriented outline, and a normalised and a grown outline per
+// rotation, the grown one counted twice for the arcs its corners gain.
+int64_t true_shape_unit_bytes(int64_t vertices, int32_t rotations);
+// The most a run's units may ask for by true_shape_unit_bytes: a run past it
+// is refused before anything is allocated. 99 000 units of a 200-point part
+// once took all of 4 GB and ended the program.
+constexpr int64_t max_true_shape_outline_bytes = int64_t(1) << 30;
+
 // A rotation step turns a part through at most this many rotations per
 // turn, a degree apart. Every rotation costs a grid, a fitting pass each
 // time the part is placed, and its turned outlines in every identical copy
@@ -126,6 +144,13 @@ struct t_rotation_steps
     int32_t count = 0;
 };
 t_rotation_steps rotation_steps_of(double step, double precision);
+
+// A rotation table held to what a step may give: entries that are not
+// finite are dropped, and of the entries that fall into the same one of
+// max_rotations_per_turn equal sectors of a turn only the first is kept. A
+// table of a million angles took 3 GB of turned outlines, and a NaN angle
+// turned a part into nothing.
+std::vector<double> held_rotation_table(const std::vector<double>& angles);
 
 struct t_true_shape_part_list
 {

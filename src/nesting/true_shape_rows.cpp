@@ -5,8 +5,11 @@
 #include "nesting/true_shape_part.h"
 #include "nesting/true_shape_stock.h"
 
+#include "model/unit_bound.h"
+
 #include "core/geometry_xml.h"
 #include "core/real_helpers.h"
+#include "core/xml_values.h"
 
 #include <climits>
 #include <string>
@@ -14,16 +17,16 @@
 namespace
 {
 
-// Beyond this many parts or sheets a file is refused rather than exhaust
-// memory.
-constexpr int64_t max_items_read = 1000000;
-
+// A file holds at most as many parts, and as many sheets, as a project
+// file does (max_file_units): each is a record of its own here, with its
+// outline, so a quantity of a million in a file of a few hundred bytes
+// once took gigabytes.
 bool read_quantity(pugi::xml_node row, int32_t& quantity, std::string& failure)
 {
     long count = 0;
-    if (!read_int_child(row, "quantity", count) || count < 1 || count > max_items_read)
+    if (!read_int_child(row, "quantity", count) || count < 1 || count > max_file_units)
     {
-        failure = "its quantity is missing or not between 1 and " + std::to_string(max_items_read);
+        failure = "its quantity is missing or not between 1 and " + std::to_string(max_file_units);
         return false;
     }
     quantity = static_cast<int32_t>(count);
@@ -37,21 +40,23 @@ bool read_rows(pugi::xml_node element, double precision, const char* what, std::
                std::string& failure)
 {
     int row_number = 0;
+    int64_t units = 0;
     for (const pugi::xml_node row : element.children("row"))
     {
         ++row_number;
+        // Counted before the row is read, so that no row past the bound is.
+        if (!add_file_units(units, read_xml_int(row, "quantity", 1)))
+        {
+            failure = std::string(what) + " row " + std::to_string(row_number) +
+                      ": the rows up to it hold more than " + std::to_string(max_file_units) + " items.";
+            return false;
+        }
         Record record;
         int32_t quantity = 0;
         std::string reason;
         if (!record.read_xml_row(row, precision, quantity, reason))
         {
             failure = std::string(what) + " row " + std::to_string(row_number) + ": " + reason + ".";
-            return false;
-        }
-        if (static_cast<int64_t>(read.size()) + quantity > max_items_read)
-        {
-            failure =
-                std::string(what) + " rows hold more than " + std::to_string(max_items_read) + " items.";
             return false;
         }
         read.insert(read.end(), static_cast<size_t>(quantity), record);

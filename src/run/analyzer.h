@@ -170,7 +170,8 @@ class t_analyzer
     // Some used part shares its material (without regard to case) with some used stock row.
     bool parts_and_stock_share_material() const;
 
-    // --- The run (worker thread).
+    // --- The run (worker thread). Never throws: an exception of any engine
+    // ends the run with status run_status_failed.
     t_run_summary run(const t_progress_function& progress_function);
     // Row and whole part of the first value with decimals; the value is
     // written only when one is found.
@@ -180,8 +181,10 @@ class t_analyzer
     void find_first_fraction_row(t_fractional_number& value);
 
     // The door of a run: the first row in use or technical value that no plan
-    // can honour (status 11), or more units than max_run_units (status 12);
-    // status 0 when the run may go on. See run_summary.h for the fields.
+    // can honour (status 11), more units than max_run_units (status 12), or
+    // true-shape units whose outlines would pass the nester's memory budget
+    // (status 13, out of memory); status 0 when the run may go on. See
+    // run_summary.h for the fields.
     t_run_summary check_run_input() const;
     // The size a part is cut to: less its edge bands and plus its grinding
     // where the settings say so.
@@ -263,6 +266,8 @@ class t_analyzer
     void create_sample_project();
 
   private:
+    t_run_summary run_flows(const t_progress_function& progress_function);
+    t_run_summary end_failed_run(t_run_failure reason);
     bool fractions_in_use() const { return first_fraction_row != notation_row_none; }
     void drop_undo_copies();
     void convert_rectangular_sheet(int engine_sheet, t_result_sheet& sheet) const;

@@ -56,6 +56,12 @@ struct t_input_check
             refuse(row, input_fault_nothing_left, value);
     }
 
+    void vertices(int64_t count, int32_t row)
+    {
+        if (count > max_shape_vertices)
+            refuse(row, input_fault_too_many_vertices, fn::from_int(static_cast<int32_t>(count)));
+    }
+
     void non_negative(const fn& value, int32_t row, t_input_fault fault)
     {
         const double v = value.to_double();
@@ -63,6 +69,34 @@ struct t_input_check
             refuse(row, fault, value);
     }
 };
+
+// Vertices of a drawn outline and its holes, as the nester is handed them;
+// 4 for a rectangle of sizes.
+int64_t drawn_vertices(const t_true_shape& shape)
+{
+    if (!shape.shape || !shape.shape->main_shape)
+        return 4;
+    int64_t vertices = 0;
+    const auto add = [&vertices](const t_shape& s)
+    {
+        if (s.polygon)
+            vertices += s.polygon->num_vertices;
+    };
+    add(*shape.shape->main_shape);
+    if (shape.shape->holes)
+        for (const t_shape& hole : *shape.shape->holes)
+            add(hole);
+    return vertices;
+}
+
+// The rotations the nester will keep of a part: its held angle list, or the
+// angles of its step.
+int32_t nested_rotations(const t_part& part, double precision)
+{
+    if (part.rotation_count() > 0)
+        return static_cast<int32_t>(held_rotation_table(part.rotation_table).size());
+    return rotation_steps_of(part.rotation_step, precision).count;
+}
 
 bool listed(const std::vector<const t_cstring*>& materials, const t_cstring& material)
 {
@@ -123,6 +157,8 @@ t_run_summary t_analyzer::check_run_input() const
         }
         else if (!check.refused() && part.is_linear())
             check.left_over(part.length, row);
+        if (!check.refused() && part.is_true_shape())
+            check.vertices(drawn_vertices(part.shape), row);
     }
     for (int32_t k = 0; k < stock->count() && !check.refused(); ++k)
     {
@@ -142,6 +178,8 @@ t_run_summary t_analyzer::check_run_input() const
         }
         else if (!check.refused() && item.is_linear())
             check.left_over(fn::difference(item.length, item.trims.left).subtract(item.trims.right), row);
+        if (!check.refused() && item.is_true_shape())
+            check.vertices(drawn_vertices(item.shape), row);
     }
     const struct
     {
@@ -222,6 +260,30 @@ t_run_summary t_analyzer::check_run_input() const
         if (item.use_it && (item.is_sheet_stock() || item.is_linear()) &&
             listed(planned_materials, item.material))
             count_units(item.quantity, part_rows + k);
+    }
+    if (check.refused())
+        return check.summary;
+
+    // Then the memory the nester's units would take, before it takes any:
+    // each unit keeps its own turned outlines.
+    int64_t outline_bytes = 0;
+    const double true_shape_precision =
+        bounded_true_shape_precision(technical_parameters->true_shape.precision);
+    for (int32_t row = 0; row < part_rows; ++row)
+    {
+        const t_part& part = parts->rows[static_cast<std::size_t>(row)];
+        if (!part.use_it || part.quantity <= 0 || !part.is_sheet_part() ||
+            !listed(true_shape_materials, part.material))
+            continue;
+        outline_bytes += part.quantity * true_shape_unit_bytes(drawn_vertices(part.shape),
+                                                               nested_rotations(part, true_shape_precision));
+        if (outline_bytes > max_true_shape_outline_bytes)
+        {
+            check.summary.status = run_status_failed;
+            check.summary.rows[0] = run_failure_out_of_memory;
+            check.summary.rows[1] = row;
+            break;
+        }
     }
     return check.summary;
 }

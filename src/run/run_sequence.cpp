@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <new>
 
 namespace
 {
@@ -141,6 +142,51 @@ t_run_summary check_technical_values(const t_technical_parameters& technical)
 }
 
 t_run_summary t_analyzer::run(const t_progress_function& progress_function)
+{
+    // The worker thread has no one above it to catch: an engine that throws
+    // (memory exhausted, a fault) ends the run here, reported, instead of
+    // ending the thread with the progress window still waiting for it.
+    try
+    {
+        return run_flows(progress_function);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return end_failed_run(run_failure_out_of_memory);
+    }
+    catch (...)
+    {
+        return end_failed_run(run_failure_internal_error);
+    }
+}
+
+t_run_summary t_analyzer::end_failed_run(t_run_failure reason)
+{
+    // Whatever the flows built before the throw is incomplete and may hold
+    // the memory that ran out; the engines are left idle, so that the next
+    // run's setters are taken.
+    rectangular_engine.stop();
+    linear_engine.Stop();
+    true_shape_nester.abandon_run();
+    clear_results();
+    try
+    {
+        compute_sheet_statistics();
+        compute_bar_statistics();
+        compute_true_shape_statistics();
+    }
+    catch (...)
+    {
+        // Statistics of no results stay as the failed run left them.
+    }
+    last_summary.init();
+    last_summary.status = run_status_failed;
+    last_summary.rows[0] = reason;
+    idle.store(1);
+    return last_summary;
+}
+
+t_run_summary t_analyzer::run_flows(const t_progress_function& progress_function)
 {
     idle.store(0);
     // A plan booked before this run can no longer be undone.

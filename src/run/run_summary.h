@@ -48,7 +48,23 @@ enum t_run_status : int32_t
     // nothing is planned. rows[0] the row whose quantity carries the total
     // past the bound (parts counted before stock rows), values[0] the total
     // up to and including that row, reals[0] the bound.
-    run_status_too_many_units = 12
+    run_status_too_many_units = 12,
+    // The run could not go on: rows[0] says why (t_run_failure). Nothing is
+    // planned: the results of the run are dropped and every engine is left
+    // idle for the next one.
+    run_status_failed = 13
+};
+
+// Why a run could not go on (rows[0] after status 13).
+enum t_run_failure : int32_t
+{
+    // Memory ran out during the run, or the run would need more than it may
+    // take and was refused before it began (the true-shape units' outlines
+    // past max_true_shape_outline_bytes; rows[1] the part row that carried
+    // them past it).
+    run_failure_out_of_memory = 1,
+    // Any other error an engine raised.
+    run_failure_internal_error = 2
 };
 
 // Why a run refused a row (rows[1] after status 11).
@@ -72,7 +88,10 @@ enum t_input_fault : int32_t
     // exactly 0, or of the bar kind) or a true-shape part, or a rectangle of a
     // material that has true-shape items. The linear and true-shape flows will
     // take such rows; until then the run names them instead of dropping them.
-    input_fault_no_flow_takes_it = 8
+    input_fault_no_flow_takes_it = 8,
+    // A drawn outline whose vertices, its holes' included, pass
+    // max_shape_vertices; values[0] holds their number.
+    input_fault_too_many_vertices = 9
 };
 
 // The most pieces and sheets one run hands to the engine, summed over all

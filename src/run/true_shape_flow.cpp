@@ -463,6 +463,10 @@ t_run_summary t_analyzer::run_true_shape_flow(const t_progress_function& progres
                 continue;
             material_parts.rows.push_back(part);
             material_parts.rows.back().index = p;
+            // Held once per row, so that the nester's identical units are not
+            // compared over a million angles each before it holds them itself.
+            if (part.rotation_count() > 0)
+                material_parts.rows.back().rotation_table = held_rotation_table(part.rotation_table);
             expected += std::max(part.quantity, 0);
         }
         if (expected == 0)

@@ -13,6 +13,7 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_adhesive_labels, "Zelfklevende etiketten");
     set_ui_text(txt_all_discarded_scrap, "Alle weggedoende afval");
     set_ui_text(txt_all_reused_scrap, "Alle hergebruikte afval");
+    set_ui_text(txt_an_internal_error_occurred, "'n interne fout het voorgekom");
     set_ui_text(txt_an_optimization_parameter, "'n Optimaliseringsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "'n optimalisering parameter is 'n reële getal is.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -166,6 +167,8 @@ void fill_ui_texts_afrikaans()
                 "Die getal is te groot of dit het te veel syfers na die desimale skeier!");
     set_ui_text(txt_the_number_of_columns_must, "Die aantal kolomme moet tussen %1 en %2 lê.");
     set_ui_text(txt_the_number_of_rows_must, "Die aantal rye moet tussen %1 en %2 lê.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Die optimering kan nie voortgaan nie: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "die buitelyn het te veel hoekpunte");
     set_ui_text(txt_the_parts_could_not_be_saved, "Die dele kon nie gestoor word nie:");
     set_ui_text(txt_the_parts_file_does_not_read, "Die stukkelêer %1 kan nie gelees word nie.");
     set_ui_text(txt_the_parts_have_been_changed, "Die vraag is verander. Wil jy te red?");
@@ -187,6 +190,7 @@ void fill_ui_texts_afrikaans()
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
         "Die voorraadlys bevat nie elke plaat van hierdie plan nie, dus kan dit nie aanvaar word nie.");
+    set_ui_text(txt_there_is_not_enough_memory, "daar is nie genoeg geheue nie");
     set_ui_text(txt_thickness, "Dikte");
     set_ui_text(txt_title, "Tite");
     set_ui_text(txt_tolerance_for_edge_bands, "Verdraagsaamheid vir Kantenaanlijmmachines");

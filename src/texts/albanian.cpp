@@ -13,6 +13,7 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_adhesive_labels, "Etiketa ngjitëse");
     set_ui_text(txt_all_discarded_scrap, "Të gjitha mbetjet e hedhura");
     set_ui_text(txt_all_reused_scrap, "Të gjitha mbetjet e ripërdorura");
+    set_ui_text(txt_an_internal_error_occurred, "ndodhi një gabim i brendshëm");
     set_ui_text(txt_an_optimization_parameter, "Një parametër optimizimi");
     set_ui_text(txt_an_optimization_parameter_is_a, "Një parametër i optimizmit është një numër real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -164,6 +165,8 @@ void fill_ui_texts_albanian()
                 "Numri është shumë i madh ose ka shumë shifra pas ndarjes dhjetore!");
     set_ui_text(txt_the_number_of_columns_must, "Numri i kolonave duhet të jetë midis %1 dhe %2.");
     set_ui_text(txt_the_number_of_rows_must, "Numri i rreshtave duhet të jetë midis %1 dhe %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimizimi nuk mund të vazhdojë: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "kontura ka shumë kulme");
     set_ui_text(txt_the_parts_could_not_be_saved, "Pjesët nuk u ruajtën dot:");
     set_ui_text(txt_the_parts_file_does_not_read, "Skedari i pjesëve %1 nuk lexohet.");
     set_ui_text(txt_the_parts_have_been_changed, "Pjesët janë ndryshuar. A doni t'i ruani ato?");
@@ -183,6 +186,7 @@ void fill_ui_texts_albanian()
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
         "Lista e stokut nuk i përmban të gjitha fletët e këtij plani, prandaj ai nuk mund të pranohet.");
+    set_ui_text(txt_there_is_not_enough_memory, "nuk ka mjaftueshëm memorie");
     set_ui_text(txt_thickness, "Trashësia");
     set_ui_text(txt_title, "Titulli");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranca për shiritat e skajeve");

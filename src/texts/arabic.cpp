@@ -13,6 +13,7 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_adhesive_labels, "ملصقات");
     set_ui_text(txt_all_discarded_scrap, "كل الفضلات المهملة");
     set_ui_text(txt_all_reused_scrap, "كل الفضلات المعاد استخدامها");
+    set_ui_text(txt_an_internal_error_occurred, "حدث خطأ داخلي");
     set_ui_text(txt_an_optimization_parameter, "أحد معاملات الاحتساب");
     set_ui_text(txt_an_optimization_parameter_is_a, "عامل الحساب عدد صحيح.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "عامل الحساب عدد عشري.");
@@ -158,6 +159,8 @@ void fill_ui_texts_arabic()
                 "الرقم كبير جدًا أو يحتوي على عدد كبير جدًا من الأرقام بعد الفاصل العشري!");
     set_ui_text(txt_the_number_of_columns_must, "يجب أن يكون عدد الأعمدة بين %1 و %2.");
     set_ui_text(txt_the_number_of_rows_must, "يجب أن يكون عدد الأسطر بين %1 و %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "لا يمكن متابعة التحسين: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "المخطط يحتوي على رؤوس كثيرة جدًا");
     set_ui_text(txt_the_parts_could_not_be_saved, "تعذر حفظ القطع:");
     set_ui_text(txt_the_parts_file_does_not_read, "تعذرت قراءة ملف القطع %1.");
     set_ui_text(txt_the_parts_have_been_changed, "تم تغيير القطع. هل تريد حفظها؟");
@@ -176,6 +179,7 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_there_is_no_such_file, "لا يوجد ملف بهذا الاسم");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "قائمة المخزون لا تحتوي على كل ألواح هذه الخطة، لذلك لا يمكن قبولها.");
+    set_ui_text(txt_there_is_not_enough_memory, "لا توجد ذاكرة كافية");
     set_ui_text(txt_thickness, "السماكة");
     set_ui_text(txt_title, "لقب");
     set_ui_text(txt_tolerance_for_edge_bands, "تفاوت أشرطة الحواف");

@@ -13,6 +13,7 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_adhesive_labels, "Самозалепващи етикети");
     set_ui_text(txt_all_discarded_scrap, "Всички изхвърлени отпадъци");
     set_ui_text(txt_all_reused_scrap, "Всички повторно използвани отпадъци");
+    set_ui_text(txt_an_internal_error_occurred, "възникна вътрешна грешка");
     set_ui_text(txt_an_optimization_parameter, "Параметър на оптимизацията");
     set_ui_text(txt_an_optimization_parameter_is_a, "Оптимизационният параметър е реално число.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -165,6 +166,8 @@ void fill_ui_texts_bulgarian()
                 "Числото е твърде голямо или има твърде много цифри след десетичен разделител!");
     set_ui_text(txt_the_number_of_columns_must, "Броят на колоните трябва да е между %1 и %2.");
     set_ui_text(txt_the_number_of_rows_must, "Броят на редовете трябва да е между %1 и %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Оптимизацията не може да продължи: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "контурът има твърде много върхове");
     set_ui_text(txt_the_parts_could_not_be_saved, "Частите не можаха да бъдат записани:");
     set_ui_text(txt_the_parts_file_does_not_read, "Файлът с части %1 не може да се прочете.");
     set_ui_text(txt_the_parts_have_been_changed, "Търсенето е било променено. Искате ли да го съхраните?");
@@ -184,6 +187,7 @@ void fill_ui_texts_bulgarian()
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
         "Списъкът с наличност не съдържа всички листове от този план, затова той не може да бъде приет.");
+    set_ui_text(txt_there_is_not_enough_memory, "няма достатъчно памет");
     set_ui_text(txt_thickness, "Дебелина");
     set_ui_text(txt_title, "Дял");
     set_ui_text(txt_tolerance_for_edge_bands, "Толеранс за кантове");

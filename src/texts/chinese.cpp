@@ -12,6 +12,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_adhesive_labels, "不干胶标签");
     set_ui_text(txt_all_discarded_scrap, "全部废弃余料");
     set_ui_text(txt_all_reused_scrap, "全部再利用余料");
+    set_ui_text(txt_an_internal_error_occurred, "发生内部错误");
     set_ui_text(txt_an_optimization_parameter, "某个优化参数");
     set_ui_text(txt_an_optimization_parameter_is_a, "优化参数是实数。");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "优化参数是小数。");
@@ -152,6 +153,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_number_is_too_big, "数字太大或在小数点分隔符后位数太多！");
     set_ui_text(txt_the_number_of_columns_must, "列数必须在 %1 到 %2 之间。");
     set_ui_text(txt_the_number_of_rows_must, "行数必须在 %1 到 %2 之间。");
+    set_ui_text(txt_the_optimization_cannot_go_on, "优化无法继续：%1。");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "轮廓的顶点过多");
     set_ui_text(txt_the_parts_could_not_be_saved, "无法保存零件：");
     set_ui_text(txt_the_parts_file_does_not_read, "零件文件 %1 无法读取。");
     set_ui_text(txt_the_parts_have_been_changed, "零件已更改。您要保存吗？");
@@ -169,6 +172,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_width_is_missing, "缺少宽度");
     set_ui_text(txt_there_is_no_such_file, "没有这个文件");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets, "库存列表中没有此方案的全部板材，因此无法接受。");
+    set_ui_text(txt_there_is_not_enough_memory, "内存不足");
     set_ui_text(txt_thickness, "厚度");
     set_ui_text(txt_title, "标题");
     set_ui_text(txt_tolerance_for_edge_bands, "封边公差");

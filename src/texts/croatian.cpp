@@ -10,6 +10,7 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_adhesive_labels, "Naljepnice");
     set_ui_text(txt_all_discarded_scrap, "Sve odbacuju otpad");
     set_ui_text(txt_all_reused_scrap, "Sve reciklirani otpad");
+    set_ui_text(txt_an_internal_error_occurred, "došlo je do unutarnje pogreške");
     set_ui_text(txt_an_optimization_parameter, "Parametar optimizacije");
     set_ui_text(txt_an_optimization_parameter_is_a, "Optimiranje parametara je pravi broj.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimiranje parametara je djelomični broj.");
@@ -158,6 +159,8 @@ void fill_ui_texts_croatian()
                 "Broj je prevelik ili ima previše decimalnih znakova nakon razdvajanja!");
     set_ui_text(txt_the_number_of_columns_must, "Broj kolumni mora biti između %1 i %2.");
     set_ui_text(txt_the_number_of_rows_must, "Broj redova mora biti između %1 i %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimizacija se ne može nastaviti: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "obris ima previše vrhova");
     set_ui_text(txt_the_parts_could_not_be_saved, "Dijelove nije moguće spremiti:");
     set_ui_text(txt_the_parts_file_does_not_read, "Datoteku dijelova %1 nije moguće pročitati.");
     set_ui_text(txt_the_parts_have_been_changed, "Potražnja je promijenjen. Želite li spasiti?");
@@ -176,6 +179,7 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_there_is_no_such_file, "takva datoteka ne postoji");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Popis inventara ne sadrži sve listove ovog plana, pa ga nije moguće prihvatiti.");
+    set_ui_text(txt_there_is_not_enough_memory, "nema dovoljno memorije");
     set_ui_text(txt_thickness, "Debljina");
     set_ui_text(txt_title, "Naslov");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancija za Kantovanje");

@@ -13,6 +13,7 @@ void fill_ui_texts_czech()
     set_ui_text(txt_adhesive_labels, "Samolepicí štítky");
     set_ui_text(txt_all_discarded_scrap, "Veškerý vyřazený odpad");
     set_ui_text(txt_all_reused_scrap, "Veškerý znovu použitý odpad");
+    set_ui_text(txt_an_internal_error_occurred, "došlo k vnitřní chybě");
     set_ui_text(txt_an_optimization_parameter, "Parametr optimalizace");
     set_ui_text(txt_an_optimization_parameter_is_a, "Optimalizace parametr je reálné číslo.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimalizace parametr je frakční číslo.");
@@ -162,6 +163,8 @@ void fill_ui_texts_czech()
                 "Číslo je příliš velké nebo má příliš mnoho číslic za desetinným oddělovačem!");
     set_ui_text(txt_the_number_of_columns_must, "Počet sloupců musí ležet mezi %1 a %2.");
     set_ui_text(txt_the_number_of_rows_must, "Počet řádků musí ležet mezi %1 a %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimalizace nemůže pokračovat: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "obrys má příliš mnoho vrcholů");
     set_ui_text(txt_the_parts_could_not_be_saved, "Díly nelze uložit:");
     set_ui_text(txt_the_parts_file_does_not_read, "Soubor dílů %1 nelze přečíst.");
     set_ui_text(txt_the_parts_have_been_changed, "Poptávka byl změněn. Chcete ušetřit?");
@@ -180,6 +183,7 @@ void fill_ui_texts_czech()
     set_ui_text(txt_there_is_no_such_file, "takový soubor neexistuje");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Seznam inventáře neobsahuje všechny listy tohoto plánu, proto jej nelze přijmout.");
+    set_ui_text(txt_there_is_not_enough_memory, "není dostatek paměti");
     set_ui_text(txt_thickness, "Tloušťka");
     set_ui_text(txt_title, "Nadpis");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance pro hrany");

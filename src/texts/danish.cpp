@@ -12,6 +12,7 @@ void fill_ui_texts_danish()
     set_ui_text(txt_adhesive_labels, "Selvklæbende etiketter");
     set_ui_text(txt_all_discarded_scrap, "Alt kasseret skrot");
     set_ui_text(txt_all_reused_scrap, "Alt genbrugt skrot");
+    set_ui_text(txt_an_internal_error_occurred, "der opstod en intern fejl");
     set_ui_text(txt_an_optimization_parameter, "En optimeringsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "En optimering parameter er et reelt tal.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -161,6 +162,8 @@ void fill_ui_texts_danish()
                 "Antallet er for stort, eller det har for mange cifre efter decimalafskiller!");
     set_ui_text(txt_the_number_of_columns_must, "Antallet af kolonner skal ligge mellem %1 og %2.");
     set_ui_text(txt_the_number_of_rows_must, "Antallet af rækker skal ligge mellem %1 og %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimeringen kan ikke fortsætte: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "omridset har for mange hjørner");
     set_ui_text(txt_the_parts_could_not_be_saved, "Stykkerne kunne ikke gemmes:");
     set_ui_text(txt_the_parts_file_does_not_read, "Filen med stykker %1 kan ikke læses.");
     set_ui_text(txt_the_parts_have_been_changed, "Delene er ændret. Vil du gemme dem?");
@@ -181,6 +184,7 @@ void fill_ui_texts_danish()
     set_ui_text(txt_there_is_no_such_file, "filen findes ikke");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Lagerlisten indeholder ikke alle ark i denne plan, så den kan ikke accepteres.");
+    set_ui_text(txt_there_is_not_enough_memory, "der er ikke nok hukommelse");
     set_ui_text(txt_thickness, "Tykkelse");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance for kantbånd");

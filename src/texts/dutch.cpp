@@ -13,6 +13,7 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_adhesive_labels, "Zelfklevende etiketten");
     set_ui_text(txt_all_discarded_scrap, "Alle afgedankt schroot");
     set_ui_text(txt_all_reused_scrap, "Alle gerecycleerd afval");
+    set_ui_text(txt_an_internal_error_occurred, "er is een interne fout opgetreden");
     set_ui_text(txt_an_optimization_parameter, "Een optimalisatieparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "Een optimalisatie parameter is een reëel getal.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -167,6 +168,8 @@ void fill_ui_texts_dutch()
                 "Het nummer is te groot of het heeft te veel cijfers na het decimaalteken!");
     set_ui_text(txt_the_number_of_columns_must, "Het aantal kolommen moet tussen %1 en %2 liggen.");
     set_ui_text(txt_the_number_of_rows_must, "Het aantal rijen moet tussen %1 en %2 liggen.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "De optimalisatie kan niet verder: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "de omtrek heeft te veel hoekpunten");
     set_ui_text(txt_the_parts_could_not_be_saved, "De stukken konden niet worden opgeslagen:");
     set_ui_text(txt_the_parts_file_does_not_read, "Het stukkenbestand %1 is niet leesbaar.");
     set_ui_text(txt_the_parts_have_been_changed, "De onderdelen zijn gewijzigd. Wil je bewaren?");
@@ -188,6 +191,7 @@ void fill_ui_texts_dutch()
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
         "De voorraadlijst bevat niet alle vellen van dit plan, dus het kan niet worden geaccepteerd.");
+    set_ui_text(txt_there_is_not_enough_memory, "er is niet genoeg geheugen");
     set_ui_text(txt_thickness, "Dikte");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerantie voor edge banding");

@@ -10,6 +10,7 @@ void fill_ui_texts_english()
     set_ui_text(txt_adhesive_labels, "Adhesive labels");
     set_ui_text(txt_all_discarded_scrap, "All discarded scrap");
     set_ui_text(txt_all_reused_scrap, "All reused scrap");
+    set_ui_text(txt_an_internal_error_occurred, "an internal error occurred");
     set_ui_text(txt_an_optimization_parameter, "An optimization parameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "An optimization parameter is a real number.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -160,6 +161,8 @@ void fill_ui_texts_english()
                 "The number is too big or it has too many digits after decimal separator!");
     set_ui_text(txt_the_number_of_columns_must, "The number of columns must lie between %1 and %2.");
     set_ui_text(txt_the_number_of_rows_must, "The number of rows must lie between %1 and %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "The optimization cannot go on: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "the outline has too many vertices");
     set_ui_text(txt_the_parts_could_not_be_saved, "The parts could not be saved:");
     set_ui_text(txt_the_parts_file_does_not_read, "The parts file %1 does not read.");
     set_ui_text(txt_the_parts_have_been_changed, "The parts have been changed. Do you want to save them?");
@@ -178,6 +181,7 @@ void fill_ui_texts_english()
     set_ui_text(txt_there_is_no_such_file, "there is no such file");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "The stock list does not hold every sheet of this plan, so it cannot be accepted.");
+    set_ui_text(txt_there_is_not_enough_memory, "there is not enough memory");
     set_ui_text(txt_thickness, "Thickness");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerance for edge bands");

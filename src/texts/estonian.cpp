@@ -12,6 +12,7 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_adhesive_labels, "Isekleepuvaid etikette");
     set_ui_text(txt_all_discarded_scrap, "Kõik visata jäätmeid");
     set_ui_text(txt_all_reused_scrap, "Kõik ringlussevõetud jäätmeid");
+    set_ui_text(txt_an_internal_error_occurred, "tekkis sisemine viga");
     set_ui_text(txt_an_optimization_parameter, "Optimeerimise parameeter");
     set_ui_text(txt_an_optimization_parameter_is_a, "optimeerimine parameeter on reaalne number.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "optimeerimine parameeter on murdarv.");
@@ -161,6 +162,8 @@ void fill_ui_texts_estonian()
                 "Number on liiga suur või on pärast koma eraldajat liiga palju numbreid!");
     set_ui_text(txt_the_number_of_columns_must, "Veergude arv peab olema vahemikus %1 kuni %2.");
     set_ui_text(txt_the_number_of_rows_must, "Ridade arv peab olema vahemikus %1 kuni %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimeerimine ei saa jätkuda: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "kontuuril on liiga palju tippe");
     set_ui_text(txt_the_parts_could_not_be_saved, "Osi ei õnnestunud salvestada:");
     set_ui_text(txt_the_parts_file_does_not_read, "Tükkide faili %1 ei saa lugeda.");
     set_ui_text(txt_the_parts_have_been_changed, "Nõudlus on muutunud. Kas soovite salvestada?");
@@ -179,6 +182,7 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_there_is_no_such_file, "sellist faili pole");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Laonimekiri ei sisalda kõiki selle plaani lehti, seega ei saa seda vastu võtta.");
+    set_ui_text(txt_there_is_not_enough_memory, "mälu ei ole piisavalt");
     set_ui_text(txt_thickness, "Paksus");
     set_ui_text(txt_title, "Pealkiri");
     set_ui_text(txt_tolerance_for_edge_bands, "Sallivus serv banding");

@@ -12,6 +12,7 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_adhesive_labels, "Liima tarrat");
     set_ui_text(txt_all_discarded_scrap, "Kaikki romuksi");
     set_ui_text(txt_all_reused_scrap, "Kaikki kierrätysjätteiden");
+    set_ui_text(txt_an_internal_error_occurred, "tapahtui sisäinen virhe");
     set_ui_text(txt_an_optimization_parameter, "Optimointiparametri");
     set_ui_text(txt_an_optimization_parameter_is_a, "optimointi parametri on todellinen numero.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "optimointi parametri on murtoluku.");
@@ -163,6 +164,8 @@ void fill_ui_texts_finnish()
                 "Numero on liian iso tai siinä on liian monta numeroa desimaalierottimen jälkeen!");
     set_ui_text(txt_the_number_of_columns_must, "Sarakkeiden määrän on oltava välillä %1–%2.");
     set_ui_text(txt_the_number_of_rows_must, "Rivien määrän on oltava välillä %1–%2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimointi ei voi jatkua: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "ääriviivassa on liian monta kärkeä");
     set_ui_text(txt_the_parts_could_not_be_saved, "Osia ei voitu tallentaa:");
     set_ui_text(txt_the_parts_file_does_not_read, "Osatiedostoa %1 ei voi lukea.");
     set_ui_text(txt_the_parts_have_been_changed, "Kysyntä on muutettu. Haluatko säästää?");
@@ -181,6 +184,7 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_there_is_no_such_file, "tiedostoa ei ole");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Varastoluettelo ei sisällä kaikkia tämän suunnitelman arkkeja, joten sitä ei voi hyväksyä.");
+    set_ui_text(txt_there_is_not_enough_memory, "muistia ei ole riittävästi");
     set_ui_text(txt_thickness, "Paksuus");
     set_ui_text(txt_title, "Otsikko");
     set_ui_text(txt_tolerance_for_edge_bands, "Suvaitsevaisuus ja reuna juovia");

@@ -10,6 +10,7 @@ void fill_ui_texts_french()
     set_ui_text(txt_adhesive_labels, "Etiquettes adhésives");
     set_ui_text(txt_all_discarded_scrap, "Tous les rebuts jetés");
     set_ui_text(txt_all_reused_scrap, "Tous les déchets recyclés");
+    set_ui_text(txt_an_internal_error_occurred, "une erreur interne s'est produite");
     set_ui_text(txt_an_optimization_parameter, "Un paramètre d'optimisation");
     set_ui_text(txt_an_optimization_parameter_is_a, "L'un des paramètres d'optimisation est un nombre réel");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -167,6 +168,8 @@ void fill_ui_texts_french()
                 "Le nombre est trop grand ou il a trop de chiffres après le séparateur décimal!");
     set_ui_text(txt_the_number_of_columns_must, "Le nombre de colonnes doit être compris entre %1 et %2.");
     set_ui_text(txt_the_number_of_rows_must, "Le nombre de rangées doit être compris entre %1 et %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "L'optimisation ne peut pas continuer : %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "le contour a trop de sommets");
     set_ui_text(txt_the_parts_could_not_be_saved, "Les pièces n'ont pas pu être enregistrées :");
     set_ui_text(txt_the_parts_file_does_not_read, "Le fichier de pièces %1 est illisible.");
     set_ui_text(txt_the_parts_have_been_changed, "Les pièces ont été changées. Voulez-vous enregistrer?");
@@ -188,6 +191,7 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "La liste du stock ne contient pas toutes les feuilles de ce plan, il ne peut donc pas être "
                 "accepté.");
+    set_ui_text(txt_there_is_not_enough_memory, "il n'y a pas assez de mémoire");
     set_ui_text(txt_thickness, "Épaisseur");
     set_ui_text(txt_title, "Titre");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolérance pour les bandes de chant");

@@ -10,6 +10,7 @@ void fill_ui_texts_german()
     set_ui_text(txt_adhesive_labels, "Haftetiketten");
     set_ui_text(txt_all_discarded_scrap, "Alle Abfälle");
     set_ui_text(txt_all_reused_scrap, "Alle wiederverwendeten Abfälle");
+    set_ui_text(txt_an_internal_error_occurred, "ein interner Fehler ist aufgetreten");
     set_ui_text(txt_an_optimization_parameter, "Ein Optimierungsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "Ist der Optimierungsparameters eine reelle Zahl ist.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimierung Parameter ist eine Bruch Zahl.");
@@ -164,6 +165,8 @@ void fill_ui_texts_german()
                 "Die Zahl ist zu groß oder hat nach dem Dezimaltrennzeichen zu viele Stellen!");
     set_ui_text(txt_the_number_of_columns_must, "Die Anzahl der Spalten muss zwischen %1 und %2 liegen.");
     set_ui_text(txt_the_number_of_rows_must, "Die Anzahl der Zeilen muss zwischen %1 und %2 liegen.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Die Optimierung kann nicht fortgesetzt werden: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "der Umriss hat zu viele Eckpunkte");
     set_ui_text(txt_the_parts_could_not_be_saved, "Die Teile konnten nicht gespeichert werden:");
     set_ui_text(txt_the_parts_file_does_not_read, "Die Teiledatei %1 ist nicht lesbar.");
     set_ui_text(txt_the_parts_have_been_changed, "Die Teile wurden geändert. Möchten Sie sie speichern?");
@@ -185,6 +188,7 @@ void fill_ui_texts_german()
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
         "Die Lagerliste enthält nicht alle Platten dieses Plans, daher kann er nicht akzeptiert werden.");
+    set_ui_text(txt_there_is_not_enough_memory, "es ist nicht genug Speicher vorhanden");
     set_ui_text(txt_thickness, "Dicke");
     set_ui_text(txt_title, "Titel");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranz für Kantenanleimmaschinen");

@@ -13,6 +13,7 @@ void fill_ui_texts_greek()
     set_ui_text(txt_adhesive_labels, "Αυτοκόλλητες ετικέτες");
     set_ui_text(txt_all_discarded_scrap, "Όλη η άχρηστη φύρα");
     set_ui_text(txt_all_reused_scrap, "Όλα η ανακυκλωμένη φύρα");
+    set_ui_text(txt_an_internal_error_occurred, "παρουσιάστηκε εσωτερικό σφάλμα");
     set_ui_text(txt_an_optimization_parameter, "Μια παράμετρος βελτιστοποίησης");
     set_ui_text(txt_an_optimization_parameter_is_a,
                 "Μια παράμετρος βελτιστοποίησης είναι ένας πραγματικός αριθμός.");
@@ -169,6 +170,8 @@ void fill_ui_texts_greek()
                 "Ο αριθμός είναι πολύ μεγάλος ή έχει πάρα πολλά ψηφία μετά το δεκαδικό διαχωριστικό!");
     set_ui_text(txt_the_number_of_columns_must, "Ο αριθμός των στηλών πρέπει να είναι από %1 έως %2.");
     set_ui_text(txt_the_number_of_rows_must, "Ο αριθμός των γραμμών πρέπει να είναι από %1 έως %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Η βελτιστοποίηση δεν μπορεί να συνεχιστεί: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "το περίγραμμα έχει πάρα πολλές κορυφές");
     set_ui_text(txt_the_parts_could_not_be_saved, "Τα κομμάτια δεν αποθηκεύτηκαν:");
     set_ui_text(txt_the_parts_file_does_not_read, "Το αρχείο κομματιών %1 δεν διαβάζεται.");
     set_ui_text(txt_the_parts_have_been_changed, "Η ζήτηση έχει αλλάξει. Θέλετε να αποθηκεύσετε;");
@@ -190,6 +193,7 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Η λίστα αποθέματος δεν περιέχει όλα τα φύλλα αυτού του σχεδίου, επομένως δεν μπορεί να "
                 "γίνει αποδεκτό.");
+    set_ui_text(txt_there_is_not_enough_memory, "δεν υπάρχει αρκετή μνήμη");
     set_ui_text(txt_thickness, "Πάχος");
     set_ui_text(txt_title, "Τίτλος");
     set_ui_text(txt_tolerance_for_edge_bands, "Ανοχή για την σοκοροταινία");

@@ -13,6 +13,7 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_adhesive_labels, "चिपकने वाला लेबल");
     set_ui_text(txt_all_discarded_scrap, "सभी ने स्क्रैप छोड़ दिया");
     set_ui_text(txt_all_reused_scrap, "सभी पुन: उपयोग स्क्रैप");
+    set_ui_text(txt_an_internal_error_occurred, "एक आंतरिक त्रुटि हुई");
     set_ui_text(txt_an_optimization_parameter, "एक अनुकूलन पैरामीटर");
     set_ui_text(txt_an_optimization_parameter_is_a, "एक अनुकूलन पैरामीटर एक वास्तविक संख्या है।");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "एक अनुकूलन पैरामीटर भिन्नात्मक संख्या है।");
@@ -158,6 +159,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_number_is_too_big, "संख्या बहुत बड़ी है या इसमें दशमलव विभाजक के बाद बहुत अधिक अंक हैं!");
     set_ui_text(txt_the_number_of_columns_must, "कॉलमों की संख्या %1 और %2 के बीच होनी चाहिए।");
     set_ui_text(txt_the_number_of_rows_must, "पंक्तियों की संख्या %1 और %2 के बीच होनी चाहिए।");
+    set_ui_text(txt_the_optimization_cannot_go_on, "अनुकूलन जारी नहीं रह सकता: %1।");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "रूपरेखा में बहुत अधिक शीर्ष हैं");
     set_ui_text(txt_the_parts_could_not_be_saved, "टुकड़े सहेजे नहीं जा सके:");
     set_ui_text(txt_the_parts_file_does_not_read, "टुकड़ों की फ़ाइल %1 पढ़ी नहीं जा सकती।");
     set_ui_text(txt_the_parts_have_been_changed, "भागों को बदल दिया गया है। क्या आप उन्हें बचाना चाहते हैं?");
@@ -176,6 +179,7 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_there_is_no_such_file, "ऐसी कोई फ़ाइल नहीं है");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "भण्डार सूची में इस योजना की सभी चादरें नहीं हैं, इसलिए इसे स्वीकार नहीं किया जा सकता।");
+    set_ui_text(txt_there_is_not_enough_memory, "पर्याप्त मेमोरी नहीं है");
     set_ui_text(txt_thickness, "मोटाई");
     set_ui_text(txt_title, "शीर्षक");
     set_ui_text(txt_tolerance_for_edge_bands, "बढ़त बैंड के लिए सहिष्णुता");

@@ -13,6 +13,7 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_adhesive_labels, "Öntapadós címkék");
     set_ui_text(txt_all_discarded_scrap, "Minden eldobott hulladékot");
     set_ui_text(txt_all_reused_scrap, "Minden újrahasznosított hulladék");
+    set_ui_text(txt_an_internal_error_occurred, "belső hiba történt");
     set_ui_text(txt_an_optimization_parameter, "Egy optimalizálási paraméter");
     set_ui_text(txt_an_optimization_parameter_is_a, "Az optimalizálás paraméter egy valós szám.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Az optimalizálás paraméter tört szám.");
@@ -161,6 +162,8 @@ void fill_ui_texts_hungarian()
                 "A szám túl nagy, vagy túl sok számjegy van a decimális elválasztó után!");
     set_ui_text(txt_the_number_of_columns_must, "Az oszlopok száma %1 és %2 között lehet.");
     set_ui_text(txt_the_number_of_rows_must, "A sorok száma %1 és %2 között lehet.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Az optimalizálás nem folytatható: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "a körvonalnak túl sok csúcsa van");
     set_ui_text(txt_the_parts_could_not_be_saved, "Az alkatrészek nem menthetők:");
     set_ui_text(txt_the_parts_file_does_not_read, "A(z) %1 alkatrészfájl nem olvasható.");
     set_ui_text(txt_the_parts_have_been_changed, "A kereslet már megváltozott. Szeretné menteni?");
@@ -179,6 +182,7 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_there_is_no_such_file, "nincs ilyen fájl");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "A raktárlista nem tartalmazza a terv összes tábláját, ezért a terv nem fogadható el.");
+    set_ui_text(txt_there_is_not_enough_memory, "nincs elég memória");
     set_ui_text(txt_thickness, "Vastagság");
     set_ui_text(txt_title, "Címet");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia az élzáró");

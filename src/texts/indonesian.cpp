@@ -10,6 +10,7 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_adhesive_labels, "Label perekat");
     set_ui_text(txt_all_discarded_scrap, "Semua memo yang dibuang");
     set_ui_text(txt_all_reused_scrap, "Semua memo bekas");
+    set_ui_text(txt_an_internal_error_occurred, "terjadi kesalahan internal");
     set_ui_text(txt_an_optimization_parameter, "Sebuah parameter optimasi");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimisasi adalah bilangan real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimisasi adalah angka pecahan.");
@@ -161,6 +162,8 @@ void fill_ui_texts_indonesian()
                 "Jumlahnya terlalu besar atau memiliki terlalu banyak digit setelah pemisah desimal!");
     set_ui_text(txt_the_number_of_columns_must, "Jumlah kolom harus antara %1 dan %2.");
     set_ui_text(txt_the_number_of_rows_must, "Jumlah baris harus antara %1 dan %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimasi tidak dapat dilanjutkan: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "garis luar memiliki terlalu banyak titik sudut");
     set_ui_text(txt_the_parts_could_not_be_saved, "Potongan tidak dapat disimpan:");
     set_ui_text(txt_the_parts_file_does_not_read, "Berkas potongan %1 tidak dapat dibaca.");
     set_ui_text(txt_the_parts_have_been_changed,
@@ -180,6 +183,7 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_there_is_no_such_file, "berkas itu tidak ada");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets, "Daftar persediaan tidak memuat semua lembar rencana "
                                                         "ini, sehingga rencana ini tidak dapat diterima.");
+    set_ui_text(txt_there_is_not_enough_memory, "memori tidak cukup");
     set_ui_text(txt_thickness, "Ketebalan");
     set_ui_text(txt_title, "Judul");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk pita tepi");

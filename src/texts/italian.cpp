@@ -10,6 +10,7 @@ void fill_ui_texts_italian()
     set_ui_text(txt_adhesive_labels, "Etichette adesive");
     set_ui_text(txt_all_discarded_scrap, "Tutti gli scarti rifiutati");
     set_ui_text(txt_all_reused_scrap, "Tutti gli scarti riciclati");
+    set_ui_text(txt_an_internal_error_occurred, "si è verificato un errore interno");
     set_ui_text(txt_an_optimization_parameter, "Un parametro di ottimizzazione");
     set_ui_text(txt_an_optimization_parameter_is_a, "Un parametro di ottimizzazione e un numero reale.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -165,6 +166,8 @@ void fill_ui_texts_italian()
                 "Il numero è troppo grande o ha troppe cifre dopo il separatore decimale!");
     set_ui_text(txt_the_number_of_columns_must, "Il numero di colonne deve essere compreso tra %1 e %2.");
     set_ui_text(txt_the_number_of_rows_must, "Il numero di righe deve essere compreso tra %1 e %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "L'ottimizzazione non può continuare: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "il contorno ha troppi vertici");
     set_ui_text(txt_the_parts_could_not_be_saved, "Non è stato possibile salvare i pezzi:");
     set_ui_text(txt_the_parts_file_does_not_read, "Il file di pezzi %1 non è leggibile.");
     set_ui_text(txt_the_parts_have_been_changed, "La richiesta e stata modificata. Vuoi salvare?");
@@ -186,6 +189,7 @@ void fill_ui_texts_italian()
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
         "L'elenco dello stock non contiene tutti i fogli di questo piano, quindi non può essere accettato.");
+    set_ui_text(txt_there_is_not_enough_memory, "la memoria non è sufficiente");
     set_ui_text(txt_thickness, "Spessore");
     set_ui_text(txt_title, "Titolo");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolleranza per bordatura");

@@ -10,6 +10,7 @@ void fill_ui_texts_korean()
     set_ui_text(txt_adhesive_labels, "접착 라벨");
     set_ui_text(txt_all_discarded_scrap, "폐기된 스크랩");
     set_ui_text(txt_all_reused_scrap, "사용가능한 스크랩");
+    set_ui_text(txt_an_internal_error_occurred, "내부 오류가 발생했습니다");
     set_ui_text(txt_an_optimization_parameter, "최적화 매개변수");
     set_ui_text(txt_an_optimization_parameter_is_a, "최적화 매개 변수는 실수입니다.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "최적화 매개 변수는 분수입니다.");
@@ -157,6 +158,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_number_is_too_big, "소수점 구분 기호 뒤에 숫자가 너무 크거나 숫자가 너무 많습니다!");
     set_ui_text(txt_the_number_of_columns_must, "열 수는 %1에서 %2 사이여야 합니다.");
     set_ui_text(txt_the_number_of_rows_must, "행 수는 %1에서 %2 사이여야 합니다.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "최적화를 계속할 수 없습니다: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "윤곽선의 꼭짓점이 너무 많습니다");
     set_ui_text(txt_the_parts_could_not_be_saved, "조각을 저장할 수 없습니다:");
     set_ui_text(txt_the_parts_file_does_not_read, "조각 파일 %1을(를) 읽을 수 없습니다.");
     set_ui_text(txt_the_parts_have_been_changed, "파트가 변경되었습니다. 저장 하시겠습니까?");
@@ -176,6 +179,7 @@ void fill_ui_texts_korean()
     set_ui_text(txt_there_is_no_such_file, "그런 파일이 없습니다");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "재고 목록에 이 계획의 모든 시트가 없으므로 수락할 수 없습니다.");
+    set_ui_text(txt_there_is_not_enough_memory, "메모리가 부족합니다");
     set_ui_text(txt_thickness, "두께");
     set_ui_text(txt_title, "표제");
     set_ui_text(txt_tolerance_for_edge_bands, "엣지 밴드에 대한 공차");

@@ -13,6 +13,7 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_adhesive_labels, "Pašlīmējošās etiķetes");
     set_ui_text(txt_all_discarded_scrap, "Visi nederīgie atlikumi");
     set_ui_text(txt_all_reused_scrap, "Visi atkārtoti atlikumi");
+    set_ui_text(txt_an_internal_error_occurred, "radās iekšēja kļūda");
     set_ui_text(txt_an_optimization_parameter, "Optimizācijas parametrs");
     set_ui_text(txt_an_optimization_parameter_is_a, "Optimizācijas parametrs ir reāls skaitlis.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Optimizācijas parametrs ir dalīts skaitlis.");
@@ -163,6 +164,8 @@ void fill_ui_texts_latvian()
                 "Skaitlis ir pārāk liels vai tam ir pārāk daudz ciparu aiz komata atdalītāja!");
     set_ui_text(txt_the_number_of_columns_must, "Kolonnu skaitam jābūt no %1 līdz %2.");
     set_ui_text(txt_the_number_of_rows_must, "Rindu skaitam jābūt no %1 līdz %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimizāciju nevar turpināt: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "kontūrai ir pārāk daudz virsotņu");
     set_ui_text(txt_the_parts_could_not_be_saved, "Gabalus nevarēja saglabāt:");
     set_ui_text(txt_the_parts_file_does_not_read, "Gabalu failu %1 nevar nolasīt.");
     set_ui_text(txt_the_parts_have_been_changed, "Pieprasījums tika mainīts. Vai jūs vēlaties saglabāt?");
@@ -181,6 +184,7 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_there_is_no_such_file, "šāda faila nav");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Uzkrājumu sarakstā nav visu šī plāna lokšņu, tāpēc to nevar pieņemt.");
+    set_ui_text(txt_there_is_not_enough_memory, "nepietiek atmiņas");
     set_ui_text(txt_thickness, "Biezums");
     set_ui_text(txt_title, "Virsraksts");
     set_ui_text(txt_tolerance_for_edge_bands, "Pielaide priekš malu aplīmēšanas");

@@ -10,6 +10,7 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_adhesive_labels, "Lipnios etiketės");
     set_ui_text(txt_all_discarded_scrap, "Visas išmestos atliekos");
     set_ui_text(txt_all_reused_scrap, "Visos pakartotinai panaudotos atliekos");
+    set_ui_text(txt_an_internal_error_occurred, "įvyko vidinė klaida");
     set_ui_text(txt_an_optimization_parameter, "Optimizavimo parametras");
     set_ui_text(txt_an_optimization_parameter_is_a, "Optimizavimo parametras yra realusis skaičius.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -162,6 +163,8 @@ void fill_ui_texts_lithuanian()
                 "Skaičius yra per didelis arba jame yra per daug skaitmenų po kablelio!");
     set_ui_text(txt_the_number_of_columns_must, "Stulpelių skaičius turi būti nuo %1 iki %2.");
     set_ui_text(txt_the_number_of_rows_must, "Eilučių skaičius turi būti nuo %1 iki %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimizavimo negalima tęsti: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "kontūras turi per daug viršūnių");
     set_ui_text(txt_the_parts_could_not_be_saved, "Nepavyko išsaugoti detalių:");
     set_ui_text(txt_the_parts_file_does_not_read, "Detalių failo %1 nepavyksta perskaityti.");
     set_ui_text(txt_the_parts_have_been_changed, "Dalys buvo pakeistos. Ar norite juos išsaugoti?");
@@ -180,6 +183,7 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_there_is_no_such_file, "tokio failo nėra");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Atsargų sąraše nėra visų šio plano lakštų, todėl jo negalima priimti.");
+    set_ui_text(txt_there_is_not_enough_memory, "nepakanka atminties");
     set_ui_text(txt_thickness, "Storis");
     set_ui_text(txt_title, "Pavadinimas");
     set_ui_text(txt_tolerance_for_edge_bands, "Briaunų juostų tolerancija");

@@ -10,6 +10,7 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_adhesive_labels, "Label pelekat");
     set_ui_text(txt_all_discarded_scrap, "Semua skrap dibuang");
     set_ui_text(txt_all_reused_scrap, "Semua skrap yang digunakan semula");
+    set_ui_text(txt_an_internal_error_occurred, "ralat dalaman berlaku");
     set_ui_text(txt_an_optimization_parameter, "Satu parameter pengoptimuman");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parameter pengoptimuman adalah nombor sebenar.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter pengoptimuman ialah nombor pecahan.");
@@ -163,6 +164,8 @@ void fill_ui_texts_malaysian()
                 "Nombornya terlalu besar atau terlalu banyak digit setelah pemisah perpuluhan!");
     set_ui_text(txt_the_number_of_columns_must, "Bilangan lajur mesti antara %1 dan %2.");
     set_ui_text(txt_the_number_of_rows_must, "Bilangan baris mesti antara %1 dan %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Pengoptimuman tidak dapat diteruskan: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "garis luar mempunyai terlalu banyak bucu");
     set_ui_text(txt_the_parts_could_not_be_saved, "Kepingan tidak dapat disimpan:");
     set_ui_text(txt_the_parts_file_does_not_read, "Fail kepingan %1 tidak dapat dibaca.");
     set_ui_text(txt_the_parts_have_been_changed, "Bahagian telah berubah. Adakah anda mahu menyimpannya?");
@@ -183,6 +186,7 @@ void fill_ui_texts_malaysian()
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
         "Senarai stok tidak mengandungi setiap lembaran pelan ini, jadi pelan ini tidak boleh diterima.");
+    set_ui_text(txt_there_is_not_enough_memory, "memori tidak mencukupi");
     set_ui_text(txt_thickness, "Ketebalan");
     set_ui_text(txt_title, "Tajuk");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleransi untuk band tepi");

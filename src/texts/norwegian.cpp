@@ -13,6 +13,7 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_adhesive_labels, "Selvklebende etiketter");
     set_ui_text(txt_all_discarded_scrap, "Alt kassert avfall");
     set_ui_text(txt_all_reused_scrap, "All resirkulert avfall");
+    set_ui_text(txt_an_internal_error_occurred, "det oppstod en intern feil");
     set_ui_text(txt_an_optimization_parameter, "En optimeringsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "En optimalisering parameter er et reelt tall.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "En optimalisering parameter er desimaltall.");
@@ -164,6 +165,8 @@ void fill_ui_texts_norwegian()
                 "Tallet er for stort, eller det har for mange sifre etter desimal separator!");
     set_ui_text(txt_the_number_of_columns_must, "Antall kolonner må ligge mellom %1 og %2.");
     set_ui_text(txt_the_number_of_rows_must, "Antall rader må ligge mellom %1 og %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimaliseringen kan ikke fortsette: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "omrisset har for mange hjørner");
     set_ui_text(txt_the_parts_could_not_be_saved, "Delene kunne ikke lagres:");
     set_ui_text(txt_the_parts_file_does_not_read, "Delefilen %1 kan ikke leses.");
     set_ui_text(txt_the_parts_have_been_changed, "Etterspørselen har blitt endret. Vil du spare?");
@@ -182,6 +185,7 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_there_is_no_such_file, "filen finnes ikke");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Lagerlisten inneholder ikke alle arkene i denne planen, så den kan ikke godtas.");
+    set_ui_text(txt_there_is_not_enough_memory, "det er ikke nok minne");
     set_ui_text(txt_thickness, "Tykkelse");
     set_ui_text(txt_title, "Tittel");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranse for Kantbåndmaskiner");

@@ -10,6 +10,7 @@ void fill_ui_texts_polish()
     set_ui_text(txt_adhesive_labels, "Etykiety samoprzylepne");
     set_ui_text(txt_all_discarded_scrap, "Wszystkie odpady do utylizacji");
     set_ui_text(txt_all_reused_scrap, "Cały ponownie wykorzystany odpad.");
+    set_ui_text(txt_an_internal_error_occurred, "wystąpił błąd wewnętrzny");
     set_ui_text(txt_an_optimization_parameter, "Parametr optymalizacji");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parametr optymalizacji jest liczbą rzeczywistą.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parametr optymalizacji jest liczbą ułamkową.");
@@ -160,6 +161,8 @@ void fill_ui_texts_polish()
                 "Liczba jest za duża lub ma za dużo cyfr po separatorze dziesiętnym!");
     set_ui_text(txt_the_number_of_columns_must, "Liczba kolumn musi mieścić się między %1 a %2.");
     set_ui_text(txt_the_number_of_rows_must, "Liczba rzędów musi mieścić się między %1 a %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optymalizacja nie może być kontynuowana: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "kontur ma zbyt wiele wierzchołków");
     set_ui_text(txt_the_parts_could_not_be_saved, "Nie udało się zapisać formatek:");
     set_ui_text(txt_the_parts_file_does_not_read, "Nie można odczytać pliku formatek %1.");
     set_ui_text(txt_the_parts_have_been_changed, "Formatki zostały zmienione. Czy chcesz zapisać zmiany?");
@@ -179,6 +182,7 @@ void fill_ui_texts_polish()
     set_ui_text(txt_there_is_no_such_file, "taki plik nie istnieje");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Lista magazynu nie zawiera wszystkich arkuszy tego planu, więc nie można go zaakceptować.");
+    set_ui_text(txt_there_is_not_enough_memory, "brak wystarczającej ilości pamięci");
     set_ui_text(txt_thickness, "Grubość");
     set_ui_text(txt_title, "Tytuł");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancja dla obrzeży");

@@ -10,6 +10,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_adhesive_labels, "Etiquetas adesivas");
     set_ui_text(txt_all_discarded_scrap, "Toda a sucata descartada");
     set_ui_text(txt_all_reused_scrap, "Toda a sucata reutilizada");
+    set_ui_text(txt_an_internal_error_occurred, "ocorreu um erro interno");
     set_ui_text(txt_an_optimization_parameter, "Um parâmetro de otimização");
     set_ui_text(txt_an_optimization_parameter_is_a, "Um parâmetro de otimização é um número real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -164,6 +165,8 @@ void fill_ui_texts_portuguese()
                 "O número é demasiado grande ou tem demasiados dígitos depois do separador decimal!");
     set_ui_text(txt_the_number_of_columns_must, "O número de colunas deve estar entre %1 e %2.");
     set_ui_text(txt_the_number_of_rows_must, "O número de linhas deve estar entre %1 e %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "A otimização não pode continuar: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "o contorno tem vértices demais");
     set_ui_text(txt_the_parts_could_not_be_saved, "Não foi possível guardar as peças:");
     set_ui_text(txt_the_parts_file_does_not_read, "O ficheiro de peças %1 não pode ser lido.");
     set_ui_text(txt_the_parts_have_been_changed, "As peças foram alteradas. Deseja guardá-las?");
@@ -184,6 +187,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_there_is_no_such_file, "esse ficheiro não existe");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "A lista do armazém não contém todas as folhas deste plano, por isso não pode ser aceite.");
+    set_ui_text(txt_there_is_not_enough_memory, "não há memória suficiente");
     set_ui_text(txt_thickness, "Espessura");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerância para fitas de orla");

@@ -13,6 +13,7 @@ void fill_ui_texts_romana()
     set_ui_text(txt_adhesive_labels, "Etichete adezive");
     set_ui_text(txt_all_discarded_scrap, "Toate resturile aruncate");
     set_ui_text(txt_all_reused_scrap, "Toate resturile refolosite");
+    set_ui_text(txt_an_internal_error_occurred, "a apărut o eroare internă");
     set_ui_text(txt_an_optimization_parameter, "Un parametru de optimizare");
     set_ui_text(txt_an_optimization_parameter_is_a, "Un parametru de optimizare este un număr real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -166,6 +167,8 @@ void fill_ui_texts_romana()
                 "Numărul este prea mare sau are prea multe cifre după separatorul zecimal!");
     set_ui_text(txt_the_number_of_columns_must, "Numărul de coloane trebuie să fie între %1 și %2.");
     set_ui_text(txt_the_number_of_rows_must, "Numărul de rânduri trebuie să fie între %1 și %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimizarea nu poate continua: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "conturul are prea multe vârfuri");
     set_ui_text(txt_the_parts_could_not_be_saved, "Piesele nu au putut fi salvate:");
     set_ui_text(txt_the_parts_file_does_not_read, "Fișierul de piese %1 nu poate fi citit.");
     set_ui_text(txt_the_parts_have_been_changed, "Piesele au fost modificate. Doriți să le salvați?");
@@ -185,6 +188,7 @@ void fill_ui_texts_romana()
     set_ui_text(txt_there_is_no_such_file, "acest fișier nu există");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Lista magaziei nu conține toate foile acestui plan, așa că nu poate fi acceptat.");
+    set_ui_text(txt_there_is_not_enough_memory, "nu există suficientă memorie");
     set_ui_text(txt_thickness, "Grosime");
     set_ui_text(txt_title, "Titlu");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranța pentru canturi");

@@ -10,6 +10,7 @@ void fill_ui_texts_russian()
     set_ui_text(txt_adhesive_labels, "Самоклеящиеся этикетки");
     set_ui_text(txt_all_discarded_scrap, "Все выброшенные остатки");
     set_ui_text(txt_all_reused_scrap, "Все повторно использованные остатки");
+    set_ui_text(txt_an_internal_error_occurred, "произошла внутренняя ошибка");
     set_ui_text(txt_an_optimization_parameter, "Параметр оптимизации");
     set_ui_text(txt_an_optimization_parameter_is_a, "Параметр оптимизации является вещественным числом.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Параметр оптимизации является дробным числом.");
@@ -160,6 +161,8 @@ void fill_ui_texts_russian()
                 "Число слишком велико или имеет слишком много цифр после десятичного разделителя!");
     set_ui_text(txt_the_number_of_columns_must, "Число столбцов должно быть от %1 до %2.");
     set_ui_text(txt_the_number_of_rows_must, "Число строк должно быть от %1 до %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Оптимизация не может быть продолжена: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "у контура слишком много вершин");
     set_ui_text(txt_the_parts_could_not_be_saved, "Детали не удалось сохранить:");
     set_ui_text(txt_the_parts_file_does_not_read, "Файл деталей %1 не читается.");
     set_ui_text(txt_the_parts_have_been_changed, "Детали изменены. Сохранить их?");
@@ -179,6 +182,7 @@ void fill_ui_texts_russian()
     set_ui_text(txt_there_is_no_such_file, "такого файла нет");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Список склада содержит не все листы этого плана, поэтому его нельзя принять.");
+    set_ui_text(txt_there_is_not_enough_memory, "недостаточно памяти");
     set_ui_text(txt_thickness, "Толщина");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");

@@ -10,6 +10,7 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_adhesive_labels, "Samolepiace štítky");
     set_ui_text(txt_all_discarded_scrap, "Všetok vyhodený odpad");
     set_ui_text(txt_all_reused_scrap, "Všetok znovu použitý odpad");
+    set_ui_text(txt_an_internal_error_occurred, "nastala vnútorná chyba");
     set_ui_text(txt_an_optimization_parameter, "Parameter optimalizácie");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimalizácie je reálne číslo.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimalizácie je zlomkové číslo.");
@@ -161,6 +162,8 @@ void fill_ui_texts_slovak()
                 "Číslo je príliš veľké alebo má príliš veľa číslic za desatinnou čiarkou!");
     set_ui_text(txt_the_number_of_columns_must, "Počet stĺpcov musí byť medzi %1 a %2.");
     set_ui_text(txt_the_number_of_rows_must, "Počet riadkov musí byť medzi %1 a %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimalizácia nemôže pokračovať: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "obrys má príliš veľa vrcholov");
     set_ui_text(txt_the_parts_could_not_be_saved, "Diely nemožno uložiť:");
     set_ui_text(txt_the_parts_file_does_not_read, "Súbor dielov %1 nemožno prečítať.");
     set_ui_text(txt_the_parts_have_been_changed, "Diely boli zmenené. Chcete ich uložiť?");
@@ -179,6 +182,7 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_there_is_no_such_file, "taký súbor neexistuje");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Zoznam inventára neobsahuje všetky listy tohto plánu, preto ho nemožno prijať.");
+    set_ui_text(txt_there_is_not_enough_memory, "nie je dostatok pamäte");
     set_ui_text(txt_thickness, "Hrúbka");
     set_ui_text(txt_title, "Nadpis");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia pre hranové pásky");

@@ -10,6 +10,7 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_adhesive_labels, "Samolepilne nalepke");
     set_ui_text(txt_all_discarded_scrap, "Vsi zavrženi odpadki");
     set_ui_text(txt_all_reused_scrap, "Vsi ponovno uporabljeni odpadki");
+    set_ui_text(txt_an_internal_error_occurred, "prišlo je do notranje napake");
     set_ui_text(txt_an_optimization_parameter, "Parameter optimizacije");
     set_ui_text(txt_an_optimization_parameter_is_a, "Parameter optimizacije je realno število.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Parameter optimizacije je ulomek.");
@@ -159,6 +160,8 @@ void fill_ui_texts_slovenian()
                 "Število je preveliko ali ima preveč števk za decimalnim ločilom!");
     set_ui_text(txt_the_number_of_columns_must, "Število stolpcev mora biti med %1 in %2.");
     set_ui_text(txt_the_number_of_rows_must, "Število vrstic mora biti med %1 in %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimizacija se ne more nadaljevati: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "obris ima preveč oglišč");
     set_ui_text(txt_the_parts_could_not_be_saved, "Kosov ni bilo mogoče shraniti:");
     set_ui_text(txt_the_parts_file_does_not_read, "Datoteke kosov %1 ni mogoče prebrati.");
     set_ui_text(txt_the_parts_have_been_changed, "Deli so bili spremenjeni. Ali jih želite shraniti?");
@@ -177,6 +180,7 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_there_is_no_such_file, "take datoteke ni");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Popis ne vsebuje vseh listov tega načrta, zato ga ni mogoče sprejeti.");
+    set_ui_text(txt_there_is_not_enough_memory, "ni dovolj pomnilnika");
     set_ui_text(txt_thickness, "Debelina");
     set_ui_text(txt_title, "Naslov");
     set_ui_text(txt_tolerance_for_edge_bands, "Toleranca za robne trakove");

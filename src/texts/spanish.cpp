@@ -10,6 +10,7 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_adhesive_labels, "Etiquetas adhesivas");
     set_ui_text(txt_all_discarded_scrap, "Toda la chatarra desechada");
     set_ui_text(txt_all_reused_scrap, "Toda la chatarra reutilizada");
+    set_ui_text(txt_an_internal_error_occurred, "se produjo un error interno");
     set_ui_text(txt_an_optimization_parameter, "Un parámetro de optimización");
     set_ui_text(txt_an_optimization_parameter_is_a, "Un parámetro de optimización es un número real.");
     set_ui_text(txt_an_optimization_parameter_is_fractional,
@@ -163,6 +164,8 @@ void fill_ui_texts_spanish()
                 "¡El número es demasiado grande o tiene demasiados dígitos después del separador decimal!");
     set_ui_text(txt_the_number_of_columns_must, "El número de columnas debe estar entre %1 y %2.");
     set_ui_text(txt_the_number_of_rows_must, "El número de filas debe estar entre %1 y %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "La optimización no puede continuar: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "el contorno tiene demasiados vértices");
     set_ui_text(txt_the_parts_could_not_be_saved, "No se pudieron guardar las piezas:");
     set_ui_text(txt_the_parts_file_does_not_read, "El archivo de piezas %1 no se puede leer.");
     set_ui_text(txt_the_parts_have_been_changed, "Las piezas han cambiado. ¿Desea guardarlas?");
@@ -183,6 +186,7 @@ void fill_ui_texts_spanish()
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
         "La lista de stock no contiene todas las hojas de este plan, por lo que no se puede aceptar.");
+    set_ui_text(txt_there_is_not_enough_memory, "no hay memoria suficiente");
     set_ui_text(txt_thickness, "Grosor");
     set_ui_text(txt_title, "Título");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerancia para los cantos");

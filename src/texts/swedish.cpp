@@ -10,6 +10,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_adhesive_labels, "Självhäftande etiketter");
     set_ui_text(txt_all_discarded_scrap, "Allt kasserat avfall");
     set_ui_text(txt_all_reused_scrap, "Allt återanvänt avfall");
+    set_ui_text(txt_an_internal_error_occurred, "ett internt fel inträffade");
     set_ui_text(txt_an_optimization_parameter, "En optimeringsparameter");
     set_ui_text(txt_an_optimization_parameter_is_a, "En optimeringsparameter är ett reellt tal.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "En optimeringsparameter är ett bråktal.");
@@ -162,6 +163,8 @@ void fill_ui_texts_swedish()
                 "Talet är för stort eller har för många siffror efter decimaltecknet!");
     set_ui_text(txt_the_number_of_columns_must, "Antalet kolumner måste ligga mellan %1 och %2.");
     set_ui_text(txt_the_number_of_rows_must, "Antalet rader måste ligga mellan %1 och %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimeringen kan inte fortsätta: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "konturen har för många hörn");
     set_ui_text(txt_the_parts_could_not_be_saved, "Delarna kunde inte sparas:");
     set_ui_text(txt_the_parts_file_does_not_read, "Delfilen %1 går inte att läsa.");
     set_ui_text(txt_the_parts_have_been_changed, "Delarna har ändrats. Vill du spara dem?");
@@ -181,6 +184,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_there_is_no_such_file, "filen finns inte");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Varumagasinets lista innehåller inte alla ark i denna plan, så den kan inte godkännas.");
+    set_ui_text(txt_there_is_not_enough_memory, "det finns inte tillräckligt med minne");
     set_ui_text(txt_thickness, "Tjocklek");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Tolerans för kantlister");

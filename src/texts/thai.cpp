@@ -13,6 +13,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_adhesive_labels, "ฉลากสติกเกอร์");
     set_ui_text(txt_all_discarded_scrap, "เศษที่ทิ้งทั้งหมด");
     set_ui_text(txt_all_reused_scrap, "เศษที่นำกลับมาใช้ทั้งหมด");
+    set_ui_text(txt_an_internal_error_occurred, "เกิดข้อผิดพลาดภายใน");
     set_ui_text(txt_an_optimization_parameter, "พารามิเตอร์การปรับให้เหมาะสม");
     set_ui_text(txt_an_optimization_parameter_is_a, "พารามิเตอร์การปรับให้เหมาะสมเป็นจำนวนจริง");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "พารามิเตอร์การปรับให้เหมาะสมเป็นเศษส่วน");
@@ -156,6 +157,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_number_is_too_big, "ตัวเลขใหญ่เกินไปหรือมีหลักหลังจุดทศนิยมมากเกินไป!");
     set_ui_text(txt_the_number_of_columns_must, "จำนวนคอลัมน์ต้องอยู่ระหว่าง %1 ถึง %2");
     set_ui_text(txt_the_number_of_rows_must, "จำนวนแถวต้องอยู่ระหว่าง %1 ถึง %2");
+    set_ui_text(txt_the_optimization_cannot_go_on, "ไม่สามารถดำเนินการปรับให้เหมาะสมต่อได้: %1");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "เส้นขอบมีจุดยอดมากเกินไป");
     set_ui_text(txt_the_parts_could_not_be_saved, "ไม่สามารถบันทึกชิ้นได้:");
     set_ui_text(txt_the_parts_file_does_not_read, "อ่านไฟล์ชิ้น %1 ไม่ได้");
     set_ui_text(txt_the_parts_have_been_changed, "ชิ้นมีการเปลี่ยนแปลง คุณต้องการบันทึกหรือไม่?");
@@ -173,6 +176,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_width_is_missing, "ไม่มีความกว้าง");
     set_ui_text(txt_there_is_no_such_file, "ไม่มีไฟล์นี้");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets, "รายการคลังสินค้าไม่มีแผ่นทั้งหมดของแผนนี้จึงไม่สามารถยอมรับได้");
+    set_ui_text(txt_there_is_not_enough_memory, "หน่วยความจำไม่เพียงพอ");
     set_ui_text(txt_thickness, "ความหนา");
     set_ui_text(txt_title, "ชื่อเรื่อง");
     set_ui_text(txt_tolerance_for_edge_bands, "ค่าเผื่อสำหรับแถบปิดขอบ");

@@ -10,6 +10,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_adhesive_labels, "Yapışkanlı etiketler");
     set_ui_text(txt_all_discarded_scrap, "Atılan tüm atıklar");
     set_ui_text(txt_all_reused_scrap, "Yeniden kullanılan tüm atıklar");
+    set_ui_text(txt_an_internal_error_occurred, "dahili bir hata oluştu");
     set_ui_text(txt_an_optimization_parameter, "Bir optimizasyon parametresi");
     set_ui_text(txt_an_optimization_parameter_is_a, "Bir optimizasyon parametresi gerçel sayıdır.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Bir optimizasyon parametresi kesirli sayıdır.");
@@ -160,6 +161,8 @@ void fill_ui_texts_turkish()
                 "Sayı çok büyük ya da ondalık ayırıcıdan sonra çok fazla basamağı var!");
     set_ui_text(txt_the_number_of_columns_must, "Sütun sayısı %1 ile %2 arasında olmalı.");
     set_ui_text(txt_the_number_of_rows_must, "Satır sayısı %1 ile %2 arasında olmalı.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Optimizasyon devam edemiyor: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "dış hattın çok fazla köşesi var");
     set_ui_text(txt_the_parts_could_not_be_saved, "Parçalar kaydedilemedi:");
     set_ui_text(txt_the_parts_file_does_not_read, "%1 parça dosyası okunamıyor.");
     set_ui_text(txt_the_parts_have_been_changed, "Parçalar değiştirildi. Kaydetmek istiyor musunuz?");
@@ -178,6 +181,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_there_is_no_such_file, "böyle bir dosya yok");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Envanter listesi bu planın tüm levhalarını içermiyor, bu nedenle plan kabul edilemez.");
+    set_ui_text(txt_there_is_not_enough_memory, "yeterli bellek yok");
     set_ui_text(txt_thickness, "Kalınlık");
     set_ui_text(txt_title, "Başlık");
     set_ui_text(txt_tolerance_for_edge_bands, "Kenar bantları için tolerans");

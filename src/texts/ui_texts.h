@@ -19,6 +19,7 @@
     X(txt_adhesive_labels, 352)                                                                              \
     X(txt_all_discarded_scrap, 352)                                                                          \
     X(txt_all_reused_scrap, 352)                                                                             \
+    X(txt_an_internal_error_occurred, 352)                                                                   \
     X(txt_an_optimization_parameter, 352)                                                                    \
     X(txt_an_optimization_parameter_is_a, 352)                                                               \
     X(txt_an_optimization_parameter_is_fractional, 704)                                                      \
@@ -154,6 +155,8 @@
     X(txt_the_number_is_too_big, 352)                                                                        \
     X(txt_the_number_of_columns_must, 352)                                                                   \
     X(txt_the_number_of_rows_must, 352)                                                                      \
+    X(txt_the_optimization_cannot_go_on, 352)                                                                \
+    X(txt_the_outline_has_too_many_vertices, 352)                                                            \
     X(txt_the_parts_could_not_be_saved, 352)                                                                 \
     X(txt_the_parts_file_does_not_read, 352)                                                                 \
     X(txt_the_parts_have_been_changed, 352)                                                                  \
@@ -171,6 +174,7 @@
     X(txt_the_width_is_missing, 352)                                                                         \
     X(txt_there_is_no_such_file, 352)                                                                        \
     X(txt_the_stock_does_not_hold_the_sheets, 352)                                                           \
+    X(txt_there_is_not_enough_memory, 352)                                                                   \
     X(txt_thickness, 352)                                                                                    \
     X(txt_title, 352)                                                                                        \
     X(txt_tolerance_for_edge_bands, 352)                                                                     \

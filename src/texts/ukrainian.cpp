@@ -10,6 +10,7 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_adhesive_labels, "Самоклейні етикетки");
     set_ui_text(txt_all_discarded_scrap, "Усі викинуті залишки");
     set_ui_text(txt_all_reused_scrap, "Усі повторно використані залишки");
+    set_ui_text(txt_an_internal_error_occurred, "сталася внутрішня помилка");
     set_ui_text(txt_an_optimization_parameter, "Параметр оптимізації");
     set_ui_text(txt_an_optimization_parameter_is_a, "Параметр оптимізації є дійсним числом.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Параметр оптимізації є дробовим числом.");
@@ -159,6 +160,8 @@ void fill_ui_texts_ukrainian()
                 "Число є занадто великим або містить надто багато цифр після десяткового розділювача!");
     set_ui_text(txt_the_number_of_columns_must, "Кількість стовпців має бути від %1 до %2.");
     set_ui_text(txt_the_number_of_rows_must, "Кількість рядків має бути від %1 до %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Оптимізацію не можна продовжити: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "контур має забагато вершин");
     set_ui_text(txt_the_parts_could_not_be_saved, "Деталі не вдалося зберегти:");
     set_ui_text(txt_the_parts_file_does_not_read, "Файл деталей %1 не читається.");
     set_ui_text(txt_the_parts_have_been_changed, "Деталі змінено. Зберегти їх?");
@@ -177,6 +180,7 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_there_is_no_such_file, "такого файлу немає");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Список складу містить не всі листи цього плану, тому його не можна прийняти.");
+    set_ui_text(txt_there_is_not_enough_memory, "недостатньо пам'яті");
     set_ui_text(txt_thickness, "Товщина");
     set_ui_text(txt_title, "Title");
     set_ui_text(txt_tolerance_for_edge_bands, "Допуск на кромки");

@@ -10,6 +10,7 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_adhesive_labels, "Nhãn dán");
     set_ui_text(txt_all_discarded_scrap, "Tất cả phế liệu bỏ đi");
     set_ui_text(txt_all_reused_scrap, "Tất cả phế liệu tái sử dụng");
+    set_ui_text(txt_an_internal_error_occurred, "đã xảy ra lỗi nội bộ");
     set_ui_text(txt_an_optimization_parameter, "Một tham số tối ưu hóa");
     set_ui_text(txt_an_optimization_parameter_is_a, "Một tham số tối ưu hóa là số thực.");
     set_ui_text(txt_an_optimization_parameter_is_fractional, "Một tham số tối ưu hóa là phân số.");
@@ -159,6 +160,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_number_is_too_big, "Số quá lớn hoặc có quá nhiều chữ số sau dấu thập phân!");
     set_ui_text(txt_the_number_of_columns_must, "Số cột phải từ %1 đến %2.");
     set_ui_text(txt_the_number_of_rows_must, "Số dòng phải từ %1 đến %2.");
+    set_ui_text(txt_the_optimization_cannot_go_on, "Không thể tiếp tục tối ưu hóa: %1.");
+    set_ui_text(txt_the_outline_has_too_many_vertices, "đường viền có quá nhiều đỉnh");
     set_ui_text(txt_the_parts_could_not_be_saved, "Không thể lưu các mảnh cắt:");
     set_ui_text(txt_the_parts_file_does_not_read, "Không thể đọc tệp mảnh cắt %1.");
     set_ui_text(txt_the_parts_have_been_changed, "Các mảnh cắt đã thay đổi. Bạn có muốn lưu không?");
@@ -177,6 +180,7 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_there_is_no_such_file, "không có tệp này");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Danh sách tồn kho không chứa mọi tấm của kế hoạch này, nên không thể chấp nhận.");
+    set_ui_text(txt_there_is_not_enough_memory, "không đủ bộ nhớ");
     set_ui_text(txt_thickness, "Độ dày");
     set_ui_text(txt_title, "Tiêu đề");
     set_ui_text(txt_tolerance_for_edge_bands, "Dung sai cho dán cạnh");

@@ -4,6 +4,7 @@
 
 #include "gui_results_support.h"
 
+#include "app/ui_language.h"
 #include "mainwindow/run_thread.h"
 #include "run_check/result_sheet_check.h"
 #include "texts/ui_texts.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <new>
 
 namespace
 {
@@ -279,6 +281,62 @@ TEST_F(gui_results_test, a_worker_that_cannot_start_leaves_no_dialog_and_says_so
     press_start();
     EXPECT_EQ(progress_dialogs_shown, shown + 1);
     EXPECT_FALSE(analyzer->result_sheets.empty());
+}
+
+// An engine that throws on the worker thread (memory gone in the middle of a
+// search) ends the run: the progress window closes, the reason is told in
+// the user's language and the next Start plans as before.
+TEST_F(gui_results_test, a_worker_fault_closes_the_progress_window_and_says_why)
+{
+    load_long_project();
+    int faults = 0;
+    main_window->worker_progress = [&faults]
+    {
+        count_progress_tick();
+        if (!analyzer->rectangular_engine.is_idle())
+        {
+            ++faults;
+            throw std::bad_alloc();
+        }
+    };
+    select_ui_language("German");
+    bool cancelled = false;
+    // Whether the fault came first or not, a Cancel meanwhile must not keep
+    // the window waiting.
+    t_later cancel(30,
+                   [&]
+                   {
+                       if (progress_dialog && progress_dialog->IsModal())
+                       {
+                           press_button(progress_dialog->cancel_button);
+                           cancelled = true;
+                       }
+                   });
+    prompted.messages.clear();
+    press_start();
+    select_ui_language("English");
+    main_window->worker_progress = count_progress_tick;
+    EXPECT_EQ(faults, 1);
+    ASSERT_NE(progress_dialog, nullptr);
+    EXPECT_FALSE(progress_dialog->IsModal());
+    EXPECT_FALSE(main_window->run_timer->IsRunning());
+    EXPECT_TRUE(ui_state.run_done);
+    EXPECT_TRUE(analyzer->is_idle());
+    EXPECT_TRUE(analyzer->result_sheets.empty());
+    EXPECT_TRUE(sheet_buttons().empty());
+    EXPECT_FALSE(main_window->accept_button->IsEnabled());
+    ASSERT_EQ(prompted.messages.size(), 1u) << "cancelled: " << cancelled;
+    EXPECT_EQ(prompted.messages[0].text, "Die Optimierung kann nicht fortgesetzt werden: es ist nicht genug "
+                                         "Speicher vorhanden. Es wurde nichts optimiert.");
+
+    // The program goes on: the next Start plans.
+    analyzer->technical_parameters->rectangular.optimization_level = 1;
+    prompted.messages.clear();
+    press_start();
+    EXPECT_FALSE(progress_dialog->IsModal());
+    EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_FALSE(analyzer->result_sheets.empty());
+    expect_plan_valid();
 }
 
 TEST_F(gui_results_test, an_ended_worker_never_clears_a_later_runs_thread)

@@ -92,6 +92,22 @@ TEST_F(run_report_test, each_status_has_its_message)
     EXPECT_EQ(run_summary_message(summary, 3, 2),
               "Too many pieces and sheets for one optimization: 120000 up to PIECES row # 2, at most 100000. "
               "Nothing was optimized.");
+
+    summary.status = run_status_invalid_input;
+    summary.rows = {0, input_fault_too_many_vertices};
+    summary.values[0] = number("100000");
+    EXPECT_EQ(run_summary_message(summary, 3, 2),
+              "Invalid number: PIECES row # 1=100000 (the outline has too "
+              "many vertices). Nothing was optimized.");
+
+    summary.init();
+    summary.status = run_status_failed;
+    summary.rows[0] = run_failure_out_of_memory;
+    EXPECT_EQ(run_summary_message(summary, 3, 2),
+              "The optimization cannot go on: there is not enough memory. Nothing was optimized.");
+    summary.rows[0] = run_failure_internal_error;
+    EXPECT_EQ(run_summary_message(summary, 3, 2),
+              "The optimization cannot go on: an internal error occurred. Nothing was optimized.");
 }
 
 TEST_F(run_report_test, unplaced_rows_skip_blank_rows_and_count_every_copy_of_a_sheet)

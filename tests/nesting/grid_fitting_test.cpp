@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 namespace
@@ -140,6 +141,23 @@ TEST(GridFitting, HighestRowAndBoundedSearch)
     EXPECT_FALSE(find_lowest_position_bounded(sheet, empty, 70, 1, x, row));
     // A part wider than the sheet is not found.
     EXPECT_FALSE(find_lowest_position_bounded(sheet, part, -1, 1, x, row));
+}
+
+// A stop request on the sheet ends the search at once, free room or not,
+// so that a stop need not wait for a search over a fine grid to finish.
+TEST(GridFitting, AStopEndsTheSearch)
+{
+    t_raster_grid sheet = rectangle_grid(10, 4, 0);
+    t_raster_grid part = rectangle_grid(3, 2, 1);
+    std::atomic<bool> stop{true};
+    sheet.stop = &stop;
+    int32_t x = -1, row = -1, highest = sheet.num_rows - part.num_rows;
+    EXPECT_FALSE(find_lowest_position(sheet, part, x, row, highest));
+    EXPECT_FALSE(find_lowest_position_bounded(sheet, part, 70, highest, x, row));
+    EXPECT_EQ(x, -1);
+    stop = false;
+    EXPECT_TRUE(find_lowest_position(sheet, part, x, row, highest));
+    EXPECT_EQ(x, 0);
 }
 
 TEST(GridFitting, MarkOccupiedAtTheEdges)

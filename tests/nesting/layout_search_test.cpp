@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -229,6 +230,18 @@ TEST(LayoutSearch, FindsTheFullLayoutOfACutSheetReproducibly)
                       result.best.placements[static_cast<size_t>(i)].y);
         }
     }
+}
+
+// A level set on the engine's parameters past what the setter takes (a
+// population of 2 * level - 26 once overflowed) is searched at the bound.
+TEST(LayoutSearch, HoldsTheLevelToItsBound)
+{
+    t_prepared_run run = run_of(jigsaw_pieces(), polygon_stock(12, 6));
+    ASSERT_TRUE(run.prepare());
+    const t_search_result result = searched(run, INT32_MAX, 5, 40);
+    const nest_check::report report = checked(run, result.best);
+    EXPECT_TRUE(report.valid()) << report.text();
+    EXPECT_GT(result.best.placed_count, 0);
 }
 
 TEST(LayoutSearch, ConvergesAfterFourIdleGenerationsOrStops)

@@ -152,6 +152,13 @@ TEST_F(NestingFiles, BadInputFilesAreRefusedWithNothingChanged)
         std::string text;
         const char* reason;
     };
+    auto repeated = [](const std::string& text, int times)
+    {
+        std::string out;
+        for (int k = 0; k < times; ++k)
+            out += text;
+        return out;
+    };
     auto replaced = [&good](const std::string& from, const std::string& to)
     {
         std::string text = good;
@@ -163,6 +170,12 @@ TEST_F(NestingFiles, BadInputFilesAreRefusedWithNothingChanged)
         {"not XML", "<data><version>", "line"},
         {"other root", "<other><version>1</version></other>", "not a nesting input file"},
         {"part quantity", replaced("<quantity>3</quantity>", "<quantity>-3</quantity>"), "Part row 1"},
+        // The bounds of a project file: no quantity, and no list, past what one run takes.
+        {"part quantity past a run", replaced("<quantity>3</quantity>", "<quantity>100001</quantity>"),
+         "Part row 1: the rows up to it hold more than 100000 items"},
+        {"parts past a run together", replaced("<quantity>3</quantity>", "<quantity>100000</quantity>"),
+         "Part row 2: the rows up to it hold more than 100000 items"},
+        {"rows past a run", replaced("<stock>", "<stock>" + repeated("<row/>", 100001)), "100001 > 100000"},
         {"stock priority", replaced("<priority>2</priority>", "<priority>high</priority>"), "Stock row 1"},
         {"result offset", replaced("<offset_x>2.500000</offset_x>", "<offset_x>?</offset_x>"),
          "Result sheet 1, piece 1"}};

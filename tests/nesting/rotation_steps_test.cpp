@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -184,6 +185,60 @@ TEST(RotationSteps, PartsWithFineStepsNest)
             p.initial_polygon = rectangle(10, 4);
             p.oriented_polygon = p.initial_polygon;
         }
+        nester.engine.stock.allocate(1);
+        nester.engine.stock.at(0) = polygon_stock(30, 30);
+        nester.engine.stock.at(0).index = 0;
+        const nest_check::report report = nested(nester.engine);
+        EXPECT_TRUE(report.valid()) << report.text();
+        EXPECT_TRUE(report.shortfall.empty()) << report.text();
+    }
+}
+
+// An angle list is held like a step: a million angles keep one per degree
+// of a turn, entries that are not finite are dropped, and a list of none
+// leaves the part as drawn. Each part then nests into a checked layout.
+TEST(RotationSteps, AngleListsAreHeldToATurnOfFiniteAngles)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> million(1000000);
+    for (size_t k = 0; k < million.size(); ++k)
+        million[k] = static_cast<double>(k) * 0.00036;
+    struct case_t
+    {
+        const char* name;
+        std::vector<double> angles;
+        int32_t held;
+        double first;
+    } cases[] = {
+        {"a million angles keep one a degree", million, max_rotations_per_turn, 0},
+        {"non-finite entries are dropped", {nan, 90, inf, -inf, 180}, 2, 90},
+        {"the same degree of a turn is kept once", {10, 370, 10.5, -350, 200}, 2, 10},
+        {"no finite angle leaves the part as drawn", {nan, inf}, 1, 0},
+    };
+    for (const case_t& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t_true_shape_nester nester;
+        nester.set_precision(1e-6);
+        nester.set_part_count(2);
+        for (int32_t i = 0; i < 2; ++i)
+        {
+            nester.set_part_with_angle_list(i, 0, 4, 0, static_cast<int32_t>(c.angles.size()), 0, 0, 0, 0, 0,
+                                            0, 0, i);
+            for (int32_t k = 0; k < static_cast<int32_t>(c.angles.size()); ++k)
+                nester.set_part_angle(i, k, c.angles[static_cast<size_t>(k)]);
+            t_true_shape_part& p = nester.engine.parts.at(i);
+            p.initial_polygon = rectangle(10, 4);
+            p.oriented_polygon = p.initial_polygon;
+        }
+        t_true_shape_part held = nester.engine.parts.at(0);
+        held.normalize(1e-6);
+        EXPECT_EQ(held.num_rotations, c.held);
+        ASSERT_EQ(held.allowed_angles.size(), static_cast<size_t>(c.held));
+        EXPECT_EQ(held.allowed_angles[0], c.first);
+        for (const double angle : held.allowed_angles)
+            EXPECT_TRUE(std::isfinite(angle));
         nester.engine.stock.allocate(1);
         nester.engine.stock.at(0) = polygon_stock(30, 30);
         nester.engine.stock.at(0).index = 0;

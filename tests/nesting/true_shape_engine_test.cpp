@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -61,7 +63,10 @@ struct t_outcome
     std::vector<double> first_positions;
 };
 
-t_outcome run(t_true_shape_engine& engine, int stop_at_progress = -1)
+// coarsest_step > 0: the checker's step no coarser than that, unless the
+// stated tolerance is. clearance < 0: the cutter's diameter.
+t_outcome run(t_true_shape_engine& engine, int stop_at_progress = -1, double coarsest_step = 0,
+              double clearance = -1)
 {
     t_outcome out;
     std::vector<t_true_shape_stock> sheets = engine.stock.items;
@@ -106,7 +111,10 @@ t_outcome run(t_true_shape_engine& engine, int stop_at_progress = -1)
         for (const t_true_shape_part& p : engine.parts.parts)
             demands[p.index].area = p.area;
         out.tolerance = nest_check_step(engine.overlap_tolerance(), engine.parameters.resolution);
-        out.report = nest_check::check(checked, demands, out.tolerance, engine.parameters.cutter_diameter);
+        if (coarsest_step > 0)
+            out.tolerance = std::max(engine.overlap_tolerance(), std::min(out.tolerance, coarsest_step));
+        out.report = nest_check::check(checked, demands, out.tolerance,
+                                       clearance < 0 ? engine.parameters.cutter_diameter : clearance);
     };
     engine.run(callbacks);
     return out;
@@ -232,6 +240,65 @@ TEST(TrueShapeEngine, NothingToNestEndsQuietly)
     const t_outcome out = run(engine);
     ASSERT_TRUE(out.finished);
     EXPECT_EQ(out.part_stock, (std::vector<int32_t>{1, 0}));
+}
+
+// An outline of 100 000 points is refused before any work on it (it took
+// minutes, with no stop looked at); the parts beside it nest as before.
+TEST(TrueShapeEngine, AnOutlinePastTheVertexBoundIsRefused)
+{
+    t_polygon round;
+    const int32_t n = 100000;
+    for (int32_t k = 0; k < n; ++k)
+    {
+        const double a = 2 * M_PI * k / n;
+        round.vertices.emplace_back(2 + 2 * std::cos(a), 2 + 2 * std::sin(a));
+    }
+    round.num_vertices = n;
+    round.edges.assign(static_cast<size_t>(n), t_edge());
+    round.update_bounding_box();
+    round.compute_area();
+    t_true_shape_engine engine;
+    engine.init();
+    load(engine, {stepped_part(round, 90), stepped_part(rectangle(2, 2), 90)}, {polygon_stock(10, 10)});
+    const t_outcome out = run(engine);
+    ASSERT_TRUE(out.finished);
+    EXPECT_EQ(out.part_stock, (std::vector<int32_t>{1, 0}));
+    EXPECT_TRUE(out.report.valid()) << out.report.text();
+}
+
+// Grown outlines have round corners, rastered like any arc: ten hexagons
+// with a cutter of 0.2 at the default resolution once lay 0.28 apart where
+// the cutter needs 0.4, while the stated tolerance counted arcs only when the
+// input had them. The checker judges the kept gap at the stated tolerance,
+// and no coarser than 0.02 where that tolerance is finer.
+TEST(TrueShapeEngine, GrownCornersKeepTheGapWithinTheStatedTolerance)
+{
+    // Flat side down and corner down, one band across and several.
+    const std::vector<std::pair<double, double>> flat = {{1, 0},     {3, 0},     {4, 1.732},
+                                                         {3, 3.464}, {1, 3.464}, {0, 1.732}};
+    const std::vector<std::pair<double, double>> pointed = {{1.732, 0}, {3.464, 1}, {3.464, 3},
+                                                            {1.732, 4}, {0, 3},     {0, 1}};
+    for (const auto& [outline, size, cutter] :
+         {std::tuple{flat, 1.0, 0.2}, std::tuple{pointed, 1.0, 0.2}, std::tuple{flat, 0.37, 0.2},
+          std::tuple{pointed, 0.37, 0.2}, std::tuple{pointed, 2.5, 0.5}})
+    {
+        SCOPED_TRACE(testing::Message() << size << " " << cutter << " " << outline[0].first);
+        std::vector<std::pair<double, double>> scaled;
+        for (const auto& [x, y] : outline)
+            scaled.emplace_back(x * size, y * size);
+        std::vector<t_true_shape_part> hexagons;
+        for (int i = 0; i < 10; ++i)
+            hexagons.push_back(stepped_part(polygon_of(scaled), 180));
+        t_true_shape_engine engine;
+        engine.init();
+        engine.parameters.cutter_diameter = cutter;
+        load(engine, hexagons, {polygon_stock(30 * size, 30 * size)});
+        // Both grown outlines keep their growth: the parts keep twice the diameter.
+        const t_outcome out = run(engine, -1, 0.02, 2 * cutter);
+        ASSERT_TRUE(out.finished);
+        EXPECT_EQ(out.placed, 10);
+        EXPECT_TRUE(out.report.valid()) << "judged at " << out.tolerance << "\n" << out.report.text();
+    }
 }
 
 TEST(TrueShapeEngine, StopAndReproducibility)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace
 {
@@ -17,6 +18,34 @@ void small_project(t_analyzer& a)
 {
     a.parts->rows = {make_part("300", "200", 2), make_part("400", "200", 1)};
     a.stock->rows = {make_stock("1200", "1000", 2)};
+}
+
+// A drawn outline of n points on a circle of radius 100.
+t_true_shape round_outline(int32_t n)
+{
+    t_true_shape shape;
+    shape.shape = std::make_unique<t_shape_with_holes>();
+    auto polygon = std::make_unique<t_polygon>();
+    for (int32_t k = 0; k < n; ++k)
+    {
+        const double a = 2 * M_PI * k / n;
+        polygon->vertices.emplace_back(100 + 100 * std::cos(a), 100 + 100 * std::sin(a));
+    }
+    polygon->num_vertices = n;
+    polygon->edges.assign(static_cast<size_t>(n), t_edge());
+    polygon->update_bounding_box();
+    polygon->compute_area();
+    shape.shape->main_shape->polygon = std::move(polygon);
+    shape.shape->main_shape->update_bounding_box();
+    return shape;
+}
+
+// Part 0 drawn with n points, turned by quarter turns.
+void drawn_part(t_analyzer& a, int32_t n, int32_t quantity)
+{
+    a.parts->rows[0].shape = round_outline(n);
+    a.parts->rows[0].rotation_step = 90;
+    a.parts->rows[0].quantity = quantity;
 }
 
 struct t_refusal_case
@@ -111,6 +140,25 @@ const t_refusal_case refusal_cases[] = {
          a.stock->rows[0].width = number("-1");
      },
      run_status_invalid_input, 2, input_fault_size_negative, "-1"},
+    // A drawn outline past the vertices a shape may have is refused with its
+    // row before the nester spends minutes on it; so are units whose turned
+    // outlines would pass the nester's memory, before any is made.
+    {"a drawn part of 100 000 points", [](t_analyzer& a) { drawn_part(a, 100000, 1); },
+     run_status_invalid_input, 0, input_fault_too_many_vertices, "100000"},
+    {"a drawn sheet past the vertices a shape may have",
+     [](t_analyzer& a)
+     {
+         drawn_part(a, 8, 1);
+         a.stock->rows[0].shape = round_outline(max_shape_vertices + 1);
+     },
+     run_status_invalid_input, 2, input_fault_too_many_vertices, "5001"},
+    {"99 000 units of a 200-point part",
+     [](t_analyzer& a)
+     {
+         drawn_part(a, 200, 99000);
+         a.parts->rows[1].quantity = 0;
+     },
+     run_status_failed, run_failure_out_of_memory, 0, "0"},
     {"a part quantity past the bound", [](t_analyzer& a) { a.parts->rows[0].quantity = 20000000; },
      run_status_too_many_units, 0, 0, "20000000"},
     {"a stock quantity read from a file as the largest integer",
