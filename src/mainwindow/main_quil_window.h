@@ -321,6 +321,9 @@ class t_main_quil_window : public wxFrame
     void on_customer_checked(wxCommandEvent& event);
     void store_display_option(wxCheckBox* check, bool& setting);
     void on_group_identical_sheets_checked(wxCommandEvent& event);
+    // False, with the box ticked again and the reason shown, when the sheets
+    // cannot be ungrouped (t_analyzer::can_ungroup_result_sheets).
+    bool keep_sheets_grouped_if_needed();
     void on_original_size_clicked(wxCommandEvent& event);
     void on_diagram_mouse_wheel(wxMouseEvent& event);
     void on_diagram_size(wxSizeEvent& event);

@@ -10,6 +10,7 @@
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/run_report.h"
 #include "shell/program_globals.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -182,9 +183,12 @@ void t_main_quil_window::on_customer_checked(wxCommandEvent&)
 
 void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
 {
-    interface_config.interface_settings.group_similar_layout = group_sheets_check->GetValue();
     // The controller's sheets are the worker's while a run is active.
-    if (!analyzer || !analyzer->is_idle() || !ui_state.run_done.load())
+    const bool idle = analyzer && analyzer->is_idle() && ui_state.run_done.load();
+    if (idle && !group_sheets_check->GetValue() && !keep_sheets_grouped_if_needed())
+        return;
+    interface_config.interface_settings.group_similar_layout = group_sheets_check->GetValue();
+    if (!idle)
         return;
     wxBusyCursor busy;
     ui_state.offset_x = ui_state.offset_y = 0;
@@ -213,6 +217,16 @@ void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
         accept_button->UnsetToolTip();
     }
     diagram_canvas->Refresh(false);
+}
+
+bool t_main_quil_window::keep_sheets_grouped_if_needed()
+{
+    if (analyzer->can_ungroup_result_sheets())
+        return true;
+    // The box shows what the sheets are: grouped, whatever was asked.
+    group_sheets_check->SetValue(true);
+    show_message(fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)}), "Info");
+    return false;
 }
 
 void t_main_quil_window::on_original_size_clicked(wxCommandEvent&)

@@ -324,18 +324,32 @@ bool t_analyzer::group_result_sheets()
 // A file holds no more units than a run can plan.
 static_assert(max_file_units == max_run_units, "file and run bounds differ");
 
+bool t_analyzer::can_ungroup_result_sheets() const
+{
+    // Results come from a run, which never places more than max_run_units
+    // pieces, or from a project whose quantities and pieces were bounded on
+    // reading one by one but not as their product: one sheet of 200 pieces
+    // standing for 100 000 would become twenty million pieces.
+    int64_t units = 0;
+    for (const t_result_sheet& sheet : result_sheets)
+    {
+        const int64_t pieces = std::max(1, sheet.num_pieces());
+        if (!add_file_units(units, std::max<int64_t>(sheet.quantity, 1) * pieces))
+            return false;
+    }
+    return true;
+}
+
 bool t_analyzer::ungroup_result_sheets()
 {
-    // Results come from a run or from a project whose quantities were
-    // bounded on reading; a list that would still pass the bound stays
-    // grouped rather than being copied out sheet by sheet.
-    int64_t copies = 0;
+    if (!can_ungroup_result_sheets())
+        return false;
+    std::size_t copies = 0;
     for (const t_result_sheet& sheet : result_sheets)
-        if (!add_file_units(copies, sheet.quantity))
-            return false;
+        copies += static_cast<std::size_t>(std::max(sheet.quantity, 1));
     bool any = false;
     std::vector<t_result_sheet> single;
-    single.reserve(static_cast<std::size_t>(copies));
+    single.reserve(copies);
     for (t_result_sheet& sheet : result_sheets)
     {
         const int n = sheet.quantity;

@@ -15,8 +15,10 @@
 #include "mainwindow/main_quil_window.h"
 #include "model/project_file.h"
 #include "model/result_sheet.h"
+#include "model/unit_bound.h"
 #include "run/analyzer.h"
 #include "shell/program_globals.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -750,6 +752,58 @@ TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_pl
     ASSERT_EQ(saved.count(), 2);
     EXPECT_EQ(saved.rows[1].material.str(), "oak");
     EXPECT_TRUE(saved.rows[0].trims.equals(reference.stock->rows[0].trims));
+}
+
+// A project of results as a small hostile file can hold them, written by the
+// test: the sheets given, with the window's parts and stock.
+void write_results_project(const std::string& path, std::vector<t_result_sheet> sheets)
+{
+    t_parts_list parts;
+    t_stock_list stock;
+    main_window->read_parts_grid(parts);
+    main_window->read_stock_grid(stock);
+    t_project_content content;
+    content.parts = &parts;
+    content.stock = &stock;
+    content.result_sheets = &sheets;
+    ASSERT_TRUE(save_project_file(path, content));
+}
+
+// One sheet of 200 pieces standing for more copies than a run could fill, in
+// a project opened with grouping off (as a setting saved earlier may say):
+// the sheet stays grouped, with the box ticked, and the window says why.
+TEST_F(gui_grid_files_test, a_project_whose_copies_would_pass_the_bound_opens_grouped_and_says_why)
+{
+    t_result_sheet sheet;
+    sheet.board.length = t_fractional_number::from_int(2800);
+    sheet.board.width = t_fractional_number::from_int(2070);
+    sheet.quantity = static_cast<int32_t>(max_file_units);
+    for (int k = 0; k < 200; ++k)
+    {
+        t_placed_piece piece;
+        piece.length = piece.width = piece.bottom_y = t_fractional_number::from_int(10);
+        piece.top_x = t_fractional_number::from_int(10 * k);
+        piece.bottom_x = t_fractional_number::from_int(10 * k + 10);
+        sheet.pieces.push_back(piece);
+    }
+    write_results_project(folder + "copies.xml", {sheet});
+
+    interface_config.interface_settings.group_similar_layout = false;
+    main_window->group_sheets_check->SetValue(false);
+    t_project_answers answers{open_project, {}, ""};
+    answer_project_windows(answers);
+    prompted.file_answers = {folder + "copies.xml"};
+    prompted.messages.clear();
+    press(main_window->project_button);
+    settle_windows();
+    ASSERT_EQ(analyzer->result_sheets.size(), 1u);
+    EXPECT_EQ(analyzer->result_sheets[0].quantity, sheet.quantity);
+    EXPECT_TRUE(main_window->group_sheets_check->GetValue());
+    EXPECT_EQ(main_window->sheet_button_sizer->GetItemCount(), 1u);
+    // After the question about the parts changed in the grid.
+    ASSERT_FALSE(prompted.messages.empty());
+    EXPECT_EQ(prompted.messages.back().text,
+              fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)}));
 }
 
 TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_right_after_its_run)
