@@ -6,6 +6,7 @@
 #include "model/unit_bound.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace
 {
@@ -303,19 +304,24 @@ bool t_analyzer::group_result_sheets()
     sheets_grouped = 0;
     std::vector<t_result_sheet> grouped;
     grouped.reserve(result_sheets.size());
+    // The sheets kept so far by key, in the order they were kept.
+    std::unordered_map<uint64_t, std::vector<std::size_t>> kept;
     for (t_result_sheet& sheet : result_sheets)
     {
-        const auto same =
-            std::find_if(grouped.begin(), grouped.end(),
-                         [&](const t_result_sheet& other) { return other.equals(sheet, 1e-6); });
-        if (same != grouped.end())
+        std::vector<std::size_t>& same_key = kept[sheet.grouping_key()];
+        const auto same = std::find_if(same_key.begin(), same_key.end(),
+                                       [&](std::size_t k) { return grouped[k].equals(sheet, 1e-6); });
+        if (same != same_key.end())
         {
             // The taken sheet may itself stand for several.
-            same->quantity += sheet.quantity;
+            grouped[*same].quantity += sheet.quantity;
             sheets_grouped = 1;
         }
         else
+        {
+            same_key.push_back(grouped.size());
             grouped.push_back(std::move(sheet));
+        }
     }
     result_sheets = std::move(grouped);
     return sheets_grouped != 0;
