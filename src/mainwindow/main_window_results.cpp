@@ -13,6 +13,8 @@
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcbuffer.h>
@@ -98,11 +100,14 @@ void t_main_quil_window::redraw_current_sheet()
 void t_main_quil_window::add_sheet_buttons(int proportion, int flags, int border)
 {
     const std::vector<t_result_sheet>& sheets = analyzer->result_sheets;
-    for (int i = 0; i < static_cast<int>(sheets.size()); ++i)
+    const int end = static_cast<int>(
+        std::min<std::size_t>(sheets.size(), static_cast<std::size_t>(first_sheet_button) +
+                                                 static_cast<std::size_t>(most_sheet_buttons)));
+    for (int i = first_sheet_button; i < end; ++i)
     {
-        auto* button =
-            new wxToggleButton(sheet_strip, i, wxString::FromUTF8(sheet_button_label(i, sheets[i].quantity)),
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
+        auto* button = new wxToggleButton(sheet_strip, i - first_sheet_button,
+                                          wxString::FromUTF8(sheet_button_label(i, sheets[i].quantity)),
+                                          wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
         button->SetToolTip(
             wxString::FromUTF8(std::string(txt_quantity) + ":" + std::to_string(sheets[i].quantity)));
         button->Bind(wxEVT_TOGGLEBUTTON, &t_main_quil_window::on_sheet_button_toggled, this);
@@ -114,7 +119,9 @@ void t_main_quil_window::add_sheet_buttons(int proportion, int flags, int border
 
 void t_main_quil_window::press_sheet_button(int index)
 {
-    wxSizerItem* item = sheet_button_sizer->GetItem(static_cast<size_t>(index));
+    if (index < first_sheet_button)
+        return;
+    wxSizerItem* item = sheet_button_sizer->GetItem(static_cast<size_t>(index - first_sheet_button));
     pressed_sheet_button = item ? dynamic_cast<wxToggleButton*>(item->GetWindow()) : nullptr;
     if (pressed_sheet_button)
         pressed_sheet_button->SetValue(true);
@@ -124,6 +131,7 @@ void t_main_quil_window::build_sheet_buttons()
 {
     if (!has_results())
         return;
+    first_sheet_button = 0;
     add_sheet_buttons(0, wxEXPAND | wxALL, 1);
     results_page->Layout();
     press_sheet_button(0);
@@ -144,7 +152,31 @@ void t_main_quil_window::on_sheet_button_toggled(wxCommandEvent& event)
         pressed_sheet_button = button;
         button->SetValue(true);
     }
-    show_result_sheet(button->GetId());
+    const int index = first_sheet_button + button->GetId();
+    show_result_sheet(index);
+    // The first or last button of a strip that leaves sheets out brings the
+    // sheets beyond it into the strip; the button itself goes with the old
+    // strip, so not while its own event is handled.
+    const int count = static_cast<int>(sheet_button_sizer->GetItemCount());
+    const int sheets = has_results() ? static_cast<int>(analyzer->result_sheets.size()) : 0;
+    if ((button->GetId() == 0 && first_sheet_button > 0) ||
+        (button->GetId() == count - 1 && first_sheet_button + count < sheets))
+        CallAfter([this, index] { move_sheet_buttons_to(index); });
+}
+
+void t_main_quil_window::move_sheet_buttons_to(int index)
+{
+    if (!has_results() || index >= static_cast<int>(analyzer->result_sheets.size()))
+        return;
+    const int sheets = static_cast<int>(analyzer->result_sheets.size());
+    first_sheet_button = std::max(0, std::min(index - most_sheet_buttons / 2, sheets - most_sheet_buttons));
+    pressed_sheet_button = nullptr;
+    sheet_button_sizer->Clear(true);
+    add_sheet_buttons(0, wxEXPAND | wxALL, 1);
+    press_sheet_button(index);
+    if (pressed_sheet_button)
+        sheet_strip->Scroll(sheet_strip->CalcUnscrolledPosition(pressed_sheet_button->GetPosition()).x / 5,
+                            0);
 }
 
 void t_main_quil_window::ignore_diagram_double_click(wxMouseEvent&) {}
@@ -205,6 +237,7 @@ void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
         analyzer->ungroup_result_sheets();
     if (has_results())
     {
+        first_sheet_button = 0;
         add_sheet_buttons(0, 0, 0);
         press_sheet_button(0);
         show_result_sheet(0);
