@@ -1,8 +1,8 @@
 #include "core/file_reading.h"
 
+#include "core/text_helpers.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
-#include "core/text_helpers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -46,7 +46,8 @@ t_file_result t_file_result::unreadable_file(const std::string& path, const std:
     return result;
 }
 
-t_file_result read_file_bytes(const std::string& path, std::string& bytes)
+t_file_result read_file_blocks(const std::string& path,
+                               const std::function<bool(const char*, std::size_t)>& take)
 {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const t_descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -68,7 +69,6 @@ t_file_result read_file_bytes(const std::string& path, std::string& bytes)
         return t_file_result::unreadable_file(path, txt_it_is_a_folder_not_a_file);
     if (!S_ISREG(status.st_mode))
         return t_file_result::unreadable_file(path, txt_it_is_not_a_regular_file);
-    std::string read;
     char buffer[65536];
     for (;;)
     {
@@ -81,10 +81,24 @@ t_file_result read_file_bytes(const std::string& path, std::string& bytes)
                 continue;
             return t_file_result::unreadable_file(path, std::strerror(errno));
         }
-        read.append(buffer, static_cast<std::size_t>(n));
+        if (!take(buffer, static_cast<std::size_t>(n)))
+            break;
     }
-    bytes = std::move(read);
     return t_file_result();
+}
+
+t_file_result read_file_bytes(const std::string& path, std::string& bytes)
+{
+    std::string read;
+    const t_file_result result = read_file_blocks(path,
+                                                  [&read](const char* block, std::size_t size)
+                                                  {
+                                                      read.append(block, size);
+                                                      return true;
+                                                  });
+    if (result)
+        bytes = std::move(read);
+    return result;
 }
 
 t_file_result load_xml_file(const std::string& path, pugi::xml_document& document)

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 enum class t_file_status
@@ -37,6 +39,10 @@ struct t_file_result
 // The whole content of a regular file. A folder, a device or a pipe is
 // refused without being read, so a path to one never blocks or runs forever.
 t_file_result read_file_bytes(const std::string& path, std::string& bytes);
+// The same handed over a block at a time, until `take` says false; a file
+// need not be held whole to be looked through.
+t_file_result read_file_blocks(const std::string& path,
+                               const std::function<bool(const char*, std::size_t)>& take);
 
 // The document of an XML file; a parse error names its line.
 t_file_result load_xml_file(const std::string& path, pugi::xml_document& document);

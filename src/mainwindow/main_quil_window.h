@@ -222,6 +222,12 @@ class t_main_quil_window : public wxFrame
     wxBoxSizer* sheet_button_sizer = nullptr;
     wxScrolledWindow* sheet_strip = nullptr;
     wxToggleButton* pressed_sheet_button = nullptr;
+    // The strip holds buttons for at most most_sheet_buttons sheets from
+    // first_sheet_button on: a button per sheet of a plan of 100 000 sheets
+    // would take minutes to build and run out of the toolkit's window ids.
+    // A button's id is its place in the strip.
+    static constexpr int most_sheet_buttons = 400;
+    int first_sheet_button = 0;
     wxButton* original_button = nullptr;
     wxPanel* diagram_canvas = nullptr;
     wxArrayString grain_choices;
@@ -336,6 +342,8 @@ class t_main_quil_window : public wxFrame
     // The sheet buttons' tips in the current language.
     void retip_sheet_buttons();
     void press_sheet_button(int index);
+    // The strip's buttons anew, for the sheets around `index`, its button pressed.
+    void move_sheet_buttons_to(int index);
     void on_sheet_button_toggled(wxCommandEvent& event);
     void ignore_diagram_double_click(wxMouseEvent& event);
     void on_sizes_checked(wxCommandEvent& event);
@@ -345,6 +353,9 @@ class t_main_quil_window : public wxFrame
     void on_customer_checked(wxCommandEvent& event);
     void store_display_option(wxCheckBox* check, bool& setting);
     void on_group_identical_sheets_checked(wxCommandEvent& event);
+    // False, with the box ticked again and the reason shown, when the sheets
+    // cannot be ungrouped (t_analyzer::can_ungroup_result_sheets).
+    bool keep_sheets_grouped_if_needed();
     void on_original_size_clicked(wxCommandEvent& event);
     void on_diagram_mouse_wheel(wxMouseEvent& event);
     void on_diagram_size(wxSizeEvent& event);

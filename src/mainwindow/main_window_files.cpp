@@ -412,7 +412,7 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
         read_parts_grid(*analyzer->parts);
     analyzer->sheet_run_time = 0.0;
     analyzer->compute_sheet_statistics();
-    if (settings.group_similar_layout)
+    if (settings.group_similar_layout || !keep_sheets_grouped_if_needed())
         analyzer->group_result_sheets();
     else
         analyzer->ungroup_result_sheets();

@@ -10,7 +10,10 @@
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/run_report.h"
 #include "shell/program_globals.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
+
+#include <algorithm>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -97,11 +100,14 @@ void t_main_quil_window::redraw_current_sheet()
 void t_main_quil_window::add_sheet_buttons(int proportion, int flags, int border)
 {
     const std::vector<t_result_sheet>& sheets = analyzer->result_sheets;
-    for (int i = 0; i < static_cast<int>(sheets.size()); ++i)
+    const int end = static_cast<int>(
+        std::min<std::size_t>(sheets.size(), static_cast<std::size_t>(first_sheet_button) +
+                                                 static_cast<std::size_t>(most_sheet_buttons)));
+    for (int i = first_sheet_button; i < end; ++i)
     {
-        auto* button =
-            new wxToggleButton(sheet_strip, i, wxString::FromUTF8(sheet_button_label(i, sheets[i].quantity)),
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
+        auto* button = new wxToggleButton(sheet_strip, i - first_sheet_button,
+                                          wxString::FromUTF8(sheet_button_label(i, sheets[i].quantity)),
+                                          wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
         button->SetToolTip(wxString::FromUTF8(sheet_button_tip(sheets[i].quantity)));
         button->Bind(wxEVT_TOGGLEBUTTON, &t_main_quil_window::on_sheet_button_toggled, this);
         sheet_button_sizer->Add(button, proportion, flags, border);
@@ -118,15 +124,18 @@ void t_main_quil_window::retip_sheet_buttons()
     for (wxSizerItem* item : sheet_button_sizer->GetChildren())
     {
         wxWindow* button = item->GetWindow();
-        const int index = button ? button->GetId() : -1;
-        if (index >= 0 && index < static_cast<int>(sheets.size()))
+        // A button's id is its place in the strip, which starts at first_sheet_button.
+        const int64_t index = button ? int64_t{first_sheet_button} + button->GetId() : -1;
+        if (button && button->GetId() >= 0 && index < static_cast<int64_t>(sheets.size()))
             button->SetToolTip(wxString::FromUTF8(sheet_button_tip(sheets[index].quantity)));
     }
 }
 
 void t_main_quil_window::press_sheet_button(int index)
 {
-    wxSizerItem* item = sheet_button_sizer->GetItem(static_cast<size_t>(index));
+    if (index < first_sheet_button)
+        return;
+    wxSizerItem* item = sheet_button_sizer->GetItem(static_cast<size_t>(index - first_sheet_button));
     pressed_sheet_button = item ? dynamic_cast<wxToggleButton*>(item->GetWindow()) : nullptr;
     if (pressed_sheet_button)
         pressed_sheet_button->SetValue(true);
@@ -136,6 +145,7 @@ void t_main_quil_window::build_sheet_buttons()
 {
     if (!has_results())
         return;
+    first_sheet_button = 0;
     add_sheet_buttons(0, wxEXPAND | wxALL, 1);
     results_page->Layout();
     press_sheet_button(0);
@@ -156,7 +166,31 @@ void t_main_quil_window::on_sheet_button_toggled(wxCommandEvent& event)
         pressed_sheet_button = button;
         button->SetValue(true);
     }
-    show_result_sheet(button->GetId());
+    const int index = first_sheet_button + button->GetId();
+    show_result_sheet(index);
+    // The first or last button of a strip that leaves sheets out brings the
+    // sheets beyond it into the strip; the button itself goes with the old
+    // strip, so not while its own event is handled.
+    const int count = static_cast<int>(sheet_button_sizer->GetItemCount());
+    const int sheets = has_results() ? static_cast<int>(analyzer->result_sheets.size()) : 0;
+    if ((button->GetId() == 0 && first_sheet_button > 0) ||
+        (button->GetId() == count - 1 && first_sheet_button + count < sheets))
+        CallAfter([this, index] { move_sheet_buttons_to(index); });
+}
+
+void t_main_quil_window::move_sheet_buttons_to(int index)
+{
+    if (!has_results() || index >= static_cast<int>(analyzer->result_sheets.size()))
+        return;
+    const int sheets = static_cast<int>(analyzer->result_sheets.size());
+    first_sheet_button = std::max(0, std::min(index - most_sheet_buttons / 2, sheets - most_sheet_buttons));
+    pressed_sheet_button = nullptr;
+    sheet_button_sizer->Clear(true);
+    add_sheet_buttons(0, wxEXPAND | wxALL, 1);
+    press_sheet_button(index);
+    if (pressed_sheet_button)
+        sheet_strip->Scroll(sheet_strip->CalcUnscrolledPosition(pressed_sheet_button->GetPosition()).x / 5,
+                            0);
 }
 
 void t_main_quil_window::ignore_diagram_double_click(wxMouseEvent&) {}
@@ -195,9 +229,12 @@ void t_main_quil_window::on_customer_checked(wxCommandEvent&)
 
 void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
 {
-    interface_config.interface_settings.group_similar_layout = group_sheets_check->GetValue();
     // The controller's sheets are the worker's while a run is active.
-    if (!analyzer || !analyzer->is_idle() || !ui_state.run_done.load())
+    const bool idle = analyzer && analyzer->is_idle() && ui_state.run_done.load();
+    if (idle && !group_sheets_check->GetValue() && !keep_sheets_grouped_if_needed())
+        return;
+    interface_config.interface_settings.group_similar_layout = group_sheets_check->GetValue();
+    if (!idle)
         return;
     wxBusyCursor busy;
     ui_state.offset_x = ui_state.offset_y = 0;
@@ -214,6 +251,7 @@ void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
         analyzer->ungroup_result_sheets();
     if (has_results())
     {
+        first_sheet_button = 0;
         add_sheet_buttons(0, 0, 0);
         press_sheet_button(0);
         show_result_sheet(0);
@@ -226,6 +264,16 @@ void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
         accept_button->UnsetToolTip();
     }
     diagram_canvas->Refresh(false);
+}
+
+bool t_main_quil_window::keep_sheets_grouped_if_needed()
+{
+    if (analyzer->can_ungroup_result_sheets())
+        return true;
+    // The box shows what the sheets are: grouped, whatever was asked.
+    group_sheets_check->SetValue(true);
+    show_message(fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)}), "Info");
+    return false;
 }
 
 void t_main_quil_window::on_original_size_clicked(wxCommandEvent&)

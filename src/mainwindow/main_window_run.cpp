@@ -258,6 +258,7 @@ void t_main_quil_window::clear_results_view()
     ui_state.dragged_piece = nullptr;
     ui_state.drawing.clear();
     pressed_sheet_button = nullptr;
+    first_sheet_button = 0;
     accept_button->UnsetToolTip();
     sheet_button_sizer->Clear(true);
     sheet_strip->FitInside();

@@ -23,6 +23,18 @@ enum t_row_form
 
 t_file_result parse_project(const std::string& path, pugi::xml_document& document, pugi::xml_node& data)
 {
+    // Counted in the file's bytes before the document, which takes several
+    // times the file's size, is built. A run reads one parts and one stock
+    // list of max_file_units rows each and places at most max_file_units
+    // pieces; products and the other lists hold rows as well, given room
+    // for as many again. Each cut and each offcut parts a piece from the
+    // rest, so a plan holds few more of them than pieces and sheets.
+    const t_file_result counted = check_xml_file_element_counts(path, {{"row", 3 * max_file_units},
+                                                                       {"piece", max_file_units},
+                                                                       {"cut", 4 * max_file_units},
+                                                                       {"waste", 4 * max_file_units}});
+    if (!counted)
+        return counted;
     const t_file_result result = load_xml_file(path, document);
     if (!result)
         return result;

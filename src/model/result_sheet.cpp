@@ -3,8 +3,11 @@
 #include "core/text_helpers.h"
 #include "core/xml_values.h"
 #include "model/library_lists.h"
+#include "model/tolerant_index.h"
 #include "model/xml_fields.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -61,6 +64,65 @@ bool match_without_repetition(const std::vector<T>& mine, const std::vector<T>& 
         used[j] = true;
     }
     return true;
+}
+
+// A length on a grid far coarser than the comparisons' tolerance: lengths
+// that compare equal share their step unless they lie on either side of its
+// edge. Lengths no sheet has share one step.
+int64_t grid_step(const t_fractional_number& value)
+{
+    const double v = value.to_double();
+    return std::fabs(v) < 1e12 ? std::llround(v * 1e4) : INT64_MIN;
+}
+
+template <class T> std::array<int64_t, 4> corner_steps(const T& r)
+{
+    return {grid_step(r.top_x), grid_step(r.top_y), grid_step(r.bottom_x), grid_step(r.bottom_y)};
+}
+
+// The elements in the order of their corners on the grid.
+template <class T> std::vector<std::size_t> corner_order(const std::vector<T>& list)
+{
+    std::vector<std::array<int64_t, 4>> steps;
+    steps.reserve(list.size());
+    for (const T& element : list)
+        steps.push_back(corner_steps(element));
+    std::vector<std::size_t> order(list.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return steps[a] < steps[b]; });
+    return order;
+}
+
+// match_without_repetition in O(n log n): pieces lie apart on a sheet, so
+// pieces that match lie in the same place of both corner orders. Where they
+// do not (equal corners on the edge of a grid step, pieces stacked on one
+// another), small lists are matched element by element as before; large ones
+// count as different.
+template <class T, class Match>
+bool match_in_corner_order(const std::vector<T>& mine, const std::vector<T>& theirs, Match match)
+{
+    if (mine.size() != theirs.size())
+        return false;
+    const std::vector<std::size_t> a = corner_order(mine), b = corner_order(theirs);
+    bool paired = true;
+    for (std::size_t i = 0; paired && i < a.size(); ++i)
+        paired = match(mine[a[i]], theirs[b[i]]);
+    const std::size_t most_matched_one_by_one = 64;
+    return paired ||
+           (mine.size() <= most_matched_one_by_one && match_without_repetition(mine, theirs, match));
+}
+
+uint64_t mix(uint64_t key, uint64_t value)
+{
+    key ^= value + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
+    return key;
+}
+
+uint64_t text_key(const t_cstring& text)
+{
+    return t_tolerant_index::text_key(text.c_str());
 }
 
 std::string fraction_field(const t_fractional_number& value)
@@ -325,8 +387,26 @@ bool t_result_sheet::equals(const t_result_sheet& other, double tolerance) const
     };
     const auto same_cut = [tolerance](const t_cut_line& t, const t_cut_line& o)
     { return same_corners(t, o, tolerance); };
-    return match_without_repetition(pieces, other.pieces, same_piece) &&
-           match_without_repetition(cuts, other.cuts, same_cut);
+    return match_in_corner_order(pieces, other.pieces, same_piece) &&
+           match_in_corner_order(cuts, other.cuts, same_cut);
+}
+
+uint64_t t_result_sheet::grouping_key() const
+{
+    uint64_t key = mix(mix(0, grid_step(board.length)), grid_step(board.width));
+    key = mix(mix(key, text_key(board.material)), text_key(board.label));
+    key = mix(mix(mix(key, static_cast<uint64_t>(board.priority)), board.grain), pieces.size());
+    key = mix(key, cuts.size());
+    // Pieces in any order: a sum of their own keys.
+    uint64_t placed = 0;
+    for (const t_placed_piece& piece : pieces)
+    {
+        uint64_t one = mix(text_key(piece.label), static_cast<uint64_t>(piece.demand_index));
+        for (const int64_t step : corner_steps(piece))
+            one = mix(one, static_cast<uint64_t>(step));
+        placed += one * 0xff51afd7ed558ccdull;
+    }
+    return mix(key, placed);
 }
 
 void t_result_sheet::resize_cuts(int n)

@@ -150,6 +150,10 @@ class t_result_sheet
     // Sheets with the same board, pieces and cuts, in any order, within the
     // tolerance. Wastes take no part.
     bool equals(const t_result_sheet& other, double tolerance) const;
+    // Equal sheets (within 1e-6) have equal keys, but for a size on either
+    // side of the edge of a step of 1e-4: grouping compares only sheets of
+    // one key.
+    uint64_t grouping_key() const;
 
     // The arrays keep their first elements; new ones are in their initial state.
     void resize_cuts(int n);

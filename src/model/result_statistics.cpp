@@ -52,16 +52,38 @@ bool t_waste_size_row::matches_size(const t_waste_piece& waste) const
     return fn::equals(length, waste.length) && fn::equals(width, waste.width);
 }
 
+std::size_t t_waste_size_list::first_row(const t_cstring& material, const fn& length, const fn* width) const
+{
+    const uint64_t texts = t_tolerant_index::text_key(material.c_str());
+    const auto same = [&](std::size_t i)
+    {
+        const t_waste_size_row& row = rows[i];
+        return fn::equals(row.length, length) && (!width || fn::equals(row.width, *width)) &&
+               row.material.equals(material);
+    };
+    if (width)
+        return by_size.first(texts, length.to_double(), width->to_double(), same);
+    return by_length.first(texts, length.to_double(), 0.0, same);
+}
+
+void t_waste_size_list::append(t_waste_size_row row)
+{
+    const uint64_t texts = t_tolerant_index::text_key(row.material.c_str());
+    by_size.add(texts, row.length.to_double(), row.width.to_double(), rows.size());
+    by_length.add(texts, row.length.to_double(), 0.0, rows.size());
+    rows.push_back(std::move(row));
+}
+
 void t_waste_size_list::add_2d(const t_waste_piece& waste, const fn& minimal_useful_size,
                                const t_cstring& material, unsigned char grain, int quantity,
                                double price_factor)
 {
-    for (t_waste_size_row& row : rows)
-        if (row.matches_size(waste) && row.material.equals(material))
-        {
-            row.count += quantity;
-            return;
-        }
+    const std::size_t found = first_row(material, waste.length, &waste.width);
+    if (found != t_tolerant_index::none)
+    {
+        rows[found].count += quantity;
+        return;
+    }
     if (is_reusable_waste(waste.length, waste.width, minimal_useful_size) != keeps_reusable)
         return;
     t_waste_size_row row;
@@ -70,18 +92,18 @@ void t_waste_size_list::add_2d(const t_waste_piece& waste, const fn& minimal_use
     row.material = material;
     row.grain = grain;
     row.value = waste.length.to_double() * waste.width.to_double() * price_factor;
-    rows.push_back(row);
+    append(std::move(row));
 }
 
 void t_waste_size_list::add_1d(const fn& remnant, const fn& minimal_useful_size, const t_cstring& material,
                                int quantity, const fn& bar_width, double price_factor)
 {
-    for (t_waste_size_row& row : rows)
-        if (fn::equals(row.length, remnant) && row.material.equals(material))
-        {
-            row.count += quantity;
-            return;
-        }
+    const std::size_t found = first_row(material, remnant, nullptr);
+    if (found != t_tolerant_index::none)
+    {
+        rows[found].count += quantity;
+        return;
+    }
     const bool qualifies = keeps_reusable ? is_reusable_remnant(remnant, minimal_useful_size)
                                           : is_garbage_remnant(remnant, minimal_useful_size);
     if (!qualifies)
@@ -92,15 +114,26 @@ void t_waste_size_list::add_1d(const fn& remnant, const fn& minimal_useful_size,
     row.count = quantity;
     row.material = material;
     row.value = remnant.to_double() * price_factor;
-    rows.push_back(row);
+    append(std::move(row));
 }
 
 t_material_totals* t_material_totals_list::find(const t_cstring& material)
 {
-    for (t_material_totals& row : rows)
-        if (row.same_material(material))
-            return &row;
-    return nullptr;
+    const std::size_t found =
+        by_material.first(t_tolerant_index::text_key(material.c_str()), 0.0, 0.0,
+                          [&](std::size_t i) { return rows[i].same_material(material); });
+    return found == t_tolerant_index::none ? nullptr : &rows[found];
+}
+
+t_material_totals& t_material_totals_list::append(const t_cstring& material, const fn& bar_width)
+{
+    const uint64_t texts = t_tolerant_index::text_key(material.c_str());
+    by_material.add(texts, 0.0, 0.0, rows.size());
+    by_bar.add(texts, bar_width.to_double(), 0.0, rows.size());
+    rows.emplace_back();
+    rows.back().material = material;
+    rows.back().bar_width = bar_width;
+    return rows.back();
 }
 
 void t_material_totals_list::add_sheet_times(const t_result_sheet& sheet, int sign)
@@ -110,9 +143,7 @@ void t_material_totals_list::add_sheet_times(const t_result_sheet& sheet, int si
     {
         if (sign < 0)
             return;
-        rows.emplace_back();
-        row = &rows.back();
-        row->material = sheet.board.material;
+        row = &append(sheet.board.material, fn());
     }
     const int q = sheet.quantity;
     const auto book = [q, sign](fn& total, const fn& amount)
@@ -144,20 +175,12 @@ void t_material_totals_list::remove_sheet(const t_result_sheet& sheet)
 
 void t_material_totals_list::add_bar(const t_result_bar& bar)
 {
-    t_material_totals* row = nullptr;
-    for (t_material_totals& candidate : rows)
-        if (candidate.same_material(bar.material) && fn::equals(candidate.bar_width, bar.width))
-        {
-            row = &candidate;
-            break;
-        }
-    if (row == nullptr)
-    {
-        rows.emplace_back();
-        row = &rows.back();
-        row->material = bar.material;
-        row->bar_width = bar.width;
-    }
+    const std::size_t found = by_bar.first(
+        t_tolerant_index::text_key(bar.material.c_str()), bar.width.to_double(), 0.0,
+        [&](std::size_t i)
+        { return rows[i].same_material(bar.material) && fn::equals(rows[i].bar_width, bar.width); });
+    t_material_totals* row =
+        found == t_tolerant_index::none ? &append(bar.material, bar.width) : &rows[found];
     const int q = bar.quantity;
     row->utilized_size.add(fn::times_int(bar.utilized_length, q));
     row->reused_waste.add(fn::times_int(fn::difference(bar.waste, bar.garbage_waste), q));
@@ -171,11 +194,7 @@ void t_material_totals_list::add_true_shape_sheet(const t_result_true_shape_shee
 {
     t_material_totals* row = find(sheet.material);
     if (row == nullptr)
-    {
-        rows.emplace_back();
-        row = &rows.back();
-        row->material = sheet.material;
-    }
+        row = &append(sheet.material, fn());
     const double outline_area = sheet.main_shape.polygon  ? sheet.main_shape.polygon->area
                                 : sheet.main_shape.circle ? sheet.main_shape.circle->area
                                                           : 0.0;

@@ -6,6 +6,7 @@
 
 #include "core/cstring.h"
 #include "core/fractional_number.h"
+#include "model/tolerant_index.h"
 
 #include <cstdint>
 #include <vector>
@@ -49,9 +50,14 @@ class t_waste_size_list
     int count() const { return static_cast<int>(rows.size()); }
     const t_waste_size_row& row_of(int index) const { return rows[static_cast<std::size_t>(index)]; }
 
-    void init() { rows.clear(); }
-    void clear() { rows.clear(); }
-    void destroy() { rows.clear(); }
+    void init() { clear(); }
+    void clear()
+    {
+        rows.clear();
+        by_size.clear();
+        by_length.clear();
+    }
+    void destroy() { clear(); }
     // A waste rectangle of `quantity` identical sheets: an existing row of the
     // same size and material counts it; otherwise a new row is appended when
     // the list keeps such offcuts.
@@ -67,6 +73,14 @@ class t_waste_size_list
 
   private:
     bool keeps_reusable;
+    // The rows added through add_2d and add_1d, by material and size, and by
+    // material and length.
+    t_tolerant_index by_size;
+    t_tolerant_index by_length;
+
+    std::size_t first_row(const t_cstring& material, const t_fractional_number& length,
+                          const t_fractional_number* width) const;
+    void append(t_waste_size_row row);
 };
 
 // Offcuts at least as large as the minimal useful size.
@@ -122,9 +136,13 @@ class t_material_totals_list
     int count() const { return static_cast<int>(rows.size()); }
     const t_material_totals& row_of(int index) const { return rows[static_cast<std::size_t>(index)]; }
 
-    void init() { rows.clear(); }
-    void clear() { rows.clear(); }
-    void destroy() { rows.clear(); }
+    void init() { clear(); }
+    void clear()
+    {
+        rows.clear();
+        by_material.clear();
+    }
+    void destroy() { clear(); }
     // Every amount of the sheet times its quantity, into the row of its
     // material (appended when missing).
     void add_sheet(const t_result_sheet& sheet);
@@ -136,6 +154,11 @@ class t_material_totals_list
     void add_true_shape_sheet(const t_result_true_shape_sheet& sheet);
 
   private:
+    // The rows by material, and by material and bar width.
+    t_tolerant_index by_material;
+    t_tolerant_index by_bar;
+
     t_material_totals* find(const t_cstring& material);
+    t_material_totals& append(const t_cstring& material, const t_fractional_number& bar_width);
     void add_sheet_times(const t_result_sheet& sheet, int factor);
 };

@@ -6,6 +6,7 @@
 
 #include "core/xml_lengths.h"
 #include "model/library_lists.h"
+#include "model/tolerant_index.h"
 #include "model/unit_bound.h"
 
 #include <pugixml.hpp>
@@ -40,6 +41,52 @@ template <class T> std::size_t add_or_merge_row(std::vector<T>& rows, const T& r
     rows.back().quantity = q;
     return rows.size() - 1;
 }
+
+// add_or_merge_row for many rows at once: the same rows in the same order,
+// each found through an index instead of a search of all the rows before it.
+// The rows are the merger's while it lives.
+template <class T> class t_row_merger
+{
+  public:
+    explicit t_row_merger(std::vector<T>& rows) : rows(rows)
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            file(i);
+    }
+    std::size_t add(const T& row, int32_t q)
+    {
+        const std::size_t found =
+            index.first(texts_of(row), row.length.to_double(), row.width.to_double(),
+                        [&](std::size_t i)
+                        {
+                            int32_t sum = 0;
+                            return rows[i].equals(row) && !__builtin_add_overflow(rows[i].quantity, q, &sum);
+                        });
+        if (found != t_tolerant_index::none)
+        {
+            add_to_quantity(rows[found].quantity, q);
+            return found;
+        }
+        rows.push_back(row);
+        rows.back().quantity = q;
+        file(rows.size() - 1);
+        return rows.size() - 1;
+    }
+
+  private:
+    std::vector<T>& rows;
+    t_tolerant_index index;
+
+    // Rows that equal agree on these without regard to case.
+    static uint64_t texts_of(const T& row)
+    {
+        return t_tolerant_index::text_key(row.material.c_str(), row.label.c_str());
+    }
+    void file(std::size_t i)
+    {
+        index.add(texts_of(rows[i]), rows[i].length.to_double(), rows[i].width.to_double(), i);
+    }
+};
 
 // Every later row equal to an earlier one gives it its quantity and goes; the
 // order of the rows that stay is kept.

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 constexpr int64_t max_file_units = 100000;
@@ -39,6 +40,16 @@ constexpr int64_t max_file_outline_points = 250000;
 // read passes, for the reader to report.
 t_file_result check_xml_file_row_count(const std::string& path);
 
-// The refusal of a file that holds `units` units (rows or pieces), more than
-// max_file_units: nothing of it is taken.
-t_file_result too_many_file_units(const std::string& path, int64_t units);
+// The most elements of one name a file may hold.
+struct t_element_bound
+{
+    const char* name;
+    int64_t most;
+};
+// The same count for elements of several names, each against its own bound.
+t_file_result check_xml_file_element_counts(const std::string& path,
+                                            std::initializer_list<t_element_bound> bounds);
+
+// The refusal of a file that holds `units` units (rows, pieces or outline
+// points), more than `most`: nothing of it is taken.
+t_file_result too_many_file_units(const std::string& path, int64_t units, int64_t most = max_file_units);

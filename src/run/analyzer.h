@@ -252,9 +252,13 @@ class t_analyzer
     // Identical sheets become one whose quantity is the sum; returns sheets_grouped.
     bool group_result_sheets();
     // Every sheet of quantity n becomes n sheets of quantity 1; true when any
-    // sheet stood for more than one. Sheets that would pass max_file_units
-    // copies stay as they are (false).
+    // sheet stood for more than one. Sheets that cannot be ungrouped (below)
+    // stay as they are (false).
     bool ungroup_result_sheets();
+    // Each copy carries every piece of its sheet: ungrouping is refused when
+    // the copies would hold more pieces (a sheet without any counts as one)
+    // than a run can plan, max_run_units.
+    bool can_ungroup_result_sheets() const;
 
     // --- Plan CSV and the sample project.
     // Replaces the file atomically; false when it could not be written whole.

@@ -6,6 +6,7 @@
 #include "model/unit_bound.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace
 {
@@ -303,19 +304,24 @@ bool t_analyzer::group_result_sheets()
     sheets_grouped = 0;
     std::vector<t_result_sheet> grouped;
     grouped.reserve(result_sheets.size());
+    // The sheets kept so far by key, in the order they were kept.
+    std::unordered_map<uint64_t, std::vector<std::size_t>> kept;
     for (t_result_sheet& sheet : result_sheets)
     {
-        const auto same =
-            std::find_if(grouped.begin(), grouped.end(),
-                         [&](const t_result_sheet& other) { return other.equals(sheet, 1e-6); });
-        if (same != grouped.end())
+        std::vector<std::size_t>& same_key = kept[sheet.grouping_key()];
+        const auto same = std::find_if(same_key.begin(), same_key.end(),
+                                       [&](std::size_t k) { return grouped[k].equals(sheet, 1e-6); });
+        if (same != same_key.end())
         {
             // The taken sheet may itself stand for several.
-            same->quantity += sheet.quantity;
+            grouped[*same].quantity += sheet.quantity;
             sheets_grouped = 1;
         }
         else
+        {
+            same_key.push_back(grouped.size());
             grouped.push_back(std::move(sheet));
+        }
     }
     result_sheets = std::move(grouped);
     return sheets_grouped != 0;
@@ -324,18 +330,32 @@ bool t_analyzer::group_result_sheets()
 // A file holds no more units than a run can plan.
 static_assert(max_file_units == max_run_units, "file and run bounds differ");
 
+bool t_analyzer::can_ungroup_result_sheets() const
+{
+    // Results come from a run, which never places more than max_run_units
+    // pieces, or from a project whose quantities and pieces were bounded on
+    // reading one by one but not as their product: one sheet of 200 pieces
+    // standing for 100 000 would become twenty million pieces.
+    int64_t units = 0;
+    for (const t_result_sheet& sheet : result_sheets)
+    {
+        const int64_t pieces = std::max(1, sheet.num_pieces());
+        if (!add_file_units(units, std::max<int64_t>(sheet.quantity, 1) * pieces))
+            return false;
+    }
+    return true;
+}
+
 bool t_analyzer::ungroup_result_sheets()
 {
-    // Results come from a run or from a project whose quantities were
-    // bounded on reading; a list that would still pass the bound stays
-    // grouped rather than being copied out sheet by sheet.
-    int64_t copies = 0;
+    if (!can_ungroup_result_sheets())
+        return false;
+    std::size_t copies = 0;
     for (const t_result_sheet& sheet : result_sheets)
-        if (!add_file_units(copies, sheet.quantity))
-            return false;
+        copies += static_cast<std::size_t>(std::max(sheet.quantity, 1));
     bool any = false;
     std::vector<t_result_sheet> single;
-    single.reserve(static_cast<std::size_t>(copies));
+    single.reserve(copies);
     for (t_result_sheet& sheet : result_sheets)
     {
         const int n = sheet.quantity;

@@ -15,6 +15,8 @@ void t_analyzer::compute_sheet_statistics()
     sheet_reused_waste.clear();
     sheet_garbage_waste.clear();
     sheet_material_totals.clear();
+    t_row_merger<t_part> parts_merger(placed_sheet_parts.rows);
+    t_row_merger<t_stock_item> stock_merger(used_sheet_stock.rows);
 
     for (const t_result_sheet& sheet : result_sheets)
     {
@@ -26,7 +28,7 @@ void t_analyzer::compute_sheet_statistics()
             piece.to_part(part, r.subtract_band_thickness_from_part_size,
                           r.add_grinding_thickness_to_part_size);
             part.material = material;
-            placed_sheet_parts.add_or_merge(part, q);
+            parts_merger.add(part, q);
         }
         for (const t_waste_piece& waste : sheet.wastes)
         {
@@ -40,7 +42,7 @@ void t_analyzer::compute_sheet_statistics()
         }
         t_stock_item item;
         sheet.board.to_stock_item(item);
-        used_sheet_stock.add_or_merge(item, q);
+        stock_merger.add(item, q);
         sheet_material_totals.add_sheet(sheet);
     }
 }
@@ -62,6 +64,8 @@ void t_analyzer::compute_bar_statistics()
     bar_reused_waste.clear();
     bar_garbage_waste.clear();
     bar_material_totals.clear();
+    t_row_merger<t_part> parts_merger(placed_bar_parts.rows);
+    t_row_merger<t_stock_item> stock_merger(used_bar_stock.rows);
 
     for (const t_result_bar& bar : result_bars)
     {
@@ -72,7 +76,7 @@ void t_analyzer::compute_bar_statistics()
             piece.to_part(part);
             part.width = bar.width;
             part.material = bar.material;
-            placed_bar_parts.add_or_merge(part, q);
+            parts_merger.add(part, q);
         }
         if (l.precision <= bar.waste.to_double())
         {
@@ -83,7 +87,7 @@ void t_analyzer::compute_bar_statistics()
         }
         t_stock_item item;
         bar.to_stock_item(item);
-        used_bar_stock.add_or_merge(item, q);
+        stock_merger.add(item, q);
         bar_material_totals.add_bar(bar);
     }
 }
@@ -93,6 +97,8 @@ void t_analyzer::compute_true_shape_statistics()
     used_true_shape_stock.clear();
     placed_true_shape_parts.clear();
     true_shape_material_totals.clear();
+    t_row_merger<t_part> parts_merger(placed_true_shape_parts.rows);
+    t_row_merger<t_stock_item> stock_merger(used_true_shape_stock.rows);
 
     for (const t_result_true_shape_sheet& sheet : result_true_shape_sheets)
     {
@@ -104,11 +110,11 @@ void t_analyzer::compute_true_shape_statistics()
             if (!shape.get_demand_part(part, *parts))
                 continue;
             part.material = sheet.material;
-            placed_true_shape_parts.add_or_merge(part, q);
+            parts_merger.add(part, q);
         }
         t_stock_item item;
         if (sheet.get_stock_item(item, *stock))
-            used_true_shape_stock.add_or_merge(item, q);
+            stock_merger.add(item, q);
         true_shape_material_totals.add_true_shape_sheet(sheet);
     }
 }

@@ -179,6 +179,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_quantity_is_negative, "die hoeveelheid is negatief");
     set_ui_text(txt_the_range_for_scrap, "perke vir afva");
     set_ui_text(txt_the_setting_is_negative, "die instelling is negatief of nie 'n getal nie");
+    set_ui_text(txt_the_sheets_stay_grouped, "Die plate bly gegroepeer: een vir een sou hulle meer as %1 "
+                                             "stukke bevat, meer as wat een optimering maak.");
     set_ui_text(txt_the_size_is_negative, "die grootte is negatief");
     set_ui_text(txt_the_size_is_not_a_number, "die grootte is nie 'n getal nie");
     set_ui_text(txt_the_size_is_too_small, "die grootte is te klein om te sny");

@@ -170,6 +170,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_quantity_is_negative, "količina je negativna");
     set_ui_text(txt_the_range_for_scrap, "Rokovi za otpad");
     set_ui_text(txt_the_setting_is_negative, "postavka je negativna ili nije broj");
+    set_ui_text(txt_the_sheets_stay_grouped, "Ploče ostaju grupirane: pojedinačno bi sadržavale više od %1 "
+                                             "komada, više nego što daje jedna optimizacija.");
     set_ui_text(txt_the_size_is_negative, "mjera je negativna");
     set_ui_text(txt_the_size_is_not_a_number, "mjera nije broj");
     set_ui_text(txt_the_size_is_too_small, "mjera je premala za rezanje");

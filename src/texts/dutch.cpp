@@ -180,6 +180,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_quantity_is_negative, "de hoeveelheid is negatief");
     set_ui_text(txt_the_range_for_scrap, "Het bereik voor schroot");
     set_ui_text(txt_the_setting_is_negative, "de instelling is negatief of geen getal");
+    set_ui_text(txt_the_sheets_stay_grouped, "De platen blijven gegroepeerd: één voor één zouden ze meer dan "
+                                             "%1 stukken bevatten, meer dan één optimalisatie maakt.");
     set_ui_text(txt_the_size_is_negative, "de maat is negatief");
     set_ui_text(txt_the_size_is_not_a_number, "de maat is geen getal");
     set_ui_text(txt_the_size_is_too_small, "de maat is te klein om te zagen");

@@ -180,6 +180,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_quantity_is_negative, "la quantité est négative");
     set_ui_text(txt_the_range_for_scrap, "Contraintes pour les déchets");
     set_ui_text(txt_the_setting_is_negative, "le réglage est négatif ou n'est pas un nombre");
+    set_ui_text(txt_the_sheets_stay_grouped,
+                "Les feuilles restent groupées : une à une, elles contiendraient plus de %1 pièces, plus "
+                "qu'une optimisation n'en produit.");
     set_ui_text(txt_the_size_is_negative, "la taille est négative");
     set_ui_text(txt_the_size_is_not_a_number, "la taille n'est pas un nombre");
     set_ui_text(txt_the_size_is_too_small, "la taille est trop petite pour être coupée");

@@ -174,6 +174,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_quantity_is_negative, "kuantitas negatif");
     set_ui_text(txt_the_range_for_scrap, "Rentang untuk memo");
     set_ui_text(txt_the_setting_is_negative, "pengaturan negatif atau bukan angka");
+    set_ui_text(txt_the_sheets_stay_grouped, "Lembar tetap dikelompokkan: satu per satu akan memuat lebih "
+                                             "dari %1 potongan, melebihi satu optimasi.");
     set_ui_text(txt_the_size_is_negative, "ukuran negatif");
     set_ui_text(txt_the_size_is_not_a_number, "ukuran bukan angka");
     set_ui_text(txt_the_size_is_too_small, "ukuran terlalu kecil untuk dipotong");

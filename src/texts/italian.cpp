@@ -178,6 +178,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_quantity_is_negative, "la quantità è negativa");
     set_ui_text(txt_the_range_for_scrap, "Limiti per gli scarti");
     set_ui_text(txt_the_setting_is_negative, "l'impostazione è negativa o non è un numero");
+    set_ui_text(txt_the_sheets_stay_grouped, "I pannelli restano raggruppati: uno per uno conterrebbero più "
+                                             "di %1 pezzi, più di quanti ne produca un'ottimizzazione.");
     set_ui_text(txt_the_size_is_negative, "la dimensione è negativa");
     set_ui_text(txt_the_size_is_not_a_number, "la dimensione non è un numero");
     set_ui_text(txt_the_size_is_too_small, "la dimensione è troppo piccola per il taglio");

@@ -175,6 +175,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_quantity_is_negative, "daudzums ir negatīvs");
     set_ui_text(txt_the_range_for_scrap, "ierobežojumi atkritumiem");
     set_ui_text(txt_the_setting_is_negative, "iestatījums ir negatīvs vai nav skaitlis");
+    set_ui_text(txt_the_sheets_stay_grouped, "Loksnes paliek grupētas: pa vienai tajās būtu vairāk nekā %1 "
+                                             "detaļu, vairāk nekā rada viena optimizācija.");
     set_ui_text(txt_the_size_is_negative, "izmērs ir negatīvs");
     set_ui_text(txt_the_size_is_not_a_number, "izmērs nav skaitlis");
     set_ui_text(txt_the_size_is_too_small, "izmērs ir pārāk mazs griešanai");

@@ -175,6 +175,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_quantity_is_negative, "kuantiti adalah negatif");
     set_ui_text(txt_the_range_for_scrap, "Julat untuk skrap");
     set_ui_text(txt_the_setting_is_negative, "tetapan adalah negatif atau bukan nombor");
+    set_ui_text(txt_the_sheets_stay_grouped, "Kepingan kekal dikumpulkan: satu demi satu ia akan memuatkan "
+                                             "lebih daripada %1 kepingan, melebihi satu pengoptimuman.");
     set_ui_text(txt_the_size_is_negative, "saiz adalah negatif");
     set_ui_text(txt_the_size_is_not_a_number, "saiz bukan nombor");
     set_ui_text(txt_the_size_is_too_small, "saiz terlalu kecil untuk dipotong");

@@ -176,6 +176,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_quantity_is_negative, "antallet er negativt");
     set_ui_text(txt_the_range_for_scrap, "Område for avfall");
     set_ui_text(txt_the_setting_is_negative, "innstillingen er negativ eller ikke et tall");
+    set_ui_text(txt_the_sheets_stay_grouped, "Platene forblir gruppert: én og én ville de inneholde mer enn "
+                                             "%1 deler, mer enn én optimalisering lager.");
     set_ui_text(txt_the_size_is_negative, "målet er negativt");
     set_ui_text(txt_the_size_is_not_a_number, "målet er ikke et tall");
     set_ui_text(txt_the_size_is_too_small, "målet er for lite til å kappe");

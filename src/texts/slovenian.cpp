@@ -171,6 +171,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_quantity_is_negative, "količina je negativna");
     set_ui_text(txt_the_range_for_scrap, "Obseg za odpadke");
     set_ui_text(txt_the_setting_is_negative, "nastavitev je negativna ali ni število");
+    set_ui_text(txt_the_sheets_stay_grouped, "Plošče ostanejo združene: posamično bi vsebovale več kot %1 "
+                                             "kosov, več, kot jih da ena optimizacija.");
     set_ui_text(txt_the_size_is_negative, "mera je negativna");
     set_ui_text(txt_the_size_is_not_a_number, "mera ni število");
     set_ui_text(txt_the_size_is_too_small, "mera je premajhna za rez");

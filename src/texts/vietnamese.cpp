@@ -171,6 +171,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_quantity_is_negative, "số lượng bị âm");
     set_ui_text(txt_the_range_for_scrap, "Khoảng cho phế liệu");
     set_ui_text(txt_the_setting_is_negative, "thiết lập bị âm hoặc không phải là số");
+    set_ui_text(txt_the_sheets_stay_grouped, "Các tấm vẫn được nhóm: tách riêng từng tấm sẽ chứa hơn %1 chi "
+                                             "tiết, vượt quá một lần tối ưu hóa tạo ra.");
     set_ui_text(txt_the_size_is_negative, "kích thước bị âm");
     set_ui_text(txt_the_size_is_not_a_number, "kích thước không phải là số");
     set_ui_text(txt_the_size_is_too_small, "kích thước quá nhỏ để cắt");

@@ -15,8 +15,10 @@
 #include "mainwindow/main_quil_window.h"
 #include "model/project_file.h"
 #include "model/result_sheet.h"
+#include "model/unit_bound.h"
 #include "run/analyzer.h"
 #include "shell/program_globals.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/tglbtn.h>
 
 #include <filesystem>
 #include <fstream>
@@ -750,6 +753,119 @@ TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_pl
     ASSERT_EQ(saved.count(), 2);
     EXPECT_EQ(saved.rows[1].material.str(), "oak");
     EXPECT_TRUE(saved.rows[0].trims.equals(reference.stock->rows[0].trims));
+}
+
+// A project of results as a small hostile file can hold them, written by the
+// test: the sheets given, with the window's parts and stock.
+void write_results_project(const std::string& path, std::vector<t_result_sheet> sheets)
+{
+    t_parts_list parts;
+    t_stock_list stock;
+    main_window->read_parts_grid(parts);
+    main_window->read_stock_grid(stock);
+    t_project_content content;
+    content.parts = &parts;
+    content.stock = &stock;
+    content.result_sheets = &sheets;
+    ASSERT_TRUE(save_project_file(path, content));
+}
+
+// One sheet of 200 pieces standing for more copies than a run could fill, in
+// a project opened with grouping off (as a setting saved earlier may say):
+// the sheet stays grouped, with the box ticked, and the window says why.
+TEST_F(gui_grid_files_test, a_project_whose_copies_would_pass_the_bound_opens_grouped_and_says_why)
+{
+    t_result_sheet sheet;
+    sheet.board.length = t_fractional_number::from_int(2800);
+    sheet.board.width = t_fractional_number::from_int(2070);
+    sheet.quantity = static_cast<int32_t>(max_file_units);
+    for (int k = 0; k < 200; ++k)
+    {
+        t_placed_piece piece;
+        piece.length = piece.width = piece.bottom_y = t_fractional_number::from_int(10);
+        piece.top_x = t_fractional_number::from_int(10 * k);
+        piece.bottom_x = t_fractional_number::from_int(10 * k + 10);
+        sheet.pieces.push_back(piece);
+    }
+    write_results_project(folder + "copies.xml", {sheet});
+
+    interface_config.interface_settings.group_similar_layout = false;
+    main_window->group_sheets_check->SetValue(false);
+    t_project_answers answers{open_project, {}, ""};
+    answer_project_windows(answers);
+    prompted.file_answers = {folder + "copies.xml"};
+    prompted.messages.clear();
+    press(main_window->project_button);
+    settle_windows();
+    ASSERT_EQ(analyzer->result_sheets.size(), 1u);
+    EXPECT_EQ(analyzer->result_sheets[0].quantity, sheet.quantity);
+    EXPECT_TRUE(main_window->group_sheets_check->GetValue());
+    EXPECT_EQ(main_window->sheet_button_sizer->GetItemCount(), 1u);
+    // After the question about the parts changed in the grid.
+    ASSERT_FALSE(prompted.messages.empty());
+    EXPECT_EQ(prompted.messages.back().text,
+              fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)}));
+}
+
+// More sheets than the toolkit has window ids: the project opens with a strip
+// of the first sheets' buttons (any toolkit assertion fails the test), and
+// the strip's last button brings the sheets beyond it in.
+TEST_F(gui_grid_files_test, a_project_of_forty_thousand_sheets_opens_with_a_strip_of_their_first_buttons)
+{
+    std::vector<t_result_sheet> sheets(40000);
+    for (std::size_t k = 0; k < sheets.size(); ++k)
+    {
+        t_result_sheet& sheet = sheets[k];
+        sheet.board.length = t_fractional_number::from_int(2800);
+        sheet.board.width = t_fractional_number::from_int(2070);
+        sheet.quantity = 1;
+        t_placed_piece piece;
+        piece.length = piece.width = t_fractional_number::from_int(10);
+        // Each sheet its own: no two group into one.
+        piece.top_x = t_fractional_number::from_int(static_cast<int>(k % 200) * 10);
+        piece.top_y = t_fractional_number::from_int(static_cast<int>(k / 200) * 10);
+        piece.bottom_x = t_fractional_number::sum(piece.top_x, piece.length);
+        piece.bottom_y = t_fractional_number::sum(piece.top_y, piece.width);
+        sheet.pieces = {piece};
+    }
+    write_results_project(folder + "many.xml", sheets);
+
+    t_project_answers answers{open_project, {}, ""};
+    answer_project_windows(answers);
+    prompted.file_answers = {folder + "many.xml"};
+    press(main_window->project_button);
+    settle_windows();
+    ASSERT_EQ(analyzer->result_sheets.size(), sheets.size());
+    const auto buttons = []
+    {
+        std::vector<wxToggleButton*> shown;
+        for (wxWindow* child : main_window->sheet_strip->GetChildren())
+            if (auto* button = dynamic_cast<wxToggleButton*>(child))
+                shown.push_back(button);
+        return shown;
+    };
+    const int most = t_main_quil_window::most_sheet_buttons;
+    std::vector<wxToggleButton*> strip = buttons();
+    ASSERT_EQ(static_cast<int>(strip.size()), most);
+    EXPECT_EQ(strip.front()->GetLabel().utf8_string(), "# 1");
+    EXPECT_EQ(strip.back()->GetLabel().utf8_string(), "# " + std::to_string(most));
+    EXPECT_TRUE(strip.front()->GetValue());
+    EXPECT_EQ(ui_state.current_sheet_index, 0);
+
+    wxToggleButton* last = strip.back();
+    last->SetValue(true);
+    wxCommandEvent click(wxEVT_TOGGLEBUTTON, last->GetId());
+    click.SetEventObject(last);
+    last->GetEventHandler()->ProcessEvent(click);
+    settle_windows();
+    EXPECT_EQ(ui_state.current_sheet_index, most - 1);
+    strip = buttons();
+    ASSERT_EQ(static_cast<int>(strip.size()), most);
+    EXPECT_EQ(strip.front()->GetLabel().utf8_string(), "# " + std::to_string(most / 2));
+    ASSERT_NE(main_window->pressed_sheet_button, nullptr);
+    EXPECT_EQ(main_window->pressed_sheet_button->GetLabel().utf8_string(), "# " + std::to_string(most));
+    for (wxToggleButton* button : strip)
+        EXPECT_EQ(button->GetValue(), button == main_window->pressed_sheet_button);
 }
 
 TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_right_after_its_run)

@@ -5,6 +5,7 @@
 
 #include "gui_results_support.h"
 
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include "run_check/result_sheet_check.h"
@@ -328,6 +329,29 @@ TEST_F(gui_results_test, every_result_bar_button_stays_whole_through_accept_and_
         }
     }
     capture_window(main_window, "result_bar_after_accept");
+}
+
+// Ungrouped, every copy carries all the pieces of its sheet: a sheet standing
+// for more copies than a run could fill stays grouped, and says why, when the box is unticked.
+TEST_F(gui_results_test, sheets_whose_copies_would_pass_the_bound_stay_grouped_and_say_why_when_unticked)
+{
+    plan_sample_now();
+    t_result_sheet sheet = analyzer->result_sheets.front();
+    ASSERT_GT(sheet.num_pieces(), 0);
+    sheet.quantity = static_cast<int32_t>(max_run_units / sheet.num_pieces() + 1);
+    analyzer->result_sheets = {sheet};
+    set_check(main_window->group_sheets_check, true);
+    ASSERT_EQ(sheet_buttons().size(), 1u);
+
+    const std::string why = fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)});
+    set_check(main_window->group_sheets_check, false);
+    EXPECT_TRUE(main_window->group_sheets_check->GetValue());
+    EXPECT_TRUE(interface_config.interface_settings.group_similar_layout);
+    ASSERT_EQ(analyzer->result_sheets.size(), 1u);
+    EXPECT_EQ(analyzer->result_sheets[0].quantity, sheet.quantity);
+    EXPECT_EQ(sheet_buttons().size(), 1u);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, why);
 }
 
 TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accepted_and_say_why)

@@ -160,6 +160,29 @@ TEST(PartsList, MergingNeverCarriesACountPastTheIntegerRange)
     EXPECT_EQ(bars.used_linear_quantity(), std::numeric_limits<int32_t>::min());
 }
 
+// The statistics merge many rows through an index: the rows, their order and
+// the row each merge lands in are those of add_or_merge row by row, also for
+// sizes on either side of a unit's edge within the tolerance, for labels
+// differing in case and for counts that no longer fit.
+TEST(PartsList, MergingThroughTheIndexLandsWhereAddOrMergeDoes)
+{
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    const t_part rows[] = {part("2.9999996", "10", 1, "a"),         part("3.0000004", "10", 2, "A"),
+                           part("3.0000004", "9.9999995", 3, "a"),  part("3.00001", "10", 4, "a"),
+                           part("-0.0000004", "0.0000003", 5, "z"), part("0.0000004", "-0.0000003", 6, "Z"),
+                           part("0.9999999", "1", most - 1, "q"),   part("1.0000001", "1", 7, "Q"),
+                           part("1", "1.0000009", 8, "q"),          part("2.9999996", "10", 9, "b")};
+    t_parts_list expected;
+    t_parts_list merged;
+    t_row_merger<t_part> merger(merged.rows);
+    for (const t_part& row : rows)
+        EXPECT_EQ(merger.add(row, row.quantity),
+                  static_cast<std::size_t>(expected.add_or_merge(row, row.quantity)))
+            << row.label.str() << " " << row.length.to_double();
+    EXPECT_EQ(labels(merged), labels(expected));
+    EXPECT_EQ(labels(merged), "a:6 a:4 z:11 q:2147483646 Q:15 b:9 ");
+}
+
 // Each code a part row can hold reads back as written; a code outside its
 // field's range reads as if the element were missing.
 TEST(PartsList, ByteCodesReadBackAsWrittenAndOutOfRangeCodesAreRefused)

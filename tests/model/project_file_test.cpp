@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <sys/stat.h>
 
 namespace
@@ -494,6 +496,62 @@ TEST(ProjectFile, HostileResultQuantitiesRefuseTheFile)
         EXPECT_EQ(static_cast<bool>(load_project_file(path, parts_only.content(), choice)), parts_load)
             << name;
         EXPECT_EQ(parts_only.parts.count(), parts_load ? 3 : 0) << name;
+    }
+}
+
+// Elements past what a run reads or makes refuse the file from a count of
+// its bytes, before its document is built: pieces of results (however few
+// sheets hold them), rows of any list. The file is written by the test.
+TEST(ProjectFile, ElementsPastWhatARunMakesRefuseTheFileBeforeItIsRead)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const int64_t most = max_file_units;
+    const struct
+    {
+        const char* around; // the elements go where %s stands
+        const char* element;
+        int64_t count;
+        bool loads;
+    } cases[] = {
+        {"<results><rectangular><sheet><quantity>1</quantity><pieces>%s</pieces></sheet></rectangular></"
+         "results>",
+         "<piece/>", most, true},
+        {"<results><rectangular><sheet><quantity>1</quantity><pieces>%s</pieces></sheet></rectangular></"
+         "results>",
+         "<piece/>", most + 1, false},
+        {"<results><linear><bar><quantity>1</quantity><pieces>%s</pieces></bar></linear></results>",
+         "<piece>\n</piece>", most + 1, false},
+        {"<products><product><parts>%s</parts></product></products>", "<row />", 3 * most + 1, false},
+        {"<results><rectangular><sheet><quantity>1</quantity><cuts>%s</cuts></sheet></rectangular></results>",
+         "<cut/>", 4 * most + 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        std::string elements;
+        for (int64_t k = 0; k < c.count; ++k)
+            elements += c.element;
+        std::string body = c.around;
+        body.replace(body.find("%s"), 2, elements);
+        const std::string path = folder.file("many.xml");
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << "<?xml version=\"1.0\"?>\n<data><parts><row><length>10</length><width>10</width>"
+                   "<quantity>1</quantity></row></parts>"
+                << body << "</data>\n";
+        }
+        for (const auto load : {load_project_file, load_true_shape_project_file})
+        {
+            project loaded;
+            const t_file_result result = load(path, loaded.content(), everything());
+            EXPECT_EQ(static_cast<bool>(result), c.loads) << c.element << ' ' << c.count;
+            if (!result)
+            {
+                EXPECT_NE(result.message.find(txt_the_file_holds_more_units), std::string::npos)
+                    << result.message;
+                EXPECT_EQ(loaded.parts.count(), 0);
+            }
+        }
     }
 }
 

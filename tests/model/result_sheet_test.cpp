@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 
 namespace
 {
@@ -129,6 +131,52 @@ TEST(ResultSheet, EqualityIgnoresOrderAndWastesWithinTolerance)
     case_only.pieces[1].edge_bands.top_name = "abs";
     case_only.board.stock_index = 4;
     EXPECT_TRUE(sheet.equals(case_only, 1e-6));
+}
+
+// Sheets of many pieces are compared through the pieces' places, not piece
+// by piece against all the others: the outcome is the same, and equal sheets
+// share the key grouping looks them up by.
+TEST(ResultSheet, LargeSheetsCompareInAnyOrderAndEqualOnesShareTheirKey)
+{
+    t_result_sheet sheet = sample_sheet();
+    sheet.pieces.clear();
+    for (int column = 0; column < 20; ++column)
+        for (int row = 0; row < 15; ++row)
+        {
+            const std::string x = std::to_string(column * 100), y = std::to_string(row * 50);
+            const std::string x2 = std::to_string(column * 100 + 90), y2 = std::to_string(row * 50 + 40);
+            sheet.pieces.push_back(piece(x.c_str(), y.c_str(), x2.c_str(), y2.c_str(), "p"));
+        }
+    // Stacked pieces, more than are ever matched one by one.
+    for (int k = 0; k < 100; ++k)
+        sheet.pieces.push_back(piece("2000", "1000", "2010", "1010", "s"));
+    t_result_sheet other = sheet;
+    std::reverse(other.pieces.begin(), other.pieces.end());
+    std::reverse(other.cuts.begin(), other.cuts.end());
+    other.pieces[7].top_x.add_double(0.0000005);
+    other.pieces[8].bottom_y.add_double(-0.0000005);
+    other.pieces[250].label = "P";
+    EXPECT_TRUE(sheet.equals(other, 1e-6));
+    EXPECT_TRUE(other.equals(sheet, 1e-6));
+    EXPECT_EQ(sheet.grouping_key(), other.grouping_key());
+
+    const struct
+    {
+        const char* what;
+        void (*change)(t_result_sheet&);
+    } differences[] = {
+        {"one piece moved", [](t_result_sheet& s) { s.pieces[150].top_y.add_double(0.001); }},
+        {"one piece for another part", [](t_result_sheet& s) { s.pieces[3].demand_index = 9; }},
+        {"a stacked piece elsewhere", [](t_result_sheet& s) { s.pieces.back().top_x.add_double(0.01); }},
+        {"a piece less", [](t_result_sheet& s) { s.pieces.pop_back(); }},
+    };
+    for (const auto& d : differences)
+    {
+        t_result_sheet changed = other;
+        d.change(changed);
+        EXPECT_FALSE(sheet.equals(changed, 1e-6)) << d.what;
+        EXPECT_FALSE(changed.equals(sheet, 1e-6)) << d.what;
+    }
 }
 
 TEST(ResultSheet, XmlRoundTripKeepsEveryWrittenField)

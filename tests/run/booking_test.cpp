@@ -352,6 +352,34 @@ TEST(grouping, identical_sheets_add_their_quantities)
     EXPECT_EQ(a.result_sheets.size(), static_cast<std::size_t>(max_file_units));
 }
 
+// Each copy carries all the pieces of its sheet: a small file of one sheet of
+// 200 pieces standing for 100 000 would ungroup into twenty million pieces.
+TEST(grouping, ungrouping_counts_the_pieces_of_every_copy)
+{
+    t_analyzer a;
+    a.stock->rows = {make_stock("1000", "600", 9)};
+    a.parts->rows = {make_part("2", "1", 9)};
+    t_result_sheet sheet = sheet_of(*a.stock, 0, 1);
+    for (int k = 0; k < 200; ++k)
+        sheet.pieces.push_back(piece_of(a.parts->rows[0], 0, std::to_string(2 * k).c_str(), "0"));
+    const int32_t at_bound = static_cast<int32_t>(max_file_units / 200);
+    const struct
+    {
+        int32_t quantity;
+        bool ungroups;
+    } cases[] = {{at_bound, true}, {at_bound + 1, false}, {100000, false}, {2147483647, false}};
+    for (const auto& c : cases)
+    {
+        a.result_sheets = {sheet};
+        a.result_sheets[0].quantity = c.quantity;
+        EXPECT_EQ(a.can_ungroup_result_sheets(), c.ungroups) << c.quantity;
+        EXPECT_EQ(a.ungroup_result_sheets(), c.ungroups) << c.quantity;
+        ASSERT_EQ(a.result_sheets.size(), c.ungroups ? static_cast<std::size_t>(c.quantity) : 1u);
+        EXPECT_EQ(a.result_sheets[0].quantity, c.ungroups ? 1 : c.quantity);
+        EXPECT_EQ(a.result_sheets.back().num_pieces(), 200);
+    }
+}
+
 } // namespace
 
 namespace
