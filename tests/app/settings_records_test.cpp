@@ -223,6 +223,30 @@ TEST(DxfExportOptions, UnknownUnitsCodeFallsBackToMillimetres)
     }
 }
 
+// A text height the options window would refuse (none, negative, past what
+// the drawing's coordinates can carry, not a number) reads as the default.
+TEST(DxfExportOptions, TextHeightsTheDrawingCannotUseReadAsTheDefault)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"<o><font_height>12.5</font_height></o>", 12.5},
+        {"<o><font_height>214748364</font_height></o>", largest_dxf_font_height},
+        {"<o><font_height>214748365</font_height></o>", 50.0},
+        {"<o><font_height>99999999999</font_height></o>", 50.0},
+        {"<o><font_height>1e308</font_height></o>", 50.0},
+        {"<o><font_height>inf</font_height></o>", 50.0},
+        {"<o><font_height>nan</font_height></o>", 50.0},
+        {"<o><font_height>0</font_height></o>", 50.0},
+        {"<o><font_height>-3</font_height></o>", 50.0},
+        {"<o><font_height>x</font_height></o>", 50.0},
+    };
+    for (const auto& [xml, height] : cases)
+    {
+        t_dxf_export_options options;
+        read_text(options, xml);
+        EXPECT_EQ(options.font_height, height) << xml;
+    }
+}
+
 // ---- fonts, print options, statistics options, margins
 
 #define F(name, ...) field(#name, &t_font_record::name, __VA_ARGS__)
