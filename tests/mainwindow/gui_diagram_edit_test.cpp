@@ -199,6 +199,17 @@ int waste_taking(const t_result_sheet& sheet, const t_placed_piece& piece, bool 
     return -1;
 }
 
+// The waste of the largest area.
+int largest_waste(const t_result_sheet& sheet)
+{
+    int w = 0;
+    for (int k = 1; k < sheet.num_wastes(); ++k)
+        if (sheet.wastes[k].length.to_double() * sheet.wastes[k].width.to_double() >
+            sheet.wastes[w].length.to_double() * sheet.wastes[w].width.to_double())
+            w = k;
+    return w;
+}
+
 TEST_F(gui_diagram_edit_test, dragging_moves_and_turns_pieces_and_a_refused_drop_changes_nothing)
 {
     t_result_sheet& sheet = *ui_state.current_sheet;
@@ -285,11 +296,7 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     ASSERT_GT(sheet.num_wastes(), 0);
 
     // Insert: a new part into the largest waste; it joins the parts grid.
-    int w = 0;
-    for (int k = 1; k < sheet.num_wastes(); ++k)
-        if (sheet.wastes[k].length.to_double() * sheet.wastes[k].width.to_double() >
-            sheet.wastes[w].length.to_double() * sheet.wastes[w].width.to_double())
-            w = k;
+    const int w = largest_waste(sheet);
     const t_waste_piece& waste = sheet.wastes[static_cast<std::size_t>(w)];
     EXPECT_EQ(right_click(centre_of(waste)), main_window->insert_piece_menu);
     EXPECT_EQ(ui_state.selected_waste_index, w);
@@ -420,12 +427,9 @@ TEST_F(gui_diagram_edit_test, the_red_marks_follow_the_rows_through_pieces_delet
 
     // A new part in a waste: a row of its own, placed.
     ASSERT_GT(sheet.num_wastes(), 0);
-    int w = 0;
-    for (int k = 1; k < sheet.num_wastes(); ++k)
-        if (sheet.wastes[k].length.to_double() * sheet.wastes[k].width.to_double() >
-            sheet.wastes[w].length.to_double() * sheet.wastes[w].width.to_double())
-            w = k;
-    ASSERT_EQ(right_click(centre_of(sheet.wastes[static_cast<std::size_t>(w)])), main_window->insert_piece_menu);
+    const int w = largest_waste(sheet);
+    ASSERT_EQ(right_click(centre_of(sheet.wastes[static_cast<std::size_t>(w)])),
+              main_window->insert_piece_menu);
     answer.length = "10";
     answer.width = "10";
     answer.label = "inserted";
