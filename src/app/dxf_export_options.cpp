@@ -46,6 +46,10 @@ bool t_dxf_export_options::read_xml(pugi::xml_node element)
     if (measurement_unit < 0 || measurement_unit > largest_dxf_units_code)
         measurement_unit = 4;
     font_height = read_xml_real(element, "font_height", 50.0);
+    // Held as the options window holds a typed height: one it would refuse
+    // leaves the default rather than a text the drawing cannot place.
+    if (!(font_height > 0.0 && font_height <= largest_dxf_font_height))
+        font_height = 50.0;
     text_layer_name = read_xml_text(element, "text_layer_name", "0");
     sheet_layer_name = read_xml_text(element, "sheet_layer_name", "0");
     parts_layer_name = read_xml_text(element, "parts_layer_name", "0");

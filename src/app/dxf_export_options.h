@@ -34,6 +34,7 @@ struct t_dxf_export_options
     void reset();
     bool write_xml(pugi::xml_node element) const;
     // Missing elements take the reset values except "export_customer_name",
-    // which reads as true. A units code outside the DXF range reads as 4.
+    // which reads as true. A units code outside the DXF range reads as 4, a
+    // text height outside 0 < height <= largest_dxf_font_height as 50.
     bool read_xml(pugi::xml_node element);
 };

@@ -1,5 +1,6 @@
 #include "app/print_options.h"
 
+#include "app/interface_layout.h"
 #include "core/xml_values.h"
 
 #include <algorithm>
@@ -15,10 +16,12 @@ bool t_margins::write_xml(pugi::xml_node element) const
 
 bool t_margins::read_xml(pugi::xml_node element)
 {
-    top = read_xml_int(element, "top", 5);
-    left = read_xml_int(element, "left", 5);
-    bottom = read_xml_int(element, "bottom", 5);
-    right = read_xml_int(element, "right", 5);
+    // Held as the window sizes of the same file are: a margin no page shows
+    // (negative, or 2^31 - 1) would leave the printout no room or overflow it.
+    top = read_xml_layout_extent(element, "top", 5);
+    left = read_xml_layout_extent(element, "left", 5);
+    bottom = read_xml_layout_extent(element, "bottom", 5);
+    right = read_xml_layout_extent(element, "right", 5);
     return true;
 }
 

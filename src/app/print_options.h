@@ -13,7 +13,8 @@ struct t_margins
     int32_t left = 5;
     int32_t right = 5;
 
-    // Children "top", "left", "bottom", "right"; each missing one reads as 5.
+    // Children "top", "left", "bottom", "right"; each missing one, or one
+    // outside 0..max_layout_extent, reads as 5.
     bool write_xml(pugi::xml_node element) const;
     bool read_xml(pugi::xml_node element);
 };

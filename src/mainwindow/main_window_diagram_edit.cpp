@@ -309,6 +309,10 @@ void t_main_quil_window::show_edited_sheet()
 {
     // The statistics tables describe the sheets as they are now.
     analyzer->compute_sheet_statistics();
+    // A piece deleted or inserted changes the parts' rows; the marks are
+    // worked out again from the plan, as after a run, Accept or Undo, rather
+    // than left to follow the rows the grid moved.
+    mark_unplaced_parts();
     redraw_current_sheet();
 }
 

@@ -253,9 +253,14 @@ bool t_main_quil_window::save_stock_with_backup()
 
 bool t_main_quil_window::write_stock_files(t_stock_list& stock)
 {
-    const std::string failures = stock_save_failures(stock);
+    bool stock_written = false;
+    const std::string failures = stock_save_failures(stock, &stock_written);
+    // A stock file written without its backup copy is not a lost stock: the
+    // report says which of the two failed, as the question at close does.
     if (!failures.empty())
-        report_failure(std::string(txt_the_stock_could_not_be_saved) + "\n" + failures);
+        report_failure(std::string(stock_written ? txt_the_stock_was_saved_without_its_backup
+                                                 : txt_the_stock_could_not_be_saved) +
+                       "\n" + failures);
     return failures.empty();
 }
 

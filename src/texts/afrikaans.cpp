@@ -185,6 +185,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_size_is_not_a_number, "die grootte is nie 'n getal nie");
     set_ui_text(txt_the_size_is_too_small, "die grootte is te klein om te sny");
     set_ui_text(txt_the_stock_could_not_be_saved, "Die voorraad kon nie gestoor word nie:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Die voorraad is gestoor, maar sy rugsteunkopie kon nie geskryf word nie:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Die boonste en onderste kantlyn laat geen ruimte vir die etikette nie.");
     set_ui_text(txt_the_width_is_missing, "die breedte ontbreek");

@@ -182,6 +182,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_size_is_not_a_number, "përmasa nuk është numër");
     set_ui_text(txt_the_size_is_too_small, "përmasa është shumë e vogël për t'u prerë");
     set_ui_text(txt_the_stock_could_not_be_saved, "Stoku nuk u ruajt dot:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Stoku u ruajt, por kopja rezervë e tij nuk mund të shkruhej:");
     set_ui_text(txt_the_top_and_bottom_margins, "Kufijtë sipër dhe poshtë nuk lënë vend për etiketat.");
     set_ui_text(txt_the_width_is_missing, "mungon gjerësia");
     set_ui_text(txt_there_is_no_such_file, "ky skedar nuk ekziston");

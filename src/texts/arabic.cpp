@@ -176,6 +176,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_size_is_not_a_number, "المقاس ليس رقمًا");
     set_ui_text(txt_the_size_is_too_small, "المقاس أصغر من أن يُقص");
     set_ui_text(txt_the_stock_could_not_be_saved, "تعذر حفظ المخزون:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "تم حفظ المخزون، لكن تعذّرت كتابة نسخته الاحتياطية:");
     set_ui_text(txt_the_top_and_bottom_margins, "الهامشان العلوي والسفلي لا يتركان مكانًا للملصقات.");
     set_ui_text(txt_the_width_is_missing, "العرض مفقود");
     set_ui_text(txt_there_is_no_such_file, "لا يوجد ملف بهذا الاسم");

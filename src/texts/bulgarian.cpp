@@ -183,6 +183,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_size_is_not_a_number, "размерът не е число");
     set_ui_text(txt_the_size_is_too_small, "размерът е твърде малък за рязане");
     set_ui_text(txt_the_stock_could_not_be_saved, "Наличността не можа да бъде записана:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Наличността е съхранена, но резервното ѝ копие не можа да бъде записано:");
     set_ui_text(txt_the_top_and_bottom_margins, "Горното и долното поле не оставят място за етикетите.");
     set_ui_text(txt_the_width_is_missing, "липсва ширина");
     set_ui_text(txt_there_is_no_such_file, "такъв файл няма");

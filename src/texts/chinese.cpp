@@ -170,6 +170,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_size_is_not_a_number, "尺寸不是数字");
     set_ui_text(txt_the_size_is_too_small, "尺寸太小，无法裁切");
     set_ui_text(txt_the_stock_could_not_be_saved, "无法保存库存：");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup, "库存已保存，但无法写入其备份副本：");
     set_ui_text(txt_the_top_and_bottom_margins, "上下边距没有给标签留下空间。");
     set_ui_text(txt_the_width_is_missing, "缺少宽度");
     set_ui_text(txt_there_is_no_such_file, "没有这个文件");

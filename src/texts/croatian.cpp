@@ -176,6 +176,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_size_is_not_a_number, "mjera nije broj");
     set_ui_text(txt_the_size_is_too_small, "mjera je premala za rezanje");
     set_ui_text(txt_the_stock_could_not_be_saved, "Skladište nije moguće spremiti:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Skladište je spremljeno, ali njegovu sigurnosnu kopiju nije moguće zapisati:");
     set_ui_text(txt_the_top_and_bottom_margins, "Gornja i donja margina ne ostavljaju mjesta za oznake.");
     set_ui_text(txt_the_width_is_missing, "nedostaje širina");
     set_ui_text(txt_there_is_no_such_file, "takva datoteka ne postoji");

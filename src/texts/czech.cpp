@@ -180,6 +180,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_size_is_not_a_number, "rozměr není číslo");
     set_ui_text(txt_the_size_is_too_small, "rozměr je příliš malý pro řezání");
     set_ui_text(txt_the_stock_could_not_be_saved, "Sklad nelze uložit:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Sklad byl uložen, ale jeho záložní kopii nelze zapsat:");
     set_ui_text(txt_the_top_and_bottom_margins, "Horní a dolní okraj nenechávají místo pro štítky.");
     set_ui_text(txt_the_width_is_missing, "chybí šířka");
     set_ui_text(txt_there_is_no_such_file, "takový soubor neexistuje");

@@ -180,6 +180,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_size_is_not_a_number, "målet er ikke et tal");
     set_ui_text(txt_the_size_is_too_small, "målet er for lille til at skære");
     set_ui_text(txt_the_stock_could_not_be_saved, "Lageret kunne ikke gemmes:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Lageret blev gemt, men dets sikkerhedskopi kunne ikke skrives:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Øverste og nederste margen giver ikke plads til etiketterne.");
     set_ui_text(txt_the_width_is_missing, "bredden mangler");

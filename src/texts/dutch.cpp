@@ -186,6 +186,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_size_is_not_a_number, "de maat is geen getal");
     set_ui_text(txt_the_size_is_too_small, "de maat is te klein om te zagen");
     set_ui_text(txt_the_stock_could_not_be_saved, "De voorraad kon niet worden opgeslagen:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "De voorraad is opgeslagen, maar de reservekopie ervan kon niet worden geschreven:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "De boven- en ondermarge laten geen ruimte voor de etiketten.");
     set_ui_text(txt_the_width_is_missing, "de breedte ontbreekt");

@@ -178,6 +178,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_size_is_not_a_number, "the size is not a number");
     set_ui_text(txt_the_size_is_too_small, "the size is too small to cut");
     set_ui_text(txt_the_stock_could_not_be_saved, "The stock could not be saved:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "The stock was saved, but its backup copy could not be written:");
     set_ui_text(txt_the_top_and_bottom_margins, "The top and bottom margins leave no room for the labels.");
     set_ui_text(txt_the_width_is_missing, "the width is missing");
     set_ui_text(txt_there_is_no_such_file, "there is no such file");

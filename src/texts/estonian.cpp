@@ -179,6 +179,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_size_is_not_a_number, "mõõt ei ole arv");
     set_ui_text(txt_the_size_is_too_small, "mõõt on lõikamiseks liiga väike");
     set_ui_text(txt_the_stock_could_not_be_saved, "Ladu ei õnnestunud salvestada:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Ladu salvestati, kuid selle varukoopiat ei õnnestunud kirjutada:");
     set_ui_text(txt_the_top_and_bottom_margins, "Ülemine ja alumine veeris ei jäta siltidele ruumi.");
     set_ui_text(txt_the_width_is_missing, "laius puudub");
     set_ui_text(txt_there_is_no_such_file, "sellist faili pole");

@@ -181,6 +181,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_size_is_not_a_number, "mitta ei ole luku");
     set_ui_text(txt_the_size_is_too_small, "mitta on liian pieni leikattavaksi");
     set_ui_text(txt_the_stock_could_not_be_saved, "Varastoa ei voitu tallentaa:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Varasto tallennettiin, mutta sen varmuuskopiota ei voitu kirjoittaa:");
     set_ui_text(txt_the_top_and_bottom_margins, "Ylä- ja alamarginaali eivät jätä tilaa tarroille.");
     set_ui_text(txt_the_width_is_missing, "leveys puuttuu");
     set_ui_text(txt_there_is_no_such_file, "tiedostoa ei ole");

@@ -187,6 +187,8 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_size_is_not_a_number, "la taille n'est pas un nombre");
     set_ui_text(txt_the_size_is_too_small, "la taille est trop petite pour être coupée");
     set_ui_text(txt_the_stock_could_not_be_saved, "Le stock n'a pas pu être enregistré :");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Le stock a été enregistré, mais sa copie de sauvegarde n'a pas pu être écrite :");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Les marges haute et basse ne laissent pas de place pour les étiquettes.");
     set_ui_text(txt_the_width_is_missing, "la largeur manque");

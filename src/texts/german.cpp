@@ -183,6 +183,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_size_is_not_a_number, "die Größe ist keine Zahl");
     set_ui_text(txt_the_size_is_too_small, "die Größe ist zu klein zum Schneiden");
     set_ui_text(txt_the_stock_could_not_be_saved, "Der Vorrat konnte nicht gespeichert werden:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Der Vorrat wurde gespeichert, aber seine Sicherungskopie konnte nicht geschrieben werden:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Der obere und der untere Rand lassen keinen Platz für die Etiketten.");
     set_ui_text(txt_the_width_is_missing, "die Breite fehlt");

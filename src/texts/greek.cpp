@@ -189,6 +189,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_size_is_not_a_number, "η διάσταση δεν είναι αριθμός");
     set_ui_text(txt_the_size_is_too_small, "η διάσταση είναι πολύ μικρή για κοπή");
     set_ui_text(txt_the_stock_could_not_be_saved, "Το απόθεμα δεν αποθηκεύτηκε:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Το απόθεμα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η εγγραφή του αντιγράφου ασφαλείας του:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Τα πάνω και κάτω περιθώρια δεν αφήνουν χώρο για τις ετικέτες.");
     set_ui_text(txt_the_width_is_missing, "λείπει το πλάτος");

@@ -176,6 +176,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_size_is_not_a_number, "आकार संख्या नहीं है");
     set_ui_text(txt_the_size_is_too_small, "आकार काटने के लिए बहुत छोटा है");
     set_ui_text(txt_the_stock_could_not_be_saved, "भण्डार सहेजा नहीं जा सका:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "भण्डार सहेजा गया, लेकिन उसकी बैकअप प्रति लिखी नहीं जा सकी:");
     set_ui_text(txt_the_top_and_bottom_margins, "ऊपर और नीचे के मार्जिन लेबलों के लिए जगह नहीं छोड़ते।");
     set_ui_text(txt_the_width_is_missing, "चौड़ाई नहीं है");
     set_ui_text(txt_there_is_no_such_file, "ऐसी कोई फ़ाइल नहीं है");

@@ -179,6 +179,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_size_is_not_a_number, "a méret nem szám");
     set_ui_text(txt_the_size_is_too_small, "a méret túl kicsi a vágáshoz");
     set_ui_text(txt_the_stock_could_not_be_saved, "A raktár nem menthető:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "A raktár mentése megtörtént, de a biztonsági másolatát nem sikerült kiírni:");
     set_ui_text(txt_the_top_and_bottom_margins, "A felső és az alsó margó nem hagy helyet a címkéknek.");
     set_ui_text(txt_the_width_is_missing, "hiányzik a szélesség");
     set_ui_text(txt_there_is_no_such_file, "nincs ilyen fájl");

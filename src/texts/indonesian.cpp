@@ -180,6 +180,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_size_is_not_a_number, "ukuran bukan angka");
     set_ui_text(txt_the_size_is_too_small, "ukuran terlalu kecil untuk dipotong");
     set_ui_text(txt_the_stock_could_not_be_saved, "Persediaan tidak dapat disimpan:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Persediaan telah disimpan, tetapi salinan cadangannya tidak dapat ditulis:");
     set_ui_text(txt_the_top_and_bottom_margins, "Margin atas dan bawah tidak menyisakan ruang untuk label.");
     set_ui_text(txt_the_width_is_missing, "lebar tidak ada");
     set_ui_text(txt_there_is_no_such_file, "berkas itu tidak ada");

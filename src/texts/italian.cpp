@@ -184,6 +184,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_size_is_not_a_number, "la dimensione non è un numero");
     set_ui_text(txt_the_size_is_too_small, "la dimensione è troppo piccola per il taglio");
     set_ui_text(txt_the_stock_could_not_be_saved, "Non è stato possibile salvare il magazzino:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Il magazzino è stato salvato, ma non è stato possibile scriverne la copia di sicurezza:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "I margini superiore e inferiore non lasciano spazio per le etichette.");
     set_ui_text(txt_the_width_is_missing, "manca la larghezza");

@@ -176,6 +176,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_size_is_not_a_number, "크기가 숫자가 아닙니다");
     set_ui_text(txt_the_size_is_too_small, "크기가 너무 작아 자를 수 없습니다");
     set_ui_text(txt_the_stock_could_not_be_saved, "재고를 저장할 수 없습니다:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "재고는 저장되었지만 백업 사본을 쓸 수 없습니다:");
     set_ui_text(txt_the_top_and_bottom_margins, "위쪽과 아래쪽 여백 때문에 라벨을 놓을 공간이 없습니다.");
     set_ui_text(txt_the_width_is_missing, "너비가 없습니다");
     set_ui_text(txt_there_is_no_such_file, "그런 파일이 없습니다");

@@ -181,6 +181,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_size_is_not_a_number, "izmērs nav skaitlis");
     set_ui_text(txt_the_size_is_too_small, "izmērs ir pārāk mazs griešanai");
     set_ui_text(txt_the_stock_could_not_be_saved, "Uzkrājumu nevarēja saglabāt:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Uzkrājums tika saglabāts, bet tā rezerves kopiju neizdevās ierakstīt:");
     set_ui_text(txt_the_top_and_bottom_margins, "Augšējā un apakšējā piemale neatstāj vietu etiķetēm.");
     set_ui_text(txt_the_width_is_missing, "trūkst platuma");
     set_ui_text(txt_there_is_no_such_file, "šāda faila nav");

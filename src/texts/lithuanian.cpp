@@ -180,6 +180,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_size_is_not_a_number, "matmuo nėra skaičius");
     set_ui_text(txt_the_size_is_too_small, "matmuo per mažas pjauti");
     set_ui_text(txt_the_stock_could_not_be_saved, "Nepavyko išsaugoti atsargų:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Atsargos išsaugotos, tačiau jų atsarginės kopijos įrašyti nepavyko:");
     set_ui_text(txt_the_top_and_bottom_margins, "Viršutinė ir apatinė paraštės nepalieka vietos etiketėms.");
     set_ui_text(txt_the_width_is_missing, "trūksta pločio");
     set_ui_text(txt_there_is_no_such_file, "tokio failo nėra");

@@ -181,6 +181,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_size_is_not_a_number, "saiz bukan nombor");
     set_ui_text(txt_the_size_is_too_small, "saiz terlalu kecil untuk dipotong");
     set_ui_text(txt_the_stock_could_not_be_saved, "Stok tidak dapat disimpan:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Stok telah disimpan, tetapi salinan sandarannya tidak dapat ditulis:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Margin atas dan bawah tidak meninggalkan ruang untuk label.");
     set_ui_text(txt_the_width_is_missing, "lebar tiada");

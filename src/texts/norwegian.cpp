@@ -182,6 +182,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_size_is_not_a_number, "målet er ikke et tall");
     set_ui_text(txt_the_size_is_too_small, "målet er for lite til å kappe");
     set_ui_text(txt_the_stock_could_not_be_saved, "Lageret kunne ikke lagres:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Lageret ble lagret, men sikkerhetskopien av det kunne ikke skrives:");
     set_ui_text(txt_the_top_and_bottom_margins, "Øvre og nedre marg gir ikke plass til etikettene.");
     set_ui_text(txt_the_width_is_missing, "bredden mangler");
     set_ui_text(txt_there_is_no_such_file, "filen finnes ikke");

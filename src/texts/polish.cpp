@@ -179,6 +179,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_size_is_not_a_number, "wymiar nie jest liczbą");
     set_ui_text(txt_the_size_is_too_small, "wymiar jest za mały do cięcia");
     set_ui_text(txt_the_stock_could_not_be_saved, "Nie udało się zapisać magazynu:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Magazyn został zapisany, ale nie można zapisać jego kopii zapasowej:");
     set_ui_text(txt_the_top_and_bottom_margins, "Górny i dolny margines nie zostawiają miejsca na etykiety.");
     set_ui_text(txt_the_width_is_missing, "brak szerokości");
     set_ui_text(txt_there_is_no_such_file, "taki plik nie istnieje");

@@ -183,6 +183,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_size_is_not_a_number, "o tamanho não é um número");
     set_ui_text(txt_the_size_is_too_small, "o tamanho é pequeno demais para cortar");
     set_ui_text(txt_the_stock_could_not_be_saved, "Não foi possível guardar o armazém:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "O armazém foi guardado, mas não foi possível gravar a sua cópia de segurança:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "As margens superior e inferior não deixam espaço para as etiquetas.");
     set_ui_text(txt_the_width_is_missing, "falta a largura");

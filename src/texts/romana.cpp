@@ -185,6 +185,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_size_is_not_a_number, "dimensiunea nu este un număr");
     set_ui_text(txt_the_size_is_too_small, "dimensiunea este prea mică pentru tăiere");
     set_ui_text(txt_the_stock_could_not_be_saved, "Magazia nu a putut fi salvată:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Magazia a fost salvată, dar copia ei de rezervă nu a putut fi scrisă:");
     set_ui_text(txt_the_top_and_bottom_margins, "Marginile de sus și de jos nu lasă loc pentru etichete.");
     set_ui_text(txt_the_width_is_missing, "lipsește lățimea");
     set_ui_text(txt_there_is_no_such_file, "acest fișier nu există");

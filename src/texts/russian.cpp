@@ -179,6 +179,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_size_is_not_a_number, "размер не является числом");
     set_ui_text(txt_the_size_is_too_small, "размер слишком мал для реза");
     set_ui_text(txt_the_stock_could_not_be_saved, "Склад не удалось сохранить:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Склад сохранён, но его резервную копию записать не удалось:");
     set_ui_text(txt_the_top_and_bottom_margins, "Верхнее и нижнее поля не оставляют места для этикеток.");
     set_ui_text(txt_the_width_is_missing, "нет ширины");
     set_ui_text(txt_there_is_no_such_file, "такого файла нет");

@@ -179,6 +179,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_size_is_not_a_number, "rozmer nie je číslo");
     set_ui_text(txt_the_size_is_too_small, "rozmer je príliš malý na rezanie");
     set_ui_text(txt_the_stock_could_not_be_saved, "Inventár nemožno uložiť:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Inventár bol uložený, ale jeho zálohu sa nepodarilo zapísať:");
     set_ui_text(txt_the_top_and_bottom_margins, "Horný a spodný okraj nenechávajú miesto pre štítky.");
     set_ui_text(txt_the_width_is_missing, "chýba šírka");
     set_ui_text(txt_there_is_no_such_file, "taký súbor neexistuje");

@@ -177,6 +177,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_size_is_not_a_number, "mera ni število");
     set_ui_text(txt_the_size_is_too_small, "mera je premajhna za rez");
     set_ui_text(txt_the_stock_could_not_be_saved, "Zaloge ni bilo mogoče shraniti:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Zaloge so bile shranjene, vendar njihove varnostne kopije ni bilo mogoče zapisati:");
     set_ui_text(txt_the_top_and_bottom_margins, "Zgornji in spodnji rob ne puščata prostora za oznake.");
     set_ui_text(txt_the_width_is_missing, "širina manjka");
     set_ui_text(txt_there_is_no_such_file, "take datoteke ni");

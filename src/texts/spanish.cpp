@@ -181,6 +181,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_size_is_not_a_number, "el tamaño no es un número");
     set_ui_text(txt_the_size_is_too_small, "el tamaño es demasiado pequeño para cortarlo");
     set_ui_text(txt_the_stock_could_not_be_saved, "No se pudo guardar el stock:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "El stock se guardó, pero no se pudo escribir su copia de seguridad:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Los márgenes superior e inferior no dejan espacio para las etiquetas.");
     set_ui_text(txt_the_width_is_missing, "falta el ancho");

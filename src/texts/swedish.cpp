@@ -181,6 +181,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_size_is_not_a_number, "måttet är inte ett tal");
     set_ui_text(txt_the_size_is_too_small, "måttet är för litet för att skära");
     set_ui_text(txt_the_stock_could_not_be_saved, "Lagret kunde inte sparas:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Lagret sparades, men dess säkerhetskopia kunde inte skrivas:");
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Över- och nedermarginalen lämnar ingen plats för etiketterna.");
     set_ui_text(txt_the_width_is_missing, "bredden saknas");

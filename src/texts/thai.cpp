@@ -174,6 +174,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_size_is_not_a_number, "ขนาดไม่ใช่ตัวเลข");
     set_ui_text(txt_the_size_is_too_small, "ขนาดเล็กเกินกว่าจะตัดได้");
     set_ui_text(txt_the_stock_could_not_be_saved, "ไม่สามารถบันทึกคลังสินค้าได้:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup, "บันทึกคลังสินค้าแล้วแต่ไม่สามารถเขียนสำเนาสำรองได้:");
     set_ui_text(txt_the_top_and_bottom_margins, "ระยะขอบบนและล่างไม่เหลือที่สำหรับฉลาก");
     set_ui_text(txt_the_width_is_missing, "ไม่มีความกว้าง");
     set_ui_text(txt_there_is_no_such_file, "ไม่มีไฟล์นี้");

@@ -178,6 +178,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_size_is_not_a_number, "boyut bir sayı değil");
     set_ui_text(txt_the_size_is_too_small, "boyut kesmek için çok küçük");
     set_ui_text(txt_the_stock_could_not_be_saved, "Envanter kaydedilemedi:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Envanter kaydedildi, ancak yedek kopyası yazılamadı:");
     set_ui_text(txt_the_top_and_bottom_margins, "Üst ve alt kenar boşlukları etiketlere yer bırakmıyor.");
     set_ui_text(txt_the_width_is_missing, "genişlik eksik");
     set_ui_text(txt_there_is_no_such_file, "böyle bir dosya yok");

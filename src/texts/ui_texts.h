@@ -171,6 +171,7 @@
     X(txt_the_size_is_not_a_number, 352)                                                                     \
     X(txt_the_size_is_too_small, 352)                                                                        \
     X(txt_the_stock_could_not_be_saved, 352)                                                                 \
+    X(txt_the_stock_was_saved_without_its_backup, 352)                                                       \
     X(txt_the_top_and_bottom_margins, 352)                                                                   \
     X(txt_the_width_is_missing, 352)                                                                         \
     X(txt_there_is_no_such_file, 352)                                                                        \

@@ -177,6 +177,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_size_is_not_a_number, "розмір не є числом");
     set_ui_text(txt_the_size_is_too_small, "розмір занадто малий для різу");
     set_ui_text(txt_the_stock_could_not_be_saved, "Склад не вдалося зберегти:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Склад збережено, але його резервну копію записати не вдалося:");
     set_ui_text(txt_the_top_and_bottom_margins, "Верхнє і нижнє поля не залишають місця для етикеток.");
     set_ui_text(txt_the_width_is_missing, "немає ширини");
     set_ui_text(txt_there_is_no_such_file, "такого файлу немає");

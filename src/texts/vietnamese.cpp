@@ -177,6 +177,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_size_is_not_a_number, "kích thước không phải là số");
     set_ui_text(txt_the_size_is_too_small, "kích thước quá nhỏ để cắt");
     set_ui_text(txt_the_stock_could_not_be_saved, "Không thể lưu tồn kho:");
+    set_ui_text(txt_the_stock_was_saved_without_its_backup,
+                "Tồn kho đã được lưu, nhưng không thể ghi bản sao dự phòng:");
     set_ui_text(txt_the_top_and_bottom_margins, "Lề trên và lề dưới không để lại chỗ cho nhãn.");
     set_ui_text(txt_the_width_is_missing, "thiếu chiều rộng");
     set_ui_text(txt_there_is_no_such_file, "không có tệp này");

@@ -1,6 +1,7 @@
 #include "app/adhesive_labels_settings.h"
 #include "app/dxf_export_options.h"
 #include "app/font_record.h"
+#include "app/interface_layout.h"
 #include "app/my_company.h"
 #include "app/print_options.h"
 #include "app/project_file_names.h"
@@ -223,6 +224,30 @@ TEST(DxfExportOptions, UnknownUnitsCodeFallsBackToMillimetres)
     }
 }
 
+// A text height the options window would refuse (none, negative, past what
+// the drawing's coordinates can carry, not a number) reads as the default.
+TEST(DxfExportOptions, TextHeightsTheDrawingCannotUseReadAsTheDefault)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"<o><font_height>12.5</font_height></o>", 12.5},
+        {"<o><font_height>214748364</font_height></o>", largest_dxf_font_height},
+        {"<o><font_height>214748365</font_height></o>", 50.0},
+        {"<o><font_height>99999999999</font_height></o>", 50.0},
+        {"<o><font_height>1e308</font_height></o>", 50.0},
+        {"<o><font_height>inf</font_height></o>", 50.0},
+        {"<o><font_height>nan</font_height></o>", 50.0},
+        {"<o><font_height>0</font_height></o>", 50.0},
+        {"<o><font_height>-3</font_height></o>", 50.0},
+        {"<o><font_height>x</font_height></o>", 50.0},
+    };
+    for (const auto& [xml, height] : cases)
+    {
+        t_dxf_export_options options;
+        read_text(options, xml);
+        EXPECT_EQ(options.font_height, height) << xml;
+    }
+}
+
 // ---- fonts, print options, statistics options, margins
 
 #define F(name, ...) field(#name, &t_font_record::name, __VA_ARGS__)
@@ -291,6 +316,29 @@ TEST(PrintOptions, MarginsKeptWhenMissingAndFiveEachWhenEmpty)
     EXPECT_EQ(copy.bottom, 2);
     EXPECT_EQ(copy.left, 3);
     EXPECT_EQ(copy.right, 4);
+}
+
+// A margin is held as the window sizes read from the same file are: one no
+// page shows (negative, or 2^31 - 1) leaves the default of 5.
+TEST(PrintOptions, MarginsOutsideWhatAPageShowsReadAsFive)
+{
+    const std::pair<const char*, int32_t> cases[] = {
+        {"0", 0},           {"7", 7},          {"16384", max_layout_extent}, {"16385", 5}, {"-1", 5},
+        {"-2147483648", 5}, {"2147483647", 5}, {"99999999999", 5},
+    };
+    for (const auto& [value, margin] : cases)
+    {
+        const std::string v = value;
+        t_print_options options;
+        const std::string xml = "<p><print_margins><top>" + v + "</top><left>" + v + "</left><bottom>" + v +
+                                "</bottom><right>" + v + "</right></print_margins></p>";
+        read_text(options, xml.c_str());
+        SCOPED_TRACE(v);
+        EXPECT_EQ(options.print_margins.top, margin);
+        EXPECT_EQ(options.print_margins.left, margin);
+        EXPECT_EQ(options.print_margins.bottom, margin);
+        EXPECT_EQ(options.print_margins.right, margin);
+    }
 }
 
 TEST(PrintOptions, SheetsPerPageAreAtLeastOne)

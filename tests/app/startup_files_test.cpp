@@ -6,8 +6,10 @@
 
 #include "app/startup_files.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -245,5 +247,34 @@ TEST_F(startup_files_test, settings_that_cannot_be_written_are_reported_one_by_o
     EXPECT_TRUE(save_settings_files(config, technical, paths).empty());
     fs::remove_all(paths.settings_folder);
     EXPECT_EQ(save_settings_files(config, technical, paths).size(), 2u);
+}
+} // namespace
+
+namespace
+{
+// The tests' own temporary folder: when it cannot be made the test fails,
+// and nothing outside a folder it made is written into or removed.
+TEST(temporary_folder, a_folder_that_cannot_be_made_fails_the_test_and_touches_nothing_else)
+{
+    t_temporary_folder outside;
+    const std::string kept = outside / "kept.txt";
+    write_text_file(kept, "kept");
+    const char* before = std::getenv("TMPDIR");
+    const std::string restore = before ? before : "";
+    setenv("TMPDIR", (outside / "missing").c_str(), 1);
+    std::string unmade_file;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            t_temporary_folder unmade;
+            unmade_file = unmade / "kept.txt";
+        },
+        "no temporary folder could be made");
+    if (before)
+        setenv("TMPDIR", restore.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(read_text_file(kept), "kept");
+    EXPECT_TRUE(fs::path(unmade_file).is_absolute()) << "never a name in the working folder: " << unmade_file;
+    EXPECT_FALSE(fs::exists(fs::path(unmade_file).parent_path()));
 }
 } // namespace

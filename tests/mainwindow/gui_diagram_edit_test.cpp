@@ -199,6 +199,17 @@ int waste_taking(const t_result_sheet& sheet, const t_placed_piece& piece, bool 
     return -1;
 }
 
+// The waste of the largest area.
+int largest_waste(const t_result_sheet& sheet)
+{
+    int w = 0;
+    for (int k = 1; k < sheet.num_wastes(); ++k)
+        if (sheet.wastes[k].length.to_double() * sheet.wastes[k].width.to_double() >
+            sheet.wastes[w].length.to_double() * sheet.wastes[w].width.to_double())
+            w = k;
+    return w;
+}
+
 TEST_F(gui_diagram_edit_test, dragging_moves_and_turns_pieces_and_a_refused_drop_changes_nothing)
 {
     t_result_sheet& sheet = *ui_state.current_sheet;
@@ -285,11 +296,7 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     ASSERT_GT(sheet.num_wastes(), 0);
 
     // Insert: a new part into the largest waste; it joins the parts grid.
-    int w = 0;
-    for (int k = 1; k < sheet.num_wastes(); ++k)
-        if (sheet.wastes[k].length.to_double() * sheet.wastes[k].width.to_double() >
-            sheet.wastes[w].length.to_double() * sheet.wastes[w].width.to_double())
-            w = k;
+    const int w = largest_waste(sheet);
     const t_waste_piece& waste = sheet.wastes[static_cast<std::size_t>(w)];
     EXPECT_EQ(right_click(centre_of(waste)), main_window->insert_piece_menu);
     EXPECT_EQ(ui_state.selected_waste_index, w);
@@ -387,6 +394,50 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
     EXPECT_EQ(right_click(centre_of(sheet.pieces[0])), nullptr);
     ASSERT_EQ(prompted.messages.size(), 1u);
     EXPECT_EQ(prompted.messages[0].text, txt_the_number_is_too_big);
+}
+
+// The red marks name the rows the edited plan leaves over: a deleted piece
+// whose row goes moves the rows below it up, an inserted one adds a row.
+TEST_F(gui_diagram_edit_test, the_red_marks_follow_the_rows_through_pieces_deleted_and_inserted)
+{
+    main_window->clear_parts_grid();
+    // Row 1 is too big for the stock.
+    set_grid(main_window->parts_grid, {{"500", "800", "1"}, {"3000", "3000", "1"}, {"400", "300", "2"}});
+    main_window->clear_stock_grid();
+    set_grid(main_window->stock_grid, {{"1000", "2000", "1"}});
+    press_button(main_window->start_button);
+    settle_windows();
+    ASSERT_EQ(analyzer->get_run_summary().status, run_status_parts_not_placed);
+    ASSERT_EQ(red_rows(), std::vector<int>{1});
+    main_window->show_result_sheet(0);
+    t_result_sheet& sheet = *ui_state.current_sheet;
+
+    // The first part's only piece goes, and its row with it.
+    int first = -1;
+    for (int i = 0; i < sheet.num_pieces(); ++i)
+        if (sheet.pieces[static_cast<std::size_t>(i)].demand_index == 0)
+            first = i;
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(right_click(centre_of(sheet.pieces[static_cast<std::size_t>(first)])),
+              main_window->delete_piece_menu);
+    choose(1000);
+    ASSERT_EQ(main_window->parts_grid->GetCellValue(0, 0), "3000");
+    EXPECT_EQ(red_rows(), std::vector<int>{0});
+    expect_plan_sound();
+
+    // A new part in a waste: a row of its own, placed.
+    ASSERT_GT(sheet.num_wastes(), 0);
+    const int w = largest_waste(sheet);
+    ASSERT_EQ(right_click(centre_of(sheet.wastes[static_cast<std::size_t>(w)])),
+              main_window->insert_piece_menu);
+    answer.length = "10";
+    answer.width = "10";
+    answer.label = "inserted";
+    choose(1001);
+    ASSERT_EQ(answer.shown, 1);
+    ASSERT_EQ(analyzer->parts->count(), 3);
+    EXPECT_EQ(red_rows(), std::vector<int>{0});
+    expect_plan_sound();
 }
 
 // A size too large for the sheet's integers is refused by OK itself, the

@@ -110,6 +110,32 @@ inline std::vector<wxToggleButton*> sheet_buttons()
     return buttons;
 }
 
+using t_rows = std::vector<std::vector<std::string>>;
+
+// Typed into the grid's first rows and columns, as a user would.
+inline void set_grid(wxGrid* grid, const t_rows& rows)
+{
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            grid->SetCellValue(static_cast<int>(r), static_cast<int>(c), wxString::FromUTF8(rows[r][c]));
+}
+
+// The rows of the parts grid whose cells (the colour column aside) are red.
+inline std::vector<int> red_rows()
+{
+    std::vector<int> rows;
+    wxGrid* grid = main_window->parts_grid;
+    const int colour_column = interface_config.parts_columns[0].Color;
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+        for (int column = 0; column < grid->GetNumberCols(); ++column)
+            if (column != colour_column && grid->GetCellBackgroundColour(row, column) == *wxRED)
+            {
+                rows.push_back(row);
+                break;
+            }
+    return rows;
+}
+
 inline std::vector<std::vector<std::string>> grid_texts(wxGrid* grid)
 {
     std::vector<std::vector<std::string>> rows(grid->GetNumberRows());

@@ -281,6 +281,52 @@ TEST_F(gui_results_test, accept_books_the_plan_into_both_grids_and_undo_restores
     EXPECT_EQ(backups(), backups_before + 1) << "undo writes no stock file";
 }
 
+// The booked stock is written twice, to the stock file and to a backup copy:
+// the report says which of them failed, as the question at close does.
+TEST_F(gui_results_test, accept_says_whether_the_stock_or_only_its_backup_could_not_be_saved)
+{
+    struct save_case
+    {
+        const char* name;
+        bool stock_writable;
+        bool backup_writable;
+        const char* reported; // the start of the report, or none
+    };
+    const save_case cases[] = {
+        {"both written", true, true, nullptr},
+        {"only the backup fails", true, false, txt_the_stock_was_saved_without_its_backup},
+        {"the stock file fails", false, true, txt_the_stock_could_not_be_saved},
+        {"both fail", false, false, txt_the_stock_could_not_be_saved},
+    };
+    const t_user_paths kept = user_paths;
+    for (const save_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        plan_sample_now();
+        std::filesystem::remove(kept.stock_file);
+        if (!c.stock_writable)
+            user_paths.stock_file = kept.backup_folder + "missing/stock.xml";
+        if (!c.backup_writable)
+            user_paths.backup_folder = kept.backup_folder + "missing/";
+        prompted.messages.clear();
+        press_button(main_window->accept_button);
+        user_paths = kept;
+        EXPECT_EQ(ui_state.result_state, 2) << "the plan is booked in the grids either way";
+        EXPECT_EQ(std::filesystem::exists(kept.stock_file), c.stock_writable);
+        if (!c.reported)
+            EXPECT_TRUE(prompted.messages.empty());
+        else
+        {
+            ASSERT_EQ(prompted.messages.size(), 1u);
+            EXPECT_EQ(prompted.messages[0].text.rfind(c.reported, 0), 0u) << prompted.messages[0].text;
+            EXPECT_NE(prompted.messages[0].text.find("missing"), std::string::npos)
+                << "the path that failed is named";
+        }
+        press_button(main_window->accept_button);
+        EXPECT_EQ(ui_state.result_state, 0);
+    }
+}
+
 // "Undo Accept" is wider than "Accept": where that wraps the result bar onto
 // another line, the bar grows with it and no button is cut off, at the width
 // of a data side of 1200 pixels on a 1600-pixel screen and at others.

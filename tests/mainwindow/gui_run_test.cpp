@@ -21,15 +21,6 @@
 
 namespace
 {
-using t_rows = std::vector<std::vector<std::string>>;
-
-void set_grid(wxGrid* grid, const t_rows& rows)
-{
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            grid->SetCellValue(static_cast<int>(r), static_cast<int>(c), wxString::FromUTF8(rows[r][c]));
-}
-
 // Many different parts at the full search level: a run of several seconds.
 void load_long_project()
 {
@@ -200,22 +191,6 @@ TEST_F(gui_results_test, each_run_status_shows_its_message_and_unplaced_rows_tur
                 << "row " << row;
         }
     }
-}
-
-// The rows whose cells (the colour column aside) are red.
-std::vector<int> red_rows()
-{
-    std::vector<int> rows;
-    wxGrid* grid = main_window->parts_grid;
-    const int colour_column = interface_config.parts_columns[0].Color;
-    for (int row = 0; row < grid->GetNumberRows(); ++row)
-        for (int column = 0; column < grid->GetNumberCols(); ++column)
-            if (column != colour_column && grid->GetCellBackgroundColour(row, column) == *wxRED)
-            {
-                rows.push_back(row);
-                break;
-            }
-    return rows;
 }
 
 // The marks name the rows of the plan shown: they move with the rows when
