@@ -41,6 +41,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -315,21 +316,27 @@ t_row nest(const std::vector<t_item>& items, double height, int level, double re
     int32_t index = 0;
     std::vector<int> row_of;
     for (size_t r = 0; r < items.size(); ++r)
+    {
+        // One outline per item, shared by its copies as the nester's own
+        // identical units share theirs.
+        t_polygon turned;
+        // The quarter turn of the strip: (x, y) -> (-y, x).
+        for (const auto& [x, y] : items[r].points)
+            turned.vertices.emplace_back(-y, x);
+        turned.num_vertices = static_cast<int32_t>(items[r].points.size());
+        turned.edges.assign(items[r].points.size(), t_edge());
+        const t_shared_form<std::optional<t_polygon>> outline(std::optional<t_polygon>(std::move(turned)));
         for (int copy = 0; copy < items[r].demand; ++copy)
         {
             t_true_shape_part& p = engine.parts.at(index);
             p.type = 0;
-            p.initial_polygon.emplace();
-            // The quarter turn of the strip: (x, y) -> (-y, x).
-            for (const auto& [x, y] : items[r].points)
-                p.initial_polygon->vertices.emplace_back(-y, x);
-            p.initial_polygon->num_vertices = static_cast<int32_t>(items[r].points.size());
-            p.initial_polygon->edges.assign(items[r].points.size(), t_edge());
+            p.initial_polygon = outline;
             p.allowed_angles = items[r].angles.empty() ? std::vector<double>{0} : items[r].angles;
             p.num_rotations = static_cast<int32_t>(p.allowed_angles.size());
             p.index = index++;
             row_of.push_back(static_cast<int>(r));
         }
+    }
     engine.stock.allocate(1);
     t_true_shape_stock& sheet = engine.stock.at(0);
     sheet.type = 0;

@@ -236,23 +236,54 @@ bool room_for_something(double hl, double hw, const t_true_shape_part_list& part
 
 void mark_fillable_holes(t_true_shape_part_list& parts, const t_true_shape_stock_list& stock)
 {
+    // Which holes open depends on their shapes and flags alone, so units
+    // that share their holes take the marked holes of the first of them
+    // instead of each making its own copy. The forms as they were are held
+    // until the end, so that no address is seen twice.
+    struct t_marked
+    {
+        t_shared_form<std::vector<t_hole>> initial;
+        t_shared_form<std::vector<std::vector<t_hole>>> normalized;
+        t_shared_form<std::vector<std::vector<t_hole>>> offsetted;
+        const t_true_shape_part* part;
+    };
+    std::vector<t_marked> marked;
     for (t_true_shape_part& p : parts.parts)
+    {
+        const auto same = std::find_if(marked.begin(), marked.end(),
+                                       [&p](const t_marked& m)
+                                       {
+                                           return p.initial_holes.shares_with(m.initial) &&
+                                                  p.normalized_holes.shares_with(m.normalized) &&
+                                                  p.offsetted_holes.shares_with(m.offsetted);
+                                       });
+        if (same != marked.end())
+        {
+            p.initial_holes = same->part->initial_holes;
+            p.normalized_holes = same->part->normalized_holes;
+            p.offsetted_holes = same->part->offsetted_holes;
+            continue;
+        }
+        if (p.normalized_holes.empty())
+            continue;
+        marked.push_back({p.initial_holes, p.normalized_holes, p.offsetted_holes, &p});
         for (size_t r = 0; r < p.normalized_holes.size(); ++r)
             for (size_t h = 0; h < p.normalized_holes[r].size() && h < p.initial_holes.size(); ++h)
             {
                 if (!p.initial_holes[h].AllowFillHole)
                     continue;
-                t_hole& normalized = p.normalized_holes[r][h];
+                t_hole& normalized = p.normalized_holes.edit()[r][h];
                 normalized.shape.update_bounding_box();
                 const uint8_t open = room_for_something(normalized.shape.bounding_box.L,
                                                         normalized.shape.bounding_box.W, parts, stock)
                                          ? 1
                                          : 0;
-                p.initial_holes[h]._AllowFillHole = open;
+                p.initial_holes.edit()[h]._AllowFillHole = open;
                 normalized._AllowFillHole = open;
                 if (r < p.offsetted_holes.size() && h < p.offsetted_holes[r].size())
-                    p.offsetted_holes[r][h]._AllowFillHole = open;
+                    p.offsetted_holes.edit()[r][h]._AllowFillHole = open;
             }
+    }
 }
 
 namespace

@@ -89,7 +89,7 @@ double cutter_growth(const t_true_shape_technical_parameters& parameters)
     return (t + 1) * parameters.resolution;
 }
 
-void t_true_shape_part::normalize(double precision)
+void t_true_shape_part::normalize(double precision, const t_true_shape_part* twin)
 {
     // A step's angles are held already (rotation_steps_of); a circle without
     // holes turns once whatever its list.
@@ -102,6 +102,17 @@ void t_true_shape_part::normalize(double precision)
             allowed_angles.push_back(0);
         num_rotations = static_cast<int32_t>(allowed_angles.size());
     }
+    if (twin != nullptr && twin->type == 0 && type == 0 && twin->num_holes == num_holes &&
+        twin->initial_polygon)
+    {
+        // The same outline and holes, measured and repaired once.
+        initial_polygon = twin->initial_polygon;
+        initial_holes = twin->initial_holes;
+        area_without_holes = twin->area_without_holes;
+        perimeter = twin->perimeter;
+        area = twin->area;
+        return;
+    }
     if (type == 1 && initial_circle)
     {
         initial_circle->update_bounding_box();
@@ -111,14 +122,16 @@ void t_true_shape_part::normalize(double precision)
     }
     else if (type == 0 && initial_polygon)
     {
-        repair_outline_arcs(*initial_polygon, precision);
-        initial_polygon->update_bounding_box();
-        initial_polygon->compute_area();
-        initial_polygon->compute_perimeter();
-        area_without_holes = initial_polygon->area;
-        perimeter = initial_polygon->perimeter;
+        t_polygon& outline = *initial_polygon.edit();
+        repair_outline_arcs(outline, precision);
+        outline.update_bounding_box();
+        outline.compute_area();
+        outline.compute_perimeter();
+        area_without_holes = outline.area;
+        perimeter = outline.perimeter;
     }
-    area = std::fabs(area_without_holes) - absolute_hole_area(initial_holes, num_holes, precision);
+    area = std::fabs(area_without_holes) -
+           (num_holes > 0 ? absolute_hole_area(initial_holes.edit(), num_holes, precision) : 0);
 }
 
 bool t_true_shape_part::preprocess_circle(const t_true_shape_technical_parameters& parameters,
@@ -140,7 +153,7 @@ bool t_true_shape_part::preprocess_circle(const t_true_shape_technical_parameter
     const double dy = -oriented_circle->bounding_box.min_y;
     normalized_circle->translate(dx, dy);
 
-    oriented_holes = orient_holes(initial_holes, num_holes, parameters.starting_corner,
+    oriented_holes = orient_holes(initial_holes.edit(), num_holes, parameters.starting_corner,
                                   parameters.starting_direction, eps);
 
     normalized_holes.clear();
@@ -184,8 +197,8 @@ bool t_true_shape_part::preprocess_circle(const t_true_shape_technical_parameter
 
     // The grown outline has moved its old corner to (g, g); the holes go
     // with it so that they stay where they are in the part.
-    offsetted_holes = normalized_holes;
-    for (std::vector<t_hole>& holes : offsetted_holes)
+    offsetted_holes = normalized_holes.get();
+    for (std::vector<t_hole>& holes : offsetted_holes.edit())
         for (t_hole& h : holes)
             h.shape.translate(g, g);
     return true;
@@ -199,19 +212,22 @@ bool t_true_shape_part::preprocess_polygon(const t_true_shape_technical_paramete
         allowed_angles.size() < static_cast<size_t>(num_rotations) ||
         initial_holes.size() < static_cast<size_t>(num_holes))
         return false;
-    initial_polygon->update_bounding_box();
+    initial_polygon.edit()->update_bounding_box();
     if (!has_extent(initial_polygon->bounding_box, eps))
         return false;
-    oriented_polygon = *initial_polygon;
-    apply_starting_corner(*oriented_polygon, parameters.starting_corner, parameters.starting_direction);
-    oriented_polygon->update_bounding_box();
+    {
+        t_polygon oriented = *initial_polygon;
+        apply_starting_corner(oriented, parameters.starting_corner, parameters.starting_direction);
+        oriented.update_bounding_box();
+        oriented_polygon = std::optional<t_polygon>(std::move(oriented));
+    }
     {
         // The centroid measure overwrites the area, so it works on a copy.
         t_polygon measured = *initial_polygon;
         rot_center = measured.rotation_centre(parameters.rotation_center, rot_center);
     }
 
-    oriented_holes = orient_holes(initial_holes, num_holes, parameters.starting_corner,
+    oriented_holes = orient_holes(initial_holes.edit(), num_holes, parameters.starting_corner,
                                   parameters.starting_direction, eps);
 
     normalized_polygons.clear();
@@ -255,28 +271,29 @@ bool t_true_shape_part::preprocess_polygon(const t_true_shape_technical_paramete
     // rotation, and turned into the others. It already carries the first
     // rotation's angle, so each other rotation turns it by the difference.
     const double g = cutter_growth(parameters);
-    offsetted_polygons.assign(static_cast<size_t>(num_rotations), t_inflated_polygon());
-    t_inflated_polygon& first = offsetted_polygons[0];
+    std::vector<t_inflated_polygon>& offsetted = offsetted_polygons.edit();
+    offsetted.assign(static_cast<size_t>(num_rotations), t_inflated_polygon());
+    t_inflated_polygon& first = offsetted[0];
     static_cast<t_polygon&>(first) = normalized_polygons[0];
     first.offset(g, eps, parameters.offset_tolerance);
     const double first_angle = frame_angle(absolute_rotation_index[0], frame_mirrored);
     for (int32_t j = 1; j < num_rotations; ++j)
     {
-        t_inflated_polygon& o = offsetted_polygons[static_cast<size_t>(j)];
+        t_inflated_polygon& o = offsetted[static_cast<size_t>(j)];
         static_cast<t_polygon&>(o) = static_cast<const t_polygon&>(first);
         o.rotate(rot_center,
                  frame_angle(absolute_rotation_index[static_cast<size_t>(j)], frame_mirrored) - first_angle);
     }
     for (int32_t j = 0; j < num_rotations; ++j)
     {
-        t_inflated_polygon& o = offsetted_polygons[static_cast<size_t>(j)];
+        t_inflated_polygon& o = offsetted[static_cast<size_t>(j)];
         normalise_outline(o);
         set_inflated_bounds(o.inflated_min_x, o.inflated_max_x, o.inflated_min_y, o.inflated_max_y,
                             normalized_polygons[static_cast<size_t>(j)].bounding_box,
                             parameters.cutter_diameter);
     }
-    offsetted_holes = normalized_holes;
-    for (std::vector<t_hole>& holes : offsetted_holes)
+    offsetted_holes = normalized_holes.get();
+    for (std::vector<t_hole>& holes : offsetted_holes.edit())
         for (t_hole& h : holes)
             h.shape.translate(g, g);
     return true;
@@ -301,12 +318,24 @@ void t_true_shape_part::copy_preprocessing(const t_true_shape_part& previous)
     index_grid_2x.clear();
     if (num_positions_2x != 0)
         index_grid_2x = previous.index_grid_2x;
-    // The hole flags and caller values stay this part's own.
-    for (size_t k = 0; k < initial_holes.size() && k < previous.initial_holes.size(); ++k)
-        initial_holes[k].shape = previous.initial_holes[k].shape;
-    oriented_holes = initial_holes;
-    for (size_t k = 0; k < oriented_holes.size() && k < previous.oriented_holes.size(); ++k)
-        oriented_holes[k].shape = previous.oriented_holes[k].shape;
+    // The hole flags and caller values stay this part's own; where they
+    // are the previous part's too, its holes are shared whole.
+    if (same_hole_values(initial_holes, previous.initial_holes) &&
+        same_hole_values(initial_holes, previous.oriented_holes))
+    {
+        initial_holes = previous.initial_holes;
+        oriented_holes = previous.oriented_holes;
+    }
+    else
+    {
+        std::vector<t_hole>& own = initial_holes.edit();
+        for (size_t k = 0; k < own.size() && k < previous.initial_holes.size(); ++k)
+            own[k].shape = previous.initial_holes[k].shape;
+        std::vector<t_hole> oriented = own;
+        for (size_t k = 0; k < oriented.size() && k < previous.oriented_holes.size(); ++k)
+            oriented[k].shape = previous.oriented_holes[k].shape;
+        oriented_holes = std::move(oriented);
+    }
     normalized_holes = previous.normalized_holes;
     offsetted_holes = previous.offsetted_holes;
 }

@@ -117,8 +117,9 @@ bool t_true_shape_engine::preprocess(const std::function<void()>& progress_funct
         return false;
     };
     const double eps = parameters.precision;
-    for (t_true_shape_part& p : parts.parts)
-        p.normalize(eps);
+    for (int32_t j = 1; j < static_cast<int32_t>(parts.parts.size()); ++j)
+        parts.share_with_previous(j);
+    parts.normalize(eps);
     for (t_true_shape_stock& s : stock.items)
         s.normalize(eps);
     stock.order(stock_order);
@@ -132,10 +133,13 @@ bool t_true_shape_engine::preprocess(const std::function<void()>& progress_funct
     set_frame_flags();
 
     double largest = 0;
+    const std::vector<bool> twins = parts.exact_twins();
     for (int32_t j = 0; j < static_cast<int32_t>(parts.parts.size()); ++j)
     {
         t_true_shape_part& p = parts.at(j);
-        if (too_many_vertices(p.initial_polygon, p.initial_holes))
+        if (twins[static_cast<size_t>(j)] && parts.at(j - 1).num_rotations > 0)
+            p.copy_preprocessing(parts.at(j - 1));
+        else if (too_many_vertices(p.initial_polygon, p.initial_holes))
             refuse(p);
         else if (p.type == 1)
         {
@@ -421,8 +425,9 @@ void t_true_shape_engine::preprocess_only(const std::function<void()>& done)
     preprocessing_time = 0;
     stop_flag = false;
     const double eps = parameters.precision;
-    for (t_true_shape_part& p : parts.parts)
-        p.normalize(eps);
+    for (int32_t j = 1; j < static_cast<int32_t>(parts.parts.size()); ++j)
+        parts.share_with_previous(j);
+    parts.normalize(eps);
     for (t_true_shape_stock& s : stock.items)
         s.normalize(eps);
     if (stock.items.empty() || parts.parts.empty())
@@ -434,11 +439,14 @@ void t_true_shape_engine::preprocess_only(const std::function<void()>& done)
     results.part_count = static_cast<int32_t>(parts.parts.size());
     parameters.starting_corner = 0;
     parameters.starting_direction = 0;
+    const std::vector<bool> twins = parts.exact_twins();
     for (int32_t j = 0; j < static_cast<int32_t>(parts.parts.size()); ++j)
     {
         t_true_shape_part& p = parts.at(j);
         bool prepared = true;
-        if (p.type == 1)
+        if (twins[static_cast<size_t>(j)] && parts.at(j - 1).num_rotations > 0)
+            p.copy_preprocessing(parts.at(j - 1));
+        else if (p.type == 1)
             prepared = p.preprocess_circle(parameters, frame_mirrored != 0);
         else if (j == 0 ||
                  !t_true_shape_part::same_shape(p, parts.at(j - 1), parameters.rotation_center, eps))

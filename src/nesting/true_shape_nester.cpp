@@ -21,6 +21,12 @@ template <typename Record> const Record* record_at(const std::vector<Record>& re
     return i >= 0 && static_cast<size_t>(i) < records.size() ? &records[static_cast<size_t>(i)] : nullptr;
 }
 
+template <typename Record>
+const Record* record_at(const t_shared_form<std::vector<Record>>& records, int32_t i)
+{
+    return record_at(records.get(), i);
+}
+
 t_polygon sized_polygon(int32_t n)
 {
     t_polygon p;
@@ -295,6 +301,10 @@ void t_true_shape_nester::set_part_with_angle_list(int32_t i, int32_t type, int3
     t_true_shape_part* p = record_at(engine.parts.parts, i);
     if (p == nullptr || !idle() || vertex_count < 0)
         return;
+    // Parts are given one after another: the one before is complete now,
+    // and shares its outline with its like before it, so that many
+    // identical units never hold their outlines each.
+    engine.parts.share_with_previous(i - 1);
     p->clear();
     p->type = static_cast<uint8_t>(type);
     if (type == 0)
@@ -345,14 +355,14 @@ bool t_true_shape_nester::get_part_angle(int32_t i, int32_t k, double& angle) co
 void t_true_shape_nester::set_part_vertex(int32_t i, int32_t k, int64_t user_value, double x, double y)
 {
     if (t_true_shape_part* p = record_at(engine.parts.parts, i); p != nullptr && idle())
-        set_vertex(outline(p->initial_polygon), k, user_value, x, y);
+        set_vertex(outline(p->initial_polygon.edit()), k, user_value, x, y);
 }
 
 void t_true_shape_nester::set_part_vertex_arc(int32_t i, int32_t k, uint8_t direction, int64_t tag, double cx,
                                               double cy)
 {
     if (t_true_shape_part* p = record_at(engine.parts.parts, i); p != nullptr && idle())
-        set_arc(outline(p->initial_polygon), k, direction, tag, cx, cy);
+        set_arc(outline(p->initial_polygon.edit()), k, direction, tag, cx, cy);
 }
 
 void t_true_shape_nester::set_part_hole(int32_t i, int32_t h, int32_t is_circle, int32_t vertex_count,
@@ -360,7 +370,7 @@ void t_true_shape_nester::set_part_hole(int32_t i, int32_t h, int32_t is_circle,
                                         int64_t user_data)
 {
     t_true_shape_part* p = record_at(engine.parts.parts, i);
-    t_hole* hole = p != nullptr && h < p->num_holes ? record_at(p->initial_holes, h) : nullptr;
+    t_hole* hole = p != nullptr && h < p->num_holes ? record_at(p->initial_holes.edit(), h) : nullptr;
     if (hole == nullptr || !idle() || (is_circle == 0 && vertex_count < 0))
         return;
     define_hole(*hole, is_circle, vertex_count, cx, cy, radius);
@@ -373,14 +383,14 @@ void t_true_shape_nester::set_part_hole_vertex(int32_t i, int32_t h, int32_t k, 
                                                double y)
 {
     if (t_true_shape_part* p = record_at(engine.parts.parts, i); p != nullptr && idle())
-        set_vertex(hole_polygon(p->initial_holes, h), k, user_value, x, y);
+        set_vertex(hole_polygon(p->initial_holes.edit(), h), k, user_value, x, y);
 }
 
 void t_true_shape_nester::set_part_hole_vertex_arc(int32_t i, int32_t h, int32_t k, uint8_t direction,
                                                    int64_t tag, double cx, double cy)
 {
     if (t_true_shape_part* p = record_at(engine.parts.parts, i); p != nullptr && idle())
-        set_arc(hole_polygon(p->initial_holes, h), k, direction, tag, cx, cy);
+        set_arc(hole_polygon(p->initial_holes.edit(), h), k, direction, tag, cx, cy);
 }
 
 void t_true_shape_nester::set_stock(int32_t i, int32_t type, int32_t vertex_count, int32_t hole_count,

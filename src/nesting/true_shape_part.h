@@ -1,8 +1,8 @@
 #pragma once
 // The nester's own copy of a part: the caller's outline and holes, and the
 // forms preprocessing derives from them (oriented, one normalised and one
-// offsetted outline per kept rotation). Every array and shape is owned, so a
-// copy is deep.
+// offsetted outline per kept rotation). A copy acts as a deep one: the
+// outlines and holes are shared until one side edits them.
 
 #include "core/circle.h"
 #include "core/point.h"
@@ -10,6 +10,7 @@
 #include "core/polygon_offset.h"
 #include "core/shape.h"
 #include "nesting/grid_position.h"
+#include "nesting/shared_form.h"
 
 #include <pugixml.hpp>
 
@@ -25,16 +26,18 @@ struct t_true_shape_part
 {
     // 0 polygon part, 1 circular part, 255 not defined.
     uint8_t type = 255;
-    std::vector<t_hole> initial_holes;
-    std::vector<t_hole> oriented_holes;
+    // The outlines and holes are shared between identical units (see
+    // shared_form.h); they change only through edit().
+    t_shared_form<std::vector<t_hole>> initial_holes;
+    t_shared_form<std::vector<t_hole>> oriented_holes;
     int32_t num_holes = 0;
     // One entry per kept rotation, each num_holes holes (empty: none).
-    std::vector<std::vector<t_hole>> normalized_holes;
-    std::vector<std::vector<t_hole>> offsetted_holes;
-    std::optional<t_polygon> initial_polygon;
-    std::optional<t_polygon> oriented_polygon;
-    std::vector<t_polygon> normalized_polygons;
-    std::vector<t_inflated_polygon> offsetted_polygons;
+    t_shared_form<std::vector<std::vector<t_hole>>> normalized_holes;
+    t_shared_form<std::vector<std::vector<t_hole>>> offsetted_holes;
+    t_shared_form<std::optional<t_polygon>> initial_polygon;
+    t_shared_form<std::optional<t_polygon>> oriented_polygon;
+    t_shared_form<std::vector<t_polygon>> normalized_polygons;
+    t_shared_form<std::vector<t_inflated_polygon>> offsetted_polygons;
     std::optional<t_circle> initial_circle;
     std::optional<t_circle> oriented_circle;
     std::optional<t_circle> normalized_circle;
@@ -78,7 +81,9 @@ struct t_true_shape_part
     // Preprocessing. Arcs made consistent, boxes, areas and perimeter, and
     // an explicit angle list held by held_rotation_table (one of no finite
     // angle leaves the part its own angle, as a list of one 0 does).
-    void normalize(double precision);
+    // A twin, a part normalised before from the very outline and holes this
+    // part shares, hands over its results instead of a second copy.
+    void normalize(double precision, const t_true_shape_part* twin = nullptr);
     // Both preprocessors return false for a part they refuse (no outline, no
     // extent, no allowed angle); such a part is never placed.
     bool preprocess_circle(const t_true_shape_technical_parameters& parameters, bool frame_mirrored);
@@ -115,14 +120,18 @@ double cutter_growth(const t_true_shape_technical_parameters& parameters);
 // with no stop looked at; at this bound a shape takes well under a second.
 constexpr int32_t max_shape_vertices = 5000;
 
-// What the nester keeps of one unit's outlines, in bytes, for a shape of
-// `vertices` vertices (holes included) turned through `rotations`: the
-// given and the oriented outline, and a normalised and a grown outline per
-// rotation, the grown one counted twice for the arcs its corners gain.
-int64_t true_shape_unit_bytes(int64_t vertices, int32_t rotations);
-// The most a run's units may ask for by true_shape_unit_bytes: a run past it
+// What the nester keeps of a part row's outlines, in bytes, for `units`
+// identical units of a shape of `vertices` vertices (holes included) turned
+// through `rotations`. The units share the given, oriented, normalised and
+// grown outlines (the grown one counted twice for the arcs its corners
+// gain, and two more for the copies preprocessing works on), once a row;
+// each unit adds its record, its placed outline in the result and that
+// outline's copy in the plan made of it.
+int64_t true_shape_row_bytes(int64_t vertices, int32_t rotations, int64_t units);
+// The most a run's rows may ask for by true_shape_row_bytes: a run past it
 // is refused before anything is allocated. 99 000 units of a 200-point part
-// once took all of 4 GB and ended the program.
+// once took all of 4 GB and ended the program; with their outlines shared
+// they still take 3.7 GB, nearly all of it in their placed outlines.
 constexpr int64_t max_true_shape_outline_bytes = int64_t(1) << 30;
 
 // A rotation step turns a part through at most this many rotations per
@@ -166,6 +175,19 @@ struct t_true_shape_part_list
     void destroy() { clear(); }
     // Resets the list to n fresh records, each knowing its position.
     void allocate(int32_t n);
+    // Unit i takes the outline and holes of unit i - 1 (and their oriented
+    // forms) where they are equal to the last bit, so that identical units
+    // keep them once.
+    void share_with_previous(int32_t i);
+    // Every part's t_true_shape_part::normalize, a run of units sharing
+    // their outline and holes measured once.
+    void normalize(double precision);
+    // Per part, whether it holds the very outline and holes of the part
+    // before it (shared, not merely equal) with the same turns and centre:
+    // preprocessing it would make the same forms again, so it takes them
+    // over. same_shape misses such parts once the part before has dropped
+    // its repeated rotations.
+    std::vector<bool> exact_twins() const;
     t_true_shape_part& at(int i) { return parts[static_cast<size_t>(i)]; }
     const t_true_shape_part& at(int i) const { return parts[static_cast<size_t>(i)]; }
 
@@ -187,3 +209,6 @@ struct t_true_shape_part_list
 
 // Hole i of a equals hole i of b for every i.
 bool same_holes(const std::vector<t_hole>& a, const std::vector<t_hole>& b, int32_t count, double tolerance);
+// The two lists hold the same flags and caller values hole by hole, their
+// shapes aside.
+bool same_hole_values(const std::vector<t_hole>& a, const std::vector<t_hole>& b);

@@ -119,9 +119,9 @@ bool t_true_shape_part::read_xml_row(pugi::xml_node row, double precision, int32
                                      std::string& failure)
 {
     t_true_shape_part part;
-    const int kind = read_outline(row.child("shape").child("main_shape"), part.initial_polygon,
+    const int kind = read_outline(row.child("shape").child("main_shape"), part.initial_polygon.edit(),
                                   part.initial_circle, failure);
-    if (kind < 0 || !read_holes(row.child("shape").child("holes"), part.initial_holes, failure))
+    if (kind < 0 || !read_holes(row.child("shape").child("holes"), part.initial_holes.edit(), failure))
         return false;
     part.type = static_cast<uint8_t>(kind);
     part.num_holes = static_cast<int32_t>(part.initial_holes.size());

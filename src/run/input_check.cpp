@@ -265,7 +265,8 @@ t_run_summary t_analyzer::check_run_input() const
         return check.summary;
 
     // Then the memory the nester's units would take, before it takes any:
-    // each unit keeps its own turned outlines.
+    // the units of a row share their turned outlines, and each keeps its
+    // own record and placed outline.
     int64_t outline_bytes = 0;
     const double true_shape_precision =
         bounded_true_shape_precision(technical_parameters->true_shape.precision);
@@ -275,8 +276,8 @@ t_run_summary t_analyzer::check_run_input() const
         if (!part.use_it || part.quantity <= 0 || !part.is_sheet_part() ||
             !listed(true_shape_materials, part.material))
             continue;
-        outline_bytes += part.quantity * true_shape_unit_bytes(drawn_vertices(part.shape),
-                                                               nested_rotations(part, true_shape_precision));
+        outline_bytes += true_shape_row_bytes(drawn_vertices(part.shape),
+                                              nested_rotations(part, true_shape_precision), part.quantity);
         if (outline_bytes > max_true_shape_outline_bytes)
         {
             check.summary.status = run_status_failed;

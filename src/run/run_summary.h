@@ -59,7 +59,7 @@ enum t_run_status : int32_t
 enum t_run_failure : int32_t
 {
     // Memory ran out during the run, or the run would need more than it may
-    // take and was refused before it began (the true-shape units' outlines
+    // take and was refused before it began (the true-shape rows' outlines
     // past max_true_shape_outline_bytes; rows[1] the part row that carried
     // them past it).
     run_failure_out_of_memory = 1,

@@ -184,8 +184,8 @@ TEST(LayoutSearch, HolesOpenOnlyWhenSomethingFitsThem)
 {
     t_true_shape_part frame = stepped_part(rectangle(10, 10), 360);
     frame.initial_holes = {square_hole(1, 1, 4), square_hole(6, 6, 1), square_hole(6, 1, 3)};
-    frame.initial_holes[0].AllowFillHole = frame.initial_holes[1].AllowFillHole = 1;
-    frame.initial_holes[2]._AllowFillHole = 1;
+    frame.initial_holes.edit()[0].AllowFillHole = frame.initial_holes.edit()[1].AllowFillHole = 1;
+    frame.initial_holes.edit()[2]._AllowFillHole = 1;
     frame.num_holes = 3;
     t_prepared_run run = run_of({frame, stepped_part(rectangle(3, 2), 360)}, polygon_stock(50, 50));
     run.parameters.cutter_diameter = 0.25;

@@ -116,7 +116,7 @@ TEST(PartStockGrids, MirrorDirectionAndStop)
     l.set_l_shape(10, 2, 7, 1);
     l.compute_area();
     l.update_bounding_box();
-    p.offsetted_polygons[0].from_polygon(l);
+    p.offsetted_polygons.edit()[0].from_polygon(l);
     t_true_shape_part_list list = list_of({p}, {0});
     t_raster_grid_set across, upside;
     ASSERT_TRUE(build_offset_grids(list, {0}, 1, 0, across, nullptr, 1, tol, 10, nullptr));

@@ -27,8 +27,8 @@ t_true_shape_part l_part()
     t_true_shape_part p;
     p.type = 0;
     p.initial_polygon.emplace();
-    p.initial_polygon->set_l_shape(6, 4, 4, 2);
-    p.initial_polygon->translate(3, 1);
+    p.initial_polygon.edit()->set_l_shape(6, 4, 4, 2);
+    p.initial_polygon.edit()->translate(3, 1);
     allow_quarter_turns(p);
     p.initial_holes = {square_hole(4, 2, 1)};
     p.num_holes = 1;

@@ -289,7 +289,7 @@ TEST(PartPreprocessing, IdenticalNeighbourTakesOverTheWork)
     t_true_shape_part second = polygon_part(shifted, 90);
     second.UserDefinedData = 42;
     add_hole(second, square_hole(1, 1, 1));
-    second.initial_holes[0].UserDefinedData = 7;
+    second.initial_holes.edit()[0].UserDefinedData = 7;
     second.normalize(tol);
     ASSERT_TRUE(t_true_shape_part::same_shape(second, first, parameters.rotation_center, tol));
     second.copy_preprocessing(first);

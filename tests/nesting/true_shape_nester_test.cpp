@@ -364,3 +364,50 @@ TEST(TrueShapeNester, PreprocessOnlyShowsTheGrownOutlines)
     n.get_part_count(count);
     EXPECT_EQ(count, 0);
 }
+
+// Identical units given one after another keep their outlines once, given,
+// turned and grown alike, however many there are; a unit changed after it
+// was shared gets its own outline and leaves the others as they were.
+TEST(TrueShapeNester, IdenticalUnitsKeepTheirOutlinesOnce)
+{
+    t_true_shape_nester n;
+    load(n);
+    const int32_t units = 4;
+    n.set_part_count(units);
+    for (int32_t i = 0; i < units; ++i)
+    {
+        n.set_part(i, 0, 4, 0, 0, 0, 0, 0, 90, 0, 0, i, 100 + i);
+        const double corners[4][2] = {{0, 0}, {3, 0}, {3, 2}, {0, 2}};
+        for (int32_t k = 0; k < 4; ++k)
+            n.set_part_vertex(i, k, k, corners[k][0], corners[k][1]);
+    }
+    // Unit 2 was shared with unit 1 once unit 3 was given.
+    n.set_part_vertex(2, 2, 2, 4, 2);
+    bool read = false;
+    n.preprocessed_slot = [&]
+    {
+        const t_true_shape_part_list& parts = n.engine.parts;
+        const t_true_shape_part& first = parts.at(0);
+        const t_true_shape_part& second = parts.at(1);
+        ASSERT_EQ(second.num_rotations, first.num_rotations);
+        EXPECT_EQ(&second.initial_polygon->vertices, &first.initial_polygon->vertices);
+        EXPECT_EQ(&second.oriented_polygon->vertices, &first.oriented_polygon->vertices);
+        for (size_t r = 0; r < static_cast<size_t>(first.num_rotations); ++r)
+        {
+            EXPECT_EQ(&second.normalized_polygons[r], &first.normalized_polygons[r]);
+            EXPECT_EQ(&second.offsetted_polygons[r], &first.offsetted_polygons[r]);
+        }
+        EXPECT_NE(&parts.at(2).initial_polygon->vertices, &first.initial_polygon->vertices);
+        t_true_shape_nester::t_vertex_report v;
+        ASSERT_TRUE(n.get_part_vertex(2, 2, v));
+        EXPECT_EQ(v.x, 4);
+        for (int32_t i : {0, 1, 3})
+        {
+            ASSERT_TRUE(n.get_part_vertex(i, 2, v));
+            EXPECT_EQ(v.x, 3) << i;
+        }
+        read = true;
+    };
+    n.preprocess();
+    EXPECT_TRUE(read);
+}

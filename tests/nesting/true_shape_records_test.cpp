@@ -77,8 +77,8 @@ TEST(TrueShapeRecords, CopiesAreDeep)
     a.normalized_holes = {a.initial_holes};
     t_true_shape_part b;
     b.assign(a);
-    a.initial_polygon->vertices[0].x = 99;
-    a.normalized_holes[0][0].shape.polygon->vertices[0].x = 99;
+    a.initial_polygon.edit()->vertices[0].x = 99;
+    a.normalized_holes.edit()[0][0].shape.polygon->vertices[0].x = 99;
     EXPECT_EQ(b.initial_polygon->vertices[0].x, 0);
     EXPECT_EQ(b.normalized_holes[0][0].shape.polygon->vertices[0].x, 1);
     b.assign(b);
@@ -123,7 +123,7 @@ TEST(TrueShapeRecords, SameShape)
     auto mirrored = polygon_part(10, 5);
     mirrored.allow_mirror = 1;
     auto other_hole = circle_part(4, true);
-    other_hole.initial_holes[0] = square_hole(0, 0, 1);
+    other_hole.initial_holes.edit()[0] = square_hole(0, 0, 1);
     auto undefined = t_true_shape_part();
 
     const case_t cases[] = {

@@ -27,7 +27,7 @@ t_true_shape_part_list squares(int n)
         p.allowed_angles = {0};
         p.UserDefinedData = 100 + i;
         p.initial_holes = {square_hole(2, 2, 1)};
-        p.initial_holes[0].UserDefinedData = 200 + i;
+        p.initial_holes.edit()[0].UserDefinedData = 200 + i;
         p.num_holes = 1;
     }
     return list;

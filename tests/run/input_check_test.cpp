@@ -141,8 +141,9 @@ const t_refusal_case refusal_cases[] = {
      },
      run_status_invalid_input, 2, input_fault_size_negative, "-1"},
     // A drawn outline past the vertices a shape may have is refused with its
-    // row before the nester spends minutes on it; so are units whose turned
-    // outlines would pass the nester's memory, before any is made.
+    // row before the nester spends minutes on it; so are units whose
+    // outlines would pass the nester's memory, before any is made: shared
+    // turned outlines or not, each of 99 000 units keeps its placed outline.
     {"a drawn part of 100 000 points", [](t_analyzer& a) { drawn_part(a, 100000, 1); },
      run_status_invalid_input, 0, input_fault_too_many_vertices, "100000"},
     {"a drawn sheet past the vertices a shape may have",

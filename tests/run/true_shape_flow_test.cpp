@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -333,4 +334,38 @@ TEST(TrueShapeFlow, TallSheetsTakeTheirParts)
         EXPECT_TRUE(report.valid()) << report.text();
         EXPECT_EQ(report.placed, c.placed);
     }
+}
+
+// Identical units share their turned outlines, and the run is bounded by its
+// distinct parts plus each unit's own record and placed outline: 4 000 units
+// of a 200-point part turned by quarter turns were refused while every unit
+// counted its own turned outlines (1.3 GB by that count, past the 1 GiB the
+// nester may take), and are planned now, the layout judged by the checker.
+TEST(TrueShapeFlow, ManyIdenticalUnitsShareTheirOutlinesAndArePlanned)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    a.technical_parameters->true_shape.resolution = 1;
+    std::vector<std::pair<double, double>> round;
+    const int points = 200;
+    for (int k = 0; k < points; ++k)
+    {
+        const double angle = 2 * M_PI * k / points;
+        round.emplace_back(10 + 10 * std::cos(angle), 10 + 10 * std::sin(angle));
+    }
+    const int units = 4000;
+    t_part part = make_part("20", "20", units, "steel");
+    part.shape.shape = std::make_unique<t_shape_with_holes>();
+    part.shape.shape->main_shape->polygon = drawn(round);
+    part.shape.shape->main_shape->update_bounding_box();
+    part.rotation_step = 90;
+    const double area = part.shape.shape->main_shape->polygon->area;
+    a.parts->rows.push_back(std::move(part));
+    a.stock->rows.push_back(make_stock("100", "60", 1, "steel"));
+
+    // One sheet holds a few of them: the run ends with the rest unplaced.
+    EXPECT_EQ(run_now(a).status, run_status_parts_not_placed);
+    const nest_check::report report = checked_run(a, {{0, {units, std::fabs(area)}}});
+    EXPECT_TRUE(report.valid()) << report.text();
+    EXPECT_GE(report.placed, 10);
 }
