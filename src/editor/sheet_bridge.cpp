@@ -91,8 +91,10 @@ bool t_sheet_bridge::scale_for(const t_part* extra_part, double& scale, int& dig
     // The factor may have grown past what the first values were checked for.
     const auto fits = [scale](const fn& a, const fn& b, const fn& c, const fn& d)
     { return within_cap(a, scale) && within_cap(b, scale) && within_cap(c, scale) && within_cap(d, scale); };
+    const t_trim& trim = sheet.board.trim;
     if (!fits(sheet.board.length, sheet.board.width, technical.rectangular.cutter_thickness,
-              technical.rectangular.maximal_cut_length))
+              technical.rectangular.maximal_cut_length) ||
+        !fits(trim.top, trim.left, trim.bottom, trim.right))
         return false;
     if (extra_part != nullptr)
         for (const fn* size : {&extra_part->length, &extra_part->width})
@@ -165,7 +167,13 @@ bool t_sheet_bridge::load_sheet_into_layout_editor(const t_part* extra_part)
     const t_rectangular_technical_parameters& r = analyzer.technical_parameters->rectangular;
 
     editor.set_mode(0);
-    editor.set_sheet(to_editor_units(sheet.board.length), to_editor_units(sheet.board.width), 0, 0, 0, 0);
+    // The offcuts of a plan run on through the bottom and right trims (the
+    // flow lays the sheet inside the top and left ones only): the editor
+    // needs the trims to keep a moved or inserted piece off them.
+    const t_trim& trim = sheet.board.trim;
+    editor.set_sheet(to_editor_units(sheet.board.length), to_editor_units(sheet.board.width),
+                     to_editor_units(trim.top), to_editor_units(trim.left), to_editor_units(trim.bottom),
+                     to_editor_units(trim.right));
     editor.set_maximal_cut_length(to_editor_units(r.maximal_cut_length));
     editor.set_minimal_break_width(to_editor_units(r.minimal_break_width));
     editor.set_cutter_thickness(to_editor_units(r.cutter_thickness));

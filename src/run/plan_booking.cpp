@@ -75,6 +75,25 @@ bool is_offcut_size(const fn& value, const fn& minimal_useful_size)
     return fn::greater_or_equal(value, minimal_useful_size) && value.to_double() > 0.0;
 }
 
+// The trims of the board edges the offcut reaches. The flow lays a sheet
+// inside its top and left trims but lets the offcuts run on through the
+// bottom and right ones; booked without them, the next plan would cut parts
+// from the untrimmed edge.
+t_trim trims_reached(const t_waste_piece& waste, const t_result_board& board)
+{
+    const fn zero;
+    t_trim reached;
+    if (fn::less_or_equal(waste.top_y, zero))
+        reached.top = board.trim.top;
+    if (fn::less_or_equal(waste.top_x, zero))
+        reached.left = board.trim.left;
+    if (fn::greater_or_equal(waste.bottom_y, board.width))
+        reached.bottom = board.trim.bottom;
+    if (fn::greater_or_equal(waste.bottom_x, board.length))
+        reached.right = board.trim.right;
+    return reached;
+}
+
 } // namespace
 
 bool t_analyzer::plan_names_valid_stock_rows() const
@@ -117,11 +136,16 @@ void t_analyzer::collect_offcuts(t_stock_list& offcuts) const
         const t_stock_item& row = stock->rows[static_cast<std::size_t>(sheet.board.stock_index)];
         for (const t_waste_piece& waste : sheet.wastes)
         {
-            if (!is_offcut_size(waste.width, sheet_minimum) || !is_offcut_size(waste.length, sheet_minimum))
+            // Worth keeping for what lies inside the trims it keeps.
+            const t_trim trims = trims_reached(waste, sheet.board);
+            const fn usable_length = fn::difference(waste.length, trims.left).subtract(trims.right);
+            const fn usable_width = fn::difference(waste.width, trims.top).subtract(trims.bottom);
+            if (!is_offcut_size(usable_width, sheet_minimum) || !is_offcut_size(usable_length, sheet_minimum))
                 continue;
             t_stock_item offcut;
             offcut.length = waste.length;
             offcut.width = waste.width;
+            offcut.trims = trims;
             offcut.quantity = sheet.quantity;
             offcut.index = sheet.board.stock_index;
             offcut.grain = row.grain;

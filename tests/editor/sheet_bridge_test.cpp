@@ -4,6 +4,7 @@
 // edited plan goes through the independent result-sheet checker.
 
 #include "../support/run_check/result_sheet_check.h"
+#include "../support/run_check/trimmed_sheet_plan.h"
 #include "editor/layout_editor.h"
 #include "editor/sheet_bridge.h"
 #include "run/analyzer.h"
@@ -117,6 +118,13 @@ struct planned
         }
         analyzer.prepare_run();
         analyzer.run(nullptr);
+        show(0);
+        bridge = std::make_unique<t_sheet_bridge>(analyzer, editor, state.fields());
+    }
+    // A plan laid by hand instead of a run.
+    explicit planned(void (*lay)(t_analyzer&))
+    {
+        lay(analyzer);
         show(0);
         bridge = std::make_unique<t_sheet_bridge>(analyzer, editor, state.fields());
     }
@@ -678,23 +686,14 @@ TEST(sheet_bridge, statistics_after_hand_edits_equal_a_fresh_computation)
     ASSERT_EQ(statistics_faults(a), "");
     const int edits_of_each = 6;
 
-    // The editor knows no trims: the offcuts reach over the far trims, so a
-    // place is taken only where the piece stays clear of them.
-    const auto clear_of_far_trims = [&s](const t_waste_piece& waste, const fn& length, const fn& width)
-    {
-        return fn::less_or_equal(fn::sum(waste.top_x, length),
-                                 fn::difference(s.board.length, s.board.trim.right)) &&
-               fn::less_or_equal(fn::sum(waste.top_y, width),
-                                 fn::difference(s.board.width, s.board.trim.bottom));
-    };
+    // The offcuts reach over the far trims: every place is tried, and the
+    // editor keeps what it takes clear of them.
     int moved = 0;
     for (int piece = 0; piece < s.num_pieces() && moved < edits_of_each; ++piece)
         for (int w = 0; w < s.num_wastes() && moved < edits_of_each; ++w)
         {
             const t_waste_piece waste = s.wastes[static_cast<std::size_t>(w)];
-            const t_placed_piece& p = s.pieces[static_cast<std::size_t>(piece)];
-            if (!clear_of_far_trims(waste, p.length, p.width) ||
-                !plan.bridge->move_piece(piece, waste.top_x.to_double(), waste.top_y.to_double(), false))
+            if (!plan.bridge->move_piece(piece, waste.top_x.to_double(), waste.top_y.to_double(), false))
                 continue;
             ++moved;
             SCOPED_TRACE("move " + std::to_string(moved));
@@ -710,8 +709,7 @@ TEST(sheet_bridge, statistics_after_hand_edits_equal_a_fresh_computation)
         t_part part = sized_part("120.4", "60");
         plan.state.selected_waste_index = w;
         int32_t row = -1;
-        if (!clear_of_far_trims(s.wastes[static_cast<std::size_t>(w)], part.length, part.width) ||
-            plan.bridge->insert_piece_into_sheet(part, row) != insert_piece_done)
+        if (plan.bridge->insert_piece_into_sheet(part, row) != insert_piece_done)
             continue;
         ++inserted;
         SCOPED_TRACE("insertion " + std::to_string(inserted));
@@ -754,6 +752,92 @@ TEST(sheet_bridge, statistics_after_hand_edits_equal_a_fresh_computation)
         ASSERT_NE(plan.bridge->remove_selected_piece_from_sheet(remaining), -2);
         EXPECT_EQ(sheet_faults(s, useful), "");
         EXPECT_EQ(statistics_faults(a), "");
+        EXPECT_EQ(plan.plan_faults(), "");
+    }
+}
+
+// The offcuts of a trimmed board run through its bottom and right trims: a
+// piece moved or inserted there keeps clear of them, and one that could only
+// lie across a trim is refused with nothing changed. Each case on a fresh
+// copy of the hand-laid plan.
+TEST(sheet_bridge, moves_and_insertions_keep_clear_of_the_trims)
+{
+    struct edit
+    {
+        const char* name;
+        // A move of piece `index` to the corner (x, y), or an insertion of a
+        // piece of length x width into offcut `index`.
+        bool insertion;
+        int index;
+        const char* x;
+        const char* y;
+        const char* length;
+        const char* width;
+        // The edited piece afterwards, as pieces_at writes it; "" refused.
+        const char* placed;
+    };
+    const edit cases[] = {
+        {"C into O3, as wide as C up to the right edge", false, trimmed_plan_c, "1800", "10", "", "", ""},
+        {"C turned into O3, narrower than it inside the trim", false, trimmed_plan_c, "1800", "10", "150",
+         "200", "1800,10 150x200"},
+        {"C into the right half of O1, pushed clear of the right trim", false, trimmed_plan_c, "1500",
+         "818.8", "", "", "1790,818.8 200x150"},
+        {"C into the left end of O1", false, trimmed_plan_c, "10", "818.8", "", "", "10,818.8 200x150"},
+        {"C into the lower right corner of its column, clear of the right trim", false, trimmed_plan_c,
+         "1990", "800", "", "", "1790,664.4 200x150"},
+        {"900 x 175 into O1, 181.2 high down to the bottom edge", true, trimmed_plan_o1, "", "", "900", "175",
+         ""},
+        {"900 x 171.2 into O1, as high as it is inside the trim", true, trimmed_plan_o1, "", "", "900",
+         "171.2", "10,818.8 900x171.2"},
+        {"190 x 100 into O3, as wide as it is inside the trim", true, trimmed_plan_o3, "", "", "190", "100",
+         "1800,10 190x100"},
+        {"200 x 100 into O3", true, trimmed_plan_o3, "", "", "200", "100", ""},
+    };
+    for (const edit& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planned plan(lay_trimmed_sheet_plan);
+        ASSERT_EQ(plan.plan_faults(), "");
+        t_analyzer& a = plan.analyzer;
+        t_result_sheet& s = plan.sheet();
+        const fn& useful = a.technical_parameters->rectangular.minimal_useful_size;
+        ASSERT_EQ(sheet_faults(s, useful), "");
+        const std::string sheet = sheet_text(s), demand = demand_text(*a.parts);
+        const std::string totals = totals_text(a.sheet_material_totals);
+
+        bool done = false;
+        int edited = c.index;
+        if (c.insertion)
+        {
+            plan.state.selected_waste_index = c.index;
+            t_part part = sized_part(c.length, c.width);
+            int32_t row = -1;
+            const int32_t result = plan.bridge->insert_piece_into_sheet(part, row);
+            EXPECT_TRUE(result == insert_piece_done || result == insert_piece_does_not_fit) << result;
+            done = result == insert_piece_done;
+            edited = s.num_pieces() - 1;
+        }
+        else
+        {
+            const bool turned = c.length[0] != 0;
+            done = plan.bridge->move_piece(c.index, number(c.x).to_double(), number(c.y).to_double(), turned);
+        }
+
+        if (c.placed[0] == 0)
+        {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(sheet_text(s), sheet);
+            EXPECT_EQ(demand_text(*a.parts), demand);
+            EXPECT_EQ(totals_text(a.sheet_material_totals), totals);
+            continue;
+        }
+        ASSERT_TRUE(done);
+        const t_placed_piece& p = s.pieces.at(static_cast<std::size_t>(edited));
+        EXPECT_EQ(text_of(p.top_x) + ',' + text_of(p.top_y) + ' ' + text_of(p.length) + 'x' +
+                      text_of(p.width),
+                  c.placed);
+        EXPECT_EQ(sheet_faults(s, useful), "");
+        EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
         EXPECT_EQ(plan.plan_faults(), "");
     }
 }

@@ -10,12 +10,14 @@
 #include "drawing/device_mapping.h"
 #include "mainwindow/diagram_hits.h"
 #include "run_check/result_sheet_check.h"
+#include "run_check/trimmed_sheet_plan.h"
 #include "texts/ui_texts.h"
 
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <sstream>
 
@@ -133,7 +135,7 @@ class gui_diagram_edit_test : public gui_results_test
     void SetUp() override
     {
         gui_results_test::SetUp();
-        plan_and_show();
+        show_plan();
         if (HasFatalFailure())
             return;
         set_check(main_window->move_piece_check, true);
@@ -145,6 +147,9 @@ class gui_diagram_edit_test : public gui_results_test
         answer.Unregister();
         gui_results_test::TearDown();
     }
+
+    // The sample's plan unless a test shows another.
+    virtual void show_plan() { plan_and_show(); }
 
     // Right button released at p: the menu shown, or null.
     wxMenu* right_click(wxPoint p)
@@ -476,6 +481,142 @@ TEST_F(gui_diagram_edit_test, a_size_too_large_to_scale_is_refused_while_the_ins
     EXPECT_EQ(sheet.num_pieces(), pieces);
     EXPECT_EQ(analyzer->parts->count(), parts);
     EXPECT_EQ(grid_texts(main_window->parts_grid), grid);
+}
+
+// The hand-laid plan on a trimmed board in the window, its lists in the
+// grids; pieces dragged with the real pointer.
+class gui_trimmed_sheet_edit_test : public gui_diagram_edit_test
+{
+  protected:
+    void show_plan() override
+    {
+        lay_trimmed_sheet_plan(*analyzer);
+        main_window->clear_parts_grid();
+        main_window->fill_parts_grid(*analyzer->parts);
+        main_window->clear_stock_grid();
+        main_window->fill_stock_grid(*analyzer->stock);
+        main_window->build_sheet_buttons();
+        ui_state.result_state = 1;
+        main_window->enable_result_buttons();
+        main_window->show_result_sheet(0);
+        main_window->Raise();
+        settle_windows();
+        ASSERT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
+    }
+
+    // A point of the sheet on the screen.
+    wxPoint on_screen(double x, double y) const
+    {
+        const t_device_point p = main_window->diagram_view().map(x, y);
+        return main_window->diagram_canvas->ClientToScreen(wxPoint(p.x, p.y));
+    }
+    void pause()
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            settle_windows();
+            wxMilliSleep(10);
+        }
+    }
+    // Takes the piece by its middle with the left button and lets it go where
+    // its corner of the least sheet coordinates lies at (x, y), the pointer
+    // moved in steps as a hand would.
+    void drag_with_pointer(const t_placed_piece& piece, double x, double y)
+    {
+        wxUIActionSimulator pointer;
+        const wxPoint from = on_screen((piece.top_x.to_double() + piece.bottom_x.to_double()) / 2,
+                                       (piece.top_y.to_double() + piece.bottom_y.to_double()) / 2);
+        pointer.MouseMove(from);
+        pause();
+        pointer.MouseDown();
+        pause();
+        ASSERT_EQ(ui_state.dragged_piece, &piece) << "the press took the piece";
+        const wxPoint corner = on_screen(x, y);
+        const wxPoint pressed_corner = main_window->diagram_canvas->ClientToScreen(
+            wxPoint(main_window->drag_left, main_window->drag_top + main_window->drag_height));
+        const wxPoint to = from + (corner - pressed_corner);
+        for (int step = 1; step <= 4; ++step)
+        {
+            pointer.MouseMove(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+            pause();
+        }
+        pointer.MouseUp();
+        pause();
+        EXPECT_EQ(ui_state.dragged_piece, nullptr);
+    }
+    // Right button on an offcut, "Insert piece", and the window answered.
+    void insert_with_pointer(const t_waste_piece& offcut, const char* length, const char* width)
+    {
+        wxUIActionSimulator pointer;
+        pointer.MouseMove(on_screen((offcut.top_x.to_double() + offcut.bottom_x.to_double()) / 2,
+                                    (offcut.top_y.to_double() + offcut.bottom_y.to_double()) / 2));
+        pause();
+        shown_menus.clear();
+        pointer.MouseClick(wxMOUSE_BTN_RIGHT);
+        pause();
+        ASSERT_EQ(shown_menus.size(), 1u);
+        ASSERT_EQ(shown_menus.back(), main_window->insert_piece_menu);
+        answer.length = length;
+        answer.width = width;
+        answer.label = "inserted";
+        choose(1001);
+    }
+};
+
+std::string place_of(const t_placed_piece& p)
+{
+    return p.top_x.to_text('.') + "," + p.top_y.to_text('.') + " " + p.length.to_text('.') + "x" +
+           p.width.to_text('.');
+}
+
+// The offcuts of the trimmed board run through its bottom and right trims;
+// nothing dragged or inserted there may reach into a trim.
+TEST_F(gui_trimmed_sheet_edit_test, a_piece_dragged_into_a_trimmed_offcut_keeps_clear_of_the_trim_or_stays)
+{
+    t_result_sheet& sheet = *ui_state.current_sheet;
+    expect_plan_sound();
+    const t_placed_piece& c = sheet.pieces[trimmed_plan_c];
+    capture_window(main_window, "trimmed_sheet_before_drag");
+
+    // Into O3, 200 wide up to the right edge: C would reach into the trim.
+    const std::string before = pieces_text(sheet);
+    const std::string totals = totals_text(analyzer->sheet_material_totals);
+    drag_with_pointer(c, 1850, 100);
+    EXPECT_EQ(pieces_text(sheet), before);
+    EXPECT_EQ(totals_text(analyzer->sheet_material_totals), totals);
+    capture_window(main_window, "trimmed_sheet_drag_refused");
+
+    // Into the right half of O1: pushed to the right, clear of the trim.
+    drag_with_pointer(c, 1500, 860);
+    EXPECT_EQ(place_of(sheet.pieces[trimmed_plan_c]), "1790,818.8 200x150");
+    expect_plan_sound();
+    capture_window(main_window, "trimmed_sheet_drag_kept");
+}
+
+TEST_F(gui_trimmed_sheet_edit_test,
+       a_piece_inserted_into_a_trimmed_offcut_keeps_clear_of_the_trim_or_is_refused)
+{
+    t_result_sheet& sheet = *ui_state.current_sheet;
+    const int pieces = sheet.num_pieces();
+    const int parts = analyzer->parts->count();
+    const std::string before = pieces_text(sheet);
+
+    // 175 high into O1, 181.2 high down to the bottom edge: only 171.2 lie
+    // inside the trim.
+    prompted.messages.clear();
+    insert_with_pointer(sheet.wastes[trimmed_plan_o1], "900", "175");
+    ASSERT_EQ(answer.shown, 1);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, "The piece does not fit into this free area.");
+    EXPECT_EQ(pieces_text(sheet), before);
+    EXPECT_EQ(analyzer->parts->count(), parts);
+
+    insert_with_pointer(sheet.wastes[trimmed_plan_o1], "900", "171.2");
+    ASSERT_EQ(sheet.num_pieces(), pieces + 1);
+    EXPECT_EQ(place_of(sheet.pieces.back()), "10,818.8 900x171.2");
+    EXPECT_EQ(analyzer->parts->count(), parts + 1);
+    expect_plan_sound();
+    capture_window(main_window, "trimmed_sheet_inserted");
 }
 
 TEST(diagram_hits, strict_insides_and_cuts_within_five_pixels)

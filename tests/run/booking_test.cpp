@@ -8,6 +8,10 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -407,6 +411,161 @@ TEST(booking, pieces_cut_smaller_or_larger_than_their_rows_still_book_their_rows
 
     ASSERT_EQ(a.apply_solution(), apply_result_applied);
     EXPECT_EQ(a.parts->count(), 0) << rows_text(*a.parts);
+}
+
+} // namespace
+
+namespace
+{
+
+// A booked offcut that reaches an edge of its board keeps that edge's trim,
+// so that the next plan trims it again, and is kept only when it reaches the
+// minimal useful size inside its trims. Each case one waste on one sheet.
+TEST(booking, offcuts_reaching_a_trimmed_edge_carry_its_trim_and_are_judged_inside_it)
+{
+    typedef std::vector<const char*> texts;
+    const texts mm = {"2800", "2070", "10", "10", "10", "10"};
+    const texts inches = {"96", "48", "1/4", "1/4", "1/4", "1/4"};
+    const texts inches_uneven = {"96", "48", "1/8", "3/16", "1/4", "5/16"};
+    const struct
+    {
+        const char* name;
+        texts board; // length, width, trims top, left, bottom, right
+        const char* minimal_useful_size;
+        texts waste; // x, y, length, width
+        // The booked offcut's trims top, left, bottom, right; none: not booked.
+        texts booked_trims;
+    } cases[] = {
+        {"mm, reaching the right edge", mm, "50", {"2262", "10", "538", "908"}, {"0", "0", "0", "10"}},
+        {"mm, reaching the bottom and right edges",
+         mm,
+         "50",
+         {"1458", "922", "1342", "1148"},
+         {"0", "0", "10", "10"}},
+        {"mm, inside the trims", mm, "50", {"10", "10", "500", "500"}, {"0", "0", "0", "0"}},
+        {"mm, wide enough only with the bottom trim", mm, "100", {"10", "1965", "500", "105"}, {}},
+        {"mm, a strip narrower than the trim", mm, "0", {"2794.4", "10", "5.6", "908"}, {}},
+        {"inches, 6 3/16 with a trim of 1/4 keeps 5 15/16",
+         inches,
+         "6",
+         {"89 13/16", "1/4", "6 3/16", "20"},
+         {}},
+        {"inches, 6 1/4 with a trim of 1/4 keeps 6",
+         inches,
+         "6",
+         {"89 3/4", "1/4", "6 1/4", "20"},
+         {"0", "0", "0", "1/4"}},
+        {"inches, the top, left and bottom edges each their own trim",
+         inches_uneven,
+         "6",
+         {"0", "0", "90", "48"},
+         {"1/8", "3/16", "1/4", "0"}},
+        {"inches, the right edge its own trim",
+         inches_uneven,
+         "6",
+         {"80", "10", "16", "20"},
+         {"0", "0", "0", "5/16"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const bool booked = !c.booked_trims.empty();
+        t_analyzer a;
+        a.technical_parameters->rectangular.minimal_useful_size = number(c.minimal_useful_size);
+        a.stock->rows = {make_stock(c.board[0], c.board[1], 2, "oak", 80.0)};
+        a.stock->rows[0].trims.init_sides(number(c.board[2]), number(c.board[3]), number(c.board[4]),
+                                          number(c.board[5]));
+        t_result_sheet sheet = sheet_of(*a.stock, 0, 1);
+        sheet.wastes = {waste_of(c.waste[0], c.waste[1], c.waste[2], c.waste[3])};
+        a.result_sheets = {sheet};
+
+        ASSERT_EQ(a.apply_solution(), apply_result_applied);
+        EXPECT_EQ(a.stock->count(), booked ? 2 : 1);
+        EXPECT_EQ(a.stock->rows[0].quantity, 1);
+        if (!booked || a.stock->count() != 2)
+            continue;
+        // The rectangle as laid, the trims of the edges it reaches.
+        const t_stock_item& offcut = a.stock->rows[1];
+        EXPECT_EQ(text_of(offcut.length), text_of(number(c.waste[2])));
+        EXPECT_EQ(text_of(offcut.width), text_of(number(c.waste[3])));
+        EXPECT_EQ(text_of(offcut.trims.top), text_of(number(c.booked_trims[0])));
+        EXPECT_EQ(text_of(offcut.trims.left), text_of(number(c.booked_trims[1])));
+        EXPECT_EQ(text_of(offcut.trims.bottom), text_of(number(c.booked_trims[2])));
+        EXPECT_EQ(text_of(offcut.trims.right), text_of(number(c.booked_trims[3])));
+        EXPECT_EQ(offcut.material.str(), "oak");
+    }
+}
+
+// A run on a trimmed board: what booking adds to the stock is worked out
+// again here from the plan's offcuts, exactly; the next plan, drawn from the
+// booked offcuts alone, keeps its pieces inside their trims.
+TEST(booking, a_run_on_a_trimmed_board_books_its_offcuts_with_the_trims_they_reach)
+{
+    typedef t_fractional_number fn;
+    t_analyzer a;
+    use_fast_settings(a);
+    t_rectangular_technical_parameters& r = a.technical_parameters->rectangular;
+    r.cutter_thickness = number("4.4");
+    r.minimal_useful_size = number("50");
+    a.parts->rows = {make_part("600", "400", 5, "oak"), make_part("797.8", "310", 6, "oak"),
+                     make_part("450.5", "1200", 2, "oak")};
+    a.stock->rows = {make_stock("2800", "2070", 3, "oak", 80.0)};
+    a.stock->rows[0].trims.set_all(number("10"));
+    ASSERT_EQ(run_now(a).status, run_status_done);
+    EXPECT_PLAN_VALID(a);
+
+    // Each offcut worth keeping, as "length x width trims top left bottom
+    // right", with the number of sheets it comes from.
+    const auto key = [](const fn& length, const fn& width, const t_trim& t)
+    {
+        return text_of(length) + " x " + text_of(width) + " trims " + text_of(t.top) + ' ' + text_of(t.left) +
+               ' ' + text_of(t.bottom) + ' ' + text_of(t.right);
+    };
+    std::map<std::string, int> expected;
+    int trimmed = 0;
+    for (const t_result_sheet& sheet : a.result_sheets)
+    {
+        const t_result_board& board = sheet.board;
+        for (const t_waste_piece& w : sheet.wastes)
+        {
+            const fn zero;
+            t_trim reached;
+            reached.top = fn::equals(w.top_y, zero) ? board.trim.top : zero;
+            reached.left = fn::equals(w.top_x, zero) ? board.trim.left : zero;
+            reached.bottom = fn::equals(w.bottom_y, board.width) ? board.trim.bottom : zero;
+            reached.right = fn::equals(w.bottom_x, board.length) ? board.trim.right : zero;
+            const fn usable_length = fn::difference(fn::difference(w.length, reached.left), reached.right);
+            const fn usable_width = fn::difference(fn::difference(w.width, reached.top), reached.bottom);
+            if (fn::less(usable_length, r.minimal_useful_size) ||
+                fn::less(usable_width, r.minimal_useful_size))
+                continue;
+            trimmed += reached.is_zero() ? 0 : 1;
+            expected[key(w.length, w.width, reached)] += sheet.quantity;
+        }
+    }
+    ASSERT_GT(trimmed, 0) << "the plan has offcuts at the far edges";
+
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    std::map<std::string, int> booked;
+    t_stock_list offcuts;
+    for (const t_stock_item& item : a.stock->rows)
+    {
+        if (fn::equals(item.length, number("2800")) && fn::equals(item.width, number("2070")))
+            continue;
+        booked[key(item.length, item.width, item.trims)] += item.quantity;
+        offcuts.rows.push_back(item);
+    }
+    EXPECT_EQ(booked, expected);
+
+    // The next plan cuts from the booked offcuts only.
+    t_analyzer next;
+    use_fast_settings(next);
+    *next.technical_parameters = *a.technical_parameters;
+    next.stock->rows = offcuts.rows;
+    next.parts->rows = {make_part("300", "200", 4, "oak"), make_part("120.4", "60", 6, "oak")};
+    run_now(next);
+    ASSERT_FALSE(next.result_sheets.empty());
+    EXPECT_PLAN_VALID(next);
 }
 
 } // namespace
