@@ -334,13 +334,10 @@ void t_main_quil_window::load_project()
     t_project_section_flags& flags = project_section_flags;
     reset_project_load_save_options(flags);
     t_project_probe probe;
-    if (!probe_project_file(path, probe))
+    t_file_result refusal;
+    if (!probe_project_file(path, probe, &refusal))
     {
-        pugi::xml_document document;
-        const t_file_result why = load_xml_file(path, document);
-        report_failure(why ? fill_text(txt_is_not_a_project, {quoted_text(path)}) + " " +
-                                 fill_text(txt_it_holds_no, {quoted_text("data")}) + "."
-                           : why.message);
+        report_failure(refusal.message);
         return;
     }
     flags.flags[t_project_section_flags::available_parts] = probe.parts;
@@ -356,10 +353,12 @@ void t_main_quil_window::load_project()
     const bool results_chosen = flags.flags[t_project_section_flags::chosen_results];
 
     wxBusyCursor busy;
-    clear_results_view();
-    // Products and edge bands are read with the project and dropped.
+    // Products and edge bands are read with the project and dropped. The
+    // sheets are read aside: a file the reader refuses changes nothing, so
+    // the plan shown, hand edits and all, stays in view.
     t_edge_band_list edge_bands;
     t_product_list products;
+    std::vector<t_result_sheet> sheets;
     t_project_content content;
     content.parts = analyzer->parts.get();
     content.demand_components = &analyzer->component_refs;
@@ -367,7 +366,7 @@ void t_main_quil_window::load_project()
     content.technical = analyzer->technical_parameters.get();
     content.edge_bands = &edge_bands;
     content.products = &products;
-    content.result_sheets = &analyzer->result_sheets;
+    content.result_sheets = &sheets;
     t_project_load_choice choice;
     choice.parts = parts_chosen;
     choice.stock = stock_chosen;
@@ -378,7 +377,11 @@ void t_main_quil_window::load_project()
     if (!result)
         report_failure(result.message);
     else
+    {
+        clear_results_view();
+        analyzer->result_sheets = std::move(sheets);
         show_loaded_project(parts_chosen, stock_chosen, results_chosen);
+    }
     enable_result_buttons();
 }
 
