@@ -4,11 +4,14 @@
 #include "model/grid_rounding.h"
 #include "texts/ui_texts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <numeric>
 
 std::string trim_trailing_blanks(const std::string& text)
 {
@@ -404,17 +407,33 @@ void read_shared_columns(const t_row_reader<T_record>& reader, const T_columns& 
     record.use_it = use_it_text_is_set(reader.cell(columns.use_it)) ? 1 : 0;
 }
 
-// Rebuilds the list from the rows that hold both sizes, then the kept records
-// no row shows; `saved` is kept.
+// Rebuilds the list from the rows that hold both sizes and the kept records
+// no row shows, placed as `unshown` says; `saved` is kept.
 template <typename T_record, typename T_list, typename T_columns, typename T_read_rest>
 void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list,
-               const t_kept_rows<T_record>* kept, T_read_rest read_rest)
+               const t_kept_rows<T_record>* kept, t_unshown_rows unshown, T_read_rest read_rest)
 {
     const int32_t saved = list.saved;
     list.rows.clear();
+    std::vector<std::size_t> aside(kept ? kept->unshown.size() : 0);
+    std::iota(aside.begin(), aside.end(), 0);
+    if (unshown == t_unshown_rows::in_place)
+        std::stable_sort(aside.begin(), aside.end(),
+                         [&](std::size_t a, std::size_t b) { return kept->place_of(a) < kept->place_of(b); });
+    std::size_t next_aside = 0;
+    const auto add_aside_above = [&](int row)
+    {
+        for (; next_aside < aside.size() && kept->place_of(aside[next_aside]) <= row; ++next_aside)
+        {
+            list.rows.push_back(kept->unshown[aside[next_aside]]);
+            list.rows.back().index = list.count() - 1;
+        }
+    };
     for_each_sized_row(cells, columns.Length, columns.Width,
                        [&](int row)
                        {
+                           if (unshown == t_unshown_rows::in_place)
+                               add_aside_above(row);
                            const T_record* kept_record = kept ? kept->at(row) : nullptr;
                            list.rows.push_back(kept_record ? *kept_record : T_record());
                            T_record& record = list.rows.back();
@@ -423,12 +442,7 @@ void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list
                            read_rest(reader, record);
                            record.index = list.count() - 1;
                        });
-    if (kept)
-        for (const T_record& record : kept->unshown)
-        {
-            list.rows.push_back(record);
-            list.rows.back().index = list.count() - 1;
-        }
+    add_aside_above(std::numeric_limits<int>::max());
     list.saved = saved;
 }
 
@@ -448,14 +462,14 @@ void write_rows(t_grid_cells& cells, const T_list& list, t_kept_rows<T_record>* 
         if (shown(record))
             fill_row(record, row++);
         else
-            kept->unshown.push_back(record);
+            kept->set_aside(record, row);
 }
 
 template <typename T_record, typename T_list, typename T_fill_row>
 void fill_rows(t_grid_cells& cells, const T_list& list, t_kept_rows<T_record>* kept, T_fill_row fill_row)
 {
     if (kept)
-        kept->unshown.clear();
+        kept->clear_unshown();
     write_rows(cells, list, kept, 0, fill_row);
 }
 
@@ -524,9 +538,9 @@ void append_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, cons
 }
 
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
-                     const t_kept_parts* kept)
+                     const t_kept_parts* kept, t_unshown_rows unshown)
 {
-    read_rows(cells, columns, parts, kept,
+    read_rows(cells, columns, parts, kept, unshown,
               [&](const t_row_reader<t_part>& reader, t_part& part)
               {
                   reader.read(columns.Customer, &t_part::customer, label_text, label_of, part);
@@ -542,9 +556,9 @@ void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, 
 }
 
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,
-                     const t_kept_stock* kept)
+                     const t_kept_stock* kept, t_unshown_rows unshown)
 {
-    read_rows(cells, columns, stock, kept,
+    read_rows(cells, columns, stock, kept, unshown,
               [&](const t_row_reader<t_stock_item>& reader, t_stock_item& item)
               {
                   reader.read(columns.Price, &t_stock_item::price, price_text, price_of, item);

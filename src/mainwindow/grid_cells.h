@@ -98,8 +98,8 @@ bool validate_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, in
 // is kept here so that reading the grid gives them back, and a shown cell
 // whose text is still the one written from the record gives back the record's
 // exact value. Records the grid cannot show at all (bar pieces, drawn parts
-// and sheets) are kept aside in their order and follow the shown rows when
-// the grid is read, so they stay in the lists and files.
+// and sheets) are kept aside in their order, each with the grid row it stood
+// above, so that reading the grid keeps them in the lists and files.
 template <typename T_record> class t_kept_rows
 {
   public:
@@ -126,16 +126,37 @@ template <typename T_record> class t_kept_rows
     {
         if (row >= 0 && row < static_cast<int>(by_row.size()))
             by_row.erase(by_row.begin() + row);
+        for (int& place : unshown_places)
+            if (place > row)
+                --place;
     }
     void clear()
     {
         by_row.clear();
-        unshown.clear();
+        clear_unshown();
     }
+    void clear_unshown()
+    {
+        unshown.clear();
+        unshown_places.clear();
+    }
+    // A record no row can show, standing above grid row `place`.
+    void set_aside(const T_record& record, int place)
+    {
+        unshown.push_back(record);
+        unshown_places.resize(unshown.size() - 1, no_place);
+        unshown_places.push_back(place);
+    }
+    // The grid row the set-aside record `k` stood above; past every row when
+    // it was set aside without one.
+    int place_of(std::size_t k) const { return k < unshown_places.size() ? unshown_places[k] : no_place; }
 
     std::vector<T_record> unshown;
 
   private:
+    static constexpr int no_place = 1 << 30;
+    std::vector<int> unshown_places;
+
     std::vector<std::optional<T_record>> by_row;
 };
 using t_kept_parts = t_kept_rows<t_part>;
@@ -145,10 +166,20 @@ using t_kept_stock = t_kept_rows<t_stock_item>;
 bool grid_can_show(const t_part& part);
 bool grid_can_show(const t_stock_item& item);
 
+// Where reading puts the set-aside records: after the shown rows, the order
+// a run numbers the parts in (its plan and the grid rows it marks count the
+// shown rows only), or back in their place among them, the order the files
+// the grid is written to keep.
+enum class t_unshown_rows
+{
+    last,
+    in_place
+};
+
 // Writing records into rows and reading the rows that have both sizes back.
 // With `kept`, the rows written remember their records, the records no row
 // can show are set aside in it, and reading starts each row from its kept
-// record and appends the set-aside ones; without it a read row takes the
+// record and adds the set-aside ones; without it a read row takes the
 // record's defaults.
 void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row,
                     t_kept_parts* kept = nullptr);
@@ -163,9 +194,9 @@ void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const 
 void append_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts,
                        t_kept_parts* kept = nullptr);
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
-                     const t_kept_parts* kept = nullptr);
+                     const t_kept_parts* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last);
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,
-                     const t_kept_stock* kept = nullptr);
+                     const t_kept_stock* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last);
 
 // Every cell emptied and every use-it cell "1", in the normal text colour.
 void clear_rows(t_grid_cells& cells, int use_it_column);

@@ -76,8 +76,10 @@ class t_main_quil_window : public wxFrame
     void clear_parts_grid();
     void clear_stock_grid();
     void colour_parts_rows();
-    void read_parts_grid(t_parts_list& parts) const;
-    void read_stock_grid(t_stock_list& stock) const;
+    // The rows no grid row shows go last, as a run numbers them, or back in
+    // their place, as a file written from the grid keeps them.
+    void read_parts_grid(t_parts_list& parts, t_unshown_rows unshown = t_unshown_rows::last) const;
+    void read_stock_grid(t_stock_list& stock, t_unshown_rows unshown = t_unshown_rows::last) const;
     // Ends an edit still open in either grid as Return would, so commands
     // that read or replace the grids see what the user typed; false when
     // the typed text was refused (its message shown), and the command that
@@ -323,8 +325,10 @@ class t_main_quil_window : public wxFrame
     // The options window over `project_section_flags`; false unless OK.
     bool choose_project_sections();
     void show_loaded_project(bool parts_chosen, bool stock_chosen, bool results_chosen);
-    // The project file to save to, the grids read into the lists; empty when cancelled.
-    std::string choose_project_save_path();
+    // The project file to save to, the grids read into the controller's lists
+    // and, in the order a file keeps, into `parts` and `stock`; empty when
+    // cancelled.
+    std::string choose_project_save_path(t_parts_list& parts, t_stock_list& stock);
     bool write_project(const std::string& path, const t_project_content& content);
 
     // main_window_run.cpp

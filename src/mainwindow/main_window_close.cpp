@@ -68,7 +68,7 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
     if (analyzer)
     {
         t_stock_list stock;
-        read_stock_grid(stock);
+        read_stock_grid(stock, t_unshown_rows::in_place);
         bool stock_written = false;
         const std::string failures = stock_save_failures(stock, &stock_written);
         // A stock folder that cannot be written must not keep the program

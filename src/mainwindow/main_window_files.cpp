@@ -167,13 +167,15 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
         return false;
     }
     read_parts_grid(*analyzer->parts);
+    t_parts_list rows;
+    read_parts_grid(rows, t_unshown_rows::in_place);
     std::string failure;
     // Written with the separator and decimal character the file is read with,
     // so a saved file opens again unchanged.
     const bool written =
         kind == t_parts_file_kind::delimited_text
-            ? analyzer->parts->write_csv(path, text_file_separator, text_file_decimal_character, &failure)
-            : analyzer->parts->save_file(path, &failure);
+            ? rows.write_csv(path, text_file_separator, text_file_decimal_character, &failure)
+            : rows.save_file(path, &failure);
     if (!written)
     {
         report_failure(std::string(txt_the_parts_could_not_be_saved) + " " + failure);
@@ -247,7 +249,7 @@ void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
 bool t_main_quil_window::save_stock_with_backup()
 {
     t_stock_list stock;
-    read_stock_grid(stock);
+    read_stock_grid(stock, t_unshown_rows::in_place);
     return write_stock_files(stock);
 }
 
@@ -332,13 +334,10 @@ void t_main_quil_window::load_project()
     t_project_section_flags& flags = project_section_flags;
     reset_project_load_save_options(flags);
     t_project_probe probe;
-    if (!probe_project_file(path, probe))
+    t_file_result refusal;
+    if (!probe_project_file(path, probe, &refusal))
     {
-        pugi::xml_document document;
-        const t_file_result why = load_xml_file(path, document);
-        report_failure(why ? fill_text(txt_is_not_a_project, {quoted_text(path)}) + " " +
-                                 fill_text(txt_it_holds_no, {quoted_text("data")}) + "."
-                           : why.message);
+        report_failure(refusal.message);
         return;
     }
     flags.flags[t_project_section_flags::available_parts] = probe.parts;
@@ -354,10 +353,12 @@ void t_main_quil_window::load_project()
     const bool results_chosen = flags.flags[t_project_section_flags::chosen_results];
 
     wxBusyCursor busy;
-    clear_results_view();
-    // Products and edge bands are read with the project and dropped.
+    // Products and edge bands are read with the project and dropped. The
+    // sheets are read aside: a file the reader refuses changes nothing, so
+    // the plan shown, hand edits and all, stays in view.
     t_edge_band_list edge_bands;
     t_product_list products;
+    std::vector<t_result_sheet> sheets;
     t_project_content content;
     content.parts = analyzer->parts.get();
     content.demand_components = &analyzer->component_refs;
@@ -365,7 +366,7 @@ void t_main_quil_window::load_project()
     content.technical = analyzer->technical_parameters.get();
     content.edge_bands = &edge_bands;
     content.products = &products;
-    content.result_sheets = &analyzer->result_sheets;
+    content.result_sheets = &sheets;
     t_project_load_choice choice;
     choice.parts = parts_chosen;
     choice.stock = stock_chosen;
@@ -376,7 +377,11 @@ void t_main_quil_window::load_project()
     if (!result)
         report_failure(result.message);
     else
+    {
+        clear_results_view();
+        analyzer->result_sheets = std::move(sheets);
         show_loaded_project(parts_chosen, stock_chosen, results_chosen);
+    }
     enable_result_buttons();
 }
 
@@ -430,16 +435,20 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
         set_bookable_result_state();
 }
 
-std::string t_main_quil_window::choose_project_save_path()
+std::string t_main_quil_window::choose_project_save_path(t_parts_list& parts, t_stock_list& stock)
 {
     const std::string chosen =
         choose_file(project_save_dialog, std::string(txt_project) + "_QUIL_" + make_timestamp_text());
     if (chosen.empty())
         return chosen;
-    // Whatever the sections, the lists are the grids' from here on.
+    // Whatever the sections, the lists are the grids' from here on. The file
+    // gets them with every row in its place; the controller's lists keep the
+    // order the plan shown counts its parts in.
     analyzer->stock->clear();
     read_stock_grid(*analyzer->stock);
     read_parts_grid(*analyzer->parts);
+    read_stock_grid(stock, t_unshown_rows::in_place);
+    read_parts_grid(parts, t_unshown_rows::in_place);
     return with_xml_extension(chosen);
 }
 
@@ -450,17 +459,19 @@ void t_main_quil_window::save_project_with_options()
     flags.flags[t_project_section_flags::available_results] = !analyzer->result_sheets.empty();
     if (!choose_project_sections())
         return;
-    const std::string path = choose_project_save_path();
+    t_parts_list parts;
+    t_stock_list stock;
+    const std::string path = choose_project_save_path(parts, stock);
     if (path.empty())
         return;
     t_project_content content;
     if (flags.flags[t_project_section_flags::chosen_parts])
     {
-        content.parts = analyzer->parts.get();
+        content.parts = &parts;
         content.demand_components = &analyzer->component_refs;
     }
     if (flags.flags[t_project_section_flags::chosen_stock])
-        content.stock = analyzer->stock.get();
+        content.stock = &stock;
     if (flags.flags[t_project_section_flags::chosen_technical])
         content.technical = analyzer->technical_parameters.get();
     if (flags.flags[t_project_section_flags::chosen_results])
@@ -470,7 +481,9 @@ void t_main_quil_window::save_project_with_options()
 
 void t_main_quil_window::save_project_everything()
 {
-    const std::string path = choose_project_save_path();
+    t_parts_list parts;
+    t_stock_list stock;
+    const std::string path = choose_project_save_path(parts, stock);
     if (path.empty())
         return;
     t_project_file_names names;
@@ -481,9 +494,9 @@ void t_main_quil_window::save_project_everything()
     t_xml_section_of<t_project_file_names> names_section(names);
     t_xml_section_of<t_interface_settings> settings_section(interface_config.interface_settings);
     t_project_content content;
-    content.parts = analyzer->parts.get();
+    content.parts = &parts;
     content.demand_components = &analyzer->component_refs;
-    content.stock = analyzer->stock.get();
+    content.stock = &stock;
     content.technical = analyzer->technical_parameters.get();
     content.result_sheets = &analyzer->result_sheets;
     content.file_names = &names_section;

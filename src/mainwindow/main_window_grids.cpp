@@ -164,14 +164,16 @@ void t_main_quil_window::colour_parts_rows()
     parts_grid->ForceRefresh();
 }
 
-void t_main_quil_window::read_parts_grid(t_parts_list& parts) const
+void t_main_quil_window::read_parts_grid(t_parts_list& parts, t_unshown_rows unshown) const
 {
-    read_parts_rows(t_toolkit_grid_cells(*parts_grid), interface_config.parts_columns[0], parts, &kept_parts);
+    read_parts_rows(t_toolkit_grid_cells(*parts_grid), interface_config.parts_columns[0], parts, &kept_parts,
+                    unshown);
 }
 
-void t_main_quil_window::read_stock_grid(t_stock_list& stock) const
+void t_main_quil_window::read_stock_grid(t_stock_list& stock, t_unshown_rows unshown) const
 {
-    read_stock_rows(t_toolkit_grid_cells(*stock_grid), interface_config.stock_columns[0], stock, &kept_stock);
+    read_stock_rows(t_toolkit_grid_cells(*stock_grid), interface_config.stock_columns[0], stock, &kept_stock,
+                    unshown);
 }
 
 bool t_main_quil_window::commit_grid_edits()

@@ -76,7 +76,9 @@ class t_part
     bool is_true_shape() const { return !is_linear() && !is_rectangle(); }
     bool is_sheet_part() const { return is_true_shape() || is_rectangle(); }
 
-    // Append the row's children to `row` in the form of each flow.
+    // Append the row's children to `row` in the form of each flow. The sheet
+    // form of a drawn part adds its outline, mirror and rotation, and that of
+    // a bar piece its end angles, so such a row reads back whole.
     bool write_xml_rectangular(pugi::xml_node row) const;
     bool write_xml_true_shape(pugi::xml_node row) const;
     bool write_xml_linear(pugi::xml_node row) const;

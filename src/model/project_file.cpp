@@ -1,6 +1,7 @@
 #include "model/project_file.h"
 
 #include "core/atomic_file.h"
+#include "core/text_helpers.h"
 #include "core/xml_lengths.h"
 #include "core/xml_values.h"
 #include "model/library_lists.h"
@@ -40,7 +41,12 @@ t_file_result parse_project(const std::string& path, pugi::xml_document& documen
         return result;
     data = document.child("data");
     if (!data)
-        return t_file_result::unreadable_file(path, fill_text(txt_it_holds_no, {quoted_text("data")}));
+    {
+        t_file_result refusal = t_file_result::unreadable_file(path, std::string());
+        refusal.message = escape_invalid_utf8(fill_text(txt_is_not_a_project, {quoted_text(path)}) + " " +
+                                              fill_text(txt_it_holds_no, {quoted_text("data")}) + ".");
+        return refusal;
+    }
     return result;
 }
 
@@ -312,12 +318,18 @@ struct t_probe_entry
     bool* present;
 };
 
-bool probe_sections(const std::string& path, std::initializer_list<t_probe_entry> entries)
+bool probe_sections(const std::string& path, std::initializer_list<t_probe_entry> entries,
+                    t_file_result* refusal = nullptr)
 {
     pugi::xml_document document;
     pugi::xml_node data;
-    if (!parse_project(path, document, data))
+    const t_file_result parsed = parse_project(path, document, data);
+    if (!parsed)
+    {
+        if (refusal)
+            *refusal = parsed;
         return false;
+    }
     for (const t_probe_entry& entry : entries)
     {
         const pugi::xml_node section = data.child(entry.section);
@@ -471,15 +483,17 @@ t_file_result load_project_file(const std::string& path, const t_project_content
                                   { return read_rectangular_project(data, into, choice); });
 }
 
-bool probe_project_file(const std::string& path, t_project_probe& probe)
+bool probe_project_file(const std::string& path, t_project_probe& probe, t_file_result* refusal)
 {
     probe = t_project_probe();
-    return probe_sections(path, {{"parts", nullptr, &probe.parts},
-                                 {"stock", nullptr, &probe.stock},
-                                 {"technical_parameters", nullptr, &probe.technical_parameters},
-                                 {"results", nullptr, &probe.results},
-                                 {"materials", nullptr, &probe.materials},
-                                 {"products", nullptr, &probe.products}});
+    return probe_sections(path,
+                          {{"parts", nullptr, &probe.parts},
+                           {"stock", nullptr, &probe.stock},
+                           {"technical_parameters", nullptr, &probe.technical_parameters},
+                           {"results", nullptr, &probe.results},
+                           {"materials", nullptr, &probe.materials},
+                           {"products", nullptr, &probe.products}},
+                          refusal);
 }
 
 bool probe_project_file_detailed(const std::string& path, t_project_probe_detailed& probe)

@@ -122,7 +122,9 @@ bool save_project_file(const std::string& path, const t_project_content& content
 // always emptied.
 t_file_result load_project_file(const std::string& path, const t_project_content& content,
                                 const t_project_load_choice& choice);
-bool probe_project_file(const std::string& path, t_project_probe& probe);
+// False when the file would not load; `refusal`, when given, then says why
+// (as the loader would), so the caller need not read the file again to tell.
+bool probe_project_file(const std::string& path, t_project_probe& probe, t_file_result* refusal = nullptr);
 bool probe_project_file_detailed(const std::string& path, t_project_probe_detailed& probe);
 
 // The demand alone: parts and their component references. Both lists count

@@ -62,6 +62,10 @@ bool t_stock_item::write_xml_rectangular(pugi::xml_node row) const
     write_xml_text(row, "material", material.c_str());
     trims.write_xml(row.append_child("trim"));
     write_tail(*this, row);
+    // A drawn sheet in a sheet list keeps its outline; the reader reads it in
+    // every form.
+    if (has_outline())
+        shape.write_xml(row);
     return true;
 }
 

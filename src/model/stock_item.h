@@ -57,6 +57,7 @@ class t_stock_item
     bool is_true_shape() const { return has_outline() && !is_linear() && !has_rectangular_outline(); }
     bool is_sheet_stock() const { return is_true_shape() || has_rectangular_outline(); }
 
+    // The sheet form of a drawn sheet adds its outline, so it reads back whole.
     bool write_xml_rectangular(pugi::xml_node row) const;
     bool write_xml_true_shape(pugi::xml_node row) const;
     bool write_xml_linear(pugi::xml_node row) const;

@@ -18,6 +18,67 @@ template <std::size_t N> bool round_fields_up(t_fractional_number* const (&field
             return true;
     return false;
 }
+// The keys each section reads, legacy ones included.
+const char* const rectangular_keys[] = {"cutter_thickness",
+                                        "cutter_thickness_2d",
+                                        "minimal_break_width",
+                                        "minimal_break_length_2d",
+                                        "optimization_level",
+                                        "cut_all_strips_first",
+                                        "first_direction_multi_stages",
+                                        "size_tolerance",
+                                        "maximal_cut_length",
+                                        "minimal_useful_size",
+                                        "minimal_useful_size_2d",
+                                        "number_of_stages",
+                                        "only_pieces_of_the_same_size_in_a_strip",
+                                        "single_piece_strips",
+                                        "waste_type",
+                                        "precision",
+                                        "which_optimization_engine",
+                                        "max_digits_after_comma",
+                                        "force_waste_to_fractional",
+                                        "subtract_band_thickness_from_part_size",
+                                        "add_grinding_thickness_to_part_size",
+                                        "edge_band_tollerance",
+                                        "trim_everything_from_beginning",
+                                        "random_seed"};
+const char* const linear_keys[] = {"optimization_level",
+                                   "cutter_thickness",
+                                   "cutter_thickness_1d",
+                                   "max_pieces_per_bar",
+                                   "minimal_useful_size",
+                                   "minimal_useful_size_1d",
+                                   "waste_less_equal_to",
+                                   "waste_less_equal_to_1d",
+                                   "waste_greater_equal_to",
+                                   "waste_greater_equal_to_1d",
+                                   "precision",
+                                   "subtract_band_thickness_from_part_size",
+                                   "add_grinding_thickness_to_part_size",
+                                   "force_waste_to_fractional",
+                                   "optimization_type",
+                                   "random_seed",
+                                   "ox_rotation_allowed",
+                                   "oy_rotation_allowed",
+                                   "oz_rotation_allowed",
+                                   "use_global_rotation_for_all_materials"};
+
+// Where a section is read from: its own child, or in the flat layout of older
+// files the element itself when that holds any of the section's keys; null
+// when the element holds neither. A file written with one section only (a
+// bar project holds just "linear") must not reset the other to its reader
+// defaults.
+template <std::size_t N>
+pugi::xml_node section_element(pugi::xml_node element, const char* name, const char* const (&keys)[N])
+{
+    if (const pugi::xml_node child = element.child(name))
+        return child;
+    for (const char* key : keys)
+        if (element.child(key))
+            return element;
+    return pugi::xml_node();
+}
 } // namespace
 
 bool t_linear_technical_parameters::write_xml(pugi::xml_node element) const
@@ -196,10 +257,10 @@ bool t_technical_parameters::read_xml(pugi::xml_node element)
     // The index becomes an exponent of the grid; a file must not push it out
     // of the range the settings offer.
     round_to_fractional_index = clamp_fractional_index(read_xml_int(element, "round_to_fractional_index", 3));
-    const pugi::xml_node rectangular_element = element.child("rectangular");
-    rectangular.read_xml(rectangular_element ? rectangular_element : element);
-    const pugi::xml_node linear_element = element.child("linear");
-    linear.read_xml(linear_element ? linear_element : element);
+    if (const pugi::xml_node rectangular_element = section_element(element, "rectangular", rectangular_keys))
+        rectangular.read_xml(rectangular_element);
+    if (const pugi::xml_node linear_element = section_element(element, "linear", linear_keys))
+        linear.read_xml(linear_element);
     if (const pugi::xml_node true_shape_element = element.child("true_shape"))
         true_shape.read_xml(true_shape_element);
     if (const pugi::xml_node dxf_element = element.child("dxf"))

@@ -110,8 +110,9 @@ class t_technical_parameters
     // The sections always come in the order rectangular, linear, true_shape, dxf.
     bool write_xml(pugi::xml_node element, bool write_linear, bool write_rectangular,
                    bool write_true_shape_and_dxf) const;
-    // A section without its own child is read from `element` itself (the flat
-    // layout of older files); true_shape and dxf keep their values when absent.
+    // A section without its own child is read from `element` itself when that
+    // holds the section's keys (the flat layout of older files); a section
+    // found in neither place keeps its values, as true_shape and dxf do.
     bool read_xml(pugi::xml_node element);
 
     // Written atomically with a tab as indentation; false when the file was not

@@ -448,6 +448,52 @@ TEST_F(grid_cells_test, rows_keep_the_fields_no_column_shows_and_rows_no_grid_ca
     EXPECT_TRUE(stock_read.rows[0].trims.equals(sheet.trims));
 }
 
+// Read for a run, the records no row shows follow the shown ones (the plan
+// counts the parts that way); read for a file, each goes back above the row
+// it stood above, through deleted rows and appended ones.
+TEST_F(grid_cells_test, rows_no_grid_shows_go_back_in_their_place_when_read_for_a_file)
+{
+    const t_parts_columns columns = parts_columns();
+    const auto part = [](const char* label, int width)
+    {
+        t_part p;
+        p.length = t_fractional_number::from_int(100);
+        p.width = t_fractional_number::from_int(width);
+        p.label = label;
+        return p;
+    };
+    t_parts_list parts;
+    parts.rows = {part("bar 1", 0), part("a", 10), part("bar 2", 0),
+                  part("b", 20),    part("c", 30), part("bar 3", 0)};
+    t_kept_parts kept;
+    t_table_cells cells(3, 8);
+    fill_parts_rows(cells, columns, parts, &kept);
+    const auto labels = [&](t_unshown_rows unshown)
+    {
+        t_parts_list read;
+        read_parts_rows(cells, columns, read, &kept, unshown);
+        std::string text;
+        for (const t_part& p : read.rows)
+            text += p.label.str() + ";";
+        return text;
+    };
+    EXPECT_EQ(labels(t_unshown_rows::last), "a;b;c;bar 1;bar 2;bar 3;");
+    EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;a;bar 2;b;c;bar 3;");
+
+    kept.erase_row(1);
+    cells.texts.erase(cells.texts.begin() + 1);
+    EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;a;bar 2;c;bar 3;");
+    kept.erase_row(0);
+    cells.texts.erase(cells.texts.begin());
+    EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;bar 2;c;bar 3;");
+
+    t_parts_list added;
+    added.rows = {part("d", 40), part("bar 4", 0)};
+    append_parts_rows(cells, columns, added, &kept);
+    EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;bar 2;c;bar 3;d;bar 4;");
+    EXPECT_EQ(labels(t_unshown_rows::last), "c;d;bar 1;bar 2;bar 3;bar 4;");
+}
+
 // A blank count is the one piece or sheet a run counts; appended records go
 // below the last row holding any text, the blank rows above them kept.
 TEST_F(grid_cells_test, blank_counts_read_as_one_and_appended_rows_go_below_the_rows_in_use)

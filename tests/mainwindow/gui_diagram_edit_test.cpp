@@ -7,8 +7,11 @@
 
 #include "app/ui_language.h"
 #include "dialogs/insert_piece_window.h"
+#include "dialogs/project_selector_window.h"
 #include "drawing/device_mapping.h"
 #include "mainwindow/diagram_hits.h"
+#include "model/project_file.h"
+#include "model/unit_bound.h"
 #include "run_check/result_sheet_check.h"
 #include "run_check/trimmed_sheet_plan.h"
 #include "texts/ui_texts.h"
@@ -19,6 +22,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace
@@ -617,6 +622,102 @@ TEST_F(gui_trimmed_sheet_edit_test,
     EXPECT_EQ(analyzer->parts->count(), parts + 1);
     expect_plan_sound();
     capture_window(main_window, "trimmed_sheet_inserted");
+}
+
+// Project › Open of a file the reader refuses, after a hand edit: one with a
+// length that does not read in a result sheet (refused after the options),
+// one with more cuts than a run makes (refused by the count of its bytes,
+// before the options, for the count's own reason). The plan shown, its hand
+// edit, the sheet buttons, the diagram and the grids stay as they were.
+TEST_F(gui_diagram_edit_test, a_refused_project_leaves_the_plan_shown_and_its_hand_edits)
+{
+    t_result_sheet& sheet = *ui_state.current_sheet;
+    ASSERT_EQ(right_click(centre_of(sheet.pieces[0])), main_window->delete_piece_menu);
+    choose(1000);
+    const std::string folder = std::string(getenv("HOME")) + "/";
+
+    std::vector<t_result_sheet> sheets = analyzer->result_sheets;
+    t_project_content content;
+    content.parts = analyzer->parts.get();
+    content.stock = analyzer->stock.get();
+    content.result_sheets = &sheets;
+    ASSERT_TRUE(save_project_file(folder + "bad_length.xml", content));
+    std::string bad_length;
+    {
+        std::ifstream in(folder + "bad_length.xml");
+        bad_length.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t length = bad_length.find("<length>", bad_length.find("<results>"));
+    ASSERT_NE(length, std::string::npos);
+    bad_length.replace(length, bad_length.find("</length>", length) - length, "<length>1 2 3/4");
+    std::ofstream(folder + "bad_length.xml") << bad_length;
+    std::string cuts;
+    for (int64_t k = 0; k <= 4 * max_file_units; ++k)
+        cuts += "<cut/>";
+    std::ofstream(folder + "many_cuts.xml")
+        << "<?xml version=\"1.0\"?>\n<data><results><rectangular><sheet><quantity>1</quantity><cuts>" << cuts
+        << "</cuts></sheet></rectangular></results></data>\n";
+
+    const struct
+    {
+        const char* file;
+        bool options_shown;
+        std::string reason;
+    } cases[] = {
+        {"bad_length.xml", true, "1 2 3/4"},
+        {"many_cuts.xml", false,
+         std::string(txt_the_file_holds_more_units) + " (" + std::to_string(4 * max_file_units + 1) + " > " +
+             std::to_string(4 * max_file_units) + ")"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const std::string pieces = pieces_text(sheet);
+        const std::string totals = totals_text(analyzer->sheet_material_totals);
+        const std::size_t sheet_count = analyzer->result_sheets.size();
+        const std::size_t buttons = sheet_buttons().size();
+        const int result_state = ui_state.result_state;
+        const bool accept = main_window->accept_button->IsEnabled();
+        const std::vector<std::vector<std::string>> parts = grid_texts(main_window->parts_grid);
+        const std::vector<std::vector<std::string>> stock = grid_texts(main_window->stock_grid);
+        const wxRect diagram = rect_in_frame(main_window->diagram_canvas);
+        const int drawn = coloured_pixels(capture_window(main_window, "refused_project_before"), diagram);
+        ASSERT_GT(drawn, 0);
+        ASSERT_GT(buttons, 0u);
+
+        int options_shown = 0;
+        modal_answer_of_test = [&options_shown](wxDialog* dialog)
+        {
+            if (dynamic_cast<t_project_selector_window*>(dialog))
+                return static_cast<int>(t_project_selector_window::open_result);
+            ++options_shown;
+            return static_cast<int>(wxID_OK);
+        };
+        prompted.messages.clear();
+        prompted.answers = {t_message_answer::no};
+        prompted.file_answers = {folder + c.file};
+        press_button(main_window->project_button);
+        modal_answer_of_test = nullptr;
+        settle_windows();
+
+        EXPECT_EQ(options_shown, c.options_shown ? 1 : 0);
+        ASSERT_FALSE(prompted.messages.empty());
+        const std::string& refusal = prompted.messages.back().text;
+        EXPECT_NE(refusal.find(folder + c.file), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(c.reason), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("\"data\""), std::string::npos) << refusal;
+        ASSERT_EQ(analyzer->result_sheets.size(), sheet_count);
+        ASSERT_EQ(ui_state.current_sheet, &sheet);
+        EXPECT_EQ(pieces_text(sheet), pieces) << "the hand edit stays";
+        EXPECT_EQ(totals_text(analyzer->sheet_material_totals), totals);
+        EXPECT_EQ(sheet_buttons().size(), buttons);
+        EXPECT_EQ(grid_texts(main_window->parts_grid), parts);
+        EXPECT_EQ(grid_texts(main_window->stock_grid), stock);
+        EXPECT_EQ(ui_state.result_state, result_state);
+        EXPECT_EQ(main_window->accept_button->IsEnabled(), accept);
+        EXPECT_EQ(coloured_pixels(capture_window(main_window, "refused_project_after"), diagram), drawn);
+        expect_plan_sound();
+    }
 }
 
 TEST(diagram_hits, strict_insides_and_cuts_within_five_pixels)

@@ -16,6 +16,7 @@
 #include "model/project_file.h"
 #include "model/result_sheet.h"
 #include "model/unit_bound.h"
+#include "model/unshown_rows.h"
 #include "run/analyzer.h"
 #include "shell/program_globals.h"
 #include "texts/text_format.h"
@@ -940,6 +941,117 @@ TEST_F(gui_grid_files_test, a_plan_reopened_from_its_project_is_accepted_as_righ
               txt_the_stock_does_not_hold_the_sheets);
     select_ui_language("English");
     main_window->set_texts();
+}
+
+// A drawn part (L-shaped outline, turned by 15°, mirrored), a bar piece with
+// mitred ends and a drawn sheet, between rectangles: the grids show only the
+// rectangles, and a project written back through Project › Save everything
+// holds every row whole and in its place, after a shown row was deleted too.
+TEST_F(gui_grid_files_test, rows_the_grids_do_not_show_are_saved_whole_and_in_their_place)
+{
+    const auto rectangle = [](const char* label, int length)
+    {
+        t_part part;
+        part.length = t_fractional_number::from_int(length);
+        part.width = t_fractional_number::from_int(100);
+        part.label.assign_text(label);
+        return part;
+    };
+    const t_part drawn = drawn_part();
+    t_parts_list parts;
+    parts.rows = {rectangle("first", 210), drawn, rectangle("second", 220), mitred_bar(),
+                  rectangle("third", 230)};
+    t_stock_item board;
+    board.length = t_fractional_number::from_int(2800);
+    board.width = t_fractional_number::from_int(2070);
+    board.label.assign_text("board");
+    t_stock_item plate = board;
+    plate.shape = l_shaped_outline("plate.dxf");
+    plate.length = t_fractional_number::from_int(300);
+    plate.width = t_fractional_number::from_int(200);
+    plate.label.assign_text("plate");
+    // Each row in its own form, as the project files of true-shape and bar
+    // plans hold them.
+    pugi::xml_document document;
+    pugi::xml_node data = document.append_child("data");
+    pugi::xml_node parts_element = data.append_child("parts");
+    for (const t_part& part : parts.rows)
+    {
+        pugi::xml_node row = parts_element.append_child("row");
+        if (part.has_outline())
+            part.write_xml_true_shape(row);
+        else if (part.is_linear())
+            part.write_xml_linear(row);
+        else
+            part.write_xml_rectangular(row);
+    }
+    pugi::xml_node stock_element = data.append_child("stock");
+    for (const t_stock_item& item : {board, plate, board})
+        item.write_xml_true_shape(stock_element.append_child("row"));
+    ASSERT_TRUE(document.save_file((folder + "drawn.xml").c_str()));
+
+    t_project_answers answers{open_project, {}, ""};
+    answer_project_windows(answers);
+    prompted.file_answers = {folder + "drawn.xml"};
+    press(main_window->project_button);
+    const int label = interface_config.parts_columns[0].Label;
+    const auto shown_labels = [label]
+    {
+        std::vector<std::string> labels;
+        for (int row = 0; row < main_window->parts_grid->GetNumberRows(); ++row)
+            if (!main_window->parts_grid->GetCellValue(row, label).empty())
+                labels.push_back(main_window->parts_grid->GetCellValue(row, label).utf8_string());
+        return labels;
+    };
+    ASSERT_EQ(shown_labels(), (std::vector<std::string>{"first", "second", "third"}));
+
+    // The first row deleted through the grid's menu: the drawn part now
+    // stands first.
+    main_window->grid_menu_row = 0;
+    wxCommandEvent delete_row(wxEVT_MENU, 1011);
+    main_window->GetEventHandler()->ProcessEvent(delete_row);
+    EXPECT_EQ(shown_labels(), (std::vector<std::string>{"second", "third"}));
+
+    answers.choice = save_everything;
+    prompted.file_answers = {folder + "saved.xml"};
+    press(main_window->project_button);
+    t_parts_list saved_parts;
+    t_stock_list saved_stock;
+    t_project_content saved;
+    saved.parts = &saved_parts;
+    saved.stock = &saved_stock;
+    t_project_load_choice choice;
+    choice.parts = choice.stock = true;
+    ASSERT_TRUE(load_project_file(folder + "saved.xml", saved, choice));
+    std::vector<std::string> labels;
+    for (const t_part& part : saved_parts.rows)
+        labels.push_back(part.label.str());
+    ASSERT_EQ(labels, (std::vector<std::string>{"drawn", "second", "bar", "third"}));
+    const t_part& drawn_back = saved_parts.rows[0];
+    EXPECT_TRUE(drawn_back.has_outline()) << "not a plain rectangle";
+    if (drawn_back.has_outline())
+    {
+        EXPECT_TRUE(t_true_shape::outline_equals(drawn_back.shape.shape.get(), drawn.shape.shape.get()));
+    }
+    EXPECT_EQ(drawn_back.rotation_step, 15);
+    EXPECT_EQ(drawn_back.allow_mirror, 1);
+    EXPECT_TRUE(saved_parts.rows[2].is_linear());
+    EXPECT_EQ(saved_parts.rows[2].angle_1, 45);
+    EXPECT_EQ(saved_parts.rows[2].angle_2, 60);
+    ASSERT_EQ(saved_stock.count(), 3);
+    EXPECT_STREQ(saved_stock.rows[1].label.c_str(), "plate");
+    EXPECT_TRUE(saved_stock.rows[1].has_outline());
+
+    // Opened again, the grid still shows only the rectangles, and the same
+    // file is written back.
+    answers.choice = open_project;
+    prompted.file_answers = {folder + "saved.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(shown_labels(), (std::vector<std::string>{"second", "third"}));
+    answers.choice = save_everything;
+    prompted.file_answers = {folder + "saved_again.xml"};
+    press(main_window->project_button);
+    EXPECT_EQ(read_file(folder + "saved_again.xml"), read_file(folder + "saved.xml"));
 }
 } // namespace
 

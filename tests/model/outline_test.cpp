@@ -2,10 +2,12 @@
 #include "model/stock_list.h"
 
 #include "model_test_files.h"
+#include "unshown_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 namespace
 {
@@ -153,4 +155,68 @@ TEST(Outline, TrueShapeRowsCarryTheOutlineAndTakeTheirSizesFromIt)
     EXPECT_EQ(stock_back.rows[0].length.to_text('.'), "300");
     EXPECT_EQ(stock_back.rows[0].width.to_text('.'), "200");
     EXPECT_TRUE(stock_back.rows[0].has_rectangular_outline());
+}
+
+// A project's sheet lists hold drawn parts and sheets and bar pieces beside
+// the rectangles (the main window keeps them out of its grids and writes them
+// back): in the sheet form each row keeps what its own form holds and its
+// place, and a plain rectangle's row stays as it was.
+TEST(Outline, SheetRowsOfDrawnPartsAndBarPiecesReadBackWhole)
+{
+    t_part plain;
+    plain.length = t_fractional_number::from_int(500);
+    plain.width = t_fractional_number::from_int(300);
+    plain.label.assign_text("plain");
+    t_part drawn = drawn_part();
+    drawn.rotation_table = {0, 15, 30};
+    const t_part bar = mitred_bar();
+    t_parts_list parts;
+    parts.rows = {plain, drawn, plain, bar, plain};
+    pugi::xml_document doc;
+    parts.write_xml_rectangular(doc.append_child("parts"));
+    t_parts_list back;
+    back.read_xml(doc.child("parts"));
+    ASSERT_EQ(back.count(), 5);
+    for (int k : {0, 2, 4})
+    {
+        EXPECT_TRUE(back.rows[k].equals(plain)) << k;
+        EXPECT_FALSE(back.rows[k].has_outline()) << k;
+    }
+    const t_part& drawn_back = back.rows[1];
+    ASSERT_TRUE(drawn_back.has_outline());
+    EXPECT_TRUE(t_true_shape::outline_equals(drawn_back.shape.shape.get(), drawn.shape.shape.get()));
+    EXPECT_EQ(drawn_back.shape.filename.str(), "bracket.dxf");
+    EXPECT_EQ(drawn_back.rotation_step, 15);
+    EXPECT_EQ(drawn_back.allow_mirror, 1);
+    EXPECT_EQ(drawn_back.rotation_table, drawn.rotation_table);
+    EXPECT_TRUE(drawn_back.equals(drawn));
+    EXPECT_TRUE(drawn_back.is_true_shape());
+    const t_part& bar_back = back.rows[3];
+    EXPECT_TRUE(bar_back.is_linear());
+    EXPECT_EQ(bar_back.angle_1, 45);
+    EXPECT_EQ(bar_back.angle_2, 60);
+    EXPECT_TRUE(bar_back.equals(bar));
+    std::ostringstream plain_row;
+    doc.child("parts").first_child().print(plain_row);
+    for (const char* only_other_forms : {"<shape", "<rotation_step", "<allow_mirror", "<angle_1"})
+        EXPECT_EQ(plain_row.str().find(only_other_forms), std::string::npos) << only_other_forms;
+
+    t_stock_item board;
+    board.length = t_fractional_number::from_int(2800);
+    board.width = t_fractional_number::from_int(2070);
+    t_stock_item plate;
+    plate.shape = polygon_outline(&l_shape, "plate.dxf");
+    plate.length = t_fractional_number::from_int(300);
+    plate.width = t_fractional_number::from_int(200);
+    t_stock_list stock;
+    stock.rows = {plate, board};
+    pugi::xml_document stock_doc;
+    stock.write_xml_rectangular(stock_doc.append_child("stock"));
+    t_stock_list stock_back;
+    stock_back.read_xml(stock_doc.child("stock"));
+    ASSERT_EQ(stock_back.count(), 2);
+    ASSERT_TRUE(stock_back.rows[0].has_outline());
+    EXPECT_TRUE(stock_back.rows[0].equals(plate));
+    EXPECT_TRUE(stock_back.rows[0].is_true_shape());
+    EXPECT_FALSE(stock_back.rows[1].has_outline());
 }

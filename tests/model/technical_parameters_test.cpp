@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -194,9 +195,9 @@ TEST(TechnicalParameters, ConstructorAndReaderDefaultsFieldByField)
     const t_technical_parameters constructed;
     t_technical_parameters read = all_changed();
     read.true_shape.offset_tolerance = 0.1; // never stored, so never read
-    // An empty element: both sections fall back to the element itself and find
-    // nothing there; "true_shape" and "dxf" are read from their own children.
-    ASSERT_TRUE(read_text(read, "<technical_parameters><true_shape/><dxf/></technical_parameters>"));
+    // Every section present and empty: each field takes its reader default.
+    ASSERT_TRUE(read_text(read, "<technical_parameters><rectangular/><linear/><true_shape/><dxf/>"
+                                "</technical_parameters>"));
     for (const field& f : fields())
     {
         SCOPED_TRACE(f.name);
@@ -346,9 +347,9 @@ TEST(TechnicalParameters, SectionsLeftOutOfTheFileKeepTheirValuesOrFallBack)
     t_technical_parameters loaded;
     ASSERT_TRUE(loaded.load_file(path));
     EXPECT_EQ(loaded.rectangular.optimization_level, 7);
-    // The linear section is read from the element itself, which holds no
-    // linear keys of its own: reader defaults.
-    EXPECT_EQ(loaded.linear.optimization_level, 1);
+    // No linear section and no keys of it directly inside: the section keeps
+    // what it held.
+    EXPECT_EQ(loaded.linear.optimization_level, 100);
 
     // Without "true_shape" and "dxf" children those sections are left alone.
     t_technical_parameters kept = all_changed();
@@ -388,6 +389,69 @@ TEST(TechnicalParameters, FlatOlderLayoutAndLegacyKeys)
         read_text(p, "<technical_parameters><rectangular><cutter_thickness>4</cutter_thickness>"
                      "<cutter_thickness_2d>5</cutter_thickness_2d></rectangular></technical_parameters>"));
     EXPECT_EQ(text(p.rectangular.cutter_thickness), "4");
+}
+
+// The sections an element holds are read and the others keep their values:
+// a bar project holds only "linear", the settings file only "rectangular";
+// only older files hold the keys directly inside, for both sections.
+TEST(TechnicalParameters, OnlyTheSectionsTheElementHoldsAreRead)
+{
+    const auto sheet = [](const t_technical_parameters& p)
+    {
+        return text(p.rectangular.cutter_thickness) + " " + text(p.rectangular.optimization_level) + " " +
+               text(p.rectangular.max_digits_after_comma);
+    };
+    const auto bar = [](const t_technical_parameters& p)
+    { return text(p.linear.cutter_thickness) + " " + text(p.linear.optimization_level); };
+    const auto section = [](const t_technical_parameters& p, const std::string& prefix)
+    {
+        std::string lines;
+        std::istringstream all(describe(p));
+        for (std::string line; std::getline(all, line);)
+            if (line.compare(0, prefix.size(), prefix) == 0)
+                lines += line + "\n";
+        return lines;
+    };
+    t_technical_parameters before = all_changed();
+    before.rectangular.cutter_thickness.parse("4.4", '.');
+    before.rectangular.max_digits_after_comma = 3;
+    const char* const kept = nullptr;
+    const struct
+    {
+        const char* name;
+        const char* inside; // the element's children
+        const char* sheet;  // cutter thickness, level, decimals; kept: as before
+        const char* bar;    // cutter thickness, level; kept: as before
+    } cases[] = {
+        {"only linear",
+         "<price_per_what>0</price_per_what><linear><cutter_thickness>2</cutter_thickness>"
+         "<optimization_level>5</optimization_level></linear>",
+         kept, "2 5"},
+        {"only rectangular",
+         "<rectangular><cutter_thickness>3.2</cutter_thickness><optimization_level>2</optimization_level>"
+         "<max_digits_after_comma>2</max_digits_after_comma></rectangular><true_shape/><dxf/>",
+         "3.2 2 2", kept},
+        {"old flat",
+         "<optimization_level>6</optimization_level><cutter_thickness_2d>5</cutter_thickness_2d>"
+         "<cutter_thickness_1d>2</cutter_thickness_1d>",
+         "5 6 1", "2 6"},
+        {"empty", "", kept, kept},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t_technical_parameters read = before;
+        ASSERT_TRUE(read_text(
+            read, ("<technical_parameters>" + std::string(c.inside) + "</technical_parameters>").c_str()));
+        if (c.sheet)
+            EXPECT_EQ(sheet(read), c.sheet);
+        else
+            EXPECT_EQ(section(read, "rectangular."), section(before, "rectangular."));
+        if (c.bar)
+            EXPECT_EQ(bar(read), c.bar);
+        else
+            EXPECT_EQ(section(read, "linear."), section(before, "linear."));
+    }
 }
 
 TEST(TechnicalParameters, ReaderRulesOfSingleFields)
