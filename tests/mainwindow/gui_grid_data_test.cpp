@@ -16,6 +16,7 @@
 #include <pugixml.hpp>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 #include <fstream>
@@ -259,6 +260,55 @@ TEST_F(gui_grid_data_test, an_edit_still_open_is_ended_as_by_return_before_a_com
     ASSERT_EQ(saved.load_file(user_paths.stock_file).status, t_file_status::read);
     ASSERT_GE(saved.count(), 1);
     EXPECT_EQ(saved.rows[0].quantity, 7);
+}
+
+// Keys typed into a cell as a user types them, through the X server: a click
+// on the cell, the text, then Return.
+void type_into_cell(wxGrid* grid, int row, int column, const std::string& text)
+{
+    grid->MakeCellVisible(row, column);
+    settle_windows();
+    const wxRect cell = grid->CellToRect(row, column);
+    const wxPoint centre = grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
+    wxUIActionSimulator user;
+    user.MouseMove(centre);
+    user.MouseClick();
+    settle_windows();
+    ASSERT_EQ(grid->GetGridCursorRow(), row);
+    ASSERT_EQ(grid->GetGridCursorCol(), column);
+    user.Text(text.c_str());
+    settle_windows();
+    user.Char(WXK_RETURN);
+    settle_windows();
+}
+
+// A quantity the cell takes is one Start plans, and one it refuses Start
+// never meets: typed with a leading zero, it is refused at once and the
+// cell keeps the count Start then plans.
+TEST_F(gui_grid_data_test, a_count_typed_with_a_leading_zero_is_refused_by_the_cell_as_start_would)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const int quantity = interface_config.parts_columns[0].Quantity;
+    main_window->clear_parts_grid();
+    set_rows(grid, 0, {{"300", "200", "2"}});
+    main_window->Raise();
+    settle_windows();
+
+    prompted.messages.clear();
+    type_into_cell(grid, 0, quantity, "07");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, std::string(txt_invalid_number) + ":07");
+    EXPECT_EQ(grid->GetCellValue(0, quantity), "2");
+    start_run();
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+    EXPECT_EQ(placed_pieces().size(), 2u);
+
+    type_into_cell(grid, 0, quantity, "7");
+    EXPECT_EQ(grid->GetCellValue(0, quantity), "7");
+    start_run();
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+    EXPECT_EQ(placed_pieces().size(), 7u);
 }
 
 TEST_F(gui_grid_data_test,
