@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -337,5 +338,42 @@ TEST_F(gui_grid_data_test,
     EXPECT_EQ(fields, (std::vector<std::vector<std::string>>{
                           {"500", "700", "2", "m\xc3\xa9lamine", "Ti\xc3\xa8re\xc3\xbf"},
                           {"300", "200", "1", "\xc3\xa9t\xc3\xa9", "d\xc3\xa9j\xc3\xa0"}}));
+}
+
+// A field holding a control character (a database's line break) is read as a
+// space, and so is one typed; the user is told, and the XML file saved from
+// the grid is one an XML 1.0 reader takes.
+TEST_F(gui_grid_data_test, control_characters_read_from_a_csv_or_typed_are_spaces_and_xml_takes_the_file)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    std::ofstream(folder + "database.csv", std::ios::binary) << "500;700;2;Oak;1;top\vshelf;;;;;;;;;Smith\x0b"
+                                                                "Co\n";
+    ui_state.parts_modified = false;
+    prompted.messages.clear();
+    open_parts(folder + "database.csv");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].caption, "Info");
+    EXPECT_EQ(prompted.messages[0].text,
+              "\"" + folder + "database.csv\", line 1: " + std::string(txt_control_characters_were_replaced));
+    EXPECT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "top shelf");
+    EXPECT_EQ(grid->GetCellValue(0, columns.Customer).utf8_string(), "Smith Co");
+
+    prompted.messages.clear();
+    type_without_return(grid, 0, columns.Label,
+                        "door\x01"
+                        "A");
+    ASSERT_TRUE(main_window->commit_grid_edits());
+    EXPECT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "door A");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text,
+              std::string(txt_label) + ": " + txt_control_characters_were_replaced);
+
+    save_parts_as(folder + "database.xml");
+    const std::string bytes = read_file(folder + "database.xml");
+    EXPECT_NE(bytes.find("<label>door A</label>"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<customer>Smith Co</customer>"), std::string::npos) << bytes;
+    EXPECT_EQ(std::system(("xmllint --noout '" + folder + "database.xml'").c_str()), 0)
+        << "an XML 1.0 reader takes the file";
 }
 } // namespace
