@@ -6,6 +6,8 @@ packages=(g++ cmake ninja-build pkg-config ccache libpugixml-dev libwxgtk3.2-dev
           python3-shapely)
 # Printed pages are checked as PDF (PostScript turned into PDF) and PNG pages.
 packages+=(ghostscript poppler-utils)
+# Saved XML files are checked by an XML 1.0 reader of its own.
+packages+=(libxml2-utils)
 # Fonts for the interface's scripts beyond DejaVu's Latin, Greek, Cyrillic and
 # Arabic: Chinese and Korean, Thai, Devanagari.
 packages+=(fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva)

@@ -85,7 +85,8 @@ t_parts_file_kind parts_file_kind(const std::string& path)
 }
 
 void load_command_line_parts(t_parts_list& parts, const std::string& argument,
-                             std::string& current_parts_file, std::vector<std::string>& messages)
+                             std::string& current_parts_file, std::vector<std::string>& messages,
+                             std::vector<std::string>* notices)
 {
     current_parts_file = argument;
     t_file_result result;
@@ -105,6 +106,8 @@ void load_command_line_parts(t_parts_list& parts, const std::string& argument,
     if (!result)
         messages.push_back(result.message.empty() ? fill_text(txt_the_parts_file_does_not_read, {argument})
                                                   : result.message);
+    else if (notices && !result.notice.empty())
+        notices->push_back(result.notice);
 }
 
 void clear_font_faces(t_interface_settings& settings)

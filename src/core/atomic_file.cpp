@@ -1,5 +1,7 @@
 #include "core/atomic_file.h"
 
+#include "core/text_helpers.h"
+
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
@@ -244,15 +246,63 @@ bool write_file_atomically(const std::string& path, const std::string& bytes, st
         failure);
 }
 
+namespace
+{
+// Every text of the tree: the values of its text, comment and other nodes
+// and of their attributes.
+template <typename T_visit> void for_each_xml_text(pugi::xml_node root, T_visit visit)
+{
+    struct t_walker : pugi::xml_tree_walker
+    {
+        T_visit& visit;
+        explicit t_walker(T_visit& visit) : visit(visit) {}
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (*node.value())
+                visit(node);
+            for (pugi::xml_attribute attribute : node.attributes())
+                visit(attribute);
+            return true;
+        }
+    } walker(visit);
+    root.traverse(walker);
+}
+
+bool holds_forbidden_text(const pugi::xml_document& document)
+{
+    bool found = false;
+    for_each_xml_text(document.root(),
+                      [&found](auto item) { found = found || holds_xml_forbidden_characters(item.value()); });
+    return found;
+}
+} // namespace
+
 bool save_xml_file_atomically(const std::string& path, const pugi::xml_document& document, const char* indent,
                               std::string* failure)
 {
+    // The XML library writes a control character as a character reference,
+    // which XML 1.0 forbids as much as the character itself: no reader takes
+    // such a file. A copy is cleaned, so the caller's document stays as it is.
+    pugi::xml_document clean;
+    const bool forbidden = holds_forbidden_text(document);
+    if (forbidden)
+    {
+        clean.reset(document);
+        for_each_xml_text(clean.root(),
+                          [](auto item)
+                          {
+                              std::string text = item.value();
+                              if (replace_xml_forbidden_characters(text) > 0)
+                                  item.set_value(text.c_str());
+                          });
+    }
+    const pugi::xml_document& written = forbidden ? clean : document;
     return write_file_atomically(
         path,
         [&](std::FILE* file)
         {
             pugi::xml_writer_file writer(file);
-            document.save(writer, indent);
+            written.save(writer, indent);
             return !std::ferror(file);
         },
         failure);

@@ -29,6 +29,9 @@ struct t_file_result
     int line = 0;
     // For the user: the path and what was wrong, empty when the file read.
     std::string message;
+    // For the user when the file read but something in it had to be changed
+    // to be kept (the path, the line and what); empty otherwise.
+    std::string notice;
 
     explicit operator bool() const { return status == t_file_status::read; }
     bool is_missing() const { return status == t_file_status::missing; }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 bool bubble_sort(void* array, int count, std::size_t element_size, t_compare_function compare)
 {
@@ -259,4 +260,53 @@ std::string escape_invalid_utf8(const std::string& text)
         escaped += digits[byte & 15];
     }
     return escaped;
+}
+
+namespace
+{
+// The bytes of the character at `at` when XML 1.0 forbids it, else 0.
+std::size_t xml_forbidden_length(const unsigned char* at)
+{
+    const unsigned char lead = at[0];
+    if (lead < 0x20)
+        return lead == '\t' || lead == '\n' || lead == '\r' || lead == 0 ? 0 : 1;
+    // U+D800 to U+DFFF (ED A0..BF xx), U+FFFE and U+FFFF (EF BF BE, EF BF BF).
+    if (lead == 0xED && at[1] >= 0xA0 && at[1] <= 0xBF && at[2] >= 0x80 && at[2] <= 0xBF)
+        return 3;
+    if (lead == 0xEF && at[1] == 0xBF && (at[2] == 0xBE || at[2] == 0xBF))
+        return 3;
+    return 0;
+}
+} // namespace
+
+int replace_xml_forbidden_characters(std::string& text)
+{
+    if (!holds_xml_forbidden_characters(text.c_str()))
+        return 0;
+    int replaced = 0;
+    std::string clean;
+    clean.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.c_str());
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const std::size_t length = xml_forbidden_length(bytes + at);
+        if (length == 0)
+        {
+            clean += text[at++];
+            continue;
+        }
+        clean += ' ';
+        at += length;
+        ++replaced;
+    }
+    text = std::move(clean);
+    return replaced;
+}
+
+bool holds_xml_forbidden_characters(const char* text)
+{
+    for (const auto* at = reinterpret_cast<const unsigned char*>(text); at && *at; ++at)
+        if (xml_forbidden_length(at) > 0)
+            return true;
+    return false;
 }

@@ -145,18 +145,20 @@ void t_technical_settings_window::on_ok_clicked(wxCommandEvent&)
             f.field->SetFocus();
             return;
         }
-        f.field->SetValue(normalized);
         for (t_fractional_number* stored : f.values)
             stored->parse(normalized.utf8_string().c_str(), '.');
         const t_run_summary refusal = check_technical_values(candidate);
         if (refusal.status != run_status_done)
         {
+            // The field keeps what was typed: the user corrects that, not a
+            // rounding of it that was refused too.
             const std::optional<std::string> reason = run_summary_message(refusal, 0, 0);
             show_message(f.label->GetLabel().utf8_string() + ": " + reason.value_or(std::string()),
                          "Message");
             f.field->SetFocus();
             return;
         }
+        f.field->SetValue(normalized);
     }
     EndModal(wxID_OK);
 }

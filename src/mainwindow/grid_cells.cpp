@@ -95,10 +95,11 @@ bool size_cell_valid(const std::string& text, double precision)
     return value.parse(text.c_str(), '.') && !t_fractional_number::less_double(value, precision);
 }
 
+// The rule Start checks with, so that a count the cell takes is one Start plans.
 bool count_cell_valid(const std::string& text, long minimum)
 {
-    long value = 0;
-    return parse_long_strict(text.c_str(), value) && value >= minimum && value <= INT32_MAX;
+    int32_t value = 0;
+    return read_count_text(text, minimum, value);
 }
 
 bool price_cell_valid(const std::string& text)
@@ -379,11 +380,20 @@ std::string count_text(int32_t value)
     return std::to_string(value);
 }
 
+// A count read by the rule the cell and Start check it with. A text that rule
+// refuses reaches a reader only from a grid no check has passed (a save, a
+// sort); it keeps its leading number, so such a save loses nothing typed.
+int32_t count_value(const std::string& text)
+{
+    int32_t value = 0;
+    return read_count_text(text, 0, value) ? value : leading_integer(text);
+}
+
 // An empty count is the one piece or sheet a run counts it as, so that what
 // is saved, sorted or appended reads back as it was planned.
 int32_t count_of(const std::string& text)
 {
-    return text.empty() ? 1 : leading_integer(text);
+    return text.empty() ? 1 : count_value(text);
 }
 
 std::string label_text(const t_cstring& label)
@@ -562,7 +572,7 @@ void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, 
               [&](const t_row_reader<t_stock_item>& reader, t_stock_item& item)
               {
                   reader.read(columns.Price, &t_stock_item::price, price_text, price_of, item);
-                  reader.read(columns.Priority, &t_stock_item::priority, count_text, leading_integer, item);
+                  reader.read(columns.Priority, &t_stock_item::priority, count_text, count_value, item);
               });
 }
 

@@ -46,7 +46,8 @@ bool parse_double_strict(const char* text, double& value);
 
 // A count typed into a grid: exactly the decimal rendering of a whole number
 // (no sign, blank or leading zero) from `minimum` up to what a 32-bit count
-// holds.
+// holds. The one rule of counts: the cell check, the whole-grid check before
+// a run and the grid readers all take a count by it.
 bool read_count_text(const std::string& text, long minimum, int32_t& value);
 
 enum t_number_check
@@ -66,8 +67,9 @@ t_number_check check_nonnegative_number_text(const std::string& text, int grid_i
                                              t_fractional_number& value, std::string& normalized);
 
 // The check of one edited cell: an empty text passes; lengths and widths must
-// read and not lie below `precision`; quantities, prices and priorities must
-// read completely and lie in their ranges; other columns pass.
+// read and not lie below `precision`; prices must read completely and not lie
+// below 0; quantities and priorities must pass read_count_text; other columns
+// pass.
 bool validate_parts_cell(const std::string& text, int column, const t_parts_columns& columns,
                          double precision);
 bool validate_stock_cell(const std::string& text, int column, const t_stock_columns& columns,

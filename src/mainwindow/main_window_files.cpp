@@ -67,6 +67,13 @@ void report_failure(const std::string& text)
     show_message(text, "Error", t_message_kind::error);
 }
 
+// What a file that read had changed to be kept.
+void report_notice(const t_file_result& result)
+{
+    if (!result.notice.empty())
+        show_message(result.notice, "Info");
+}
+
 // Only these two extensions, compared exactly, are parts files of the commands.
 bool is_parts_file(const std::string& path)
 {
@@ -221,6 +228,7 @@ void t_main_quil_window::on_load_parts_clicked(wxCommandEvent&)
     show_parts_file_name();
     set_parts_modified(false);
     throw_results_away();
+    report_notice(result);
 }
 
 void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
@@ -244,6 +252,7 @@ void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
     read_parts_grid(*analyzer->parts);
     set_parts_modified(true);
     throw_results_away();
+    report_notice(result);
 }
 
 bool t_main_quil_window::save_stock_with_backup()

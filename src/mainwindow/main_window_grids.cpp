@@ -3,6 +3,7 @@
 // clicks, the keys, the popup menu's Delete row, Copy and Paste, and clearing.
 
 #include "app/message_sink.h"
+#include "core/text_helpers.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/clipboard_text.h"
 #include "mainwindow/grid_clipboard.h"
@@ -251,7 +252,11 @@ void mark_parts_modified(t_main_quil_window& window, const wxGrid* grid)
 void t_main_quil_window::on_grid_cell_changing(wxGridEvent& event)
 {
     auto* grid = static_cast<wxGrid*>(event.GetEventObject());
-    const std::string text = trim_trailing_blanks(event.GetString().utf8_string());
+    // A control character (pasted from a database's line break) would reach
+    // the XML files, which cannot hold it.
+    std::string typed = event.GetString().utf8_string();
+    const bool cleaned = replace_xml_forbidden_characters(typed) > 0;
+    const std::string text = trim_trailing_blanks(typed);
     const bool valid =
         grid == parts_grid
             ? validate_parts_cell(text, event.GetCol(), interface_config.parts_columns[0], precision())
@@ -262,6 +267,15 @@ void t_main_quil_window::on_grid_cell_changing(wxGridEvent& event)
         show_message(std::string(txt_invalid_number) + ":" + text, "Message");
         event.Veto();
         return;
+    }
+    if (cleaned)
+    {
+        // The editor stores only the text as typed: the cleaned one is stored here instead.
+        event.Veto();
+        grid->SetCellValue(event.GetRow(), event.GetCol(), wxString::FromUTF8(typed));
+        show_message(grid->GetColLabelValue(event.GetCol()).utf8_string() + ": " +
+                         txt_control_characters_were_replaced,
+                     "Message");
     }
     throw_results_away();
     mark_parts_modified(*this, grid);

@@ -284,7 +284,9 @@ void t_main_quil_window::mark_unplaced_parts()
     for (int row = 0; row < cells.row_count(); ++row)
         if (cells.background(row, probe) == unplaced_row_colour)
             paint(row, white_colour);
-    if (plan_left_pieces_over && analyzer && !analyzer->result_sheets.empty())
+    // A run that placed nothing still leaves its parts over: no sheet is no
+    // reason to leave them unmarked.
+    if (plan_left_pieces_over && analyzer)
     {
         // A booked plan has taken its pieces off the parts: every row the
         // grid shows then is one still to cut.

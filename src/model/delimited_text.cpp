@@ -169,6 +169,7 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
     line_numbers.clear();
     bool first = true;
     int previous_number = 0;
+    int first_replaced_line = 0;
     int64_t units = 0;
     for_each_text_line(bytes,
                        [&](std::string& line, int number)
@@ -178,6 +179,10 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
                            // Texts of another code page would be dropped by the grid and
                            // written into XML files as they are, which no reader then takes.
                            line = utf8_from_windows_1252_unless_utf8(line);
+                           // A database writes a line break inside a field as a
+                           // control character, which no XML file may hold.
+                           if (replace_xml_forbidden_characters(line) > 0 && first_replaced_line == 0)
+                               first_replaced_line = number;
                            // The tail of a line too long for the buffer would read as a row of its own.
                            if (number == previous_number)
                            {
@@ -217,6 +222,10 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
     }
     if (rows.empty())
         return t_file_result::unreadable_file(path, txt_it_holds_no_rows);
+    if (first_replaced_line > 0)
+        result.notice = escape_invalid_utf8(
+            fill_text(txt_line_of_file, {quoted_text(path), std::to_string(first_replaced_line)}) + ": " +
+            txt_control_characters_were_replaced);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "app/message_sink.h"
 #include "app/project_sections.h"
 #include "app/timestamp.h"
+#include "core/atomic_file.h"
 #include "dialogs/prompts.h"
 #include "drawing/device_mapping.h"
 #include "drawing/dxf_export.h"
@@ -25,7 +26,10 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -148,14 +152,25 @@ void on_save_picture_clicked(t_main_quil_window& window)
         paint_diagram(drawing, dc, picture_width, picture_height, to_device_coordinate(drawing.box.min_x),
                       to_device_coordinate(drawing.box.min_y), fit, 1.0, 0, 0, margin, false);
     }
-    bool saved = false;
+    // Encoded in memory and then written whole: a save that fails leaves no
+    // half-written picture over a good one, and says why it failed.
+    wxMemoryOutputStream encoded;
+    // The program registers no picture handlers of its own at start-up.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     {
-        // The failure is reported below in the program's own words.
         wxLogNull quiet;
-        saved = bitmap.SaveFile(wxString::FromUTF8(*path), wxBITMAP_TYPE_PNG);
+        if (!bitmap.ConvertToImage().SaveFile(encoded, wxBITMAP_TYPE_PNG))
+        {
+            report_unwritten(txt_cannot_create_file, *path, std::string());
+            return;
+        }
     }
-    if (!saved)
-        report_unwritten(txt_cannot_create_file, *path, std::string());
+    std::string bytes(encoded.GetLength(), '\0');
+    encoded.CopyTo(bytes.data(), bytes.size());
+    std::string failure;
+    if (!write_file_atomically(*path, bytes, &failure))
+        report_unwritten(txt_cannot_create_file, *path, failure);
 }
 
 void on_export_csv_clicked(t_main_quil_window& window)

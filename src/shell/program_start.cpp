@@ -52,6 +52,7 @@ std::string choose_language(wxWindow* parent)
 void start_program(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> messages;
+    std::vector<std::string> notices;
     analyzer = std::make_unique<t_analyzer>();
     layout_editor = std::make_unique<t_layout_editor>();
     interface_config = t_interface_config();
@@ -97,13 +98,15 @@ void start_program(const std::vector<std::string>& arguments)
     current_parts_file.clear();
     if (!arguments.empty())
     {
-        load_command_line_parts(*analyzer->parts, arguments.front(), current_parts_file, messages);
+        load_command_line_parts(*analyzer->parts, arguments.front(), current_parts_file, messages, &notices);
         ui_state.parts_modified = false;
     }
     interface_config.version.assign_text(program_version);
 
     for (const std::string& message : messages)
         show_message(message, "Error", t_message_kind::error);
+    for (const std::string& notice : notices)
+        show_message(notice, "Info");
     wxTheApp->SetTopWindow(main_window);
     main_window->Show();
     main_window->Maximize();

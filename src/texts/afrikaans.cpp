@@ -36,6 +36,8 @@ void fill_ui_texts_afrikaans()
                 "Die voorraad kon nie gestoor word nie. Sluit die program sonder om die voorraad te stoor?");
     set_ui_text(txt_color, "Kleur");
     set_ui_text(txt_columns, "Kolomme");
+    set_ui_text(txt_control_characters_were_replaced,
+                "beheerkarakters, wat lêers nie kan bevat nie, is deur spasies vervang");
     set_ui_text(txt_current_date, "Huidige datum");
     set_ui_text(txt_current_version, "Huidige weergawe");
     set_ui_text(txt_custom_message, "Eie boodskap");

@@ -36,6 +36,8 @@ void fill_ui_texts_albanian()
                 "Stoku nuk mund të ruhej. Të mbyllet programi pa ruajtur stokun?");
     set_ui_text(txt_color, "Ngjyra");
     set_ui_text(txt_columns, "Kolona");
+    set_ui_text(txt_control_characters_were_replaced,
+                "karakteret e kontrollit, që skedarët nuk mund t'i mbajnë, u zëvendësuan me hapësira");
     set_ui_text(txt_current_date, "Data e sotme");
     set_ui_text(txt_current_version, "Versioni aktual");
     set_ui_text(txt_custom_message, "Mesazh i personalizuar");

@@ -35,6 +35,8 @@ void fill_ui_texts_arabic()
                 "تعذّر حفظ المخزون. هل تريد إغلاق البرنامج دون حفظ المخزون؟");
     set_ui_text(txt_color, "اللون");
     set_ui_text(txt_columns, "أعمدة");
+    set_ui_text(txt_control_characters_were_replaced,
+                "تم استبدال أحرف التحكم، التي لا يمكن أن تحتويها الملفات، بمسافات");
     set_ui_text(txt_current_date, "التاريخ الحالي");
     set_ui_text(txt_current_version, "الإصدار الحالي");
     set_ui_text(txt_custom_message, "رسالة مخصصة");

@@ -37,6 +37,8 @@ void fill_ui_texts_bulgarian()
         "Наличността не можа да бъде съхранена. Да се затвори ли програмата, без да се съхрани наличността?");
     set_ui_text(txt_color, "Цвят");
     set_ui_text(txt_columns, "Колони");
+    set_ui_text(txt_control_characters_were_replaced,
+                "управляващите знаци, които файловете не могат да съдържат, бяха заменени с интервали");
     set_ui_text(txt_current_date, "Текуща дата");
     set_ui_text(txt_current_version, "Текуща версия");
     set_ui_text(txt_custom_message, "Собствено съобщение");

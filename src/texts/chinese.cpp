@@ -31,6 +31,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_close_without_saving_the_stock, "无法保存库存。是否不保存库存就关闭程序？");
     set_ui_text(txt_color, "颜色");
     set_ui_text(txt_columns, "列");
+    set_ui_text(txt_control_characters_were_replaced, "文件无法保存的控制字符已替换为空格");
     set_ui_text(txt_current_date, "当前日期");
     set_ui_text(txt_current_version, "当前版本");
     set_ui_text(txt_custom_message, "自定义信息");

@@ -32,6 +32,8 @@ void fill_ui_texts_croatian()
                 "Inventar nije moguće spremiti. Zatvoriti program bez spremanja inventara?");
     set_ui_text(txt_color, "Boja");
     set_ui_text(txt_columns, "Kolumne");
+    set_ui_text(txt_control_characters_were_replaced,
+                "kontrolni znakovi, koje datoteke ne mogu sadržavati, zamijenjeni su razmacima");
     set_ui_text(txt_current_date, "Trenutni datum");
     set_ui_text(txt_current_version, "Trenutna verzija");
     set_ui_text(txt_custom_message, "Prilagođena poruka");

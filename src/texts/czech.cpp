@@ -35,6 +35,8 @@ void fill_ui_texts_czech()
                 "Inventář nelze uložit. Zavřít program bez uložení inventáře?");
     set_ui_text(txt_color, "Barva");
     set_ui_text(txt_columns, "Sloupce");
+    set_ui_text(txt_control_characters_were_replaced,
+                "řídicí znaky, které soubory nemohou obsahovat, byly nahrazeny mezerami");
     set_ui_text(txt_current_date, "Aktuální datum");
     set_ui_text(txt_current_version, "Aktuální verze");
     set_ui_text(txt_custom_message, "Vlastní zpráva");

@@ -35,6 +35,8 @@ void fill_ui_texts_danish()
                 "Lageret kunne ikke gemmes. Vil du lukke programmet uden at gemme lageret?");
     set_ui_text(txt_color, "Farve");
     set_ui_text(txt_columns, "Kolonner");
+    set_ui_text(txt_control_characters_were_replaced,
+                "kontroltegn, som filer ikke kan indeholde, blev erstattet med mellemrum");
     set_ui_text(txt_current_date, "Nuværende dato");
     set_ui_text(txt_current_version, "Nuværende version");
     set_ui_text(txt_custom_message, "Brugerdefineret besked");

@@ -37,6 +37,8 @@ void fill_ui_texts_dutch()
         "De voorraad kon niet worden opgeslagen. Het programma sluiten zonder de voorraad op te slaan?");
     set_ui_text(txt_color, "Kleur");
     set_ui_text(txt_columns, "Kolommen");
+    set_ui_text(txt_control_characters_were_replaced,
+                "besturingstekens, die bestanden niet kunnen bevatten, zijn vervangen door spaties");
     set_ui_text(txt_current_date, "huidige datum");
     set_ui_text(txt_current_version, "Huidige versie");
     set_ui_text(txt_custom_message, "Aangepast bericht");

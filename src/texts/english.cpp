@@ -33,6 +33,8 @@ void fill_ui_texts_english()
                 "The stock could not be saved. Close the program without saving the stock?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Columns");
+    set_ui_text(txt_control_characters_were_replaced,
+                "control characters, which files cannot hold, were replaced by spaces");
     set_ui_text(txt_current_date, "Current Date");
     set_ui_text(txt_current_version, "Current version");
     set_ui_text(txt_custom_message, "Custom message");

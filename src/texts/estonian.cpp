@@ -34,6 +34,8 @@ void fill_ui_texts_estonian()
                 "Ladu ei õnnestunud salvestada. Kas sulgeda programm ladu salvestamata?");
     set_ui_text(txt_color, "Värv");
     set_ui_text(txt_columns, "Veerud");
+    set_ui_text(txt_control_characters_were_replaced,
+                "juhtmärgid, mida failid ei saa sisaldada, asendati tühikutega");
     set_ui_text(txt_current_date, "Praegune kuupäev");
     set_ui_text(txt_current_version, "Praegune versioon");
     set_ui_text(txt_custom_message, "Kohandatud sõnum");

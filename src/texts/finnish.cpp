@@ -34,6 +34,8 @@ void fill_ui_texts_finnish()
                 "Varastoa ei voitu tallentaa. Suljetaanko ohjelma tallentamatta varastoa?");
     set_ui_text(txt_color, "Väri");
     set_ui_text(txt_columns, "Sarakkeet");
+    set_ui_text(txt_control_characters_were_replaced,
+                "ohjausmerkit, joita tiedostot eivät voi sisältää, korvattiin välilyönneillä");
     set_ui_text(txt_current_date, "nykyinen päivämäärä");
     set_ui_text(txt_current_version, "Nykyinen versio");
     set_ui_text(txt_custom_message, "Mukautettu viesti");

@@ -34,6 +34,9 @@ void fill_ui_texts_french()
                 "Le stock n'a pas pu être enregistré. Fermer le programme sans enregistrer le stock ?");
     set_ui_text(txt_color, "Couleur");
     set_ui_text(txt_columns, "Colonnes");
+    set_ui_text(
+        txt_control_characters_were_replaced,
+        "les caractères de contrôle, qu'un fichier ne peut pas contenir, ont été remplacés par des espaces");
     set_ui_text(txt_current_date, "Date courante");
     set_ui_text(txt_current_version, "Version actuelle");
     set_ui_text(txt_custom_message, "Message personnalisé");

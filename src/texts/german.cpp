@@ -34,6 +34,8 @@ void fill_ui_texts_german()
         "Das Lager konnte nicht gespeichert werden. Programm schließen, ohne das Lager zu speichern?");
     set_ui_text(txt_color, "Farbe");
     set_ui_text(txt_columns, "Spalten");
+    set_ui_text(txt_control_characters_were_replaced,
+                "Steuerzeichen, die Dateien nicht enthalten können, wurden durch Leerzeichen ersetzt");
     set_ui_text(txt_current_date, "Aktuelles Datum");
     set_ui_text(txt_current_version, "Aktuelle Version");
     set_ui_text(txt_custom_message, "Benutzerdefinierte Meldung");

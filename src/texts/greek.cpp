@@ -38,6 +38,8 @@ void fill_ui_texts_greek()
                                                     "του προγράμματος χωρίς αποθήκευση του αποθέματος;");
     set_ui_text(txt_color, "Χρώμα");
     set_ui_text(txt_columns, "Στήλες");
+    set_ui_text(txt_control_characters_were_replaced,
+                "οι χαρακτήρες ελέγχου, που δεν μπορούν να περιέχουν τα αρχεία, αντικαταστάθηκαν με κενά");
     set_ui_text(txt_current_date, "Τρέχουσα Ημ/νία");
     set_ui_text(txt_current_version, "Current version");
     set_ui_text(txt_custom_message, "Προσαρμοσμένη μήνυμα");

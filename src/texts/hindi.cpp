@@ -35,6 +35,8 @@ void fill_ui_texts_hindi()
                 "भण्डार सहेजा नहीं जा सका। क्या आप भण्डार सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
     set_ui_text(txt_color, "रंग");
     set_ui_text(txt_columns, "कॉलम");
+    set_ui_text(txt_control_characters_were_replaced,
+                "नियंत्रण वर्ण, जिन्हें फ़ाइलें नहीं रख सकतीं, रिक्त स्थानों से बदल दिए गए");
     set_ui_text(txt_current_date, "आज की तारीख");
     set_ui_text(txt_current_version, "वर्तमान संस्करण");
     set_ui_text(txt_custom_message, "सीमा शुल्क संदेश");

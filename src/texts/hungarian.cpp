@@ -35,6 +35,8 @@ void fill_ui_texts_hungarian()
                 "A raktárat nem sikerült menteni. Bezárja a programot a raktár mentése nélkül?");
     set_ui_text(txt_color, "Szín");
     set_ui_text(txt_columns, "Oszlopok");
+    set_ui_text(txt_control_characters_were_replaced,
+                "a vezérlőkarakterek, amelyeket a fájlok nem tartalmazhatnak, szóközökre cserélődtek");
     set_ui_text(txt_current_date, "Aktuális dátum");
     set_ui_text(txt_current_version, "Current version");
     set_ui_text(txt_custom_message, "Egyéni üzenet");

@@ -32,6 +32,8 @@ void fill_ui_texts_indonesian()
                 "Persediaan tidak dapat disimpan. Tutup program tanpa menyimpan persediaan?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Kolom");
+    set_ui_text(txt_control_characters_were_replaced,
+                "karakter kontrol, yang tidak dapat dimuat dalam berkas, diganti dengan spasi");
     set_ui_text(txt_current_date, "Tanggal sekarang");
     set_ui_text(txt_current_version, "Versi sekarang");
     set_ui_text(txt_custom_message, "Pesan khusus");

@@ -33,6 +33,8 @@ void fill_ui_texts_italian()
                 "Lo stock non è stato salvato. Chiudere il programma senza salvare lo stock?");
     set_ui_text(txt_color, "Colore");
     set_ui_text(txt_columns, "Colonne");
+    set_ui_text(txt_control_characters_were_replaced,
+                "i caratteri di controllo, che i file non possono contenere, sono stati sostituiti da spazi");
     set_ui_text(txt_current_date, "Data corrente");
     set_ui_text(txt_current_version, "Versione corrente");
     set_ui_text(txt_custom_message, "Messaggio personalizzato");

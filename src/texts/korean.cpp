@@ -31,6 +31,8 @@ void fill_ui_texts_korean()
                 "재고를 저장할 수 없습니다. 재고를 저장하지 않고 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_color, "색깔");
     set_ui_text(txt_columns, "열");
+    set_ui_text(txt_control_characters_were_replaced,
+                "파일에 담을 수 없는 제어 문자를 공백으로 바꾸었습니다");
     set_ui_text(txt_current_date, "현재 날짜");
     set_ui_text(txt_current_version, "현재 버전");
     set_ui_text(txt_custom_message, "맞춤 메시지");

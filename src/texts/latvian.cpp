@@ -35,6 +35,8 @@ void fill_ui_texts_latvian()
                 "Uzkrājumu neizdevās saglabāt. Vai aizvērt programmu, nesaglabājot uzkrājumu?");
     set_ui_text(txt_color, "Krāsa");
     set_ui_text(txt_columns, "Kolonnas");
+    set_ui_text(txt_control_characters_were_replaced,
+                "vadības rakstzīmes, ko faili nevar saturēt, tika aizstātas ar atstarpēm");
     set_ui_text(txt_current_date, "Pašreizējais datums");
     set_ui_text(txt_current_version, "Pašreizējā versija");
     set_ui_text(txt_custom_message, "Izvēles ziņa");

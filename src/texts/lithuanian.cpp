@@ -33,6 +33,8 @@ void fill_ui_texts_lithuanian()
                 "Atsargų nepavyko išsaugoti. Ar uždaryti programą neišsaugojus atsargų?");
     set_ui_text(txt_color, "Spalva");
     set_ui_text(txt_columns, "Stulpeliai");
+    set_ui_text(txt_control_characters_were_replaced,
+                "valdymo simboliai, kurių failai negali turėti, pakeisti tarpais");
     set_ui_text(txt_current_date, "Dabartinė data");
     set_ui_text(txt_current_version, "Dabartinė versija");
     set_ui_text(txt_custom_message, "Individualizuotas pranešimas");

@@ -32,6 +32,8 @@ void fill_ui_texts_malaysian()
                 "Stok tidak dapat disimpan. Tutup program tanpa menyimpan stok?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Lajur");
+    set_ui_text(txt_control_characters_were_replaced,
+                "aksara kawalan, yang tidak boleh disimpan dalam fail, telah diganti dengan ruang kosong");
     set_ui_text(txt_current_date, "Tarikh semasa");
     set_ui_text(txt_current_version, "Versi terkini");
     set_ui_text(txt_custom_message, "Mesej tersuai");

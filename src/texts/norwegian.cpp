@@ -35,6 +35,8 @@ void fill_ui_texts_norwegian()
                 "Lageret kunne ikke lagres. Vil du lukke programmet uten å lagre lageret?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Kolonner");
+    set_ui_text(txt_control_characters_were_replaced,
+                "kontrolltegn, som filer ikke kan inneholde, ble erstattet med mellomrom");
     set_ui_text(txt_current_date, "gjeldende dato");
     set_ui_text(txt_current_version, "Gjeldende versjon");
     set_ui_text(txt_custom_message, "Tilpasset melding");

@@ -32,6 +32,8 @@ void fill_ui_texts_polish()
                 "Nie można zapisać magazynu. Zamknąć program bez zapisywania magazynu?");
     set_ui_text(txt_color, "Kolor");
     set_ui_text(txt_columns, "Kolumny");
+    set_ui_text(txt_control_characters_were_replaced,
+                "znaki sterujące, których pliki nie mogą zawierać, zostały zastąpione spacjami");
     set_ui_text(txt_current_date, "Aktualna data");
     set_ui_text(txt_current_version, "Obecna wersja");
     set_ui_text(txt_custom_message, "Niestandardowy komunikat");

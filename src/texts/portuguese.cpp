@@ -33,6 +33,9 @@ void fill_ui_texts_portuguese()
                 "Não foi possível guardar o armazém. Fechar o programa sem guardar o armazém?");
     set_ui_text(txt_color, "Cor");
     set_ui_text(txt_columns, "Colunas");
+    set_ui_text(
+        txt_control_characters_were_replaced,
+        "os caracteres de controlo, que os ficheiros não podem conter, foram substituídos por espaços");
     set_ui_text(txt_current_date, "Data atual");
     set_ui_text(txt_current_version, "Versão atual");
     set_ui_text(txt_custom_message, "Mensagem personalizada");

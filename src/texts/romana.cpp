@@ -36,6 +36,8 @@ void fill_ui_texts_romana()
                 "Magazia nu a putut fi salvată. Închideți programul fără a salva magazia?");
     set_ui_text(txt_color, "Culoare");
     set_ui_text(txt_columns, "Coloane");
+    set_ui_text(txt_control_characters_were_replaced,
+                "caracterele de control, pe care fișierele nu le pot conține, au fost înlocuite cu spații");
     set_ui_text(txt_current_date, "Data curentă");
     set_ui_text(txt_current_version, "Versiunea curentă");
     set_ui_text(txt_custom_message, "Mesaj personalizat");

@@ -32,6 +32,8 @@ void fill_ui_texts_russian()
                 "Не удалось сохранить склад. Закрыть программу без сохранения склада?");
     set_ui_text(txt_color, "Цвет");
     set_ui_text(txt_columns, "Столбцы");
+    set_ui_text(txt_control_characters_were_replaced,
+                "управляющие символы, которые не могут храниться в файлах, заменены пробелами");
     set_ui_text(txt_current_date, "Текущая дата");
     set_ui_text(txt_current_version, "Current version");
     set_ui_text(txt_custom_message, "Своё сообщение");

@@ -31,6 +31,8 @@ void fill_ui_texts_slovak()
                 "Inventár sa nepodarilo uložiť. Zavrieť program bez uloženia inventára?");
     set_ui_text(txt_color, "Farba");
     set_ui_text(txt_columns, "Stĺpce");
+    set_ui_text(txt_control_characters_were_replaced,
+                "riadiace znaky, ktoré súbory nemôžu obsahovať, boli nahradené medzerami");
     set_ui_text(txt_current_date, "Aktuálny dátum");
     set_ui_text(txt_current_version, "Aktuálna verzia");
     set_ui_text(txt_custom_message, "Vlastná správa");

@@ -32,6 +32,8 @@ void fill_ui_texts_slovenian()
                 "Popisa ni bilo mogoče shraniti. Ali želite zapreti program brez shranjevanja popisa?");
     set_ui_text(txt_color, "Barva");
     set_ui_text(txt_columns, "Stolpci");
+    set_ui_text(txt_control_characters_were_replaced,
+                "krmilni znaki, ki jih datoteke ne morejo vsebovati, so bili zamenjani s presledki");
     set_ui_text(txt_current_date, "Današnji datum");
     set_ui_text(txt_current_version, "Trenutna različica");
     set_ui_text(txt_custom_message, "Lastno sporočilo");

@@ -33,6 +33,9 @@ void fill_ui_texts_spanish()
                 "No se pudo guardar el stock. ¿Cerrar el programa sin guardar el stock?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Columnas");
+    set_ui_text(
+        txt_control_characters_were_replaced,
+        "los caracteres de control, que los archivos no pueden contener, se han sustituido por espacios");
     set_ui_text(txt_current_date, "Fecha actual");
     set_ui_text(txt_current_version, "Versión actual");
     set_ui_text(txt_custom_message, "Mensaje personalizado");

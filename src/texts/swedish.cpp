@@ -32,6 +32,8 @@ void fill_ui_texts_swedish()
                 "Varumagasinet kunde inte sparas. Vill du stänga programmet utan att spara varumagasinet?");
     set_ui_text(txt_color, "Färg");
     set_ui_text(txt_columns, "Kolumner");
+    set_ui_text(txt_control_characters_were_replaced,
+                "styrtecken, som filer inte kan innehålla, ersattes med mellanslag");
     set_ui_text(txt_current_date, "Dagens datum");
     set_ui_text(txt_current_version, "Current version");
     set_ui_text(txt_custom_message, "Eget meddelande");

@@ -34,6 +34,7 @@ void fill_ui_texts_thai()
                 "ไม่สามารถบันทึกคลังสินค้าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกคลังสินค้าหรือไม่?");
     set_ui_text(txt_color, "สี");
     set_ui_text(txt_columns, "คอลัมน์");
+    set_ui_text(txt_control_characters_were_replaced, "อักขระควบคุมซึ่งไฟล์เก็บไม่ได้ถูกแทนที่ด้วยช่องว่าง");
     set_ui_text(txt_current_date, "วันที่ปัจจุบัน");
     set_ui_text(txt_current_version, "รุ่นปัจจุบัน");
     set_ui_text(txt_custom_message, "ข้อความกำหนดเอง");

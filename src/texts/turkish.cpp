@@ -32,6 +32,8 @@ void fill_ui_texts_turkish()
                 "Envanter kaydedilemedi. Program envanter kaydedilmeden kapatılsın mı?");
     set_ui_text(txt_color, "Renk");
     set_ui_text(txt_columns, "Sütunlar");
+    set_ui_text(txt_control_characters_were_replaced,
+                "dosyaların tutamayacağı denetim karakterleri boşlukla değiştirildi");
     set_ui_text(txt_current_date, "Bugünün tarihi");
     set_ui_text(txt_current_version, "Current version");
     set_ui_text(txt_custom_message, "Özel mesaj");

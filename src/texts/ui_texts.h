@@ -37,6 +37,7 @@
     X(txt_close_without_saving_the_stock, 352)                                                               \
     X(txt_color, 352)                                                                                        \
     X(txt_columns, 352)                                                                                      \
+    X(txt_control_characters_were_replaced, 352)                                                             \
     X(txt_current_date, 352)                                                                                 \
     X(txt_current_version, 128)                                                                              \
     X(txt_custom_message, 352)                                                                               \

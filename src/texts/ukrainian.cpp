@@ -31,6 +31,8 @@ void fill_ui_texts_ukrainian()
                 "Не вдалося зберегти склад. Закрити програму без збереження складу?");
     set_ui_text(txt_color, "Колір");
     set_ui_text(txt_columns, "Стовпці");
+    set_ui_text(txt_control_characters_were_replaced,
+                "керівні символи, яких не можуть містити файли, замінено пробілами");
     set_ui_text(txt_current_date, "Поточна дата");
     set_ui_text(txt_current_version, "Current version");
     set_ui_text(txt_custom_message, "Власне повідомлення");

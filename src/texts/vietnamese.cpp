@@ -32,6 +32,8 @@ void fill_ui_texts_vietnamese()
                 "Không thể lưu tồn kho. Đóng chương trình mà không lưu tồn kho?");
     set_ui_text(txt_color, "Màu sắc");
     set_ui_text(txt_columns, "Cột");
+    set_ui_text(txt_control_characters_were_replaced,
+                "các chữ điều khiển mà tệp không thể chứa đã được thay thế bởi dấu cách");
     set_ui_text(txt_current_date, "Ngày hiện tại");
     set_ui_text(txt_current_version, "Phiên bản hiện tại");
     set_ui_text(txt_custom_message, "Thông báo riêng");

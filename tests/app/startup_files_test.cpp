@@ -192,18 +192,22 @@ TEST_F(startup_files_test, the_command_line_parts_file_is_loaded_by_its_kind)
     ASSERT_TRUE(saved.save_file(documents / "PARTS.XML"));
     write_text_file(documents / "parts.CSV", "600;400;2;\n300;200;1;\n");
     write_text_file(documents / "broken.csv", "600;x;2;\n");
+    write_text_file(documents / "database.csv", "600;400;2;;0;top\vshelf\n");
     const struct
     {
         std::string argument;
         int rows;
         std::string current;
         bool told;
+        // Read, with a control character made a space.
+        bool noted = false;
     } cases[] = {
         {documents / "PARTS.XML", 3, documents / "PARTS.XML", false},
         {documents / "parts.CSV", 2, documents / "parts.CSV", false},
         {documents / "broken.csv", 5, documents / "broken.csv", true},
         {documents / "absent.xml", 5, documents / "absent.xml", true},
         {documents / "parts.txt", 5, "", true},
+        {documents / "database.csv", 1, documents / "database.csv", false, true},
     };
     for (const auto& c : cases)
     {
@@ -211,10 +215,12 @@ TEST_F(startup_files_test, the_command_line_parts_file_is_loaded_by_its_kind)
         parts.rows.resize(5);
         std::string current = "old";
         messages.clear();
-        load_command_line_parts(parts, c.argument, current, messages);
+        std::vector<std::string> notices;
+        load_command_line_parts(parts, c.argument, current, messages, &notices);
         EXPECT_EQ(parts.count(), c.rows) << c.argument;
         EXPECT_EQ(current, c.current) << c.argument;
         EXPECT_EQ(messages.size(), c.told ? 1u : 0u) << c.argument;
+        EXPECT_EQ(notices.size(), c.noted ? 1u : 0u) << c.argument;
     }
 }
 

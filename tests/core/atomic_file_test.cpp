@@ -1,10 +1,12 @@
 #include "core/atomic_file.h"
 #include "core/file_reading.h"
+#include "core/text_helpers.h"
 #include "core/xml_values.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -92,6 +94,92 @@ TEST(AtomicFile, ReplacesWholeFileOrLeavesItByteIdentical)
     ASSERT_TRUE(save_xml_file_atomically(path, doc));
     EXPECT_EQ(read_all(path), "<?xml version=\"1.0\"?>\n<data>\n\t<x>1</x>\n</data>\n");
     EXPECT_EQ(folder.entries(), 1);
+}
+
+namespace
+{
+bool is_xml_10_char(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Whether every character of the bytes, and every character a reference
+// among them stands for, is one the Char production of XML 1.0 takes. The
+// bytes must be UTF-8 (surrogates decode here, so that they are seen).
+bool holds_only_xml_10_chars(const std::string& bytes, std::string& first_bad)
+{
+    for (std::size_t at = 0; at < bytes.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(bytes[at]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && at + k < bytes.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
+        if (c == '&' && bytes.compare(at, 2, "&#") == 0)
+        {
+            const bool hex = bytes.compare(at, 3, "&#x") == 0;
+            c = static_cast<char32_t>(
+                std::strtoul(bytes.c_str() + at + (hex ? 3 : 2), nullptr, hex ? 16 : 10));
+        }
+        if (!is_xml_10_char(c))
+        {
+            first_bad = bytes.substr(at, 8);
+            return false;
+        }
+        at += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+} // namespace
+
+// Texts that reached the data with control characters (a database's line
+// break in a label) are saved as a space each: the library would write a
+// reference to them, which XML 1.0 forbids as much as the character.
+TEST(AtomicFile, XmlSavesHoldOnlyTheCharactersXml10Takes)
+{
+    const struct
+    {
+        const char* text;
+        const char* saved;
+        int replaced;
+    } cases[] = {
+        {"door", "door", 0},
+        {"top\vshelf", "top shelf", 1},
+        {"\x01\x08\x0c\x0e\x1f", "     ", 5},
+        {"tab\tand\nline", "tab\tand\nline", 0},
+        {"\x7f \xc2\x85 \xc3\xa9", "\x7f \xc2\x85 \xc3\xa9", 0},
+        {"\xef\xbf\xbd", "\xef\xbf\xbd", 0},
+        {"a\xef\xbf\xbe"
+         "b\xef\xbf\xbf",
+         "a b ", 2},
+        {"\xed\xa0\x80x", " x", 1},
+        {"\xf0\x9f\x93\x90", "\xf0\x9f\x93\x90", 0},
+    };
+    temp_folder folder;
+    const std::string path = folder.file("labels.xml");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.saved);
+        std::string text = c.text;
+        EXPECT_EQ(replace_xml_forbidden_characters(text), c.replaced);
+        EXPECT_EQ(text, c.saved);
+        EXPECT_EQ(holds_xml_forbidden_characters(c.text), c.replaced > 0);
+
+        pugi::xml_document document;
+        pugi::xml_node data = document.append_child("data");
+        write_xml_text(data, "label", c.text);
+        data.append_attribute("note") = c.text;
+        ASSERT_TRUE(save_xml_file_atomically(path, document));
+        const std::string bytes = read_all(path);
+        std::string bad;
+        EXPECT_TRUE(holds_only_xml_10_chars(bytes, bad)) << bad;
+        pugi::xml_document saved;
+        ASSERT_TRUE(saved.load_string(bytes.c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+        EXPECT_STREQ(saved.child("data").child_value("label"), c.saved);
+        EXPECT_STREQ(saved.child("data").attribute("note").value(), c.saved);
+        EXPECT_STREQ(data.child_value("label"), c.text) << "the caller's document is left as it was";
+    }
 }
 
 TEST(AtomicFile, UnwritableFolderReportsFailure)

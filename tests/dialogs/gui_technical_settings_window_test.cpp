@@ -71,9 +71,10 @@ TEST_F(gui_technical_settings_window_test, ok_checks_every_field_in_order_and_ro
          {"Message|Cut thickness: The number is too big or it has too many digits after decimal separator!: "
           "99999999999"},
          0},
+        // The refused field keeps the text typed, not its rounding.
         {3,
          {"0", "2.5", "100", "100 1/3"},
-         {"0", "2.5", "100", "100 3/8"},
+         {"0", "2.5", "100", "100 1/3"},
          {"Message|Usable size: You cannot mix fractional values with real values! Minimal break "
           "size=2.500000 "
           "Minimal useful size=100 3/8 "},

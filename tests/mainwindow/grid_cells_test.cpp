@@ -174,6 +174,98 @@ TEST_F(grid_cells_test, an_edited_cell_is_checked_by_its_column)
     }
 }
 
+// What a count cell takes when it is edited is what Start then plans, and
+// with the value the reader gives it: one rule for the three, so no text is
+// taken by one and refused by another.
+TEST_F(grid_cells_test, a_count_text_is_taken_alike_by_its_cell_start_and_the_reader)
+{
+    const t_parts_columns parts = parts_columns();
+    const t_stock_columns stock = stock_columns();
+    const struct
+    {
+        std::string text;
+        // The value taken as a quantity (at least 1) and as a priority (at least 0); -1 when refused.
+        long quantity;
+        long priority;
+    } cases[] = {
+        {"7", 7, 7},
+        {"12 ", 12, 12},
+        {"0", -1, 0},
+        {"07", -1, -1},
+        {"00", -1, -1},
+        {"+5", -1, -1},
+        {" 5", -1, -1},
+        {"\t5", -1, -1},
+        {"-0", -1, -1},
+        {"-3", -1, -1},
+        {"2.5", -1, -1},
+        {"1e3", -1, -1},
+        {"0x10", -1, -1},
+        {"5abc", -1, -1},
+        {"2147483647", 2147483647, 2147483647},
+        {"2147483648", -1, -1},
+        {"\xd9\xa3", -1, -1},
+    };
+    enum t_place
+    {
+        parts_quantity,
+        stock_quantity,
+        stock_priority
+    };
+    // Start's check of the row, then the value the reader takes from the cell.
+    const auto start_and_read = [](t_table_cells& cells, t_place place, long& value)
+    {
+        t_grid_refusal refusal;
+        if (place == parts_quantity)
+        {
+            t_parts_list read;
+            if (!validate_parts_rows(cells, parts_columns(), 3, refusal))
+                return false;
+            read_parts_rows(cells, parts_columns(), read);
+            value = read.rows.at(0).quantity;
+            return true;
+        }
+        t_stock_list read;
+        if (!validate_stock_rows(cells, stock_columns(), 3, refusal))
+            return false;
+        read_stock_rows(cells, stock_columns(), read);
+        value = place == stock_quantity ? read.rows.at(0).quantity : read.rows.at(0).priority;
+        return true;
+    };
+    for (const auto& c : cases)
+    {
+        const std::string typed = trim_trailing_blanks(c.text);
+        const struct
+        {
+            const char* where;
+            t_place place;
+            int column;
+            long expected;
+        } places[] = {
+            {"parts quantity", parts_quantity, parts.Quantity, c.quantity},
+            {"stock quantity", stock_quantity, stock.Quantity, c.quantity},
+            {"stock priority", stock_priority, stock.Priority, c.priority},
+        };
+        for (const auto& place : places)
+        {
+            SCOPED_TRACE(std::string(place.where) + " '" + c.text + "'");
+            const bool cell = place.place == parts_quantity
+                                  ? validate_parts_cell(typed, place.column, parts, 1e-6)
+                                  : validate_stock_cell(typed, place.column, stock, 1e-6);
+            t_table_cells cells(8, {{"300", "200", "1", "", "", "0", "0", "1"}});
+            cells.set_text(0, place.column, c.text);
+            long value = -1;
+            const bool planned = start_and_read(cells, place.place, value);
+            EXPECT_EQ(cell, place.expected >= 0);
+            EXPECT_EQ(planned, place.expected >= 0);
+            if (planned)
+            {
+                EXPECT_EQ(value, place.expected);
+            }
+        }
+    }
+}
+
 struct t_grid_case
 {
     const char* name;

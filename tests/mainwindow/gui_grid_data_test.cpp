@@ -16,7 +16,9 @@
 #include <pugixml.hpp>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -261,6 +263,55 @@ TEST_F(gui_grid_data_test, an_edit_still_open_is_ended_as_by_return_before_a_com
     EXPECT_EQ(saved.rows[0].quantity, 7);
 }
 
+// Keys typed into a cell as a user types them, through the X server: a click
+// on the cell, the text, then Return.
+void type_into_cell(wxGrid* grid, int row, int column, const std::string& text)
+{
+    grid->MakeCellVisible(row, column);
+    settle_windows();
+    const wxRect cell = grid->CellToRect(row, column);
+    const wxPoint centre = grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
+    wxUIActionSimulator user;
+    user.MouseMove(centre);
+    user.MouseClick();
+    settle_windows();
+    ASSERT_EQ(grid->GetGridCursorRow(), row);
+    ASSERT_EQ(grid->GetGridCursorCol(), column);
+    user.Text(text.c_str());
+    settle_windows();
+    user.Char(WXK_RETURN);
+    settle_windows();
+}
+
+// A quantity the cell takes is one Start plans, and one it refuses Start
+// never meets: typed with a leading zero, it is refused at once and the
+// cell keeps the count Start then plans.
+TEST_F(gui_grid_data_test, a_count_typed_with_a_leading_zero_is_refused_by_the_cell_as_start_would)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const int quantity = interface_config.parts_columns[0].Quantity;
+    main_window->clear_parts_grid();
+    set_rows(grid, 0, {{"300", "200", "2"}});
+    main_window->Raise();
+    settle_windows();
+
+    prompted.messages.clear();
+    type_into_cell(grid, 0, quantity, "07");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, std::string(txt_invalid_number) + ":07");
+    EXPECT_EQ(grid->GetCellValue(0, quantity), "2");
+    start_run();
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+    EXPECT_EQ(placed_pieces().size(), 2u);
+
+    type_into_cell(grid, 0, quantity, "7");
+    EXPECT_EQ(grid->GetCellValue(0, quantity), "7");
+    start_run();
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+    EXPECT_EQ(placed_pieces().size(), 7u);
+}
+
 TEST_F(gui_grid_data_test,
        a_csv_parts_file_in_a_western_code_page_keeps_every_field_and_saves_well_formed_xml)
 {
@@ -287,5 +338,42 @@ TEST_F(gui_grid_data_test,
     EXPECT_EQ(fields, (std::vector<std::vector<std::string>>{
                           {"500", "700", "2", "m\xc3\xa9lamine", "Ti\xc3\xa8re\xc3\xbf"},
                           {"300", "200", "1", "\xc3\xa9t\xc3\xa9", "d\xc3\xa9j\xc3\xa0"}}));
+}
+
+// A field holding a control character (a database's line break) is read as a
+// space, and so is one typed; the user is told, and the XML file saved from
+// the grid is one an XML 1.0 reader takes.
+TEST_F(gui_grid_data_test, control_characters_read_from_a_csv_or_typed_are_spaces_and_xml_takes_the_file)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    std::ofstream(folder + "database.csv", std::ios::binary) << "500;700;2;Oak;1;top\vshelf;;;;;;;;;Smith\x0b"
+                                                                "Co\n";
+    ui_state.parts_modified = false;
+    prompted.messages.clear();
+    open_parts(folder + "database.csv");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].caption, "Info");
+    EXPECT_EQ(prompted.messages[0].text,
+              "\"" + folder + "database.csv\", line 1: " + std::string(txt_control_characters_were_replaced));
+    EXPECT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "top shelf");
+    EXPECT_EQ(grid->GetCellValue(0, columns.Customer).utf8_string(), "Smith Co");
+
+    prompted.messages.clear();
+    type_without_return(grid, 0, columns.Label,
+                        "door\x01"
+                        "A");
+    ASSERT_TRUE(main_window->commit_grid_edits());
+    EXPECT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "door A");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text,
+              std::string(txt_label) + ": " + txt_control_characters_were_replaced);
+
+    save_parts_as(folder + "database.xml");
+    const std::string bytes = read_file(folder + "database.xml");
+    EXPECT_NE(bytes.find("<label>door A</label>"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<customer>Smith Co</customer>"), std::string::npos) << bytes;
+    EXPECT_EQ(std::system(("xmllint --noout '" + folder + "database.xml'").c_str()), 0)
+        << "an XML 1.0 reader takes the file";
 }
 } // namespace

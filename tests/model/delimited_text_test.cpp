@@ -39,9 +39,12 @@ struct import_case
     const char* bytes;
     char decimal_character;
     std::vector<std::string> rows;
+    // The first line whose control characters became spaces; 0 for none.
+    int replaced_line = 0;
 };
 
-t_parts_list imported(const model_temp_folder& folder, const std::string& bytes, char decimal_character)
+t_parts_list imported(const model_temp_folder& folder, const std::string& bytes, char decimal_character,
+                      std::string* notice = nullptr)
 {
     const std::string path = folder.file("parts.csv");
     write_whole_file(path, bytes);
@@ -51,6 +54,8 @@ t_parts_list imported(const model_temp_folder& folder, const std::string& bytes,
     const t_file_result result = list.import_text(path, ';', decimal_character);
     EXPECT_TRUE(result) << result.message;
     EXPECT_EQ(list.saved, 1);
+    if (notice)
+        *notice = result.notice;
     return list;
 }
 
@@ -122,16 +127,30 @@ TEST(DelimitedText, PartsImport)
          '.',
          {"500|700|2|m\xC3\xA9lamine|1|Ti\xC3\xA8re\xC3\xBF \xE2\x82\xAC|,,,|0,0,0,0||255",
           "300|200|1|\xC3\xA9t\xC3\xA9|0|\xE2\x82\xAC 12|,,,|0,0,0,0||255"}},
+        // A database's line break in a field (a vertical tab) is a character no
+        // XML file may hold: a space each, and the first such line is named.
+        {"control characters",
+         "1;2;3;;0;\xC2\x81 \xC2\x85\n10;5;1;Oak\x0C;0;top\vshelf;;;;;;;;;A\x01\x1F"
+         "B\n",
+         '.',
+         {"1|2|3||0|\xC2\x81 \xC2\x85|,,,|0,0,0,0||255", "10|5|1|Oak |0|top shelf|,,,|0,0,0,0|A  B|255"},
+         2},
     };
     model_temp_folder folder;
     for (const import_case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const t_parts_list list = imported(folder, c.bytes, c.decimal_character);
+        std::string notice;
+        const t_parts_list list = imported(folder, c.bytes, c.decimal_character, &notice);
         std::vector<std::string> rows;
         for (const t_part& p : list.rows)
             rows.push_back(describe(p));
         EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(notice, c.replaced_line == 0
+                              ? std::string()
+                              : fill_text(txt_line_of_file, {quoted_text(folder.file("parts.csv")),
+                                                             std::to_string(c.replaced_line)}) +
+                                    ": " + txt_control_characters_were_replaced);
     }
 }
 

@@ -322,7 +322,7 @@ TEST_F(message_languages_test, the_main_window_says_its_failures_in_the_language
              save_path = no_folder + "/sheet.png";
              press_button(main_window->save_picture_button);
          },
-         {no_folder + "/sheet.png"}},
+         {no_folder + "/sheet.png", std::strerror(ENOENT)}},
         {"parts not saved",
          [=] { main_window->save_parts_file(no_folder + "/parts.xml"); },
          {no_folder + "/parts.xml", std::strerror(ENOENT)}},

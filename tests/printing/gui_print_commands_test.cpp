@@ -117,11 +117,27 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     EXPECT_GT(count_ink(picture, 0, 0, picture_width, picture_height), 10000);
     EXPECT_EQ(count_ink(picture, 0, 0, 5, 5), 0) << "the margin stays white";
 
-    // A picture that cannot be written is reported.
-    save_path = (folder / "missing" / "sheet.png").string();
-    press_button(main_window->save_picture_button);
-    ASSERT_EQ(prompted.messages.size(), 1u);
-    EXPECT_EQ(prompted.messages[0].caption, "Error");
+    // A picture that cannot be written is reported with the reason, by paths
+    // that fail for root too; nothing is left behind.
+    std::ofstream(folder / "plain_file") << "x";
+    fs::create_directory(folder / "folder.png");
+    for (const fs::path& unwritable : {folder / "missing" / "sheet.png", fs::path("/proc/quil_sheet.png"),
+                                       folder / "plain_file" / "sheet.png", folder / "folder.png"})
+    {
+        SCOPED_TRACE(unwritable.string());
+        save_path = unwritable.string();
+        prompted.messages.clear();
+        press_button(main_window->save_picture_button);
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].caption, "Error");
+        const std::string said = prompted.messages[0].text;
+        const std::string lead = std::string(txt_cannot_create_file) + " " + save_path + "\n";
+        ASSERT_EQ(said.rfind(lead, 0), 0u) << said;
+        EXPECT_GT(said.size(), lead.size()) << "the reason follows";
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "folder.png"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     prompted.messages.clear();
 
     // The plan CSV takes its captions from the current language.
