@@ -97,7 +97,8 @@ class t_main_quil_window : public wxFrame
     void start();
     void enable_result_buttons();
     void update_accept_button();
-    // Drops the results and empties the results view.
+    // Drops the results, ends their booking (its undo copies go with them) and
+    // empties the results view.
     void clear_results_view();
     // After a run that left pieces over: their parts' rows in red. The marks
     // name the rows of the plan shown: called again whenever the parts grid
