@@ -99,7 +99,8 @@ class t_main_quil_window : public wxFrame
     void start();
     void enable_result_buttons();
     void update_accept_button();
-    // Drops the results and empties the results view.
+    // Drops the results, ends their booking (its undo copies go with them) and
+    // empties the results view.
     void clear_results_view();
     // After a run that left pieces over: their parts' rows in red. The marks
     // name the rows of the plan shown: called again whenever the parts grid
@@ -203,6 +204,9 @@ class t_main_quil_window : public wxFrame
     wxButton* project_button = nullptr;
     wxButton* updates_button = nullptr;
     wxButton* accept_button = nullptr;
+    // The text of the Accept button's tip, which says why there is nothing
+    // to accept; null without a tip. Kept to be shown again in another language.
+    const char* accept_button_tip = nullptr;
     wxButton* save_picture_button = nullptr;
     wxButton* export_csv_button = nullptr;
     wxButton* export_dxf_button = nullptr;
@@ -370,11 +374,14 @@ class t_main_quil_window : public wxFrame
     void on_diagram_pan_motion(wxMouseEvent& event);
     void on_diagram_pan_release(wxMouseEvent& event);
     void on_diagram_pan_capture_lost(wxMouseCaptureLostEvent& event);
-    // Results shown: Accept offered when the stock holds every sheet,
-    // otherwise the reason is its tooltip.
     // After a hand edit of the shown sheet.
     void show_edited_sheet();
+    // Results shown: Undo Accept offered for a plan booked here, Accept for
+    // one the stock holds every sheet of; otherwise the reason is its tip (a
+    // plan read back booked, a stock without its sheets).
     void set_bookable_result_state();
+    // The tip of the Accept button; null removes it.
+    void set_accept_button_tip(const char* text);
     void refill_grids_from_lists();
 
     // main_window_diagram_edit.cpp

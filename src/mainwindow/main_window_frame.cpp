@@ -473,8 +473,7 @@ void t_main_quil_window::set_texts()
     // The button says what it does now: undoing an accepted plan included.
     if (ui_state.result_state == 2)
         accept_button->SetLabel(wxString::FromUTF8(txt_undo_accept));
-    if (accept_button->GetToolTip())
-        accept_button->SetToolTip(wxString::FromUTF8(txt_the_stock_does_not_hold_the_sheets));
+    set_accept_button_tip(accept_button_tip);
     retip_sheet_buttons();
     make_file_dialogs();
     const std::pair<wxMenuItem*, const char*> items[] = {

@@ -261,7 +261,7 @@ void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
     {
         ui_state.result_state = 0;
         update_accept_button();
-        accept_button->UnsetToolTip();
+        set_accept_button_tip(nullptr);
     }
     diagram_canvas->Refresh(false);
 }
@@ -327,15 +327,27 @@ void t_main_quil_window::on_diagram_paint(wxPaintEvent&)
 
 void t_main_quil_window::set_bookable_result_state()
 {
+    // A plan booked here stays undoable whatever its grouping; one read back
+    // booked has no undo copies in its file, and booking it again would take
+    // its sheets and parts off a second time.
+    const bool booked = analyzer->is_plan_booked();
     // Sheets loaded from a project find their rows in the stock as it is now.
-    const bool bookable =
-        !ui_state.results_from_project || name_sheet_stock_rows(analyzer->result_sheets, *analyzer->stock);
-    ui_state.result_state = bookable ? 1 : 0;
+    const bool bookable = !booked && (!ui_state.results_from_project ||
+                                      name_sheet_stock_rows(analyzer->result_sheets, *analyzer->stock));
+    ui_state.result_state = analyzer->is_solution_applied() ? 2 : bookable ? 1 : 0;
     update_accept_button();
-    if (bookable)
-        accept_button->UnsetToolTip();
+    set_accept_button_tip(ui_state.result_state != 0 ? nullptr
+                          : booked                   ? txt_the_plan_is_booked_already
+                                                     : txt_the_stock_does_not_hold_the_sheets);
+}
+
+void t_main_quil_window::set_accept_button_tip(const char* text)
+{
+    accept_button_tip = text;
+    if (text)
+        accept_button->SetToolTip(wxString::FromUTF8(text));
     else
-        accept_button->SetToolTip(wxString::FromUTF8(txt_the_stock_does_not_hold_the_sheets));
+        accept_button->UnsetToolTip();
 }
 
 void t_main_quil_window::refill_grids_from_lists()
@@ -355,9 +367,17 @@ void t_main_quil_window::on_accept_clicked(wxCommandEvent&)
     {
         if (!analyzer->is_idle() || !has_results())
             return;
-        if (analyzer->apply_solution() == apply_result_invalid_stock_row)
+        const t_apply_result booking = analyzer->apply_solution();
+        if (booking == apply_result_invalid_stock_row)
         {
             show_message(txt_the_stock_does_not_hold_the_sheets, "Info");
+            return;
+        }
+        if (booking == apply_result_already_applied)
+        {
+            // Nothing was booked: no stock to write, and no undo of this press.
+            show_message(txt_the_plan_is_booked_already, "Info");
+            set_bookable_result_state();
             return;
         }
         refill_grids_from_lists();
@@ -368,6 +388,12 @@ void t_main_quil_window::on_accept_clicked(wxCommandEvent&)
     else if (ui_state.result_state == 2)
     {
         ui_state.result_state = 0;
+        // Only lists the shown plan was booked on are ever put back.
+        if (!analyzer->is_solution_applied())
+        {
+            update_accept_button();
+            return;
+        }
         analyzer->undo_apply_solution();
         refill_grids_from_lists();
     }

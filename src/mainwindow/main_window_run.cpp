@@ -252,14 +252,19 @@ void t_main_quil_window::update_accept_button()
 void t_main_quil_window::clear_results_view()
 {
     if (analyzer)
+    {
         analyzer->clear_results();
+        // Undo puts back the lists a shown plan was booked on: with the plan
+        // gone, whatever fills the grids next is not what it would undo.
+        analyzer->drop_undo_copies();
+    }
     ui_state.current_sheet = nullptr;
     ui_state.current_sheet_index = -1;
     ui_state.dragged_piece = nullptr;
     ui_state.drawing.clear();
     pressed_sheet_button = nullptr;
     first_sheet_button = 0;
-    accept_button->UnsetToolTip();
+    set_accept_button_tip(nullptr);
     sheet_button_sizer->Clear(true);
     sheet_strip->FitInside();
     sheet_strip->Layout();

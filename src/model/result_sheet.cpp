@@ -472,6 +472,8 @@ bool t_result_sheet::write_xml_pieces(pugi::xml_node element, bool short_pieces)
     write_xml_fraction(element, "cut_length", cut_length);
     write_xml_fraction(element, "cut_waste", cut_waste);
     write_xml_real(element, "solution_cost", solution_cost);
+    if (applied)
+        write_xml_int(element, "applied", 1);
     return true;
 }
 
@@ -502,6 +504,7 @@ bool t_result_sheet::read_xml(pugi::xml_node element)
     solution_cost = read_xml_real(element, "solution_cost", 0.0);
     quantity = read_xml_int(element, "quantity", 0);
     area_covered = read_xml_fraction(element, "area_covered", zero);
+    applied = read_xml_int(element, "applied", 0) != 0 ? 1 : 0;
     return true;
 }
 

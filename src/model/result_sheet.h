@@ -126,7 +126,9 @@ class t_result_sheet
     t_result_board board;
     // Number of identical sheets this record stands for.
     int32_t quantity = 0;
-    // 1 while the plan is booked on the parts and stock lists.
+    // 1 while the plan is booked on the parts and stock lists. Written to a
+    // project only while set: a plan saved after booking reopens as booked
+    // and is never booked twice; files without it read as not booked.
     unsigned char applied = 0;
     double solution_cost = 0.0;
     // Area of the wastes below the minimal useful size.

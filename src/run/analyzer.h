@@ -42,7 +42,8 @@
 enum t_apply_result
 {
     apply_result_applied = 0,
-    // A plan is booked already; nothing changed.
+    // A plan is booked already, here or before its project was saved;
+    // nothing changed.
     apply_result_already_applied = 1,
     // A result names a stock row the stock list does not have (results read
     // from a project whose stock no longer matches, or that carry no row at
@@ -249,6 +250,14 @@ class t_analyzer
     t_apply_result apply_solution();
     void undo_apply_solution();
     bool is_solution_applied() const { return parts_before_apply != nullptr; }
+    // The results carry the booked mark: booked here, or read back from a
+    // project saved after its booking, whose undo copies the file does not
+    // hold. apply_solution never books such a plan again.
+    bool is_plan_booked() const;
+    // The booking can no longer be undone; the lists stay as booked. Whatever
+    // replaces the results ends it, so that undo never puts back lists of a
+    // plan no longer shown.
+    void drop_undo_copies();
     // Identical sheets become one whose quantity is the sum; returns sheets_grouped.
     bool group_result_sheets();
     // Every sheet of quantity n becomes n sheets of quantity 1; true when any
@@ -273,7 +282,6 @@ class t_analyzer
     t_run_summary run_flows(const t_progress_function& progress_function);
     t_run_summary end_failed_run(t_run_failure reason);
     bool fractions_in_use() const { return first_fraction_row != notation_row_none; }
-    void drop_undo_copies();
     void convert_rectangular_sheet(int engine_sheet, t_result_sheet& sheet) const;
     // Marks the demand parts of the bar's pieces as used in the plan.
     void convert_linear_bar(int engine_bar, t_result_bar& bar);

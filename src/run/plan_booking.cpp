@@ -175,9 +175,16 @@ void t_analyzer::collect_offcuts(t_stock_list& offcuts) const
     }
 }
 
+bool t_analyzer::is_plan_booked() const
+{
+    const auto booked = [](const auto& result) { return result.applied != 0; };
+    return is_solution_applied() || std::any_of(result_sheets.begin(), result_sheets.end(), booked) ||
+           std::any_of(result_bars.begin(), result_bars.end(), booked);
+}
+
 t_apply_result t_analyzer::apply_solution()
 {
-    if (parts_before_apply)
+    if (is_plan_booked())
         return apply_result_already_applied;
     // Refused before anything changes: a result without its stock row cannot
     // take sheets from the stock.

@@ -168,6 +168,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_parts_have_been_changed, "تم تغيير القطع. هل تريد حفظها؟");
     set_ui_text(txt_the_parts_were_not_saved, "لم يتم حفظ القطع: %1 ليس ملف %2 ولا ملف %3.");
     set_ui_text(txt_the_piece_does_not_fit, "القطعة لا تتسع في هذه المساحة الحرة.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "تم خصم هذه الخطة من المخزون بالفعل، لذلك لا يمكن قبولها مرة أخرى.");
     set_ui_text(txt_the_project_could_not_be_saved, "تعذر حفظ المشروع:");
     set_ui_text(txt_the_quantity_is_negative, "الكمية سالبة");
     set_ui_text(txt_the_range_for_scrap, "نطاق الفضلات");

@@ -168,6 +168,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_parts_have_been_changed, "Potražnja je promijenjen. Želite li spasiti?");
     set_ui_text(txt_the_parts_were_not_saved, "Dijelovi nisu spremljeni: %1 nije ni datoteka %2 ni %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Komad ne stane u ovo slobodno područje.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "Ovaj plan je već knjižen, pa ga nije moguće ponovno prihvatiti.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekt nije moguće spremiti:");
     set_ui_text(txt_the_quantity_is_negative, "količina je negativna");
     set_ui_text(txt_the_range_for_scrap, "Rokovi za otpad");

@@ -172,6 +172,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_parts_have_been_changed, "Poptávka byl změněn. Chcete ušetřit?");
     set_ui_text(txt_the_parts_were_not_saved, "Díly nebyly uloženy: %1 není soubor %2 ani %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Kus se do této volné plochy nevejde.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "Tento plán již byl zaúčtován, proto jej nelze přijmout znovu.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekt nelze uložit:");
     set_ui_text(txt_the_quantity_is_negative, "množství je záporné");
     set_ui_text(txt_the_range_for_scrap, "limity pro vypouštění odpadních");

@@ -168,6 +168,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_parts_have_been_changed, "भागों को बदल दिया गया है। क्या आप उन्हें बचाना चाहते हैं?");
     set_ui_text(txt_the_parts_were_not_saved, "टुकड़े सहेजे नहीं गए: %1 न %2 फ़ाइल है, न %3 फ़ाइल।");
     set_ui_text(txt_the_piece_does_not_fit, "टुकड़ा इस खाली जगह में नहीं समाता।");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "यह योजना पहले ही भण्डार में दर्ज की जा चुकी है, इसलिए इसे फिर से स्वीकार नहीं किया जा सकता।");
     set_ui_text(txt_the_project_could_not_be_saved, "परियोजना सहेजी नहीं जा सकी:");
     set_ui_text(txt_the_quantity_is_negative, "मात्रा ऋणात्मक है");
     set_ui_text(txt_the_range_for_scrap, "स्क्रैप के लिए सीमा");

@@ -172,6 +172,8 @@ void fill_ui_texts_indonesian()
                 "Bagian-bagian telah diubah. Apakah Anda ingin menyimpannya?");
     set_ui_text(txt_the_parts_were_not_saved, "Potongan tidak disimpan: %1 bukan berkas %2 maupun %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Potongan tidak muat di area kosong ini.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "Rencana ini sudah dibukukan, sehingga tidak dapat diterima lagi.");
     set_ui_text(txt_the_project_could_not_be_saved, "Proyek tidak dapat disimpan:");
     set_ui_text(txt_the_quantity_is_negative, "kuantitas negatif");
     set_ui_text(txt_the_range_for_scrap, "Rentang untuk memo");

@@ -168,6 +168,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_parts_were_not_saved,
                 "조각을 저장하지 않았습니다: %1은(는) %2 파일도 %3 파일도 아닙니다.");
     set_ui_text(txt_the_piece_does_not_fit, "조각이 이 빈 영역에 들어가지 않습니다.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "이 계획은 이미 재고에 반영되었으므로 다시 수락할 수 없습니다.");
     set_ui_text(txt_the_project_could_not_be_saved, "프로젝트를 저장할 수 없습니다:");
     set_ui_text(txt_the_quantity_is_negative, "수량이 음수입니다");
     set_ui_text(txt_the_range_for_scrap, "스크랩의 범위");

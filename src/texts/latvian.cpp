@@ -173,6 +173,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_parts_have_been_changed, "Pieprasījums tika mainīts. Vai jūs vēlaties saglabāt?");
     set_ui_text(txt_the_parts_were_not_saved, "Gabali netika saglabāti: %1 nav ne %2, ne %3 fails.");
     set_ui_text(txt_the_piece_does_not_fit, "Gabals neietilpst šajā brīvajā laukumā.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "Šis plāns jau ir iegrāmatots, tāpēc to nevar pieņemt vēlreiz.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektu nevarēja saglabāt:");
     set_ui_text(txt_the_quantity_is_negative, "daudzums ir negatīvs");
     set_ui_text(txt_the_range_for_scrap, "ierobežojumi atkritumiem");

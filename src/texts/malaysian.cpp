@@ -173,6 +173,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_parts_have_been_changed, "Bahagian telah berubah. Adakah anda mahu menyimpannya?");
     set_ui_text(txt_the_parts_were_not_saved, "Kepingan tidak disimpan: %1 bukan fail %2 mahupun %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Kepingan tidak muat dalam kawasan kosong ini.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "Pelan ini telah pun dibukukan, jadi pelan ini tidak boleh diterima lagi.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projek tidak dapat disimpan:");
     set_ui_text(txt_the_quantity_is_negative, "kuantiti adalah negatif");
     set_ui_text(txt_the_range_for_scrap, "Julat untuk skrap");

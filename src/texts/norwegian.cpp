@@ -174,6 +174,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_parts_have_been_changed, "Etterspørselen har blitt endret. Vil du spare?");
     set_ui_text(txt_the_parts_were_not_saved, "Delene ble ikke lagret: %1 er verken en %2- eller en %3-fil.");
     set_ui_text(txt_the_piece_does_not_fit, "Brikken får ikke plass i dette ledige området.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "Denne planen er allerede bokført, så den kan ikke godtas igjen.");
     set_ui_text(txt_the_project_could_not_be_saved, "Prosjektet kunne ikke lagres:");
     set_ui_text(txt_the_quantity_is_negative, "antallet er negativt");
     set_ui_text(txt_the_range_for_scrap, "Område for avfall");

@@ -169,6 +169,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_parts_have_been_changed, "Các mảnh cắt đã thay đổi. Bạn có muốn lưu không?");
     set_ui_text(txt_the_parts_were_not_saved, "Chưa lưu các mảnh cắt: %1 không phải tệp %2 hay %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Mảnh cắt không vừa với vùng trống này.");
+    set_ui_text(txt_the_plan_is_booked_already,
+                "Kế hoạch này đã được ghi nhận, nên không thể chấp nhận lại.");
     set_ui_text(txt_the_project_could_not_be_saved, "Không thể lưu dự án:");
     set_ui_text(txt_the_quantity_is_negative, "số lượng bị âm");
     set_ui_text(txt_the_range_for_scrap, "Khoảng cho phế liệu");

@@ -35,6 +35,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
@@ -1052,6 +1053,254 @@ TEST_F(gui_grid_files_test, rows_the_grids_do_not_show_are_saved_whole_and_in_th
     prompted.file_answers = {folder + "saved_again.xml"};
     press(main_window->project_button);
     EXPECT_EQ(read_file(folder + "saved_again.xml"), read_file(folder + "saved.xml"));
+}
+} // namespace
+
+namespace
+{
+// A plan booked with Accept, the projects saved before and after it, and what
+// a later project load or a command that replaces the results leaves of that
+// booking: Undo only ever puts back the lists of the plan shown.
+class gui_booking_test : public gui_grid_files_test
+{
+  protected:
+    // Both grids whole, as the user sees them.
+    static std::pair<t_rows, t_rows> shown_lists()
+    {
+        const auto whole = [](wxGrid* grid)
+        { return rows_of(grid, grid->GetNumberRows(), grid->GetNumberCols()); };
+        return {whole(main_window->parts_grid), whole(main_window->stock_grid)};
+    }
+    // The stock grid as the stock file holds it.
+    std::string shown_stock_file()
+    {
+        t_stock_list stock;
+        main_window->read_stock_grid(stock);
+        const std::string path = folder + "shown_stock.xml";
+        EXPECT_TRUE(stock.save_file(path));
+        return read_file(path);
+    }
+    // The sample's plan, run in the window and saved as plan.xml before any Accept.
+    void run_and_save_the_plan()
+    {
+        analyzer->technical_parameters->rectangular.optimization_level = 1;
+        analyzer->technical_parameters->rectangular.random_seed = 1;
+        press(main_window->start_button);
+        settle_windows();
+        ASSERT_FALSE(analyzer->result_sheets.empty());
+        save_everything_as("plan.xml");
+        ASSERT_EQ(ui_state.result_state, 1);
+    }
+    void save_everything_as(const char* file)
+    {
+        answers = {save_everything, {}, ""};
+        answer_project_windows(answers);
+        prompted.file_answers = {folder + file};
+        press(main_window->project_button);
+    }
+    // Every section of the file.
+    void open_project_file(const std::string& file)
+    {
+        answers = {open_project, {}, ""};
+        answer_project_windows(answers);
+        prompted.file_answers = {folder + file};
+        press(main_window->project_button);
+    }
+    void press_accept() { press(main_window->accept_button); }
+    std::string accept_label() const { return main_window->accept_button->GetLabel().utf8_string(); }
+    // Closes the window as the user would, the parts left unsaved.
+    void close_window()
+    {
+        prompted.answers = {t_message_answer::no};
+        main_window->Close(false);
+        settle_windows();
+        ASSERT_EQ(main_window, nullptr);
+    }
+
+    t_project_answers answers;
+};
+
+// Every stock row of the project file holds ten sheets more: a project with
+// the same plan over another stock.
+std::string with_more_stock(std::string project)
+{
+    const std::size_t begin = project.find("<stock>");
+    const std::size_t end = project.find("</stock>");
+    EXPECT_NE(begin, std::string::npos);
+    EXPECT_NE(end, std::string::npos);
+    const std::string stock = project.substr(begin, end - begin);
+    const std::regex quantity("<quantity>([0-9]+)</quantity>");
+    std::string raised;
+    std::size_t done = 0;
+    for (auto m = std::sregex_iterator(stock.begin(), stock.end(), quantity); m != std::sregex_iterator();
+         ++m)
+    {
+        raised += stock.substr(done, static_cast<std::size_t>(m->position()) - done);
+        raised += "<quantity>" + std::to_string(std::stoi((*m)[1]) + 10) + "</quantity>";
+        done = static_cast<std::size_t>(m->position() + m->length());
+    }
+    raised += stock.substr(done);
+    EXPECT_NE(raised, stock);
+    return project.replace(begin, end - begin, raised);
+}
+
+TEST_F(gui_booking_test, after_accept_another_project_is_booked_and_undone_on_its_own_lists)
+{
+    run_and_save_the_plan();
+    std::ofstream(folder + "other.xml") << with_more_stock(read_file(folder + "plan.xml"));
+    const auto first = shown_lists();
+    press_accept();
+    ASSERT_EQ(ui_state.result_state, 2);
+
+    open_project_file("other.xml");
+    const auto other = shown_lists();
+    ASSERT_NE(other, first);
+    const std::string other_stock = shown_stock_file();
+    EXPECT_EQ(ui_state.result_state, 1);
+    EXPECT_EQ(accept_label(), "Accept");
+    press_accept();
+    EXPECT_EQ(ui_state.result_state, 2);
+    EXPECT_NE(shown_lists().second, other.second) << "the plan's sheets left the other project's stock";
+    EXPECT_NE(shown_lists().first, other.first) << "its pieces left the other project's parts";
+    press_accept();
+    EXPECT_EQ(ui_state.result_state, 0);
+    EXPECT_EQ(shown_lists(), other) << "undo puts back the lists of the plan shown, not the first project's";
+
+    close_window();
+    EXPECT_EQ(read_file(user_paths.stock_file), other_stock);
+}
+
+TEST_F(gui_booking_test, a_project_saved_after_accept_reopens_booked_and_is_booked_or_undone_never_again)
+{
+    run_and_save_the_plan();
+    const auto first = shown_lists();
+    press_accept();
+    ASSERT_EQ(ui_state.result_state, 2);
+    const auto booked = shown_lists();
+    ASSERT_NE(booked, first);
+    save_everything_as("booked.xml");
+
+    open_project_file("booked.xml");
+    ASSERT_TRUE(ui_state.results_from_project);
+    ASSERT_FALSE(analyzer->result_sheets.empty());
+    EXPECT_EQ(shown_lists(), booked);
+    const std::string booked_stock = shown_stock_file();
+    const auto expect_shown_booked = [&](const char* step)
+    {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(ui_state.result_state, 0);
+        EXPECT_EQ(accept_label(), "Accept");
+        EXPECT_FALSE(main_window->accept_button->IsEnabled());
+        EXPECT_EQ(main_window->accept_button->GetToolTipText().utf8_string(), txt_the_plan_is_booked_already);
+        EXPECT_FALSE(analyzer->is_solution_applied());
+        EXPECT_EQ(shown_lists(), booked);
+        EXPECT_FALSE(std::filesystem::exists(user_paths.stock_file)) << "no stock file written";
+    };
+    std::filesystem::remove(user_paths.stock_file);
+    expect_shown_booked("reopened");
+
+    // Grouping and another language show it booked all the same.
+    for (const bool grouped :
+         {!main_window->group_sheets_check->GetValue(), main_window->group_sheets_check->GetValue()})
+    {
+        main_window->group_sheets_check->SetValue(grouped);
+        wxCommandEvent toggled(wxEVT_CHECKBOX, main_window->group_sheets_check->GetId());
+        toggled.SetEventObject(main_window->group_sheets_check);
+        toggled.SetInt(grouped);
+        main_window->group_sheets_check->GetEventHandler()->ProcessEvent(toggled);
+        expect_shown_booked(grouped ? "grouped" : "ungrouped");
+    }
+    select_ui_language("German");
+    main_window->set_texts();
+    EXPECT_EQ(main_window->accept_button->GetToolTipText().utf8_string(), txt_the_plan_is_booked_already);
+    EXPECT_STRNE(txt_the_plan_is_booked_already,
+                 "This plan has already been booked, so it cannot be accepted again.");
+    select_ui_language("English");
+    main_window->set_texts();
+
+    prompted.messages.clear();
+    press_accept();
+    expect_shown_booked("pressed");
+    EXPECT_TRUE(prompted.messages.empty());
+
+    // Even reached as if it were offered, Accept books nothing, says so and
+    // offers no undo; an undo so reached puts nothing back.
+    ui_state.result_state = 1;
+    main_window->update_accept_button();
+    press_accept();
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, txt_the_plan_is_booked_already);
+    expect_shown_booked("accept reached");
+    ui_state.result_state = 2;
+    main_window->update_accept_button();
+    press_accept();
+    expect_shown_booked("undo reached");
+
+    close_window();
+    EXPECT_EQ(read_file(user_paths.stock_file), booked_stock)
+        << "the booked offcuts stay, the used sheets stay gone";
+}
+
+// Whatever replaces the results ends their booking: the plan opened again is
+// booked afresh on its own lists, and undone to them.
+TEST_F(gui_booking_test, every_command_that_replaces_the_results_ends_their_booking)
+{
+    run_and_save_the_plan();
+    prompted.file_answers = {folder + "parts.xml"};
+    press(main_window->parts_save_as_button);
+    ASSERT_TRUE(std::filesystem::exists(folder + "parts.xml"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> command;
+    } commands[] = {
+        {"Project, Open", [this] { open_project_file("plan.xml"); }},
+        {"parts Open",
+         [this]
+         {
+             prompted.file_answers = {folder + "parts.xml"};
+             press(main_window->parts_open_button);
+         }},
+        {"parts Load and append",
+         [this]
+         {
+             prompted.file_answers = {folder + "parts.xml"};
+             press(main_window->parts_append_button);
+         }},
+        {"parts Clear", [] { press(main_window->parts_clear_button); }},
+        {"stock Clear",
+         []
+         {
+             prompted.answers = {t_message_answer::yes};
+             press(main_window->stock_clear_button);
+         }},
+        {"stock Delete row",
+         []
+         {
+             main_window->grid_menu_row = 0;
+             wxCommandEvent menu(wxEVT_MENU, 1012);
+             main_window->GetEventHandler()->ProcessEvent(menu);
+         }},
+    };
+    for (const auto& c : commands)
+    {
+        SCOPED_TRACE(c.name);
+        open_project_file("plan.xml");
+        press_accept();
+        ASSERT_EQ(ui_state.result_state, 2);
+        prompted.answers.clear();
+        c.command();
+        EXPECT_FALSE(analyzer->is_solution_applied());
+        EXPECT_EQ(accept_label(), "Accept");
+
+        open_project_file("plan.xml");
+        const auto opened = shown_lists();
+        press_accept();
+        EXPECT_EQ(ui_state.result_state, 2);
+        EXPECT_NE(shown_lists(), opened) << "booked afresh";
+        press_accept();
+        EXPECT_EQ(shown_lists(), opened);
+    }
 }
 } // namespace
 

@@ -281,6 +281,52 @@ TEST_F(gui_results_test, accept_books_the_plan_into_both_grids_and_undo_restores
     EXPECT_EQ(backups(), backups_before + 1) << "undo writes no stock file";
 }
 
+// Switching the grouping after Accept leaves the plan booked, so what the
+// button offers is still its undo; an Accept that books nothing, even when
+// reached, says so and writes no stock file.
+TEST_F(gui_results_test, grouping_after_accept_keeps_the_undo_and_an_accept_that_books_nothing_says_so)
+{
+    plan_sample_now();
+    const auto parts_before = grid_texts(main_window->parts_grid);
+    const auto stock_before = grid_texts(main_window->stock_grid);
+    press_button(main_window->accept_button);
+    ASSERT_EQ(ui_state.result_state, 2);
+    const auto parts_booked = grid_texts(main_window->parts_grid);
+    const auto stock_booked = grid_texts(main_window->stock_grid);
+
+    const bool grouped = main_window->group_sheets_check->GetValue();
+    set_check(main_window->group_sheets_check, !grouped);
+    set_check(main_window->group_sheets_check, grouped);
+    EXPECT_EQ(ui_state.result_state, 2);
+    EXPECT_EQ(main_window->accept_button->GetLabel(), "Undo Accept");
+    EXPECT_TRUE(main_window->accept_button->IsEnabled());
+
+    ui_state.result_state = 1;
+    main_window->update_accept_button();
+    std::filesystem::remove(user_paths.stock_file);
+    const auto backups = []
+    {
+        return std::distance(std::filesystem::directory_iterator(user_paths.backup_folder),
+                             std::filesystem::directory_iterator());
+    };
+    const auto backups_before = backups();
+    prompted.messages.clear();
+    press_button(main_window->accept_button);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, txt_the_plan_is_booked_already);
+    EXPECT_FALSE(std::filesystem::exists(user_paths.stock_file));
+    EXPECT_EQ(backups(), backups_before);
+    EXPECT_EQ(grid_texts(main_window->parts_grid), parts_booked);
+    EXPECT_EQ(grid_texts(main_window->stock_grid), stock_booked);
+
+    // What is offered then undoes the booking made here, and only that.
+    EXPECT_EQ(main_window->accept_button->GetLabel(), "Undo Accept");
+    press_button(main_window->accept_button);
+    EXPECT_EQ(ui_state.result_state, 0);
+    EXPECT_EQ(grid_texts(main_window->parts_grid), parts_before);
+    EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);
+}
+
 // The booked stock is written twice, to the stock file and to a backup copy:
 // the report says which of them failed, as the question at close does.
 TEST_F(gui_results_test, accept_says_whether_the_stock_or_only_its_backup_could_not_be_saved)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 #include <sys/stat.h>
 
@@ -296,6 +297,47 @@ TEST(ProjectFile, WhatTheMainWindowSavesAndLoads)
     ASSERT_TRUE(load_project_file(path, loaded.content(), technical_only));
     EXPECT_TRUE(loaded.result_sheets.empty());
     EXPECT_EQ(loaded.parts.count(), 2);
+}
+
+// A plan saved after it was booked reopens booked, so it is never booked a
+// second time; one saved before, and every file of older versions, reopens
+// as not booked. The mark is the only difference in the file.
+TEST(ProjectFile, ABookedPlanReopensBookedAndTheFileIsOtherwiseUnchanged)
+{
+    model_temp_folder folder;
+    project saved;
+    saved.fill();
+    saved.result_sheets.push_back(saved.result_sheets[0]);
+    t_project_content content;
+    content.parts = &saved.parts;
+    content.stock = &saved.stock;
+    content.result_sheets = &saved.result_sheets;
+    const std::string plan = folder.file("plan.xml");
+    ASSERT_TRUE(save_project_file(plan, content));
+    for (t_result_sheet& sheet : saved.result_sheets)
+        sheet.applied = 1;
+    const std::string booked = folder.file("booked.xml");
+    ASSERT_TRUE(save_project_file(booked, content));
+    const std::string marked = read_whole_file(booked);
+    EXPECT_NE(marked.find("<applied>1</applied>"), std::string::npos);
+    EXPECT_EQ(std::regex_replace(marked, std::regex("\n\t*<applied>1</applied>"), ""), read_whole_file(plan));
+
+    const struct
+    {
+        const char* file;
+        unsigned char applied;
+    } cases[] = {{"plan.xml", 0}, {"booked.xml", 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        project loaded;
+        t_project_load_choice choice;
+        choice.rectangular_results = true;
+        ASSERT_TRUE(load_project_file(folder.file(c.file), loaded.content(), choice));
+        ASSERT_EQ(loaded.result_sheets.size(), 2u);
+        for (const t_result_sheet& sheet : loaded.result_sheets)
+            EXPECT_EQ(sheet.applied, c.applied);
+    }
 }
 
 TEST(ProjectFile, PartsWithoutStockAndEmptyDocuments)

@@ -221,6 +221,36 @@ TEST(ResultSheet, XmlRoundTripKeepsEveryWrittenField)
     EXPECT_STREQ(short_piece.child("customer").text().get(), "Smith");
 }
 
+// A plan saved after it was booked holds its sheets already taken off its
+// stock: the mark goes with each sheet, and only while set, so files of
+// plans not booked are as they always were.
+TEST(ResultSheet, TheBookedMarkIsWrittenOnlyWhileSetAndReadBack)
+{
+    const struct
+    {
+        unsigned char applied;
+        const char* written;
+    } cases[] = {{0, ""}, {1, "1"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.applied));
+        t_result_sheet sheet = sample_sheet();
+        sheet.applied = c.applied;
+        pugi::xml_document document;
+        pugi::xml_node element = document.append_child("sheet");
+        ASSERT_TRUE(sheet.write_xml(element));
+        EXPECT_STREQ(element.child("applied").text().get(), c.written);
+        EXPECT_EQ(element.child("applied") == element.last_child(), c.applied != 0);
+
+        // Read into a sheet that held the other mark: the file decides.
+        t_result_sheet back = sample_sheet();
+        back.applied = !c.applied;
+        ASSERT_TRUE(back.read_xml(element));
+        EXPECT_EQ(back.applied, c.applied);
+        EXPECT_TRUE(back.equals(sheet, 1e-6));
+    }
+}
+
 TEST(ResultSheet, ReaderDefaultsAndOlderLayouts)
 {
     pugi::xml_document document;
@@ -239,6 +269,7 @@ TEST(ResultSheet, ReaderDefaultsAndOlderLayouts)
     EXPECT_EQ(first.pieces[0].color, 0xffffff);
     EXPECT_EQ(first.pieces[0].id, -1);
     EXPECT_EQ(first.quantity, 0);
+    EXPECT_EQ(first.applied, 0); // files of older versions hold no booked mark
 
     t_result_sheet second;
     second.read_xml(document.child("s2"));

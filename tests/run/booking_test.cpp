@@ -158,6 +158,42 @@ TEST_F(booking_fixture, undo_restores_both_lists_exactly)
     EXPECT_EQ(rows_text(*a.parts), parts_before);
 }
 
+// A booked plan without its undo copies: saved with its booked lists and read
+// back (the file holds no undo copies), or booked here and then ended. Its
+// sheets are off the stock already: booking it again would take them twice.
+TEST_F(booking_fixture, a_booked_plan_without_its_undo_copies_is_never_booked_again)
+{
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    const std::string parts_booked = rows_text(*a.parts);
+    const std::string stock_booked = rows_text(*a.stock);
+
+    t_analyzer reopened;
+    *reopened.technical_parameters = *a.technical_parameters;
+    *reopened.parts = *a.parts;
+    *reopened.stock = *a.stock;
+    pugi::xml_document file;
+    for (const t_result_sheet& sheet : a.result_sheets)
+        sheet.write_xml(file.append_child("sheet"));
+    for (const pugi::xml_node node : file.children("sheet"))
+    {
+        reopened.result_sheets.emplace_back();
+        reopened.result_sheets.back().read_xml(node);
+    }
+    a.drop_undo_copies();
+
+    for (t_analyzer* booked : {&reopened, &a})
+    {
+        SCOPED_TRACE(booked == &a ? "booking ended" : "read back");
+        EXPECT_FALSE(booked->is_solution_applied());
+        EXPECT_TRUE(booked->is_plan_booked());
+        EXPECT_EQ(booked->apply_solution(), apply_result_already_applied);
+        booked->undo_apply_solution();
+        EXPECT_EQ(rows_text(*booked->parts), parts_booked);
+        EXPECT_EQ(rows_text(*booked->stock), stock_booked);
+        EXPECT_EQ(booked->result_sheets[0].applied, 1);
+    }
+}
+
 TEST_F(booking_fixture, a_plan_naming_no_valid_stock_row_is_refused_and_changes_nothing)
 {
     for (const int32_t bad_row : {-1, 3, 1000})
