@@ -1,8 +1,11 @@
 #include "dialogs/window_captions.h"
 
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stockitem.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -21,6 +24,30 @@ void fit_to_new_captions(wxWindow& window)
         window.SetClientSize(title_width, window.GetClientSize().GetHeight());
         window.Layout();
     }
+}
+
+namespace
+{
+void relabel_buttons_of(wxSizer* sizer)
+{
+    if (auto* row = dynamic_cast<wxStdDialogButtonSizer*>(sizer))
+    {
+        for (wxButton* button : {row->GetAffirmativeButton(), row->GetApplyButton(), row->GetNegativeButton(),
+                                 row->GetCancelButton(), row->GetHelpButton()})
+            if (button)
+                button->SetLabel(wxGetStockLabel(button->GetId()));
+        return;
+    }
+    for (wxSizerItem* item : sizer->GetChildren())
+        if (item->IsSizer())
+            relabel_buttons_of(item->GetSizer());
+}
+} // namespace
+
+void relabel_standard_buttons(wxWindow& window)
+{
+    if (wxSizer* sizer = window.GetSizer())
+        relabel_buttons_of(sizer);
 }
 
 namespace
