@@ -41,7 +41,8 @@ void relabel_standard_buttons(wxWindow& window);
 // What a window does when it is shown (not when it is hidden): its captions
 // and standard buttons in the current language, then its size fitted again,
 // since another language's captions may need more room than the ones it was
-// fitted to. False when the window is being hidden.
+// fitted to, and centred again on its parent, where its command put it for
+// its old size. False when the window is being hidden.
 template <typename T_window> bool show_in_current_language(T_window& window, wxShowEvent& event)
 {
     event.Skip();
@@ -50,5 +51,6 @@ template <typename T_window> bool show_in_current_language(T_window& window, wxS
     window.set_texts();
     relabel_standard_buttons(window);
     fit_to_new_captions(window);
+    window.CentreOnParent(wxBOTH);
     return true;
 }
