@@ -4,6 +4,7 @@
 
 #include "app/message_sink.h"
 #include "app/startup_files.h"
+#include "app/ui_language.h"
 #include "dialogs/choose_lang_window.h"
 #include "dialogs/toolkit_language.h"
 #include "drawing/program_icon.h"
@@ -52,6 +53,7 @@ std::string choose_language(wxWindow* parent)
 void start_program(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> messages;
+    select_date_form_of_environment();
     analyzer = std::make_unique<t_analyzer>();
     layout_editor = std::make_unique<t_layout_editor>();
     interface_config = t_interface_config();
