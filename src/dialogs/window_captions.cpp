@@ -12,13 +12,17 @@
 
 void fit_to_new_captions(wxWindow& window)
 {
-    window.Layout();
-    window.Fit();
     // The title bar's font is the window manager's; the bold face of the
     // toolkit's font stands for it.
     wxClientDC dc(&window);
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
     const int title_width = dc.GetTextExtent(window.GetLabel()).GetWidth() + title_bar_allowance;
+    // As the least width, not only a width: the toolkit fits a window to
+    // its contents again once it learns the window manager's frame, at its
+    // first showing.
+    window.SetMinClientSize(wxSize(title_width, -1));
+    window.Layout();
+    window.Fit();
     if (window.GetClientSize().GetWidth() < title_width)
     {
         window.SetClientSize(title_width, window.GetClientSize().GetHeight());
