@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the full
-# build (GUI tests under a virtual display), then the toolkit-free libraries'
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the worker
-# thread's GUI tests under ThreadSanitizer (scripts/test_threads.sh).
+# Installs what is missing, builds everything and runs every test: the
+# toolkit-free libraries' tests in a Debug build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then every test of the full RelWithDebInfo build
+# (GUI tests under a virtual display). The worker thread's GUI tests under
+# ThreadSanitizer are not run here: scripts/test_threads.sh runs them in a
+# third build, kept out of this command for CI's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh

@@ -68,6 +68,12 @@ void select_message_catalogues(const char* code)
         std::setlocale(LC_MESSAGES, "C");
 }
 
+void select_date_form_of_environment()
+{
+    if (std::setlocale(LC_TIME, "") == nullptr)
+        std::setlocale(LC_TIME, "C");
+}
+
 void select_ui_language(const char* name)
 {
     find_ui_texts_fill(name)();

@@ -32,3 +32,9 @@ const char* find_messages_code(const char* name);
 // or when no catalogue has the language. Only the messages category of the
 // process locale changes: numbers are still written and read with ".".
 void select_message_catalogues(const char* code);
+
+// Dates are printed in the form of the user's environment (LC_TIME, as
+// LC_ALL, LC_TIME or LANG name it), the C library's where it names none or
+// one that is not installed. Only the time category changes: numbers are
+// still written and read with ".".
+void select_date_form_of_environment();

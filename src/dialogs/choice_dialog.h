@@ -1,8 +1,9 @@
 #pragma once
 // What the small dialogs that end with a choice code share: they are created
 // with the default dialog style and the program's icon, take their captions
-// from the current language each time they are shown, and Escape or Ctrl+W
-// leaves them with 0 (no choice).
+// from the current language each time they are shown, fitted to them and
+// centred on their parent, and Escape or Ctrl+W leaves them with 0 (no
+// choice).
 
 #include <wx/dialog.h>
 
@@ -17,5 +18,6 @@ class t_choice_dialog : public wxDialog
 
   private:
     void on_show(wxShowEvent& event);
+    void on_size(wxSizeEvent& event);
     void on_char_hook(wxKeyEvent& event);
 };

@@ -1,5 +1,6 @@
 #include "dialogs/project_save_load_options_window.h"
 
+#include "dialogs/window_captions.h"
 #include "texts/ui_texts.h"
 
 #include <wx/checkbox.h>
@@ -39,6 +40,7 @@ void t_project_save_load_options_window::set_texts()
     const char* const captions[4] = {txt_pieces_title, txt_stock_title, technical.c_str(), txt_results};
     for (int k = 0; k < 4; ++k)
         boxes[k]->SetLabel(wxString::FromUTF8(captions[k]));
+    relabel_standard_buttons(*this);
     Fit();
 }
 

@@ -1,26 +1,57 @@
 #include "dialogs/window_captions.h"
 
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stockitem.h>
 #include <wx/window.h>
 
 #include <algorithm>
 
 void fit_to_new_captions(wxWindow& window)
 {
-    window.Layout();
-    window.Fit();
     // The title bar's font is the window manager's; the bold face of the
     // toolkit's font stands for it.
     wxClientDC dc(&window);
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
     const int title_width = dc.GetTextExtent(window.GetLabel()).GetWidth() + title_bar_allowance;
+    // As the least width, not only a width: the toolkit fits a window to
+    // its contents again once it learns the window manager's frame, at its
+    // first showing.
+    window.SetMinClientSize(wxSize(title_width, -1));
+    window.Layout();
+    window.Fit();
     if (window.GetClientSize().GetWidth() < title_width)
     {
         window.SetClientSize(title_width, window.GetClientSize().GetHeight());
         window.Layout();
     }
+}
+
+namespace
+{
+void relabel_buttons_of(wxSizer* sizer)
+{
+    if (auto* row = dynamic_cast<wxStdDialogButtonSizer*>(sizer))
+    {
+        for (wxButton* button : {row->GetAffirmativeButton(), row->GetApplyButton(), row->GetNegativeButton(),
+                                 row->GetCancelButton(), row->GetHelpButton()})
+            if (button)
+                button->SetLabel(wxGetStockLabel(button->GetId()));
+        return;
+    }
+    for (wxSizerItem* item : sizer->GetChildren())
+        if (item->IsSizer())
+            relabel_buttons_of(item->GetSizer());
+}
+} // namespace
+
+void relabel_standard_buttons(wxWindow& window)
+{
+    if (wxSizer* sizer = window.GetSizer())
+        relabel_buttons_of(sizer);
 }
 
 namespace

@@ -32,16 +32,25 @@ void fit_columns_to_captions(wxGrid* grid);
 // never narrowing what is wider already.
 void fit_label_areas_to_captions(wxGrid* grid);
 
+// The toolkit's standard buttons (OK, Cancel) read their captions from its
+// catalogue once, when they are made: a window kept from an earlier language
+// would show them in that language for ever. Labels them again in the current
+// one; buttons outside the toolkit's standard row keep their own captions.
+void relabel_standard_buttons(wxWindow& window);
+
 // What a window does when it is shown (not when it is hidden): its captions
-// in the current language, then its size fitted again, since another
-// language's captions may need more room than the ones it was fitted to.
-// False when the window is being hidden.
+// and standard buttons in the current language, then its size fitted again,
+// since another language's captions may need more room than the ones it was
+// fitted to, and centred again on its parent, where its command put it for
+// its old size. False when the window is being hidden.
 template <typename T_window> bool show_in_current_language(T_window& window, wxShowEvent& event)
 {
     event.Skip();
     if (!event.IsShown())
         return false;
     window.set_texts();
+    relabel_standard_buttons(window);
     fit_to_new_captions(window);
+    window.CentreOnParent(wxBOTH);
     return true;
 }

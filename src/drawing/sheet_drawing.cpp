@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 void build_sheet_drawing(const t_result_sheet& sheet, t_drawing& drawing,
                          const t_interface_settings& settings)
@@ -68,18 +69,23 @@ std::string utf8_prefix(const std::string& text, std::size_t bytes)
 }
 } // namespace
 
-std::string compose_sheet_title(int32_t quantity, const char* separator, double percentage, const char* label)
+t_sheet_title_lines sheet_title_lines(int32_t quantity, double percentage, const char* label)
 {
     char number[64];
     {
         const c_locale_scope c_numbers;
         std::snprintf(number, sizeof number, "%.3f", percentage);
     }
-    std::string title = std::string(txt_quantity) + "=" + std::to_string(quantity) + separator +
-                        txt_area_of_utilized_parts + "=" + number + "%";
+    std::string area = std::string(txt_area_of_utilized_parts) + "=" + number + "%";
     if (label != nullptr && *label != '\0')
-        title += std::string("  ") + label;
-    return utf8_prefix(title, max_title_bytes);
+        area += std::string("  ") + label;
+    return {std::string(txt_quantity) + "=" + std::to_string(quantity), utf8_prefix(area, max_title_bytes)};
+}
+
+std::string compose_sheet_title(int32_t quantity, const char* separator, double percentage, const char* label)
+{
+    const t_sheet_title_lines lines = sheet_title_lines(quantity, percentage, label);
+    return utf8_prefix(lines.quantity + separator + lines.area, max_title_bytes);
 }
 
 namespace
@@ -101,9 +107,6 @@ struct t_unit_measurer
         return measurer.text_height(text.c_str(), font, font_factor) / pixels_per_unit;
     }
 };
-
-// The smallest point size a shrunk title takes: below it no text is legible.
-constexpr int32_t smallest_title_size = 5;
 
 // `font`, or the largest smaller size of it whose `text` is at most `room`
 // pixels wide (never below the smallest title size).
@@ -149,23 +152,38 @@ void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t
     const double M = units.width("W");
     const double X = units.width("x");
 
-    const std::string title =
-        compose_sheet_title(sheet.quantity, " ", covered_percentage(sheet.area_covered.to_double(), L, W),
-                            sheet.board.label.c_str());
+    const double percentage = covered_percentage(sheet.area_covered.to_double(), L, W);
+    const char* const label = sheet.board.label.c_str();
     target.add(sheet_sizes.length, L / 2 - wL / 2, W + H, 0);
     target.add(sheet_sizes.width, -H, W / 2 - wW / 2, 90);
     // The title runs along the sheet's longer side, centred on it. Longer
     // than the area beside its margins (a narrow panel, a long language) it
-    // would be cut on both sides: its font shrinks to fit instead.
+    // would be cut on both sides: its font shrinks to fit instead, and where
+    // even the smallest size is too wide it breaks after the quantity.
     const bool across = t_fractional_number::greater(sheet.board.length, sheet.board.width);
-    const t_font_record title_font =
-        font_fitting(measurer, title, font, font_factor, (across ? area_width : area_height) - 2.0 * margin);
+    const double room = (across ? area_width : area_height) - 2.0 * margin;
+    std::vector<std::string> title_lines{compose_sheet_title(sheet.quantity, " ", percentage, label)};
+    t_font_record title_font = font_fitting(measurer, title_lines[0], font, font_factor, room);
+    if (measurer.text_width(title_lines[0].c_str(), title_font, font_factor) > room)
+    {
+        const t_sheet_title_lines lines = sheet_title_lines(sheet.quantity, percentage, label);
+        title_lines = {lines.quantity, lines.area};
+        const bool quantity_wider = measurer.text_width(lines.quantity.c_str(), font, font_factor) >
+                                    measurer.text_width(lines.area.c_str(), font, font_factor);
+        title_font =
+            font_fitting(measurer, quantity_wider ? lines.quantity : lines.area, font, font_factor, room);
+    }
     const t_text_target title_target{drawing, target.layer, title_font};
-    const double wT = measurer.text_width(title.c_str(), title_font, font_factor) / (s * ratio);
-    if (across)
-        title_target.add(title, L / 2 - wT / 2, 0, 0);
-    else
-        title_target.add(title, L, W / 2 - wT / 2, 90);
+    const double line_height = measurer.text_height("W", title_font, font_factor) / (s * ratio);
+    for (std::size_t i = 0; i < title_lines.size(); ++i)
+    {
+        const double wT = measurer.text_width(title_lines[i].c_str(), title_font, font_factor) / (s * ratio);
+        const double below = static_cast<double>(i) * line_height;
+        if (across)
+            title_target.add(title_lines[i], L / 2 - wT / 2, -below, 0);
+        else
+            title_target.add(title_lines[i], L + below, W / 2 - wT / 2, 90);
+    }
 
     const bool sizes = settings.show_part_size_2d;
     if (sizes || settings.show_part_label_2d || settings.show_customer_name)
@@ -205,4 +223,13 @@ void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t
                               X);
         }
     }
+}
+
+double narrowest_title_width(t_text_measurer& measurer, const t_font_record& font, double font_factor)
+{
+    t_font_record smallest = font;
+    smallest.size = std::min(font.size, smallest_title_size);
+    const t_sheet_title_lines lines = sheet_title_lines(1, 100.0, "");
+    return std::max(measurer.text_width(lines.quantity.c_str(), smallest, font_factor),
+                    measurer.text_width(lines.area.c_str(), smallest, font_factor));
 }

@@ -43,3 +43,20 @@ double covered_percentage(double area_covered, double length, double width);
 constexpr std::size_t max_title_bytes = 999;
 std::string compose_sheet_title(int32_t quantity, const char* separator, double percentage,
                                 const char* label);
+
+// The two lines of a title too wide for its area on one line even at the
+// smallest size: the quantity, then the covered area and the label (each
+// within max_title_bytes).
+struct t_sheet_title_lines
+{
+    std::string quantity;
+    std::string area;
+};
+t_sheet_title_lines sheet_title_lines(int32_t quantity, double percentage, const char* label);
+
+// The smallest point size a shrunk title takes: below it no text is legible.
+constexpr int32_t smallest_title_size = 5;
+// The pixels a sheet's title needs at the least, beside the diagram's
+// margins: the wider of its two lines at the smallest size, for a sheet
+// without a label.
+double narrowest_title_width(t_text_measurer& measurer, const t_font_record& font, double font_factor);

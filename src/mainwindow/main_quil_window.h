@@ -289,6 +289,9 @@ class t_main_quil_window : public wxFrame
     void on_size(wxSizeEvent& event);
     void on_page_changed(wxBookCtrlEvent& event);
     void on_two_panels_checked(wxCommandEvent& event);
+    // Neither side of the splitter narrower than its controls and the sheet
+    // title need in the current language.
+    void fit_minimum_pane_size();
     bool maximised_once = false;
 
     // main_window_grids.cpp

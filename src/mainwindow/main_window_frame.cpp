@@ -3,6 +3,8 @@
 
 #include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
+#include "drawing/renderer.h"
+#include "drawing/sheet_drawing.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
@@ -31,6 +33,7 @@
 #include <wx/wrapsizer.h>
 
 #include <algorithm>
+#include <cmath>
 
 t_main_quil_window* main_window = nullptr;
 
@@ -111,6 +114,21 @@ void label_columns(wxGrid* grid, std::initializer_list<std::pair<int, const char
     for (const auto& [column, text] : labels)
         if (column >= 0 && column < grid->GetNumberCols())
             grid->SetColLabelValue(column, wxString::FromUTF8(text));
+}
+
+// The widest control of the rows, with its border beside it.
+int widest_control(std::initializer_list<wxSizer*> rows)
+{
+    int widest = 0;
+    for (wxSizer* row : rows)
+        for (wxSizerItem* item : row->GetChildren())
+            if (wxWindow* control = item->GetWindow())
+            {
+                const int sides =
+                    ((item->GetFlag() & wxLEFT) ? 1 : 0) + ((item->GetFlag() & wxRIGHT) ? 1 : 0);
+                widest = std::max(widest, control->GetBestSize().GetWidth() + sides * item->GetBorder());
+            }
+    return widest;
 }
 } // namespace
 
@@ -485,7 +503,34 @@ void t_main_quil_window::set_texts()
         item->SetItemLabel(wxString::FromUTF8(text));
     for (wxGrid* grid : {parts_grid, stock_grid})
         fit_columns_to_captions(grid);
+    fit_minimum_pane_size();
     lay_out_all(this);
+}
+
+void t_main_quil_window::fit_minimum_pane_size()
+{
+    // The rows wrap, but cannot make a control narrower than its caption: a
+    // side narrower than its widest control would cut it (and GTK warns of
+    // negative widths). The diagram beside its margins takes at least the
+    // sheet title on two lines at its smallest size. The sash dragged either
+    // way stops there.
+    wxClientDC dc(diagram_canvas);
+    t_dc_text_measurer measurer(dc);
+    const int title =
+        static_cast<int>(
+            std::ceil(narrowest_title_width(measurer, interface_config.interface_settings.font, 1.0))) +
+        2 * (diagram_margin_ref ? *diagram_margin_ref : 0) + diagram_canvas->GetWindowBorderSize().GetWidth();
+    const int controls = widest_control({result_bar_sizer, display_row1_sizer, display_row2_sizer,
+                                         parts_row1_sizer, parts_row2_sizer, stock_row_sizer});
+    const int minimum = std::max({100, controls, title});
+    main_splitter->SetMinimumPaneSize(minimum);
+    // A sash already too near an edge for the new captions moves off it; one
+    // of a splitter not yet given its size keeps the position asked for.
+    const int position = main_splitter->GetSashPosition();
+    const int width = main_splitter->GetClientSize().GetWidth();
+    if (main_splitter->IsSplit() && width >= 2 * minimum + main_splitter->GetSashSize() &&
+        (position < minimum || position > width - minimum - main_splitter->GetSashSize()))
+        main_splitter->SetSashPosition(position);
 }
 
 void t_main_quil_window::arrange_pages(bool tabbed)

@@ -3,6 +3,7 @@
 // timer that follows it, and what the window shows once it has ended.
 
 #include "app/message_sink.h"
+#include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
@@ -22,7 +23,6 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
-#include <wx/stockitem.h>
 #include <wx/tglbtn.h>
 #include <wx/timer.h>
 
@@ -83,7 +83,7 @@ void t_progress_dialog_window::set_gauge_value(int value)
 
 void t_progress_dialog_window::reset()
 {
-    cancel_button->SetLabel(wxGetStockLabel(wxID_CANCEL));
+    relabel_standard_buttons(*this);
     cancel_button->Enable();
     gauge->SetValue(0);
 }

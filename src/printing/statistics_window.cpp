@@ -172,6 +172,7 @@ void t_statistics_quil_window::set_texts()
 {
     save_button->SetLabel(ui(txt_save));
     print_button->SetLabel(ui(txt_print));
+    relabel_standard_buttons(*this);
     const auto page_texts = titles();
     for (int t = 0; t < statistics_table_count; ++t)
         notebook->SetPageText(static_cast<std::size_t>(t), ui(page_texts[static_cast<std::size_t>(t)]));

@@ -4,6 +4,7 @@
 
 #include "app/message_sink.h"
 #include "app/startup_files.h"
+#include "app/ui_language.h"
 #include "dialogs/choose_lang_window.h"
 #include "dialogs/toolkit_language.h"
 #include "drawing/program_icon.h"
@@ -53,6 +54,7 @@ void start_program(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> messages;
     std::vector<std::string> notices;
+    select_date_form_of_environment();
     analyzer = std::make_unique<t_analyzer>();
     layout_editor = std::make_unique<t_layout_editor>();
     interface_config = t_interface_config();

@@ -1,8 +1,9 @@
 // The small dialogs of the grid and project commands, shown modally under the
 // virtual display: the sort direction, the project selector and the choice of
-// project sections.
+// project sections; the sort window where the user meets it.
 
 #include "app/gui_program.h"
+#include "modal_script.h"
 
 #include "app/project_section_flags.h"
 #include "app/ui_language.h"
@@ -11,11 +12,13 @@
 #include "dialogs/project_selector_window.h"
 #include "dialogs/sort_options_dialog.h"
 #include "drawing/program_icon.h"
+#include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/grid.h>
 #include <wx/stattext.h>
 
 #include <functional>
@@ -197,5 +200,37 @@ TEST(gui_choice_dialogs_test, results_go_only_together_with_every_available_sect
     EXPECT_EQ(window->boxes[3]->GetLabel(), wxString::FromUTF8(txt_results));
     window->Destroy();
     settle_windows();
+}
+using gui_sort_window_test = t_started_program_test;
+
+// Opened from the parts panel with the cursor in one column after another
+// (headings of other widths), the first opening of the session included,
+// and after a change of language: centred on the main window each time.
+TEST_F(gui_sort_window_test, opens_centred_on_the_main_window_every_time)
+{
+    size_main_window();
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    const std::pair<const char*, int> openings[] = {
+        {"English", columns.Length}, {"English", columns.Grain}, {"Hindi", columns.Quantity}};
+    for (const auto& [language, column] : openings)
+    {
+        SCOPED_TRACE(std::string(language) + " column " + std::to_string(column));
+        select_ui_language(language);
+        main_window->parts_grid->SetGridCursor(0, column);
+        t_modal_scripts scripts;
+        scripts.then(
+            [&](wxDialog& dialog)
+            {
+                settle_windows();
+                const wxRect shown = dialog.GetScreenRect();
+                const wxRect frame = main_window->GetScreenRect();
+                EXPECT_NEAR(shown.x + shown.width / 2, frame.x + frame.width / 2, 2);
+                EXPECT_NEAR(shown.y + shown.height / 2, frame.y + frame.height / 2, 2);
+                capture_window(&dialog,
+                               std::string("sort_window_") + language + "_" + std::to_string(column));
+                dialog.EndModal(0);
+            });
+        press(main_window->parts_sort_button);
+    }
 }
 } // namespace

@@ -11,12 +11,14 @@
 #include "dialogs/export_dxf_options_window.h"
 #include "dialogs/insert_piece_window.h"
 #include "dialogs/interface_settings_window.h"
+#include "dialogs/project_selector_window.h"
 #include "dialogs/window_captions.h"
 #include "mainwindow/dialog_commands.h"
 #include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -128,6 +130,26 @@ TEST_F(gui_window_fits_test, dxf_options_window_shows_every_layer_field_inside_i
                 press(dialog, wxID_CANCEL);
             });
         ask_dxf_export_options(*main_window, options, 2);
+    }
+}
+TEST_F(gui_window_fits_test, project_selector_is_as_wide_as_its_title)
+{
+    // Made in English, then shown in Hindi and in the language whose title
+    // is the widest.
+    const std::string widest = widest_language(txt_project);
+    for (const std::string& language :
+         {std::string("English"), std::string("Hindi"), widest, std::string("English")})
+    {
+        SCOPED_TRACE(language);
+        select_ui_language(language.c_str());
+        t_modal_scripts scripts;
+        scripts.then(
+            [&](wxDialog& dialog)
+            {
+                expect_laid_out_for_its_texts(dialog, "project_selector_" + language);
+                dialog.EndModal(0);
+            });
+        press(main_window->project_button);
     }
 }
 } // namespace

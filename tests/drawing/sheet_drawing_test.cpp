@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -172,20 +173,27 @@ class t_sized_text_measurer : public t_text_measurer
     }
 };
 
-TEST_F(SheetDrawing, TitleShrinksToStayWholeInANarrowArea)
+TEST_F(SheetDrawing, TitleShrinksAndThenBreaksToStayWholeInANarrowArea)
 {
     struct t_case
     {
         const char* name;
         int32_t area_width, area_height;
         int32_t size;
+        std::vector<std::string> lines;
     };
     // The title "Quantity=2 Area of utilized parts=87.654%  Oak 18" has 49
-    // bytes: 294 pixels at size 10.
+    // bytes: 294 pixels at size 10, 147 at the smallest size 5; its longer
+    // line "Area of utilized parts=87.654%  Oak 18" has 38.
+    const std::string one_line = "Quantity=2 Area of utilized parts=87.654%  Oak 18";
+    const std::vector<std::string> two_lines = {"Quantity=2", "Area of utilized parts=87.654%  Oak 18"};
     const t_case cases[] = {
-        {"room enough", 1040, 540, 10},
-        {"a narrow panel", 300, 540, 8},
-        {"too narrow for any legible size", 60, 540, 5},
+        {"room enough", 1040, 540, 10, {one_line}},
+        {"a narrow panel", 300, 540, 8, {one_line}},
+        {"the smallest size just enough", 190, 540, 5, {one_line}},
+        {"two lines at a size one line could not take", 180, 540, 6, two_lines},
+        {"two lines at the smallest size", 160, 540, 5, two_lines},
+        {"too narrow for any legible size", 60, 540, 5, two_lines},
     };
     t_sized_text_measurer sized;
     for (const t_case& c : cases)
@@ -196,17 +204,44 @@ TEST_F(SheetDrawing, TitleShrinksToStayWholeInANarrowArea)
         drawing.clear();
         build_sheet_drawing(sheet, drawing, settings);
         build_sheet_texts(sized, sheet, drawing, settings, font, c.area_width, 1.0, 1.0, c.area_height, 20);
-        const t_drawing_text& title = drawing.layers.at(1).texts.at(2);
-        ASSERT_EQ(title.text.rfind("Quantity=", 0), 0u);
-        EXPECT_EQ(title.font.size, c.size);
-        EXPECT_EQ(title.font.name, font.name);
-        if (c.size > 5)
+        const t_drawing_layer& layer = drawing.layers.at(1);
+        ASSERT_EQ(texts_of(layer, 2), c.lines);
+        // The fit scale of the 1000 x 500 sheet in the area, beside 20 pixels of margin.
+        const double scale = std::min((c.area_width - 40) / 1000.0, (c.area_height - 40) / 500.0);
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
         {
-            EXPECT_LE(sized.text_width(title.text.c_str(), title.font, 1.0), c.area_width - 40);
+            const t_drawing_text& line = layer.texts.at(2 + i);
+            EXPECT_EQ(line.font.size, c.size);
+            EXPECT_EQ(line.font.name, font.name);
+            EXPECT_DOUBLE_EQ(line.angle, 0);
+            const double width = sized.text_width(line.text.c_str(), line.font, 1.0);
+            if (c.area_width > 60)
+            {
+                EXPECT_LE(width, c.area_width - 40);
+            }
+            // Centred below the sheet, the second line under the first.
+            EXPECT_NEAR(line.x + width / scale / 2, 500, 1e-9);
+            EXPECT_NEAR(line.y, -(1.5 * c.size / scale) * static_cast<double>(i), 1e-9);
         }
         // The sizes of the sheet keep their font.
-        EXPECT_EQ(drawing.layers.at(1).texts.at(0).font.size, 10);
+        EXPECT_EQ(layer.texts.at(0).font.size, 10);
     }
+
+    // A square sheet has its title turned along its right side: the second
+    // line runs right of the first.
+    t_result_sheet square = fixture_sheet();
+    square.board.width = square.board.length;
+    drawing.clear();
+    build_sheet_drawing(square, drawing, settings);
+    build_sheet_texts(sized, square, drawing, settings, font, 1040, 1.0, 1.0, 160, 20);
+    const t_drawing_layer& layer = drawing.layers.at(1);
+    ASSERT_EQ(layer.texts.size(), 4u);
+    const double scale = 120.0 / 1000;
+    EXPECT_EQ(layer.texts[2].text, "Quantity=2");
+    EXPECT_DOUBLE_EQ(layer.texts[2].angle, 90);
+    EXPECT_DOUBLE_EQ(layer.texts[3].angle, 90);
+    EXPECT_NEAR(layer.texts[2].x, 1000, 1e-9);
+    EXPECT_NEAR(layer.texts[3].x, 1000 + 1.5 * layer.texts[3].font.size / scale, 1e-9);
 }
 
 TEST_F(SheetDrawing, TitleNumberIgnoresTheLocaleAndALongLabelIsCut)

@@ -1,13 +1,17 @@
 // The main window's layout in every interface language, as the user sees it:
 // buttons and checks as wide as their captions need, inside their panels and
 // clear of each other after each change of language, in both page
-// arrangements; grid columns as wide as their captions with the last one
-// reachable by scrolling; and no GTK warnings of squeezed controls at start.
+// arrangements and with the sash dragged as far as it goes either way; the
+// sheet title whole on the narrowest diagram; grid columns as wide as their
+// captions with the last one reachable by scrolling; and no GTK warnings of
+// squeezed controls at start.
 
 #include "app/gui_program.h"
+#include "gui_results_support.h"
 #include "gui_sample_window.h"
 
 #include "app/ui_language.h"
+#include "drawing/device_mapping.h"
 #include "mainwindow/main_quil_window.h"
 #include "shell/program_globals.h"
 
@@ -199,6 +203,54 @@ TEST(gui_layout_start, no_control_is_squeezed_below_its_size_at_start_or_after_a
     EXPECT_EQ(warnings.find("Negative content"), std::string::npos) << warnings;
     EXPECT_EQ(warnings.find("assertion 'size >= 0'"), std::string::npos) << warnings;
     stop_test_program();
+}
+
+// The rows below the sheet on the diagram, where only its title is drawn:
+// ink there, and none in the outermost columns, where a title too wide for
+// the diagram would run out of it.
+void expect_title_whole(const std::string& screenshot)
+{
+    const wxImage shot = capture_window(main_window, screenshot);
+    const wxRect canvas = rect_in_frame(main_window->diagram_canvas).Deflate(3);
+    const int below_sheet =
+        rect_in_frame(main_window->diagram_canvas).y + main_window->diagram_view().map(0, 0).y + 2;
+    const wxRect title(canvas.x, below_sheet, canvas.width, canvas.GetBottom() - below_sheet);
+    ASSERT_GT(title.height, 4) << screenshot;
+    EXPECT_GT(coloured_pixels(shot, title), 20) << screenshot << ": no title";
+    EXPECT_EQ(coloured_pixels(shot, wxRect(title.x, title.y, 4, title.height)), 0)
+        << screenshot << ": cut left";
+    EXPECT_EQ(coloured_pixels(shot, wxRect(title.GetRight() - 3, title.y, 4, title.height)), 0)
+        << screenshot << ": cut right";
+}
+
+using gui_splitter_test = gui_results_test;
+
+// The sash dragged as far as it goes to either side, in the languages of the
+// longest captions: the narrow side keeps its controls whole, the narrowest
+// diagram its title, and GTK finds nothing squeezed to complain of.
+TEST_F(gui_splitter_test, the_narrowest_side_keeps_its_controls_and_the_sheet_title_whole)
+{
+    plan_and_show();
+    const std::string warnings = standard_error_of(
+        []
+        {
+            for (const char* language : {"Russian", "Greek", "German", "Hindi", "English"})
+            {
+                select_ui_language(language);
+                main_window->set_texts();
+                for (const auto& [side, position] :
+                     {std::pair{"narrow_data", 1}, std::pair{"narrow_results", 100000}})
+                {
+                    const std::string where = std::string(language) + " " + side;
+                    main_window->main_splitter->SetSashPosition(position);
+                    settle_windows();
+                    expect_controls_laid_out(where);
+                    expect_title_whole(std::string("splitter_") + side + "_" + language);
+                }
+            }
+        });
+    EXPECT_EQ(warnings.find("assertion 'size >= 0'"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("Negative content"), std::string::npos) << warnings;
 }
 
 } // namespace

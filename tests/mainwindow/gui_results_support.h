@@ -55,6 +55,8 @@ class gui_results_test : public gui_sample_window_test
         main_window->read_stock_grid(*analyzer->stock);
         analyzer->prepare_run();
         analyzer->run(nullptr);
+        // A plan of its own, as Start makes it, whatever an earlier test loaded.
+        ui_state.results_from_project = false;
         main_window->build_sheet_buttons();
         ui_state.result_state = 1;
         main_window->enable_result_buttons();

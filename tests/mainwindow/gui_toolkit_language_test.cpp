@@ -1,18 +1,21 @@
 // The texts the toolkit forms itself follow the interface language chosen in
 // the interface settings window: the buttons of a message box, of the
-// progress window and of the kept file choosers, read from the GTK widgets
-// the user sees; and the sheet buttons' tips follow a later change.
+// progress window, of the kept file choosers and of every window the program
+// keeps between uses, read from the GTK widgets the user sees; and the sheet
+// buttons' tips follow a later change.
 
 #include "gui_results_support.h"
 
 #include "app/ui_language.h"
 #include "dialogs/interface_settings_window.h"
+#include "dialogs/modal_script.h"
 #include "dialogs/project_selector_window.h"
 #include "dialogs/prompts.h"
 #include "dialogs/toolkit_language.h"
 #include "mainwindow/dialog_commands.h"
 #include "mainwindow/run_report.h"
 #include "mainwindow/run_thread.h"
+#include "printing/statistics_window.h"
 #include "texts/ui_texts.h"
 
 #include <wx/combobox.h>
@@ -27,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -263,6 +267,121 @@ TEST_F(gui_toolkit_language_test, a_german_run_writes_and_reads_its_numbers_as_a
     press_button(main_window->export_csv_button);
     modal_answer_of_test = nullptr;
     EXPECT_EQ(german_csv, read_file(folder + "reference.csv"));
+}
+
+// The texts of the toolkit's standard buttons (OK, Cancel) of a window, as
+// GTK shows them.
+std::set<std::string> standard_button_texts(wxDialog& dialog)
+{
+    std::set<std::string> texts;
+    for (int id : {wxID_OK, wxID_CANCEL})
+        if (wxWindow* button = dialog.FindWindow(id))
+            texts.merge(shown_texts(GTK_WIDGET(button->GetHandle())));
+    return texts;
+}
+
+// A kept window and the command that opens it; `then` runs inside its modal
+// loop and leaves it.
+struct t_kept_window
+{
+    const char* name;
+    std::function<void(t_modal_scripts& scripts, const t_modal_scripts::t_script& then)> open;
+};
+
+// Every window the program makes once and keeps, opened as the user opens it,
+// its standard buttons read and left with Cancel (OK where it has no other);
+// a screenshot of each, named after `language`.
+std::map<std::string, std::set<std::string>> kept_window_buttons(const std::string& language)
+{
+    const auto leave = [](wxDialog& dialog)
+    { press(dialog, dialog.FindWindow(wxID_CANCEL) ? wxID_CANCEL : wxID_OK); };
+    const auto by_button = [](wxButton* button)
+    {
+        return [button](t_modal_scripts& scripts, const t_modal_scripts::t_script& then)
+        {
+            scripts.then(then);
+            press_button(button);
+        };
+    };
+    const t_kept_window windows[] = {
+        {"technical", by_button(main_window->technical_button)},
+        {"interface", by_button(main_window->interface_button)},
+        {"about", by_button(main_window->about_button)},
+        {"csv_options", by_button(main_window->export_csv_button)},
+        {"dxf_options", by_button(main_window->export_dxf_button)},
+        {"print_direction", by_button(main_window->print_sheets_button)},
+        {"statistics", by_button(main_window->statistics_button)},
+        {"statistics_file_options",
+         [](t_modal_scripts& scripts, const t_modal_scripts::t_script& then)
+         {
+             scripts.then(
+                 [](wxDialog& dialog)
+                 {
+                     press(dynamic_cast<t_statistics_quil_window&>(dialog).save_button);
+                     press(dialog, wxID_CANCEL);
+                 });
+             scripts.then(then);
+             press_button(main_window->statistics_button);
+         }},
+        {"project_sections",
+         [](t_modal_scripts& scripts, const t_modal_scripts::t_script& then)
+         {
+             scripts.then([](wxDialog& dialog) { dialog.EndModal(t_project_selector_window::save_result); });
+             scripts.then(then);
+             press_button(main_window->project_button);
+         }},
+        {"insert_piece",
+         [](t_modal_scripts& scripts, const t_modal_scripts::t_script& then)
+         {
+             scripts.then(then);
+             wxCommandEvent event(wxEVT_MENU, 1001);
+             main_window->GetEventHandler()->ProcessEvent(event);
+         }},
+    };
+    std::map<std::string, std::set<std::string>> buttons;
+    for (const t_kept_window& window : windows)
+    {
+        SCOPED_TRACE(window.name);
+        t_modal_scripts scripts;
+        window.open(scripts,
+                    [&](wxDialog& dialog)
+                    {
+                        buttons[window.name] = standard_button_texts(dialog);
+                        capture_window(&dialog, std::string("kept_") + window.name + "_" + language);
+                        leave(dialog);
+                    });
+        settle_windows();
+    }
+    return buttons;
+}
+
+TEST_F(gui_toolkit_language_test, kept_windows_show_their_buttons_in_the_language_chosen_after_they_were_made)
+{
+    plan_and_show();
+    main_window->enable_result_buttons();
+    // Made in English, then shown again after each change.
+    const std::pair<const char*, std::pair<std::string, std::string>> languages[] = {
+        {"English", {"OK", "Cancel"}},
+        {"German", {"OK", "Abbrechen"}},
+        {"Russian", {"ОК", "Отменить"}},
+        {"English", {"OK", "Cancel"}},
+    };
+    for (const auto& [language, words] : languages)
+    {
+        SCOPED_TRACE(language);
+        if (interface_config.interface_settings.language.c_str() != std::string(language))
+            choose_language(language);
+        const std::map<std::string, std::set<std::string>> buttons = kept_window_buttons(language);
+        ASSERT_EQ(buttons.size(), 10u);
+        for (const auto& [window, texts] : buttons)
+        {
+            const std::set<std::string> expected = window == "about"
+                                                       ? std::set<std::string>{words.first}
+                                                       : std::set<std::string>{words.first, words.second};
+            EXPECT_EQ(texts, expected) << window;
+        }
+    }
+    EXPECT_TRUE(prompted.messages.empty());
 }
 
 TEST_F(gui_toolkit_language_test, sheet_button_tips_follow_a_language_change_after_the_run)

@@ -23,9 +23,14 @@
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <locale.h>
 #include <map>
 #include <sstream>
 
@@ -337,6 +342,80 @@ TEST_F(print_commands_test, adhesive_labels_printed_or_previewed)
     ASSERT_EQ(prompted.messages.size(), 1u);
     EXPECT_EQ(prompted.messages[0].text, "The data are empty!");
     EXPECT_EQ(prompted.messages[0].caption, "Info");
+}
+
+namespace
+{
+// The program started in an environment whose date form (LC_TIME) is the
+// German one, its other categories left as they were.
+class print_commands_german_dates_test : public print_commands_test
+{
+  protected:
+    void SetUp() override
+    {
+        for (const char* name : {"LC_ALL", "LC_TIME"})
+            if (const char* value = std::getenv(name))
+                saved_environment[name] = value;
+        unsetenv("LC_ALL");
+        setenv("LC_TIME", "de_DE.UTF-8", 1);
+        print_commands_test::SetUp();
+    }
+    void TearDown() override
+    {
+        print_commands_test::TearDown();
+        for (const char* name : {"LC_ALL", "LC_TIME"})
+            if (saved_environment.count(name))
+                setenv(name, saved_environment[name].c_str(), 1);
+            else
+                unsetenv(name);
+        std::setlocale(LC_TIME, "C");
+    }
+
+    std::map<std::string, std::string> saved_environment;
+};
+
+// Today as a German date form writes it.
+std::string german_date_of_today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    return text;
+}
+} // namespace
+
+TEST_F(print_commands_german_dates_test, labels_print_the_date_in_the_users_form_and_numbers_with_a_point)
+{
+    const locale_t german = newlocale(LC_TIME_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    ASSERT_NE(german, static_cast<locale_t>(nullptr)) << "scripts/install_deps.sh generates de_DE.UTF-8";
+    freelocale(german);
+    // A width with a decimal part, so that a "," would show on the label.
+    main_window->parts_grid->SetCellValue(0, 1, "312.5");
+    interface_config.demand_labels.show_date = true;
+    interface_config.demand_labels.num_rows = 8;
+    interface_config.demand_labels.num_cols = 3;
+    const std::string before = german_date_of_today();
+    {
+        t_modal_scripts scripts;
+        scripts.then([](wxDialog& dialog)
+                     { press(dynamic_cast<t_adhesive_labels_window&>(dialog).print_button); });
+        press_button(main_window->parts_labels_button);
+    }
+    ASSERT_EQ(printed_pages.size(), 1u);
+    const std::string text = pdf_text("command_0");
+    const std::string after = german_date_of_today();
+    EXPECT_TRUE(text.find(before) != std::string::npos || text.find(after) != std::string::npos)
+        << before << " not in:\n"
+        << text;
+    EXPECT_NE(text.find("x 312.5"), std::string::npos) << text;
+    EXPECT_EQ(text.find("312,5"), std::string::npos) << text;
+    // The number category is still the C library's own.
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    char number[16];
+    std::snprintf(number, sizeof number, "%.1f", 2.5);
+    EXPECT_STREQ(number, "2.5");
 }
 
 TEST_F(print_commands_test, statistics_window_of_the_plan)
