@@ -22,11 +22,14 @@ std::string selected_cells_text(const t_grid_cells& cells, const std::function<b
     return text;
 }
 
-void paste_cells_text(t_grid_cells& cells, int row, int column, const std::string& text)
+namespace
+{
+// Each line with its index, split as a paste splits them.
+template <typename T_visit> void for_each_pasted_line(const std::string& text, T_visit visit)
 {
     const char separator = text.find('\n') != std::string::npos ? '\n' : '\r';
     std::size_t line_start = 0;
-    for (int r = row; line_start < text.size() && r < cells.row_count(); ++r)
+    for (int index = 0; line_start < text.size(); ++index)
     {
         std::size_t line_end = text.find(separator, line_start);
         const std::size_t next = line_end == std::string::npos ? text.size() : line_end + 1;
@@ -34,15 +37,44 @@ void paste_cells_text(t_grid_cells& cells, int row, int column, const std::strin
             line_end = text.size();
         if (separator == '\n' && line_end > line_start && text[line_end - 1] == '\r')
             --line_end;
-        std::size_t cell_start = line_start;
-        for (int c = column; cell_start < line_end && c < cells.column_count(); ++c)
-        {
-            std::size_t cell_end = text.find('\t', cell_start);
-            if (cell_end == std::string::npos || cell_end > line_end)
-                cell_end = line_end;
-            cells.set_text(r, c, text.substr(cell_start, cell_end - cell_start));
-            cell_start = cell_end + 1;
-        }
+        visit(index, text.substr(line_start, line_end - line_start));
         line_start = next;
     }
+}
+} // namespace
+
+int paste_cells_text(t_grid_cells& cells, int row, int column, const std::string& text)
+{
+    int left_out = 0;
+    for_each_pasted_line(text,
+                         [&](int index, const std::string& line)
+                         {
+                             const int r = row + index;
+                             std::size_t cell_start = 0;
+                             for (int c = column; cell_start < line.size(); ++c)
+                             {
+                                 std::size_t cell_end = line.find('\t', cell_start);
+                                 if (cell_end == std::string::npos)
+                                     cell_end = line.size();
+                                 const std::string cell = line.substr(cell_start, cell_end - cell_start);
+                                 if (r < cells.row_count() && c < cells.column_count())
+                                     cells.set_text(r, c, cell);
+                                 else if (!trim_trailing_blanks(cell).empty())
+                                     ++left_out;
+                                 cell_start = cell_end + 1;
+                             }
+                         });
+    return left_out;
+}
+
+int pasted_row_count(const std::string& text)
+{
+    int rows = 0;
+    for_each_pasted_line(text,
+                         [&rows](int index, const std::string& line)
+                         {
+                             if (!line.empty())
+                                 rows = index + 1;
+                         });
+    return rows;
 }

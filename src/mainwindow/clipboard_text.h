@@ -15,5 +15,10 @@ std::string selected_cells_text(const t_grid_cells& cells, const std::function<b
 // Line k goes to row + k and its cell m to column + m. Lines end at LF (at CR
 // in a text without LF) and lose a trailing CR, so a copied block pastes back
 // as it was; an empty line skips a row, nothing is written after a line's last
-// tab, and text beyond the grid's rows or columns is dropped.
-void paste_cells_text(t_grid_cells& cells, int row, int column, const std::string& text);
+// tab, and text beyond the grid's rows or columns is not written. Gives the
+// number of cells left out that held more than blanks, for the caller to tell.
+int paste_cells_text(t_grid_cells& cells, int row, int column, const std::string& text);
+
+// The rows a pasted text reaches from its first line to its last line that
+// writes a cell: the rows a grid needs below the cursor for all of it.
+int pasted_row_count(const std::string& text);

@@ -17,20 +17,26 @@ void copy_grid_selection_to_clipboard(wxGrid& grid)
     wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
 }
 
-void paste_clipboard_into_grid(wxGrid& grid)
+int paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows)
 {
     wxTextDataObject data;
     {
         wxClipboardLocker lock;
         if (!lock)
-            return;
+            return 0;
         if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
             wxTheClipboard->GetData(data);
     }
+    const std::string text = data.GetText().utf8_string();
+    const int row = grid.GetGridCursorRow() < 0 ? 0 : grid.GetGridCursorRow();
+    const int missing_rows = row + pasted_row_count(text) - grid.GetNumberRows();
+    if (missing_rows > 0)
+        append_rows(missing_rows);
     t_toolkit_grid_cells cells(grid);
-    paste_cells_text(cells, grid.GetGridCursorRow() < 0 ? 0 : grid.GetGridCursorRow(),
-                     grid.GetGridCursorCol() < 0 ? 0 : grid.GetGridCursorCol(), data.GetText().utf8_string());
+    const int left_out =
+        paste_cells_text(cells, row, grid.GetGridCursorCol() < 0 ? 0 : grid.GetGridCursorCol(), text);
     grid.ForceRefresh();
+    return left_out;
 }
 
 void set_grid_row_colour(wxGrid& grid, int row, const wxColour& colour)

@@ -90,7 +90,11 @@ class t_main_quil_window : public wxFrame
     bool validate_parts_grid();
     bool validate_stock_grid();
     void copy_grid_selection(wxGrid* grid);
+    // Rows for what is pasted below the last one; cells right of the last
+    // column are told, then the whole grid is checked.
     void paste_into_grid(wxGrid* grid);
+    // New rows at the end, used and blank, as Down on the last row makes one.
+    void append_grid_rows(wxGrid* grid, int count);
     void delete_grid_row(wxGrid* grid, int row);
     // The messages of a refused whole-grid check, then its cell selected and shown.
     void show_grid_refusal(wxGrid* grid, const struct t_grid_refusal& refusal);
@@ -301,7 +305,7 @@ class t_main_quil_window : public wxFrame
     void on_grid_cell_changing(wxGridEvent& event);
     void on_grid_cell_click(wxGridEvent& event);
     void on_grid_right_click(wxGridEvent& event);
-    void on_grid_key(wxKeyEvent& event);
+    void on_grid_key(wxGrid* grid, wxKeyEvent& event);
     void on_grid_menu(wxCommandEvent& event);
     void on_clear_parts_clicked(wxCommandEvent& event);
     void on_clear_stock_clicked(wxCommandEvent& event);

@@ -10,6 +10,7 @@
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/toolkit_grid_cells.h"
 #include "shell/program_globals.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -117,8 +118,11 @@ void t_main_quil_window::bind_grid_events(wxGrid* grid)
     grid->Bind(wxEVT_GRID_CELL_CHANGING, &t_main_quil_window::on_grid_cell_changing, this);
     grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &t_main_quil_window::on_grid_cell_click, this);
     grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_main_quil_window::on_grid_right_click, this);
-    grid->GetGridWindow()->Bind(wxEVT_KEY_DOWN, &t_main_quil_window::on_grid_key, this);
-    grid->Bind(wxEVT_KEY_DOWN, &t_main_quil_window::on_grid_key, this);
+    // On the grid alone: its cell window hands every key on to it, and where
+    // the focus sits on the grid itself (an edit ended by an arrow key leaves
+    // it there) the keys reach it first hand. A second binding on the cell
+    // window would run each key twice.
+    grid->Bind(wxEVT_KEY_DOWN, [this, grid](wxKeyEvent& event) { on_grid_key(grid, event); });
 }
 
 void t_main_quil_window::fill_parts_grid(const t_parts_list& parts)
@@ -310,25 +314,36 @@ void t_main_quil_window::on_grid_right_click(wxGridEvent& event)
     PopupMenu(grid == parts_grid ? parts_grid_menu : stock_grid_menu);
 }
 
-void t_main_quil_window::on_grid_key(wxKeyEvent& event)
+void t_main_quil_window::on_grid_key(wxGrid* grid, wxKeyEvent& event)
 {
-    wxWindow* source = static_cast<wxWindow*>(event.GetEventObject());
-    wxGrid* grid = source == parts_grid || source == parts_grid->GetGridWindow() ? parts_grid : stock_grid;
     if (event.GetKeyCode() == WXK_DOWN && grid->GetGridCursorRow() == grid->GetNumberRows() - 1)
+        append_grid_rows(grid, 1);
+    else if (event.ControlDown() && (event.GetKeyCode() == 'C' || event.GetKeyCode() == 'V'))
     {
-        grid->AppendRows(1);
-        const int row = grid->GetNumberRows() - 1;
+        if (event.GetKeyCode() == 'C')
+            copy_grid_selection(grid);
+        else
+            paste_into_grid(grid);
+        // Ends here: the grid's own handling would copy the block again in
+        // its own form over this one, and a key nobody handled goes on from
+        // the cell window to the grid as a second key press.
+        return;
+    }
+    event.Skip();
+}
+
+void t_main_quil_window::append_grid_rows(wxGrid* grid, int count)
+{
+    const int first = grid->GetNumberRows();
+    grid->AppendRows(count);
+    const int color = interface_config.parts_columns[0].Color;
+    for (int row = first; row < grid->GetNumberRows(); ++row)
+    {
         grid->SetCellValue(row, use_it_column_of(grid), "1");
-        const int color = interface_config.parts_columns[0].Color;
         if (grid == parts_grid && color >= 0)
             grid->SetCellBackgroundColour(row, color, *wxWHITE);
-        fit_rows_to_font(*grid);
     }
-    else if (event.ControlDown() && event.GetKeyCode() == 'C')
-        copy_grid_selection(grid);
-    else if (event.ControlDown() && event.GetKeyCode() == 'V')
-        paste_into_grid(grid);
-    event.Skip();
+    fit_rows_to_font(*grid);
 }
 
 void t_main_quil_window::on_grid_menu(wxCommandEvent& event)
@@ -365,7 +380,10 @@ void t_main_quil_window::copy_grid_selection(wxGrid* grid)
 
 void t_main_quil_window::paste_into_grid(wxGrid* grid)
 {
-    paste_clipboard_into_grid(*grid);
+    const int left_out =
+        paste_clipboard_into_grid(*grid, [this, grid](int count) { append_grid_rows(grid, count); });
+    if (left_out > 0)
+        show_message(fill_text(txt_cells_right_of_the_last_column, {std::to_string(left_out)}), "Message");
     if (grid == parts_grid)
         validate_parts_grid();
     else

@@ -27,6 +27,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Kan nie aan die Internet koppel nie! Besoek ons webwerf met 'n blaaier.");
     set_ui_text(txt_cannot_create_file, "Kan nie die lêer skep nie:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Selle regs van die tabel se laaste kolom is nie geplak nie: %1");
     set_ui_text(txt_change_cut_direction, "Verander snyrigting");
     set_ui_text(txt_clear, "Duidelik");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -28,6 +28,8 @@ void fill_ui_texts_albanian()
         txt_cannot_connect_to_the_internet,
         "Nuk mund të lidhem me Internetin! Ju lutemi vizitoni faqen tonë të internetit nga një shfletues.");
     set_ui_text(txt_cannot_create_file, "Skedari nuk mund të krijohet:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Qelizat djathtas kolonës së fundit të tabelës nuk u ngjitën: %1");
     set_ui_text(txt_change_cut_direction, "Ndrysho drejtimin e prerjes");
     set_ui_text(txt_clear, "Qartë");
     set_ui_text(txt_close_without_a_backup_of_the_stock, "Stoku u ruajt, por kopja rezervë e tij nuk mund të "

@@ -26,6 +26,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "لا يمكن الاتصال بالإنترنت! يرجى زيارة موقعنا من المتصفح.");
     set_ui_text(txt_cannot_create_file, "تعذر إنشاء الملف:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "لم تُلصق الخلايا الواقعة يمين العمود الأخير من الجدول: %1");
     set_ui_text(txt_change_cut_direction, "تغيير اتجاه القص");
     set_ui_text(txt_clear, "مسح");
     set_ui_text(

@@ -27,6 +27,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Няма връзка с интернет! Моля, посетете нашия уебсайт от браузър.");
     set_ui_text(txt_cannot_create_file, "Файлът не може да бъде създаден:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Клетките вдясно от последната колона на таблицата не бяха поставени: %1");
     set_ui_text(txt_change_cut_direction, "Смяна на посоката на рязане");
     set_ui_text(txt_clear, "Изчисти");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

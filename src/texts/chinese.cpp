@@ -24,6 +24,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_bottom, "底部");
     set_ui_text(txt_cannot_connect_to_the_internet, "无法连接到互联网！请用浏览器访问我们的网站。");
     set_ui_text(txt_cannot_create_file, "无法创建文件：");
+    set_ui_text(txt_cells_right_of_the_last_column, "表格最后一列右侧的单元格未粘贴：%1");
     set_ui_text(txt_change_cut_direction, "更改裁切方向");
     set_ui_text(txt_clear, "明确");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -23,6 +23,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Povezivanje s Internetom nije moguće! Posjetite našu web stranicu putem preglednika.");
     set_ui_text(txt_cannot_create_file, "Nije moguće stvoriti datoteku:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Ćelije desno od posljednjeg stupca tablice nisu zalijepljene: %1");
     set_ui_text(txt_change_cut_direction, "Promijenite smjer");
     set_ui_text(txt_clear, "Vedro");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -26,6 +26,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nelze se připojit k internetu! Navštivte prosím náš web z prohlížeče.");
     set_ui_text(txt_cannot_create_file, "Soubor nelze vytvořit:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Buňky vpravo od posledního sloupce tabulky nebyly vloženy: %1");
     set_ui_text(txt_change_cut_direction, "Změnit směr řezu");
     set_ui_text(txt_clear, "Vymazat");
     set_ui_text(

@@ -26,6 +26,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Kan ikke oprette forbindelse til Internettet! Besøg vores hjemmeside fra en browser.");
     set_ui_text(txt_cannot_create_file, "Kan ikke oprette filen:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Celler til højre for tabellens sidste kolonne blev ikke indsat: %1");
     set_ui_text(txt_change_cut_direction, "Skift skæreretning");
     set_ui_text(txt_clear, "Ryd");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -27,6 +27,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Kan geen verbinding maken met internet! Bezoek onze website vanuit een browser.");
     set_ui_text(txt_cannot_create_file, "Kan het bestand niet maken:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Cellen rechts van de laatste kolom van de tabel zijn niet geplakt: %1");
     set_ui_text(txt_change_cut_direction, "Verander de richting");
     set_ui_text(txt_clear, "Wis");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

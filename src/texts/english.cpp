@@ -24,6 +24,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Cannot connect to the Internet! Please visit our website from a browser.");
     set_ui_text(txt_cannot_create_file, "Cannot create file:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Cells right of the table's last column were not pasted: %1");
     set_ui_text(txt_change_cut_direction, "Change cut direction");
     set_ui_text(txt_clear, "Clear");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

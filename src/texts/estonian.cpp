@@ -25,6 +25,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Interneti-ühendust ei saa luua! Külastage brauseri kaudu meie veebisaiti.");
     set_ui_text(txt_cannot_create_file, "Faili ei saa luua:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Tabeli viimasest veerust paremale jäävaid lahtreid ei kleebitud: %1");
     set_ui_text(txt_change_cut_direction, "Muuda suunda");
     set_ui_text(txt_clear, "Kustuta");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

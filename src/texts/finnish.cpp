@@ -25,6 +25,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Internet-yhteys ei onnistu! Käy verkkosivustollamme selaimesta.");
     set_ui_text(txt_cannot_create_file, "Tiedostoa ei voi luoda:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Taulukon viimeisen sarakkeen oikealla puolella olevia soluja ei liitetty: %1");
     set_ui_text(txt_change_cut_direction, "Vaihda suuntaa");
     set_ui_text(txt_clear, "Tyhjennä");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

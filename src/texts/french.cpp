@@ -25,6 +25,8 @@ void fill_ui_texts_french()
         txt_cannot_connect_to_the_internet,
         "Impossible de se connecter à Internet! Veuillez visiter notre site Web à partir d'un navigateur.");
     set_ui_text(txt_cannot_create_file, "Impossible de créer le fichier :");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Les cellules à droite de la dernière colonne du tableau n'ont pas été collées : %1");
     set_ui_text(txt_change_cut_direction, "Changez la direction");
     set_ui_text(txt_clear, "Effacer");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

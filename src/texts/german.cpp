@@ -24,6 +24,8 @@ void fill_ui_texts_german()
                 "Es kann keine Verbindung zum Internet hergestellt werden! Bitte besuchen Sie unsere Website "
                 "über einen Browser.");
     set_ui_text(txt_cannot_create_file, "Die Datei kann nicht erstellt werden:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Zellen rechts der letzten Spalte der Tabelle wurden nicht eingefügt: %1");
     set_ui_text(txt_change_cut_direction, "Ändern Sie die Richtung.");
     set_ui_text(txt_clear, "Löschen");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

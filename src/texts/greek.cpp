@@ -29,6 +29,8 @@ void fill_ui_texts_greek()
         txt_cannot_connect_to_the_internet,
         "Δεν είναι δυνατή η σύνδεση στο Διαδίκτυο! Επισκεφθείτε τον ιστότοπό μας από πρόγραμμα περιήγησης.");
     set_ui_text(txt_cannot_create_file, "Δεν είναι δυνατή η δημιουργία του αρχείου:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Τα κελιά δεξιά από την τελευταία στήλη του πίνακα δεν επικολλήθηκαν: %1");
     set_ui_text(txt_change_cut_direction, "Αλλάξτε την κατεύθυνση.");
     set_ui_text(txt_clear, "Καθαρισμός");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

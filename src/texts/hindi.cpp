@@ -26,6 +26,7 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "इंटरनेट से कनेक्ट नहीं हो सकता है! कृपया एक ब्राउज़र से हमारी वेबसाइट पर जाएँ।");
     set_ui_text(txt_cannot_create_file, "फ़ाइल नहीं बनाई जा सकती:");
+    set_ui_text(txt_cells_right_of_the_last_column, "तालिका के अंतिम स्तंभ के दाईं ओर के सेल चिपकाए नहीं गए: %1");
     set_ui_text(txt_change_cut_direction, "कट दिशा बदलें");
     set_ui_text(txt_clear, "स्पष्ट");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

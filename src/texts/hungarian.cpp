@@ -26,6 +26,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nem lehet csatlakozni az internethez! Kérjük, látogasson el webhelyünkre egy böngészőből.");
     set_ui_text(txt_cannot_create_file, "A fájl nem hozható létre:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "A táblázat utolsó oszlopától jobbra eső cellák nem lettek beillesztve: %1");
     set_ui_text(txt_change_cut_direction, "A változás irányát");
     set_ui_text(txt_clear, "Töröljük");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -23,6 +23,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Tidak dapat terhubung ke Internet! Silakan kunjungi situs web kami dari browser.");
     set_ui_text(txt_cannot_create_file, "Tidak dapat membuat berkas:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Sel di sebelah kanan kolom terakhir tabel tidak ditempel: %1");
     set_ui_text(txt_change_cut_direction, "Ubah arah pemotongan");
     set_ui_text(txt_clear, "Bersih");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -24,6 +24,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Impossibile connettersi a Internet! Si prega di visitare il nostro sito Web da un browser.");
     set_ui_text(txt_cannot_create_file, "Impossibile creare il file:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Le celle a destra dell'ultima colonna della tabella non sono state incollate: %1");
     set_ui_text(txt_change_cut_direction, "Cambiare la direzione");
     set_ui_text(txt_clear, "Cancella");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

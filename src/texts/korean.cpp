@@ -23,6 +23,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "인터넷에 연결할 수 없습니다! 브라우저에서 웹 사이트를 방문하십시오.");
     set_ui_text(txt_cannot_create_file, "파일을 만들 수 없습니다:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "표의 마지막 열 오른쪽에 있는 셀은 붙여넣지 않았습니다: %1");
     set_ui_text(txt_change_cut_direction, "절단 방향 변경");
     set_ui_text(txt_clear, "지우기");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

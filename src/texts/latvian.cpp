@@ -26,6 +26,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nevar izveidot savienojumu ar internetu! Lūdzu, apmeklējiet mūsu vietni no pārlūka.");
     set_ui_text(txt_cannot_create_file, "Nevar izveidot failu:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Šūnas pa labi no tabulas pēdējās kolonnas netika ielīmētas: %1");
     set_ui_text(txt_change_cut_direction, "Mainīt virzienu");
     set_ui_text(txt_clear, "Notīrīt");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

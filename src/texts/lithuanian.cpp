@@ -24,6 +24,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Neįmanoma prisijungti prie interneto! Apsilankykite mūsų svetainėje iš naršyklės.");
     set_ui_text(txt_cannot_create_file, "Nepavyksta sukurti failo:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Langeliai dešiniau paskutinio lentelės stulpelio nebuvo įklijuoti: %1");
     set_ui_text(txt_change_cut_direction, "Pakeiskite pjovimo kryptį");
     set_ui_text(txt_clear, "Išvalyti");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

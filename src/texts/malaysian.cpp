@@ -23,6 +23,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Tidak dapat menyambung ke Internet! Sila lawati laman web kami dari penyemak imbas.");
     set_ui_text(txt_cannot_create_file, "Tidak dapat mencipta fail:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Sel di sebelah kanan lajur terakhir jadual tidak ditampal: %1");
     set_ui_text(txt_change_cut_direction, "Tukar arahan potong");
     set_ui_text(txt_clear, "Jelas");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -26,6 +26,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Kan ikke koble til Internett! Besøk vår hjemmeside fra en nettleser.");
     set_ui_text(txt_cannot_create_file, "Kan ikke opprette filen:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Celler til høyre for tabellens siste kolonne ble ikke limt inn: %1");
     set_ui_text(txt_change_cut_direction, "Endre retning");
     set_ui_text(txt_clear, "Fjern");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -23,6 +23,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nie mogę połączyć się z Internetem! Wejdź na naszą stronę przy pomocy przeglądarki.");
     set_ui_text(txt_cannot_create_file, "Nie można utworzyć pliku:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Komórki na prawo od ostatniej kolumny tabeli nie zostały wklejone: %1");
     set_ui_text(txt_change_cut_direction, "Zmień kierunek cięcia");
     set_ui_text(txt_clear, "Wyczyść");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -24,6 +24,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Não é possível ligar à Internet! Visite o nosso site a partir de um navegador.");
     set_ui_text(txt_cannot_create_file, "Não é possível criar o ficheiro:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "As células à direita da última coluna da tabela não foram coladas: %1");
     set_ui_text(txt_change_cut_direction, "Alterar a direção do corte");
     set_ui_text(txt_clear, "Limpar");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -27,6 +27,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nu se poate face conexiunea la Internet! Vizitați site-ul nostru dintr-un browser.");
     set_ui_text(txt_cannot_create_file, "Fișierul nu poate fi creat:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Celulele din dreapta ultimei coloane a tabelului nu au fost lipite: %1");
     set_ui_text(txt_change_cut_direction, "Schimbă direcția tăieturii");
     set_ui_text(txt_clear, "Golește");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -23,6 +23,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Не удается подключиться к Интернету! Посетите наш сайт через браузер.");
     set_ui_text(txt_cannot_create_file, "Невозможно создать файл:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Ячейки правее последнего столбца таблицы не вставлены: %1");
     set_ui_text(txt_change_cut_direction, "Изменить направление реза");
     set_ui_text(txt_clear, "Очистить");
     set_ui_text(

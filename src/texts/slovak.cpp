@@ -23,6 +23,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Nedá sa pripojiť k internetu! Navštívte našu webovú stránku z prehliadača.");
     set_ui_text(txt_cannot_create_file, "Súbor nemožno vytvoriť:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Bunky napravo od posledného stĺpca tabuľky neboli vložené: %1");
     set_ui_text(txt_change_cut_direction, "Zmeniť smer rezu");
     set_ui_text(txt_clear, "Vyčistiť");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

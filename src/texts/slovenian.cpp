@@ -23,6 +23,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Povezava z internetom ni mogoča! Prosimo, obiščite našo spletno stran z brskalnikom.");
     set_ui_text(txt_cannot_create_file, "Datoteke ni mogoče ustvariti:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Celice desno od zadnjega stolpca tabele niso bile prilepljene: %1");
     set_ui_text(txt_change_cut_direction, "Spremeni smer reza");
     set_ui_text(txt_clear, "Počisti");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -24,6 +24,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "¡No se puede conectar a Internet! Visite nuestro sitio web desde un navegador.");
     set_ui_text(txt_cannot_create_file, "No se puede crear el archivo:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Las celdas a la derecha de la última columna de la tabla no se pegaron: %1");
     set_ui_text(txt_change_cut_direction, "Cambiar la dirección del corte");
     set_ui_text(txt_clear, "Limpiar");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

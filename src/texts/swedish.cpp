@@ -23,6 +23,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Det går inte att ansluta till Internet! Besök vår webbplats från en webbläsare.");
     set_ui_text(txt_cannot_create_file, "Kan inte skapa filen:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Celler till höger om tabellens sista kolumn klistrades inte in: %1");
     set_ui_text(txt_change_cut_direction, "Ändra snittriktning");
     set_ui_text(txt_clear, "Rensa");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

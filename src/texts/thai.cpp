@@ -26,6 +26,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "ไม่สามารถเชื่อมต่ออินเทอร์เน็ตได้! โปรดเข้าชมเว็บไซต์ของเราจากเบราว์เซอร์");
     set_ui_text(txt_cannot_create_file, "ไม่สามารถสร้างไฟล์:");
+    set_ui_text(txt_cells_right_of_the_last_column, "ไม่ได้วางเซลล์ที่อยู่ทางขวาของคอลัมน์สุดท้ายของตาราง: %1");
     set_ui_text(txt_change_cut_direction, "เปลี่ยนทิศทางการตัด");
     set_ui_text(txt_clear, "ล้าง");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -23,6 +23,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "İnternete bağlanılamıyor! Lütfen web sitemizi bir tarayıcıdan ziyaret edin.");
     set_ui_text(txt_cannot_create_file, "Dosya oluşturulamıyor:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Tablonun son sütununun sağındaki hücreler yapıştırılmadı: %1");
     set_ui_text(txt_change_cut_direction, "Kesim yönünü değiştir");
     set_ui_text(txt_clear, "Temizle");
     set_ui_text(

@@ -31,6 +31,7 @@
     X(txt_bottom, 352)                                                                                       \
     X(txt_cannot_connect_to_the_internet, 352)                                                               \
     X(txt_cannot_create_file, 352)                                                                           \
+    X(txt_cells_right_of_the_last_column, 352)                                                               \
     X(txt_change_cut_direction, 352)                                                                         \
     X(txt_clear, 352)                                                                                        \
     X(txt_close_without_a_backup_of_the_stock, 352)                                                          \

@@ -23,6 +23,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Не вдається підключитися до Інтернету! Відвідайте наш сайт через браузер.");
     set_ui_text(txt_cannot_create_file, "Неможливо створити файл:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Клітинки праворуч від останнього стовпця таблиці не вставлено: %1");
     set_ui_text(txt_change_cut_direction, "Змінити напрямок різу");
     set_ui_text(txt_clear, "Очистити");
     set_ui_text(txt_close_without_a_backup_of_the_stock, "Склад збережено, але його резервну копію записати "

@@ -23,6 +23,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_cannot_connect_to_the_internet,
                 "Không thể kết nối với Internet! Vui lòng truy cập trang web của chúng tôi từ trình duyệt.");
     set_ui_text(txt_cannot_create_file, "Không thể tạo tệp:");
+    set_ui_text(txt_cells_right_of_the_last_column,
+                "Các ô bên phải cột cuối cùng của bảng không được dán: %1");
     set_ui_text(txt_change_cut_direction, "Đổi hướng cắt");
     set_ui_text(txt_clear, "Xóa trắng");
     set_ui_text(txt_close_without_a_backup_of_the_stock,

@@ -39,7 +39,9 @@ TEST(clipboard_text_test, selected_cells_become_tab_separated_lines)
             << c.name;
 }
 
-TEST(clipboard_text_test, text_is_pasted_from_the_cursor_cell_without_growing_the_grid)
+// The table does not grow here (the window grows its grids first, by
+// pasted_row_count): what falls outside is counted unless it is blank.
+TEST(clipboard_text_test, text_is_pasted_from_the_cursor_cell_and_what_falls_outside_is_counted)
 {
     const struct
     {
@@ -47,38 +49,75 @@ TEST(clipboard_text_test, text_is_pasted_from_the_cursor_cell_without_growing_th
         int row, column;
         std::string text;
         t_rows expected;
+        int left_out;
+        int rows;
     } cases[] = {
-        {"lines at LF", 1, 1, "1\t2\n3\t4", {{"o", "o", "o"}, {"o", "1", "2"}, {"o", "3", "4"}}},
-        {"lines at CR without LF", 0, 0, "x\ry", {{"x", "o", "o"}, {"y", "o", "o"}, {"o", "o", "o"}}},
+        {"lines at LF", 1, 1, "1\t2\n3\t4", {{"o", "o", "o"}, {"o", "1", "2"}, {"o", "3", "4"}}, 0, 2},
+        {"lines at CR without LF", 0, 0, "x\ry", {{"x", "o", "o"}, {"y", "o", "o"}, {"o", "o", "o"}}, 0, 2},
         {"CR LF as the copy writes it",
          0,
          0,
          "a\tb\r\nc\td",
-         {{"a", "b", "o"}, {"c", "d", "o"}, {"o", "o", "o"}}},
-        {"only what fits", 2, 1, "1\t2\t3\n4", {{"o", "o", "o"}, {"o", "o", "o"}, {"o", "1", "2"}}},
-        {"an empty line skips a row", 0, 0, "a\n\nb", {{"a", "o", "o"}, {"o", "o", "o"}, {"b", "o", "o"}}},
+         {{"a", "b", "o"}, {"c", "d", "o"}, {"o", "o", "o"}},
+         0,
+         2},
+        {"only what fits", 2, 1, "1\t2\t3\n4", {{"o", "o", "o"}, {"o", "o", "o"}, {"o", "1", "2"}}, 2, 2},
+        {"blank cells outside are no loss",
+         2,
+         1,
+         "1\t2\t\t \n\t\r\n",
+         {{"o", "o", "o"}, {"o", "o", "o"}, {"o", "1", "2"}},
+         0,
+         2},
+        {"an empty line skips a row",
+         0,
+         0,
+         "a\n\nb",
+         {{"a", "o", "o"}, {"o", "o", "o"}, {"b", "o", "o"}},
+         0,
+         3},
+        {"empty lines at the end take no row",
+         0,
+         0,
+         "a\r\n\r\n\r\n",
+         {{"a", "o", "o"}, {"o", "o", "o"}, {"o", "o", "o"}},
+         0,
+         1},
         {"adjacent tabs write an empty cell",
          0,
          0,
          "a\t\tb",
-         {{"a", "", "b"}, {"o", "o", "o"}, {"o", "o", "o"}}},
+         {{"a", "", "b"}, {"o", "o", "o"}, {"o", "o", "o"}},
+         0,
+         1},
         {"a trailing tab writes nothing more",
          0,
          0,
          "a\t",
-         {{"a", "o", "o"}, {"o", "o", "o"}, {"o", "o", "o"}}},
+         {{"a", "o", "o"}, {"o", "o", "o"}, {"o", "o", "o"}},
+         0,
+         1},
         {"a leading tab empties the cursor cell",
          0,
          0,
          "\tb",
-         {{"", "b", "o"}, {"o", "o", "o"}, {"o", "o", "o"}}},
-        {"an empty text changes nothing", 0, 0, "", {{"o", "o", "o"}, {"o", "o", "o"}, {"o", "o", "o"}}},
+         {{"", "b", "o"}, {"o", "o", "o"}, {"o", "o", "o"}},
+         0,
+         1},
+        {"an empty text changes nothing",
+         0,
+         0,
+         "",
+         {{"o", "o", "o"}, {"o", "o", "o"}, {"o", "o", "o"}},
+         0,
+         0},
     };
     for (const auto& c : cases)
     {
         t_table_cells cells(3, t_rows(3, {"o", "o", "o"}));
-        paste_cells_text(cells, c.row, c.column, c.text);
+        EXPECT_EQ(paste_cells_text(cells, c.row, c.column, c.text), c.left_out) << c.name;
         EXPECT_EQ(cells.texts, c.expected) << c.name;
+        EXPECT_EQ(pasted_row_count(c.text), c.rows) << c.name;
     }
 }
 

@@ -1,6 +1,7 @@
 // What the user typed into the grids survives the commands that read them:
 // appending a file below blank rows, a blank quantity, a texture direction
-// chosen on a loaded row, an edit still open when a command runs, and a CSV
+// chosen on a loaded row, an edit still open when a command runs (typed with
+// real keys, for every command that reads or replaces the grids), and a CSV
 // parts file in another code page.
 
 #include "gui_results_support.h"
@@ -8,7 +9,9 @@
 #include "app/user_folders.h"
 #include "core/file_reading.h"
 #include "core/text_helpers.h"
+#include "dialogs/project_selector_window.h"
 #include "dialogs/sort_options_dialog.h"
+#include "drawing/device_mapping.h"
 #include "mainwindow/grid_rows.h"
 #include "run_check/result_sheet_check.h"
 #include "texts/ui_texts.h"
@@ -21,6 +24,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <tuple>
 
 namespace
 {
@@ -376,4 +381,354 @@ TEST_F(gui_grid_data_test, control_characters_read_from_a_csv_or_typed_are_space
     EXPECT_EQ(std::system(("xmllint --noout '" + folder + "database.xml'").c_str()), 0)
         << "an XML 1.0 reader takes the file";
 }
+} // namespace
+
+namespace
+{
+// Every command that reads or replaces the grids first ends an edit left
+// open, as Return would: typed with real keys and left without Return, the
+// text counts for the command, and a refused text stops it after its message.
+class gui_open_edit_test;
+
+struct t_open_edit_case
+{
+    const char* name;
+    bool parts; // the grid typed into
+    int row;
+    int t_parts_columns::*parts_column;
+    int t_stock_columns::*stock_column;
+    std::string typed;
+    // Before the typing: what the command needs and the answers it will get.
+    std::function<void(gui_open_edit_test&)> prepare;
+    // As the user sets the command going.
+    std::function<void(gui_open_edit_test&)> command;
+    // The command went on with the typed text.
+    std::function<void(gui_open_edit_test&)> check;
+};
+
+class gui_open_edit_test : public gui_results_test,
+                           public testing::WithParamInterface<std::tuple<t_open_edit_case, bool>>
+{
+  public:
+    using gui_results_test::plan_and_show;
+
+    void SetUp() override
+    {
+        gui_results_test::SetUp();
+        folder = std::string(getenv("HOME")) + "/files/";
+        std::filesystem::create_directories(folder);
+        modal_answer_of_test = [this](wxDialog* dialog)
+        {
+            ++modal_windows;
+            return answer_window ? answer_window(dialog) : static_cast<int>(wxID_CANCEL);
+        };
+    }
+    void TearDown() override
+    {
+        modal_answer_of_test = nullptr;
+        ui_state.current_sheet = nullptr;
+        gui_results_test::TearDown();
+    }
+
+    wxGrid* grid() const
+    {
+        return std::get<0>(GetParam()).parts ? main_window->parts_grid : main_window->stock_grid;
+    }
+    static std::string cell(bool parts, int row, int column)
+    {
+        return (parts ? main_window->parts_grid : main_window->stock_grid)
+            ->GetCellValue(row, column)
+            .utf8_string();
+    }
+    static bool question_asked()
+    {
+        for (const t_message& message : prompted.messages)
+            if (message.kind == t_message_kind::question || message.kind == t_message_kind::yes_no)
+                return true;
+        return false;
+    }
+    void write_parts_file(const std::string& path, const char* label)
+    {
+        t_parts_list file;
+        file.rows.emplace_back();
+        file.rows[0].length = number("400");
+        file.rows[0].width = number("250");
+        file.rows[0].quantity = 2;
+        file.rows[0].label = label;
+        ASSERT_TRUE(file.save_file(path));
+    }
+    // A right click on the shown sheet's first piece or first waste area
+    // selects it for the diagram's menu.
+    void select_on_sheet(bool waste)
+    {
+        plan_and_show();
+        set_check(main_window->move_piece_check, true);
+        main_window->show_diagram_menu = [](wxMenu*) {};
+        const t_result_sheet& sheet = *ui_state.current_sheet;
+        ASSERT_TRUE(waste ? sheet.num_wastes() > 0 : sheet.num_pieces() > 0);
+        const auto centre = [](const auto& r)
+        {
+            return main_window->diagram_view().map((r.top_x.to_double() + r.bottom_x.to_double()) / 2,
+                                                   (r.top_y.to_double() + r.bottom_y.to_double()) / 2);
+        };
+        const t_device_point p = waste ? centre(sheet.wastes[0]) : centre(sheet.pieces[0]);
+        send_mouse(wxEVT_RIGHT_UP, p.x, p.y);
+        ASSERT_TRUE(waste ? ui_state.selected_waste_index == 0 : ui_state.selected_piece_index >= 0);
+    }
+    static void choose(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        main_window->GetEventHandler()->ProcessEvent(event);
+        settle_windows();
+    }
+
+    std::string folder;
+    int modal_windows = 0;
+    std::function<int(wxDialog*)> answer_window;
+};
+
+int sort_ascending(wxDialog*)
+{
+    return static_cast<int>(t_sort_options_dialog::ascending_result);
+}
+
+const t_open_edit_case open_edit_cases[] = {
+    {"Close", false, 0, nullptr, &t_stock_columns::Quantity, "7",
+     [](gui_open_edit_test&) { prompted.answers = {t_message_answer::no}; },
+     [](gui_open_edit_test&)
+     {
+         main_window->Close(false);
+         settle_windows();
+     },
+     [](gui_open_edit_test&)
+     {
+         ASSERT_EQ(main_window, nullptr);
+         t_stock_list saved;
+         ASSERT_EQ(saved.load_file(user_paths.stock_file).status, t_file_status::read);
+         ASSERT_GE(saved.count(), 1);
+         EXPECT_EQ(saved.rows[0].quantity, 7);
+     }},
+    {"Start", true, 0, &t_parts_columns::Quantity, nullptr, "3", [](gui_open_edit_test&) {},
+     [](gui_open_edit_test&)
+     {
+         press_button(main_window->start_button);
+         settle_windows();
+     },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_EQ(analyzer->parts->rows[0].quantity, 3);
+         EXPECT_FALSE(analyzer->result_sheets.empty());
+     }},
+    {"Save", true, 0, &t_parts_columns::Label, nullptr, "typed",
+     [](gui_open_edit_test& test)
+     {
+         prompted.file_answers = {test.folder + "saved.xml"};
+         press_button(main_window->parts_save_as_button);
+         ASSERT_TRUE(std::filesystem::exists(test.folder + "saved.xml"));
+         prompted.file_requests.clear();
+     },
+     [](gui_open_edit_test&) { press_button(main_window->parts_save_button); },
+     [](gui_open_edit_test& test)
+     { EXPECT_NE(read_file(test.folder + "saved.xml").find("<label>typed</label>"), std::string::npos); }},
+    {"Save_as", true, 0, &t_parts_columns::Label, nullptr, "typed",
+     [](gui_open_edit_test& test) { prompted.file_answers = {test.folder + "as.xml"}; },
+     [](gui_open_edit_test&) { press_button(main_window->parts_save_as_button); },
+     [](gui_open_edit_test& test)
+     { EXPECT_NE(read_file(test.folder + "as.xml").find("<label>typed</label>"), std::string::npos); }},
+    {"Open", true, 0, &t_parts_columns::Label, nullptr, "typed",
+     [](gui_open_edit_test& test)
+     {
+         test.write_parts_file(test.folder + "open.xml", "from the file");
+         ui_state.parts_modified = false;
+         prompted.answers = {t_message_answer::no};
+         prompted.file_answers = {test.folder + "open.xml"};
+     },
+     [](gui_open_edit_test&) { press_button(main_window->parts_open_button); },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_TRUE(gui_open_edit_test::question_asked()) << "the typed change is offered for saving";
+         EXPECT_EQ(gui_open_edit_test::cell(true, 0, interface_config.parts_columns[0].Label),
+                   "from the file");
+     }},
+    {"Load_and_append", true, 0, &t_parts_columns::Label, nullptr, "typed",
+     [](gui_open_edit_test& test)
+     {
+         test.write_parts_file(test.folder + "append.xml", "appended");
+         prompted.file_answers = {test.folder + "append.xml"};
+     },
+     [](gui_open_edit_test&) { press_button(main_window->parts_append_button); },
+     [](gui_open_edit_test&)
+     {
+         ASSERT_GE(analyzer->parts->count(), 2);
+         EXPECT_EQ(analyzer->parts->rows[0].label.str(), "typed");
+         EXPECT_EQ(analyzer->parts->rows.back().label.str(), "appended");
+     }},
+    {"Project", true, 0, &t_parts_columns::Label, nullptr, "typed",
+     [](gui_open_edit_test& test)
+     {
+         ui_state.parts_modified = false;
+         test.answer_window = [](wxDialog* dialog)
+         {
+             return dynamic_cast<t_project_selector_window*>(dialog) ? t_project_selector_window::open_result
+                                                                     : static_cast<int>(wxID_CANCEL);
+         };
+         prompted.file_answers = {test.folder + "project.xml"};
+         prompted.answers = {t_message_answer::cancel};
+     },
+     [](gui_open_edit_test&) { press_button(main_window->project_button); },
+     [](gui_open_edit_test&)
+     { EXPECT_TRUE(gui_open_edit_test::question_asked()) << "the typed change is offered for saving"; }},
+    {"Sort_parts", true, 1, &t_parts_columns::Length, nullptr, "100",
+     [](gui_open_edit_test& test) { test.answer_window = sort_ascending; },
+     [](gui_open_edit_test&) { press_button(main_window->parts_sort_button); },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_EQ(gui_open_edit_test::cell(true, 0, 0), "100");
+         EXPECT_EQ(gui_open_edit_test::cell(true, 0, interface_config.parts_columns[0].Label), "topboard");
+     }},
+    {"Sort_stock", false, 1, nullptr, &t_stock_columns::Length, "500",
+     [](gui_open_edit_test& test) { test.answer_window = sort_ascending; },
+     [](gui_open_edit_test&) { press_button(main_window->stock_sort_button); },
+     [](gui_open_edit_test&) { EXPECT_EQ(gui_open_edit_test::cell(false, 0, 0), "500"); }},
+    {"Clear_stock", false, 0, nullptr, &t_stock_columns::Quantity, "7",
+     [](gui_open_edit_test&) { prompted.answers = {t_message_answer::no}; },
+     [](gui_open_edit_test&) { press_button(main_window->stock_clear_button); },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_TRUE(gui_open_edit_test::question_asked());
+         EXPECT_EQ(gui_open_edit_test::cell(false, 0, interface_config.stock_columns[0].Quantity), "7");
+     }},
+    {"Clear_parts", true, 0, &t_parts_columns::Label, nullptr, "typed",
+     [](gui_open_edit_test&)
+     {
+         ui_state.parts_modified = false;
+         prompted.answers = {t_message_answer::no};
+     },
+     [](gui_open_edit_test&) { press_button(main_window->parts_clear_button); },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_TRUE(gui_open_edit_test::question_asked()) << "the typed change is offered for saving";
+         EXPECT_EQ(gui_open_edit_test::cell(true, 0, interface_config.parts_columns[0].Label), "");
+     }},
+    {"Grid_menu_delete_row", true, 3, &t_parts_columns::Length, nullptr, "400",
+     [](gui_open_edit_test&)
+     {
+         set_rows(main_window->parts_grid, 3, {{"", "250", "1", "", "only a width"}});
+         main_window->grid_menu_row = 3;
+     },
+     [](gui_open_edit_test&) { gui_open_edit_test::choose(1011); },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_EQ(gui_open_edit_test::cell(true, 3, interface_config.parts_columns[0].Label), "")
+             << "the row is deleted once it holds both sizes";
+     }},
+    {"Accept", false, 0, nullptr, &t_stock_columns::Quantity, "7",
+     [](gui_open_edit_test& test) { test.plan_and_show(); },
+     [](gui_open_edit_test&) { press_button(main_window->accept_button); },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_EQ(ui_state.result_state, 0) << "the edit threw the plan away before it could be booked";
+         EXPECT_EQ(gui_open_edit_test::cell(false, 0, interface_config.stock_columns[0].Quantity), "7");
+     }},
+    {"Undo_accept", false, 0, nullptr, &t_stock_columns::Quantity, "7",
+     [](gui_open_edit_test& test)
+     {
+         test.plan_and_show();
+         press_button(main_window->accept_button);
+         ASSERT_EQ(ui_state.result_state, 2);
+     },
+     [](gui_open_edit_test&) { press_button(main_window->accept_button); },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_EQ(ui_state.result_state, 0) << "the edit threw the plan away before it could be undone";
+         EXPECT_EQ(gui_open_edit_test::cell(false, 0, interface_config.stock_columns[0].Quantity), "7");
+     }},
+    {"Labels", true, 0, &t_parts_columns::Quantity, nullptr, "3", [](gui_open_edit_test&) {},
+     [](gui_open_edit_test&) { press_button(main_window->parts_labels_button); },
+     [](gui_open_edit_test& test)
+     {
+         EXPECT_EQ(analyzer->parts->rows[0].quantity, 3);
+         EXPECT_EQ(test.modal_windows, 1) << "the labels window";
+     }},
+    {"Delete_piece", true, 0, &t_parts_columns::Label, nullptr, "typed",
+     [](gui_open_edit_test& test) { test.select_on_sheet(false); },
+     [](gui_open_edit_test&) { gui_open_edit_test::choose(1000); },
+     [](gui_open_edit_test&)
+     {
+         EXPECT_EQ(gui_open_edit_test::cell(true, 0, interface_config.parts_columns[0].Label), "typed");
+         EXPECT_TRUE(analyzer->result_sheets.empty()) << "the edit threw the plan away first";
+     }},
+    {"Insert_piece", true, 0, &t_parts_columns::Label, nullptr, "typed",
+     [](gui_open_edit_test& test) { test.select_on_sheet(true); },
+     [](gui_open_edit_test&) { gui_open_edit_test::choose(1001); },
+     [](gui_open_edit_test& test)
+     {
+         EXPECT_EQ(gui_open_edit_test::cell(true, 0, interface_config.parts_columns[0].Label), "typed");
+         EXPECT_EQ(test.modal_windows, 0) << "no piece is asked for on a plan the edit threw away";
+     }},
+};
+
+TEST_P(gui_open_edit_test, an_edit_left_open_counts_for_the_command_and_a_refused_one_stops_it)
+{
+    const t_open_edit_case& c = std::get<0>(GetParam());
+    const bool refused = std::get<1>(GetParam());
+    wxGrid* typed_into = grid();
+    const int column = c.parts ? interface_config.parts_columns[0].*c.parts_column
+                               : interface_config.stock_columns[0].*c.stock_column;
+    c.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    prompted.messages.clear();
+    modal_windows = 0;
+
+    // Typed with real keys: the first one opens the cell's editor.
+    const std::string text = refused ? "abc" : c.typed;
+    const int typed_column = refused ? (c.parts ? interface_config.parts_columns[0].Quantity
+                                                : interface_config.stock_columns[0].Quantity)
+                                     : column;
+    typed_into->SetGridCursor(c.row, typed_column);
+    typed_into->MakeCellVisible(c.row, typed_column);
+    main_window->Raise();
+    typed_into->SetFocus();
+    settle_windows();
+    const t_rows parts_before = grid_texts(main_window->parts_grid);
+    const t_rows stock_before = grid_texts(main_window->stock_grid);
+    const int state_before = ui_state.result_state;
+    const std::size_t sheets_before = analyzer->result_sheets.size();
+    const std::size_t files_asked = prompted.file_requests.size();
+    const wxString stored = typed_into->GetCellValue(c.row, typed_column);
+    wxUIActionSimulator keyboard;
+    keyboard.Text(text.c_str());
+    settle_windows();
+    ASSERT_TRUE(typed_into->IsCellEditControlEnabled());
+    EXPECT_EQ(typed_into->GetCellValue(c.row, typed_column), stored) << "not yet stored";
+
+    c.command(*this);
+    settle_windows();
+    if (!refused)
+    {
+        c.check(*this);
+        if (main_window)
+        {
+            EXPECT_FALSE(main_window->parts_grid->IsCellEditControlEnabled());
+            EXPECT_FALSE(main_window->stock_grid->IsCellEditControlEnabled());
+        }
+        return;
+    }
+    ASSERT_NE(main_window, nullptr) << "the window stays open";
+    ASSERT_EQ(prompted.messages.size(), 1u) << "only the refusal is told";
+    EXPECT_EQ(prompted.messages[0].text, std::string(txt_invalid_number) + ":abc");
+    EXPECT_EQ(prompted.file_requests.size(), files_asked) << "no file is asked for";
+    EXPECT_EQ(modal_windows, 0) << "no window opens";
+    EXPECT_EQ(grid_texts(main_window->parts_grid), parts_before);
+    EXPECT_EQ(grid_texts(main_window->stock_grid), stock_before);
+    EXPECT_EQ(ui_state.result_state, state_before);
+    EXPECT_EQ(analyzer->result_sheets.size(), sheets_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(every_command, gui_open_edit_test,
+                         testing::Combine(testing::ValuesIn(open_edit_cases), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<t_open_edit_case, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_refused" : "_typed");
+                         });
 } // namespace

@@ -226,6 +226,7 @@ TEST_F(gui_main_window_test, blocks_travel_through_the_x_clipboard)
         std::string text;
         int row, column;
         std::vector<std::pair<std::pair<int, int>, std::string>> cells;
+        int added_rows = 0;
     } pastes[] = {
         {"a copied block, checked after the paste",
          "10\t20\t5\r\n1 1/3\t2\t\r\n",
@@ -233,11 +234,12 @@ TEST_F(gui_main_window_test, blocks_travel_through_the_x_clipboard)
          0,
          {{{5, 0}, "10"}, {{5, 2}, "5"}, {{6, 0}, "1 3/8"}, {{6, 2}, "1"}}},
         {"a row elsewhere with a label but no sizes is cleared", "7\t8", 8, 0, {{{0, 4}, ""}, {{8, 1}, "8"}}},
-        {"only what fits the grid",
+        {"below the last row, in a row of its own",
          "1\t2\n3\t4",
          grid->GetNumberRows() - 1,
          0,
-         {{{grid->GetNumberRows() - 1, 0}, "1"}}},
+         {{{grid->GetNumberRows() - 1, 0}, "1"}, {{grid->GetNumberRows(), 0}, "3"}},
+         1},
     };
     for (const auto& c : pastes)
     {
@@ -245,7 +247,7 @@ TEST_F(gui_main_window_test, blocks_travel_through_the_x_clipboard)
         const int rows = grid->GetNumberRows();
         grid->SetGridCursor(c.row, c.column);
         main_window->paste_into_grid(grid);
-        EXPECT_EQ(grid->GetNumberRows(), rows) << c.name;
+        EXPECT_EQ(grid->GetNumberRows(), rows + c.added_rows) << c.name;
         for (const auto& [cell, text] : c.cells)
             EXPECT_EQ(grid->GetCellValue(cell.first, cell.second).utf8_string(), text)
                 << c.name << " row " << cell.first << " column " << cell.second;
