@@ -1,5 +1,6 @@
 #include "mainwindow/grid_clipboard.h"
 
+#include "core/text_helpers.h"
 #include "mainwindow/clipboard_text.h"
 #include "mainwindow/toolkit_grid_cells.h"
 
@@ -17,26 +18,30 @@ void copy_grid_selection_to_clipboard(wxGrid& grid)
     wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
 }
 
-int paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows)
+t_paste_outcome paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows)
 {
+    t_paste_outcome outcome;
     wxTextDataObject data;
     {
         wxClipboardLocker lock;
         if (!lock)
-            return 0;
+            return outcome;
         if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
             wxTheClipboard->GetData(data);
     }
-    const std::string text = data.GetText().utf8_string();
+    // Tabs and line ends, which split the block, are characters XML holds;
+    // the others it forbids (a database's vertical tab) become spaces here.
+    std::string text = data.GetText().utf8_string();
+    outcome.cleaned = replace_xml_forbidden_characters(text) > 0;
     const int row = grid.GetGridCursorRow() < 0 ? 0 : grid.GetGridCursorRow();
     const int missing_rows = row + pasted_row_count(text) - grid.GetNumberRows();
     if (missing_rows > 0)
         append_rows(missing_rows);
     t_toolkit_grid_cells cells(grid);
-    const int left_out =
+    outcome.left_out =
         paste_cells_text(cells, row, grid.GetGridCursorCol() < 0 ? 0 : grid.GetGridCursorCol(), text);
     grid.ForceRefresh();
-    return left_out;
+    return outcome;
 }
 
 void set_grid_row_colour(wxGrid& grid, int row, const wxColour& colour)

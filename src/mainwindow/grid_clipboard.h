@@ -9,9 +9,15 @@ class wxColour;
 
 // Nothing happens when the clipboard does not open.
 void copy_grid_selection_to_clipboard(wxGrid& grid);
+struct t_paste_outcome
+{
+    // Cells right of the last column (blank ones aside), which have nowhere to go.
+    int left_out = 0;
+    // Whether characters the XML files cannot hold were pasted as spaces.
+    bool cleaned = false;
+};
 // From the cursor cell. Lines below the last row first get rows of their own
-// through `append_rows` (given how many), as a grid's new rows are made;
-// gives the cells left out right of the last column (blank ones aside).
+// through `append_rows` (given how many), as a grid's new rows are made.
 // Nothing happens when the clipboard does not open.
-int paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows);
+t_paste_outcome paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows);
 void set_grid_row_colour(wxGrid& grid, int row, const wxColour& colour);

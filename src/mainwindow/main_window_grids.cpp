@@ -380,10 +380,13 @@ void t_main_quil_window::copy_grid_selection(wxGrid* grid)
 
 void t_main_quil_window::paste_into_grid(wxGrid* grid)
 {
-    const int left_out =
+    const t_paste_outcome pasted =
         paste_clipboard_into_grid(*grid, [this, grid](int count) { append_grid_rows(grid, count); });
-    if (left_out > 0)
-        show_message(fill_text(txt_cells_right_of_the_last_column, {std::to_string(left_out)}), "Message");
+    if (pasted.left_out > 0)
+        show_message(fill_text(txt_cells_right_of_the_last_column, {std::to_string(pasted.left_out)}),
+                     "Message");
+    if (pasted.cleaned)
+        show_message(txt_control_characters_were_replaced, "Message");
     if (grid == parts_grid)
         validate_parts_grid();
     else

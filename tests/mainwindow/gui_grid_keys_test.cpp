@@ -320,4 +320,34 @@ TEST_F(gui_grid_keys_test, cells_right_of_the_last_column_are_told_not_dropped_s
     EXPECT_TRUE(prompted.messages.empty());
     EXPECT_EQ(rows_of(grid, 1, 3), (t_rows{{"300", "200", "1"}}));
 }
+// A label copied out of a database can hold a vertical tab for its line
+// break, which the XML files cannot hold: it is pasted as a space, and said.
+TEST_F(gui_grid_keys_test, a_pasted_control_character_becomes_a_space_and_is_told)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    const auto line = [&columns](const std::string& label)
+    {
+        std::vector<std::string> cells(columns.Label + 1);
+        cells[columns.Length] = "300";
+        cells[columns.Width] = "200";
+        cells[columns.Quantity] = "1";
+        cells[columns.Label] = label;
+        std::string text;
+        for (const std::string& cell : cells)
+            text += (text.empty() ? "" : "\t") + cell;
+        return text + "\r\n";
+    };
+    main_window->clear_parts_grid();
+    put_on_clipboard(line("top\vshelf") + line("side\x01"
+                                               "board"));
+    grid->SetGridCursor(0, 0);
+    give_keys_to(grid, t_focus::cell_window);
+    prompted.messages.clear();
+    press('V', wxMOD_CONTROL);
+    EXPECT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "top shelf");
+    EXPECT_EQ(grid->GetCellValue(1, columns.Label).utf8_string(), "side board");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, txt_control_characters_were_replaced);
+}
 } // namespace
