@@ -203,7 +203,12 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
 {
     fill_ui_texts_english();
     model_temp_folder folder;
-    const char* const malformed[] = {"1 2 3/4", "1/2/3", "3 3/0", "1 1/18446744073709551616", "2440 1/-3"};
+    // The last five once read as 0, 0, 4 1/2, -4 1/2 and 2: a fraction
+    // without a numerator, a signed fraction beside a whole and a fraction
+    // beside a decimal are no form the program writes.
+    const char* const malformed[] = {"1 2 3/4",   "1/2/3",  "3 3/0", "1 1/18446744073709551616",
+                                     "2440 1/-3", "/2",     " /7",   "5 -1/2",
+                                     "-5 -1/2",   "1.5 1/2"};
     const std::string good_row = "<row><length>600</length><width>400</width></row>";
     const std::string sheet =
         "<results><rectangular><sheet><quantity>1</quantity><board><length>2440</length>"
@@ -296,12 +301,70 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
             EXPECT_TRUE(kept);
         }
         // The same place holding a length as the program writes it reads.
-        for (const char* text : {"3 3/4", "-1/2", "0 -1/2", "2440.5", "1e3"})
+        for (const char* text : {"3 3/4", "-1/2", "0 -1/2", "-3 1/2", "7/8", "0 5/4", "2440.5", "1e3"})
         {
             bool kept = false;
             const t_file_result result = load_with(*l, p.document, text, kept);
             EXPECT_TRUE(result) << p.where << " " << text << ": " << result.message;
         }
+    }
+}
+
+// Every length the program holds is written in a form the strict reader
+// takes back, with its value: texts typed into a grid in forms a file
+// refuses ("5 -1/2", a decimal beside a fraction) and sums of a decimal and a
+// fraction included, so that no stock file the program writes is refused at
+// the next start.
+TEST(FileLoading, EveryLengthTheProgramHoldsReadsBackFromItsFile)
+{
+    model_temp_folder folder;
+    const std::string path = folder.file("stock.xml");
+    const auto typed = [](const char* text)
+    {
+        t_fractional_number value;
+        value.parse(text, '.');
+        return value;
+    };
+    const struct
+    {
+        t_fractional_number value;
+        const char* written; // nullptr: whatever reads back
+    } cases[] = {
+        {typed("3 3/8"), "3 3/8"},
+        {typed("3.375"), "3.375"},
+        {typed("-3 1/2"), "-3 1/2"},
+        {typed("-1/2"), "0 -1/2"},
+        {typed("5/4"), "0 5/4"},
+        {typed("/2"), "0"},
+        {typed("5 -1/2"), "4 1/2"},
+        {typed("-5 -1/2"), "-4 1/2"},
+        {typed("1 -3/2"), "0 -1/2"},
+        {typed("1.5 1/2"), "2"},
+        {typed("2.5 1/3"), nullptr},
+        {t_fractional_number::sum(typed("0.1"), typed("3 1/2")), "3.6"},
+        {t_fractional_number::sum(typed("-0.25"), typed("100 3/16")), nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string typed_text = c.value.to_text('.');
+        SCOPED_TRACE(typed_text);
+        t_stock_list stock;
+        stock.rows.resize(1);
+        stock.rows[0].length = c.value;
+        stock.rows[0].trims.left = c.value;
+        ASSERT_TRUE(stock.save_file(path));
+        if (c.written)
+        {
+            EXPECT_NE(read_whole_file(path).find("<length>" + std::string(c.written) + "</length>"),
+                      std::string::npos)
+                << read_whole_file(path);
+        }
+        t_stock_list read;
+        const t_file_result result = read.load_file(path);
+        ASSERT_TRUE(result) << result.message;
+        ASSERT_EQ(read.count(), 1);
+        EXPECT_NEAR(read.rows[0].length.to_double(), c.value.to_double(), 1e-6);
+        EXPECT_NEAR(read.rows[0].trims.left.to_double(), c.value.to_double(), 1e-6);
     }
 }
 
