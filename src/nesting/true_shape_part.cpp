@@ -243,17 +243,15 @@ std::vector<double> held_rotation_table(const std::vector<double>& angles)
     {
         if (held.size() == taken.size())
             break;
-        if (!std::isfinite(angle))
+        const double turned = angle_within_turn(angle);
+        if (!std::isfinite(turned))
             continue;
-        double turned = std::fmod(angle, 360.0);
-        if (turned < 0)
-            turned += 360.0;
         const size_t sector =
             std::min(taken.size() - 1, static_cast<size_t>(turned / 360.0 * max_rotations_per_turn));
         if (taken[sector])
             continue;
         taken[sector] = true;
-        held.push_back(angle);
+        held.push_back(turned);
     }
     return held;
 }

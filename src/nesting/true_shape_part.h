@@ -154,9 +154,10 @@ struct t_rotation_steps
 };
 t_rotation_steps rotation_steps_of(double step, double precision);
 
-// A rotation table held to what a step may give: entries that are not
-// finite are dropped, and of the entries that fall into the same one of
-// max_rotations_per_turn equal sectors of a turn only the first is kept. A
+// A rotation table held to what a step may give: each entry within one turn
+// (angle_within_turn), entries that are not finite dropped, and of the
+// entries that fall into the same one of max_rotations_per_turn equal
+// sectors of a turn only the first kept. A
 // table of a million angles took 3 GB of turned outlines, and a NaN angle
 // turned a part into nothing.
 std::vector<double> held_rotation_table(const std::vector<double>& angles);
