@@ -225,9 +225,15 @@ void t_true_shape_part_list::allocate(int32_t n)
         parts[static_cast<size_t>(i)].index = i;
 }
 
-int64_t true_shape_row_bytes(int64_t vertices, int32_t rotations, int64_t units)
+int64_t true_shape_outline_bytes(int64_t vertices, int64_t holes)
 {
-    const int64_t per_outline = vertices * static_cast<int64_t>(sizeof(t_vertex) + sizeof(t_edge));
+    const int64_t hole = static_cast<int64_t>(sizeof(t_hole) + std::max(sizeof(t_polygon), sizeof(t_circle)));
+    return vertices * static_cast<int64_t>(sizeof(t_vertex) + sizeof(t_edge)) + holes * hole;
+}
+
+int64_t true_shape_row_bytes(int64_t vertices, int64_t holes, int32_t rotations, int64_t units)
+{
+    const int64_t per_outline = true_shape_outline_bytes(vertices, holes);
     const int64_t turns = std::max(rotations, 1);
     const int64_t shared = per_outline * (4 + 3 * turns);
     const int64_t record = static_cast<int64_t>(sizeof(t_true_shape_part)) +
