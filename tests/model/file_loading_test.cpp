@@ -84,7 +84,8 @@ std::vector<loader> loaders()
              t_project_load_choice choice;
              choice.parts = choice.stock = true;
              const t_file_result result = load_project_file(path, content, choice);
-             kept = parts.count() == 1 && stock.count() == 1;
+             kept = parts.count() == 1 && parts.rows[0].label.str() == "kept" && stock.count() == 1 &&
+                    stock.rows[0].label.str() == "kept";
              return result;
          }},
         {"demand file", "<data/>",
@@ -93,7 +94,7 @@ std::vector<loader> loaders()
              t_parts_list parts = kept_parts();
              t_component_ref_list components;
              const t_file_result result = load_demand_file(path, parts, components);
-             kept = parts.count() == 1 && parts.saved == 0;
+             kept = parts.count() == 1 && parts.rows[0].label.str() == "kept" && parts.saved == 0;
              return result;
          }},
     };
@@ -257,7 +258,9 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
             t_technical_parameters technical;
             technical.rectangular.cutter_thickness = t_fractional_number::from_int(7);
             std::vector<t_result_sheet> sheets(1);
+            sheets[0].quantity = 7;
             std::vector<t_result_bar> bars(1);
+            bars[0].quantity = 7;
             t_project_content content;
             content.parts = &parts;
             content.stock = &stock;
@@ -268,7 +271,9 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
             choice.parts = choice.stock = choice.technical = choice.rectangular_results =
                 choice.linear_results = true;
             const t_file_result result = load(path, content, choice);
-            kept = parts.count() == 1 && stock.count() == 1 && sheets.size() == 1 && bars.size() == 1 &&
+            kept = parts.count() == 1 && parts.rows[0].label.str() == "kept" && stock.count() == 1 &&
+                   stock.rows[0].label.str() == "kept" && sheets.size() == 1 && sheets[0].quantity == 7 &&
+                   bars.size() == 1 && bars[0].quantity == 7 &&
                    t_fractional_number::equals_double(technical.rectangular.cutter_thickness, 7);
             return result;
         };
