@@ -1,8 +1,9 @@
 // What the window does with the results of a project as it opens and as the
 // user groups and ungroups them: the statistics, the grouping of identical
 // sheets and the ungrouping, on generated results of the largest sizes the
-// readers accept. Each case runs in a child process of its own, so that its
-// peak memory is its own.
+// readers accept; and what the project reader and a run's input check refuse
+// before they take memory. Each case runs in a child process of its own, so
+// that its peak memory is its own.
 //
 //     results_bench              every case
 //     results_bench CASE ...     the cases named
@@ -12,6 +13,7 @@
 #include "run/analyzer.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -19,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -79,6 +82,83 @@ void statistics_group_ungroup(t_analyzer& a)
     a.group_result_sheets();
     a.ungroup_result_sheets();
     a.group_result_sheets();
+}
+
+// A drawn outline in the program's XML form, as a row of a parts or stock
+// list holds it: a polygon through the points, with round holes of radius r
+// at the centres given.
+std::string outline_xml(const std::vector<std::pair<double, double>>& points,
+                        const std::vector<std::pair<double, double>>& holes, double r)
+{
+    std::string text = "<filename>f.dxf</filename><shape><main_shape><polygon><num_vertices>" +
+                       std::to_string(points.size()) + "</num_vertices>";
+    char buffer[200];
+    for (const auto& [x, y] : points)
+    {
+        std::snprintf(buffer, sizeof buffer, "<vertex><x>%.6f</x><y>%.6f</y><is_arc>0</is_arc></vertex>", x,
+                      y);
+        text += buffer;
+    }
+    text += "</polygon></main_shape><holes>";
+    for (const auto& [x, y] : holes)
+    {
+        std::snprintf(buffer, sizeof buffer,
+                      "<hole><circle><center_x>%.6f</center_x><center_y>%.6f</center_y><radius>%.6f</radius>"
+                      "</circle></hole>",
+                      x, y, r);
+        text += buffer;
+    }
+    return text + "</holes></shape>";
+}
+
+void write_file(const char* path, const std::string& text)
+{
+    std::FILE* out = std::fopen(path, "wb");
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+}
+
+// A project of one part row and one stock row of oak, each given as the
+// children of its row besides the material.
+void write_rows_project(const char* path, const std::string& part, const std::string& sheet)
+{
+    write_file(path, "<?xml version=\"1.0\"?>\n<data><parts><row>" + part +
+                         "<material>oak</material></row></parts><stock><row>" + sheet +
+                         "<material>oak</material></row></stock></data>\n");
+}
+
+// Reads the parts and the stock of a project file into the run controller,
+// as Project > Open does when both are chosen, and removes the file.
+void load_rows(t_analyzer& a, const char* path)
+{
+    t_project_content content;
+    content.parts = a.parts.get();
+    content.stock = a.stock.get();
+    t_project_load_choice choice;
+    choice.parts = choice.stock = true;
+    load_project_file(path, content, choice);
+    std::remove(path);
+}
+
+// A true-shape run of one drawn part row and one stock row of oak, as the
+// window starts it.
+void true_shape_run(t_analyzer& a)
+{
+    a.prepare_run();
+    const t_run_summary summary = a.run([] {});
+    std::printf("# run status %d (%d)\n", summary.status, summary.rows[0]);
+}
+
+// Reads the rectangular results of a project file into the run controller
+// and removes the file.
+void load_rectangular_results(t_analyzer& a, const char* path)
+{
+    t_project_content content;
+    content.result_sheets = &a.result_sheets;
+    t_project_load_choice choice;
+    choice.rectangular_results = true;
+    load_project_file(path, content, choice);
+    std::remove(path);
 }
 
 const std::vector<t_case>& cases()
@@ -164,15 +244,67 @@ const std::vector<t_case>& cases()
              std::fputs("</parts></data>\n", out);
              std::fclose(out);
          },
+         [](t_analyzer& a) { load_rows(a, "/tmp/results_bench_rows.xml"); }},
+        {"project_utf16_pieces", "a UTF-16 project of one sheet of 2 000 000 pieces (32 MB): refused",
+         [](t_analyzer&)
+         {
+             std::string text = "<?xml version=\"1.0\"?>\n<data><results><rectangular><sheet><quantity>1"
+                                "</quantity><pieces>";
+             for (int k = 0; k < 2000000; ++k)
+                 text += "<piece/>";
+             text += "</pieces></sheet></rectangular></results></data>\n";
+             std::FILE* out = std::fopen("/tmp/results_bench_utf16.xml", "wb");
+             std::fputs("\xFF\xFE", out);
+             for (const char c : text)
+             {
+                 std::fputc(c, out);
+                 std::fputc(0, out);
+             }
+             std::fclose(out);
+         },
+         [](t_analyzer& a) { load_rectangular_results(a, "/tmp/results_bench_utf16.xml"); }},
+        {"run_round_holes", "a run of 5 000 squares with 2 000 round holes each: refused",
+         [](t_analyzer&)
+         {
+             std::vector<std::pair<double, double>> holes;
+             for (int k = 0; k < 2000; ++k)
+                 holes.emplace_back(1 + k % 45 * 2.2, 1 + k / 45 * 2.2);
+             write_rows_project("/tmp/results_bench_holes.xml",
+                                outline_xml({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, holes, 0.3) +
+                                    "<quantity>5000</quantity><rotation_step>90</rotation_step>",
+                                "<length>1000</length><width>1000</width><quantity>100</quantity>");
+         },
          [](t_analyzer& a)
          {
-             t_project_content content;
-             content.parts = a.parts.get();
-             t_project_load_choice choice;
-             choice.parts = true;
-             load_project_file("/tmp/results_bench_rows.xml", content, choice);
-             std::remove("/tmp/results_bench_rows.xml");
+             load_rows(a, "/tmp/results_bench_holes.xml");
+             true_shape_run(a);
          }},
+        {"run_drawn_sheets", "a run of 20 000 drawn sheets of 5 000 points: refused",
+         [](t_analyzer&)
+         {
+             std::vector<std::pair<double, double>> round;
+             for (int k = 0; k < 5000; ++k)
+                 round.emplace_back(100 + 100 * std::cos(2 * M_PI * k / 5000),
+                                    100 + 100 * std::sin(2 * M_PI * k / 5000));
+             write_rows_project("/tmp/results_bench_sheets.xml",
+                                "<length>10</length><width>10</width><quantity>3</quantity>"
+                                "<rotation_step>90</rotation_step>",
+                                outline_xml(round, {}, 0) + "<quantity>20000</quantity>");
+         },
+         [](t_analyzer& a)
+         {
+             load_rows(a, "/tmp/results_bench_sheets.xml");
+             true_shape_run(a);
+         }},
+        {"project_drawn_million", "a project of one part drawn with 1 000 000 points (62 MB): refused",
+         [](t_analyzer&)
+         {
+             std::vector<std::pair<double, double>> points;
+             for (int k = 0; k < 1000000; ++k)
+                 points.emplace_back(100 + k % 2 * 50, k);
+             write_rows_project("/tmp/results_bench_drawn.xml", outline_xml(points, {}, 0), "");
+         },
+         [](t_analyzer& a) { load_rows(a, "/tmp/results_bench_drawn.xml"); }},
     };
     return all;
 }

@@ -1,6 +1,7 @@
 #include "core/file_reading.h"
 
 #include "core/text_helpers.h"
+#include "core/xml_bytes.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
@@ -107,7 +108,9 @@ t_file_result load_xml_file(const std::string& path, pugi::xml_document& documen
     t_file_result result = read_file_bytes(path, bytes);
     if (!result)
         return result;
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    // The encoding the element counts before a parse read the bytes in.
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        bytes.data(), bytes.size(), pugi::parse_default, xml_bytes_encoding(bytes.data(), bytes.size()));
     if (!parsed)
         return t_file_result::unreadable_file(
             path, std::string(txt_not_an_xml_document) + " (" + parsed.description() + ")",

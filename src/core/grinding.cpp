@@ -26,7 +26,7 @@ bool four_equal(const t_fractional_number* const a[4], const t_fractional_number
 bool write_four_sides_xml(pugi::xml_node parent, const t_fractional_number* const sides[4])
 {
     for (int i = 0; i < 4; ++i)
-        parent.append_child(side_elements[i]).text().set(sides[i]->to_text('.').c_str());
+        parent.append_child(side_elements[i]).text().set(xml_length_text(*sides[i]).c_str());
     return true;
 }
 

@@ -36,6 +36,17 @@ double sqrt_eps(double x, double eps)
     return std::sqrt(x);
 }
 
+double angle_within_turn(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return std::nan("");
+    double turned = std::fmod(degrees, 360.0);
+    if (turned < 0)
+        turned += 360.0;
+    // A sliver below 0 rounds to a whole turn when it is added; -0 is 0.
+    return turned > 0 && turned < 360.0 ? turned : 0.0;
+}
+
 double round_to_decimals(int n, double x)
 {
     const double p = std::pow(10.0, n + 1);

@@ -39,6 +39,11 @@ inline double max_double(double a, double b)
     return a > b ? a : b;
 }
 
+// An angle in degrees as the same turn within 0 <= a < 360; NaN for an angle
+// that is not finite. Turned through as given, an angle of 1e308 degrees
+// left nothing of the sine and cosine a part is turned by.
+double angle_within_turn(double degrees);
+
 double asin_clamped(double x, double eps);
 double acos_clamped(double x, double eps);
 double sqrt_eps(double x, double eps);

@@ -3,6 +3,11 @@
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
+#include "core/number_text.h"
+#include "core/real_helpers.h"
+
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -46,7 +51,67 @@ std::string record_path(pugi::xml_node field)
         path += (path.empty() ? "" : " > ") + *name;
     return path;
 }
+// Whether a text the parse took is in a form the program writes: a fraction
+// has a numerator, and beside a whole it is unsigned and the whole integral,
+// but for the "0 -1/2" a value between -1 and 0 is written as. The parse
+// alone took "/2" as 0, "5 -1/2" as 4 1/2 and "1.5 1/2" as 2.
+bool in_written_form(const char* text, const t_fractional_number& value)
+{
+    const t_mixed_number_text parts = split_mixed_number(text);
+    if (!parts.has_fraction)
+        return true;
+    // The numerator's reader passes over leading white space.
+    const std::size_t first = parts.numerator.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return false;
+    if (parts.whole.empty())
+        return true;
+    const char sign = parts.numerator[first];
+    if (value.whole != std::trunc(value.whole))
+        return false;
+    return (sign != '-' && sign != '+') || (sign == '-' && value.whole == 0);
+}
+
+// The text of the value, when read_xml_length takes it back.
+bool reads_back(const std::string& text)
+{
+    t_fractional_number back;
+    return back.parse(text.c_str(), '.') && in_written_form(text.c_str(), back);
+}
+
+// The same value as an integral whole and a fraction below 1 that carries
+// the sign only without a whole; false when the parts do not fit.
+bool proper_form(const t_fractional_number& value, t_fractional_number& proper)
+{
+    const double whole = std::trunc(value.whole);
+    if (!(std::fabs(value.whole - whole) <= 1e-7 && std::fabs(whole) < 9.2e18) || value.denominator <= 0)
+        return false;
+    const __int128 d = value.denominator;
+    const __int128 total = static_cast<__int128>(static_cast<int64_t>(whole)) * d +
+                           static_cast<__int128>(sign_eps(value.whole)) * value.numerator;
+    const __int128 q = total / d;
+    const __int128 r = total % d;
+    if (q <= INT64_MIN || q >= INT64_MAX)
+        return false;
+    proper.whole = static_cast<double>(static_cast<int64_t>(q));
+    proper.numerator = static_cast<int64_t>(q == 0 ? r : (r < 0 ? -r : r));
+    proper.denominator = proper.numerator == 0 ? 1 : value.denominator;
+    return true;
+}
 } // namespace
+
+std::string xml_length_text(const t_fractional_number& value)
+{
+    const std::string text = value.to_text('.');
+    if (reads_back(text))
+        return text;
+    t_fractional_number proper;
+    if (proper_form(value, proper) && reads_back(proper.to_text('.')))
+        return proper.to_text('.');
+    t_fractional_number real;
+    real.from_double(value.to_double());
+    return real.to_text('.');
+}
 
 t_xml_length_check::t_xml_length_check() : outer_(innermost_check)
 {
@@ -81,7 +146,8 @@ void t_xml_length_check::record_failure(pugi::xml_node field)
 
 bool read_xml_length(pugi::xml_node field, t_fractional_number& value)
 {
-    if (value.parse(field.text().get(), '.'))
+    const char* text = field.text().get();
+    if (value.parse(text, '.') && in_written_form(text, value))
         return true;
     value.init();
     t_xml_length_check::record_failure(field);

@@ -6,6 +6,7 @@
 #include "model/outline_rules.h"
 #include "model/xml_fields.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -104,6 +105,8 @@ std::string rotation_table_text(const std::vector<double>& table)
 
 // Reals from the start of the text, each starting after the blank that
 // follows the one before; stops at the end or at the first that is no number.
+// Each is kept as its angle within one turn, and one that is not finite is
+// dropped: no turn is made of it.
 std::vector<double> parse_rotation_table(const char* text)
 {
     std::vector<double> table;
@@ -111,10 +114,11 @@ std::vector<double> parse_rotation_table(const char* text)
     while (*p)
     {
         char* end = nullptr;
-        const double angle = strtod_c(p, &end);
+        const double angle = angle_within_turn(strtod_c(p, &end));
         if (end == p)
             break;
-        table.push_back(angle);
+        if (std::isfinite(angle))
+            table.push_back(angle);
         p = std::strchr(p, ' ');
         if (!p)
             break;

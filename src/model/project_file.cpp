@@ -29,11 +29,13 @@ t_file_result parse_project(const std::string& path, pugi::xml_document& documen
     // list of max_file_units rows each and places at most max_file_units
     // pieces; products and the other lists hold rows as well, given room
     // for as many again. Each cut and each offcut parts a piece from the
-    // rest, so a plan holds few more of them than pieces and sheets.
+    // rest, so a plan holds few more of them than pieces and sheets. Drawn
+    // outlines are held to the points a parts or stock file may hold.
     const t_file_result counted = check_xml_file_element_counts(path, {{"row", 3 * max_file_units},
                                                                        {"piece", max_file_units},
                                                                        {"cut", 4 * max_file_units},
-                                                                       {"waste", 4 * max_file_units}});
+                                                                       {"waste", 4 * max_file_units},
+                                                                       {"vertex", max_file_outline_points}});
     if (!counted)
         return counted;
     const t_file_result result = load_xml_file(path, document);

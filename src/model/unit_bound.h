@@ -34,7 +34,7 @@ t_file_result check_xml_row_units(const std::string& path, pugi::xml_node list);
 constexpr int64_t max_file_outline_points = 250000;
 
 // Counts the "row" and "vertex" elements of a parts or stock file in its
-// bytes, before any parse: a file with more rows than max_file_units or more
+// text as the parser will read it, before any parse: a file with more rows than max_file_units or more
 // points than max_file_outline_points is refused without building its
 // document, which takes several times the file's size. A file that cannot be
 // read passes, for the reader to report.
@@ -46,7 +46,8 @@ struct t_element_bound
     const char* name;
     int64_t most;
 };
-// The same count for elements of several names, each against its own bound.
+// The same count for elements of several names, each against its own bound;
+// elements inside comments and CDATA sections are not counted.
 t_file_result check_xml_file_element_counts(const std::string& path,
                                             std::initializer_list<t_element_bound> bounds);
 

@@ -11,7 +11,7 @@ pugi::xml_node child_or_legacy(pugi::xml_node parent, const char* name, const ch
 
 void write_xml_fraction(pugi::xml_node parent, const char* name, const t_fractional_number& value)
 {
-    write_xml_text(parent, name, value.to_text('.').c_str());
+    write_xml_text(parent, name, xml_length_text(value).c_str());
 }
 
 t_fractional_number read_xml_fraction(pugi::xml_node child, const t_fractional_number& missing)

@@ -225,9 +225,15 @@ void t_true_shape_part_list::allocate(int32_t n)
         parts[static_cast<size_t>(i)].index = i;
 }
 
-int64_t true_shape_row_bytes(int64_t vertices, int32_t rotations, int64_t units)
+int64_t true_shape_outline_bytes(int64_t vertices, int64_t holes)
 {
-    const int64_t per_outline = vertices * static_cast<int64_t>(sizeof(t_vertex) + sizeof(t_edge));
+    const int64_t hole = static_cast<int64_t>(sizeof(t_hole) + std::max(sizeof(t_polygon), sizeof(t_circle)));
+    return vertices * static_cast<int64_t>(sizeof(t_vertex) + sizeof(t_edge)) + holes * hole;
+}
+
+int64_t true_shape_row_bytes(int64_t vertices, int64_t holes, int32_t rotations, int64_t units)
+{
+    const int64_t per_outline = true_shape_outline_bytes(vertices, holes);
     const int64_t turns = std::max(rotations, 1);
     const int64_t shared = per_outline * (4 + 3 * turns);
     const int64_t record = static_cast<int64_t>(sizeof(t_true_shape_part)) +
@@ -243,17 +249,15 @@ std::vector<double> held_rotation_table(const std::vector<double>& angles)
     {
         if (held.size() == taken.size())
             break;
-        if (!std::isfinite(angle))
+        const double turned = angle_within_turn(angle);
+        if (!std::isfinite(turned))
             continue;
-        double turned = std::fmod(angle, 360.0);
-        if (turned < 0)
-            turned += 360.0;
         const size_t sector =
             std::min(taken.size() - 1, static_cast<size_t>(turned / 360.0 * max_rotations_per_turn));
         if (taken[sector])
             continue;
         taken[sector] = true;
-        held.push_back(angle);
+        held.push_back(turned);
     }
     return held;
 }

@@ -120,16 +120,24 @@ double cutter_growth(const t_true_shape_technical_parameters& parameters);
 // with no stop looked at; at this bound a shape takes well under a second.
 constexpr int32_t max_shape_vertices = 5000;
 
+// The bytes of one copy of an outline of `vertices` vertices (its holes'
+// included) and `holes` holes: each hole is a record of its own with the
+// polygon or circle it holds, so a round hole without a vertex costs as much
+// as a small polygon (5 000 units of a square with 4 000 round holes took
+// 3.8 GB while their outlines counted 4 vertices each).
+int64_t true_shape_outline_bytes(int64_t vertices, int64_t holes);
+
 // What the nester keeps of a part row's outlines, in bytes, for `units`
-// identical units of a shape of `vertices` vertices (holes included) turned
+// identical units of a shape of `vertices` vertices and `holes` holes turned
 // through `rotations`. The units share the given, oriented, normalised and
 // grown outlines (the grown one counted twice for the arcs its corners
 // gain, and two more for the copies preprocessing works on), once a row;
 // each unit adds its record, its placed outline in the result and that
 // outline's copy in the plan made of it.
-int64_t true_shape_row_bytes(int64_t vertices, int32_t rotations, int64_t units);
-// The most a run's rows may ask for by true_shape_row_bytes: a run past it
-// is refused before anything is allocated. 99 000 units of a 200-point part
+int64_t true_shape_row_bytes(int64_t vertices, int64_t holes, int32_t rotations, int64_t units);
+// The most a run's rows may ask for by true_shape_row_bytes and
+// true_shape_stock_bytes together: a run past it is refused before anything
+// is allocated. 99 000 units of a 200-point part
 // once took all of 4 GB and ended the program; with their outlines shared
 // they still take 3.7 GB, nearly all of it in their placed outlines.
 constexpr int64_t max_true_shape_outline_bytes = int64_t(1) << 30;
@@ -154,9 +162,10 @@ struct t_rotation_steps
 };
 t_rotation_steps rotation_steps_of(double step, double precision);
 
-// A rotation table held to what a step may give: entries that are not
-// finite are dropped, and of the entries that fall into the same one of
-// max_rotations_per_turn equal sectors of a turn only the first is kept. A
+// A rotation table held to what a step may give: each entry within one turn
+// (angle_within_turn), entries that are not finite dropped, and of the
+// entries that fall into the same one of max_rotations_per_turn equal
+// sectors of a turn only the first kept. A
 // table of a million angles took 3 GB of turned outlines, and a NaN angle
 // turned a part into nothing.
 std::vector<double> held_rotation_table(const std::vector<double>& angles);

@@ -12,6 +12,7 @@
 #include "core/xml_values.h"
 
 #include <climits>
+#include <functional>
 #include <string>
 
 namespace
@@ -34,13 +35,16 @@ bool read_quantity(pugi::xml_node row, int32_t& quantity, std::string& failure)
 }
 
 // Every "row" child read into a record repeated by its quantity; `what`
-// names a row in the reason of a failure.
+// names a row in the reason of a failure. `bytes` says what the copies of a
+// record with its quantity take of the nester's memory, summed over the rows
+// against max_true_shape_outline_bytes before any copy is made.
 template <typename Record>
 bool read_rows(pugi::xml_node element, double precision, const char* what, std::vector<Record>& read,
-               std::string& failure)
+               std::string& failure, const std::function<int64_t(const Record&, int32_t)>& bytes)
 {
     int row_number = 0;
     int64_t units = 0;
+    int64_t outline_bytes = 0;
     for (const pugi::xml_node row : element.children("row"))
     {
         ++row_number;
@@ -57,6 +61,14 @@ bool read_rows(pugi::xml_node element, double precision, const char* what, std::
         if (!record.read_xml_row(row, precision, quantity, reason))
         {
             failure = std::string(what) + " row " + std::to_string(row_number) + ": " + reason + ".";
+            return false;
+        }
+        outline_bytes += bytes(record, quantity);
+        if (outline_bytes > max_true_shape_outline_bytes)
+        {
+            failure = std::string(what) + " row " + std::to_string(row_number) +
+                      ": the outlines of the rows up to it would take more than " +
+                      std::to_string(max_true_shape_outline_bytes >> 20) + " MB of the nester's memory.";
             return false;
         }
         read.insert(read.end(), static_cast<size_t>(quantity), record);
@@ -160,7 +172,9 @@ void t_true_shape_part_list::write_xml(pugi::xml_node element, int centre_mode, 
 bool t_true_shape_part_list::read_xml(pugi::xml_node element, double precision, std::string& failure)
 {
     std::vector<t_true_shape_part> read;
-    if (!read_rows(element, precision, "Part", read, failure))
+    // Identical units share their outlines (shared_form.h).
+    if (!read_rows<t_true_shape_part>(element, precision, "Part", read, failure,
+                                      [](const t_true_shape_part&, int32_t) { return int64_t(0); }))
         return false;
     allocate(static_cast<int32_t>(read.size()));
     for (size_t i = 0; i < read.size(); ++i)
@@ -214,7 +228,17 @@ bool t_true_shape_stock::read_xml_row(pugi::xml_node row, double precision, int3
 bool t_true_shape_stock_list::read_xml(pugi::xml_node element, double precision, std::string& failure)
 {
     std::vector<t_true_shape_stock> read;
-    if (!read_rows(element, precision, "Stock", read, failure))
+    // Every sheet is a copy of its own: 100 000 sheets of 1 000 points in a
+    // file of 100 kB once ended the reader out of memory.
+    const auto sheet_bytes = [](const t_true_shape_stock& sheet, int32_t quantity)
+    {
+        int64_t vertices = sheet.initial_polygon ? sheet.initial_polygon->num_vertices : 0;
+        for (const t_hole& hole : sheet.initial_holes)
+            if (hole.shape.polygon)
+                vertices += hole.shape.polygon->num_vertices;
+        return true_shape_stock_bytes(vertices, static_cast<int64_t>(sheet.initial_holes.size()), quantity);
+    };
+    if (!read_rows<t_true_shape_stock>(element, precision, "Stock", read, failure, sheet_bytes))
         return false;
     allocate(static_cast<int32_t>(read.size()));
     for (size_t i = 0; i < read.size(); ++i)

@@ -71,3 +71,9 @@ double t_true_shape_stock_list::smallest_width_step() const
     }
     return any ? smallest / 500 : 0;
 }
+
+int64_t true_shape_stock_bytes(int64_t vertices, int64_t holes, int64_t units)
+{
+    return units *
+           (static_cast<int64_t>(sizeof(t_true_shape_stock)) + 3 * true_shape_outline_bytes(vertices, holes));
+}

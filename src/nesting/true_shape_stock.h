@@ -71,6 +71,14 @@ struct t_true_shape_stock
     void dump(FILE* file) const;
 };
 
+// What the nester keeps of a stock row's outlines, in bytes, for `units`
+// sheets of a shape of `vertices` vertices and `holes` holes: unlike parts,
+// every sheet is a record of its own with its own given, oriented and
+// normalised outline (20 000 sheets of 5 000 points took 3.9 GB before
+// memory ran out). Counted with the parts' outlines against
+// max_true_shape_outline_bytes.
+int64_t true_shape_stock_bytes(int64_t vertices, int64_t holes, int64_t units);
+
 struct t_true_shape_stock_list
 {
     int32_t count = 0;

@@ -89,6 +89,14 @@ int64_t drawn_vertices(const t_true_shape& shape)
     return vertices;
 }
 
+// Holes of a drawn outline, each kept as a record of its own whatever its kind.
+int64_t drawn_holes(const t_true_shape& shape)
+{
+    if (!shape.shape || !shape.shape->main_shape || !shape.shape->holes)
+        return 0;
+    return static_cast<int64_t>(shape.shape->holes->size());
+}
+
 // The rotations the nester will keep of a part: its held angle list, or the
 // angles of its step.
 int32_t nested_rotations(const t_part& part, double precision)
@@ -265,26 +273,40 @@ t_run_summary t_analyzer::check_run_input() const
         return check.summary;
 
     // Then the memory the nester's units would take, before it takes any:
-    // the units of a row share their turned outlines, and each keeps its
-    // own record and placed outline.
+    // the units of a part row share their turned outlines, and each keeps
+    // its own record and placed outline; every sheet keeps its own outlines.
     int64_t outline_bytes = 0;
-    const double true_shape_precision =
-        bounded_true_shape_precision(technical_parameters->true_shape.precision);
-    for (int32_t row = 0; row < part_rows; ++row)
+    const auto count_bytes = [&](int64_t bytes, int32_t row)
     {
-        const t_part& part = parts->rows[static_cast<std::size_t>(row)];
-        if (!part.use_it || part.quantity <= 0 || !part.is_sheet_part() ||
-            !listed(true_shape_materials, part.material))
-            continue;
-        outline_bytes += true_shape_row_bytes(drawn_vertices(part.shape),
-                                              nested_rotations(part, true_shape_precision), part.quantity);
+        if (check.refused())
+            return;
+        outline_bytes += bytes;
         if (outline_bytes > max_true_shape_outline_bytes)
         {
             check.summary.status = run_status_failed;
             check.summary.rows[0] = run_failure_out_of_memory;
             check.summary.rows[1] = row;
-            break;
         }
+    };
+    const double true_shape_precision =
+        bounded_true_shape_precision(technical_parameters->true_shape.precision);
+    for (int32_t row = 0; row < part_rows; ++row)
+    {
+        const t_part& part = parts->rows[static_cast<std::size_t>(row)];
+        if (part.use_it && part.quantity > 0 && part.is_sheet_part() &&
+            listed(true_shape_materials, part.material))
+            count_bytes(true_shape_row_bytes(drawn_vertices(part.shape), drawn_holes(part.shape),
+                                             nested_rotations(part, true_shape_precision), part.quantity),
+                        row);
+    }
+    for (int32_t k = 0; k < stock->count(); ++k)
+    {
+        const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
+        if (item.use_it && item.quantity > 0 && item.is_sheet_stock() &&
+            listed(true_shape_materials, item.material) && listed(planned_materials, item.material))
+            count_bytes(
+                true_shape_stock_bytes(drawn_vertices(item.shape), drawn_holes(item.shape), item.quantity),
+                part_rows + k);
     }
     return check.summary;
 }

@@ -60,8 +60,8 @@ enum t_run_failure : int32_t
 {
     // Memory ran out during the run, or the run would need more than it may
     // take and was refused before it began (the true-shape rows' outlines
-    // past max_true_shape_outline_bytes; rows[1] the part row that carried
-    // them past it).
+    // past max_true_shape_outline_bytes; rows[1] the row that carried them
+    // past it, a stock row counted after the part rows).
     run_failure_out_of_memory = 1,
     // Any other error an engine raised.
     run_failure_internal_error = 2

@@ -1,9 +1,12 @@
+#include "drawing/dxf_bar_export.h"
 #include "drawing/dxf_export.h"
 
 #include "dxf_groups.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -226,3 +229,47 @@ TEST(dxf_export, all_sheets_stand_one_above_the_other_with_their_titles_in_the_g
     EXPECT_EQ(dxf_header_value(dxf_groups(text), "$INSUNITS"), "1");
 }
 } // namespace
+
+// The outline of a bar piece with its mitred ends, as a table of the four
+// corners (lower left, lower right, upper right, upper left) of a piece 100
+// long and 20 high laid from (10, 5): an acute end leans in going up, an
+// obtuse one reaches out past its lower corner, and the outline always spans
+// the piece's length from long point to long point. The reader check of the
+// DXF files does the same on real plans, but is skipped where its Python
+// modules are missing.
+TEST(dxf_export, a_bar_piece_is_drawn_with_its_mitred_ends)
+{
+    const double lean = 20 / std::tan(60 * M_PI / 180);
+    const struct
+    {
+        double a1, a2;
+        std::vector<t_point> corners;
+    } cases[] = {
+        {90, 90, {{10, 5}, {110, 5}, {110, 25}, {10, 25}}},
+        {45, 45, {{10, 5}, {110, 5}, {90, 25}, {30, 25}}},
+        {45, 135, {{10, 5}, {90, 5}, {110, 25}, {30, 25}}},
+        {135, 45, {{30, 5}, {110, 5}, {90, 25}, {10, 25}}},
+        {135, 135, {{30, 5}, {90, 5}, {110, 25}, {10, 25}}},
+        {60, 90, {{10, 5}, {110, 5}, {110, 25}, {10 + lean, 25}}},
+        {90, 120, {{10, 5}, {110 - lean, 5}, {110, 25}, {10, 25}}},
+        // Angles outside (0, 180) are square cuts.
+        {0, 180, {{10, 5}, {110, 5}, {110, 25}, {10, 25}}},
+        {-45, std::nan(""), {{10, 5}, {110, 5}, {110, 25}, {10, 25}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.a1) + " " + std::to_string(c.a2));
+        const std::vector<t_point> outline = mitre_outline(10, 5, 100, 20, c.a1, c.a2);
+        ASSERT_EQ(outline.size(), 4u);
+        double lowest_x = outline[0].x, highest_x = outline[0].x;
+        for (size_t k = 0; k < 4; ++k)
+        {
+            EXPECT_NEAR(outline[k].x, c.corners[k].x, 1e-9) << k;
+            EXPECT_NEAR(outline[k].y, c.corners[k].y, 1e-9) << k;
+            lowest_x = std::min(lowest_x, outline[k].x);
+            highest_x = std::max(highest_x, outline[k].x);
+        }
+        EXPECT_NEAR(lowest_x, 10, 1e-9);
+        EXPECT_NEAR(highest_x, 110, 1e-9);
+    }
+}

@@ -1,7 +1,9 @@
 // The loaders start-up and the file commands use tell a missing file from one
 // that is there but does not read, and neither changes what they load into.
 
+#include "core/file_reading.h"
 #include "model/project_file.h"
+#include "model/unit_bound.h"
 #include "texts/ui_texts.h"
 
 #include "model_test_files.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
@@ -81,7 +84,8 @@ std::vector<loader> loaders()
              t_project_load_choice choice;
              choice.parts = choice.stock = true;
              const t_file_result result = load_project_file(path, content, choice);
-             kept = parts.count() == 1 && stock.count() == 1;
+             kept = parts.count() == 1 && parts.rows[0].label.str() == "kept" && stock.count() == 1 &&
+                    stock.rows[0].label.str() == "kept";
              return result;
          }},
         {"demand file", "<data/>",
@@ -90,7 +94,7 @@ std::vector<loader> loaders()
              t_parts_list parts = kept_parts();
              t_component_ref_list components;
              const t_file_result result = load_demand_file(path, parts, components);
-             kept = parts.count() == 1 && parts.saved == 0;
+             kept = parts.count() == 1 && parts.rows[0].label.str() == "kept" && parts.saved == 0;
              return result;
          }},
     };
@@ -200,7 +204,12 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
 {
     fill_ui_texts_english();
     model_temp_folder folder;
-    const char* const malformed[] = {"1 2 3/4", "1/2/3", "3 3/0", "1 1/18446744073709551616", "2440 1/-3"};
+    // The last five once read as 0, 0, 4 1/2, -4 1/2 and 2: a fraction
+    // without a numerator, a signed fraction beside a whole and a fraction
+    // beside a decimal are no form the program writes.
+    const char* const malformed[] = {"1 2 3/4",   "1/2/3",  "3 3/0", "1 1/18446744073709551616",
+                                     "2440 1/-3", "/2",     " /7",   "5 -1/2",
+                                     "-5 -1/2",   "1.5 1/2"};
     const std::string good_row = "<row><length>600</length><width>400</width></row>";
     const std::string sheet =
         "<results><rectangular><sheet><quantity>1</quantity><board><length>2440</length>"
@@ -249,7 +258,9 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
             t_technical_parameters technical;
             technical.rectangular.cutter_thickness = t_fractional_number::from_int(7);
             std::vector<t_result_sheet> sheets(1);
+            sheets[0].quantity = 7;
             std::vector<t_result_bar> bars(1);
+            bars[0].quantity = 7;
             t_project_content content;
             content.parts = &parts;
             content.stock = &stock;
@@ -260,7 +271,9 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
             choice.parts = choice.stock = choice.technical = choice.rectangular_results =
                 choice.linear_results = true;
             const t_file_result result = load(path, content, choice);
-            kept = parts.count() == 1 && stock.count() == 1 && sheets.size() == 1 && bars.size() == 1 &&
+            kept = parts.count() == 1 && parts.rows[0].label.str() == "kept" && stock.count() == 1 &&
+                   stock.rows[0].label.str() == "kept" && sheets.size() == 1 && sheets[0].quantity == 7 &&
+                   bars.size() == 1 && bars[0].quantity == 7 &&
                    t_fractional_number::equals_double(technical.rectangular.cutter_thickness, 7);
             return result;
         };
@@ -293,7 +306,7 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
             EXPECT_TRUE(kept);
         }
         // The same place holding a length as the program writes it reads.
-        for (const char* text : {"3 3/4", "-1/2", "0 -1/2", "2440.5", "1e3"})
+        for (const char* text : {"3 3/4", "-1/2", "0 -1/2", "-3 1/2", "7/8", "0 5/4", "2440.5", "1e3"})
         {
             bool kept = false;
             const t_file_result result = load_with(*l, p.document, text, kept);
@@ -302,10 +315,69 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
     }
 }
 
-// Drawn rows cost memory by their outline points: a parts or stock file with
-// more points than max_file_outline_points is refused before its document is
-// built (20 000 drawn sheets of 100 points took 1.5 GB at start-up), naming
-// the count and the bound and changing nothing; one within it loads.
+// Every length the program holds is written in a form the strict reader
+// takes back, with its value: texts typed into a grid in forms a file
+// refuses ("5 -1/2", a decimal beside a fraction) and sums of a decimal and a
+// fraction included, so that no stock file the program writes is refused at
+// the next start.
+TEST(FileLoading, EveryLengthTheProgramHoldsReadsBackFromItsFile)
+{
+    model_temp_folder folder;
+    const std::string path = folder.file("stock.xml");
+    const auto typed = [](const char* text)
+    {
+        t_fractional_number value;
+        value.parse(text, '.');
+        return value;
+    };
+    const struct
+    {
+        t_fractional_number value;
+        const char* written; // nullptr: whatever reads back
+    } cases[] = {
+        {typed("3 3/8"), "3 3/8"},
+        {typed("3.375"), "3.375"},
+        {typed("-3 1/2"), "-3 1/2"},
+        {typed("-1/2"), "0 -1/2"},
+        {typed("5/4"), "0 5/4"},
+        {typed("/2"), "0"},
+        {typed("5 -1/2"), "4 1/2"},
+        {typed("-5 -1/2"), "-4 1/2"},
+        {typed("1 -3/2"), "0 -1/2"},
+        {typed("1.5 1/2"), "2"},
+        {typed("2.5 1/3"), nullptr},
+        {t_fractional_number::sum(typed("0.1"), typed("3 1/2")), "3.6"},
+        {t_fractional_number::sum(typed("-0.25"), typed("100 3/16")), nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string typed_text = c.value.to_text('.');
+        SCOPED_TRACE(typed_text);
+        t_stock_list stock;
+        stock.rows.resize(1);
+        stock.rows[0].length = c.value;
+        stock.rows[0].trims.left = c.value;
+        ASSERT_TRUE(stock.save_file(path));
+        if (c.written)
+        {
+            EXPECT_NE(read_whole_file(path).find("<length>" + std::string(c.written) + "</length>"),
+                      std::string::npos)
+                << read_whole_file(path);
+        }
+        t_stock_list read;
+        const t_file_result result = read.load_file(path);
+        ASSERT_TRUE(result) << result.message;
+        ASSERT_EQ(read.count(), 1);
+        EXPECT_NEAR(read.rows[0].length.to_double(), c.value.to_double(), 1e-6);
+        EXPECT_NEAR(read.rows[0].trims.left.to_double(), c.value.to_double(), 1e-6);
+    }
+}
+
+// Drawn rows cost memory by their outline points: a parts, stock, demand or
+// project file with more points than max_file_outline_points is refused
+// before its document is built (20 000 drawn sheets of 100 points took 1.5 GB
+// at start-up; a project of a million points 608 MB), naming the count and
+// the bound and changing nothing; one within it loads.
 TEST(FileLoading, OutlinePointsPastTheBoundRefuseAListBeforeItIsParsed)
 {
     fill_ui_texts_english();
@@ -334,7 +406,7 @@ TEST(FileLoading, OutlinePointsPastTheBoundRefuseAListBeforeItIsParsed)
     for (const loader& l : loaders())
     {
         const std::string what = l.what;
-        if (what != "stock file" && what != "parts file")
+        if (what == "technical parameters")
             continue;
         for (const auto& c : cases)
         {
@@ -352,6 +424,142 @@ TEST(FileLoading, OutlinePointsPastTheBoundRefuseAListBeforeItIsParsed)
                           std::string::npos)
                     << result.message;
             }
+        }
+    }
+}
+
+namespace
+{
+// The text in UTF-16 (unit 2) or UTF-32 (unit 4) of either byte order, with
+// or without a byte order mark; each character of the text is one code point.
+std::string encoded(const std::string& text, int unit, bool big_endian, bool mark)
+{
+    std::string bytes;
+    const auto put = [&](uint32_t code)
+    {
+        for (int k = 0; k < unit; ++k)
+            bytes += static_cast<char>(code >> (8 * (big_endian ? unit - 1 - k : k)) & 0xff);
+    };
+    if (mark)
+        put(0xfeff);
+    for (const unsigned char c : text)
+        put(c);
+    return bytes;
+}
+
+struct t_encoding_case
+{
+    const char* name;
+    std::function<std::string(const std::string&)> encode;
+};
+
+const t_encoding_case encodings[] = {
+    {"UTF-8", [](const std::string& t) { return t; }},
+    {"UTF-8 with a mark", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }},
+    {"UTF-16LE with a mark", [](const std::string& t) { return encoded(t, 2, false, true); }},
+    {"UTF-16LE", [](const std::string& t) { return encoded(t, 2, false, false); }},
+    {"UTF-16BE with a mark", [](const std::string& t) { return encoded(t, 2, true, true); }},
+    {"UTF-16BE", [](const std::string& t) { return encoded(t, 2, true, false); }},
+    {"UTF-32LE", [](const std::string& t) { return encoded(t, 4, false, false); }},
+    {"UTF-32BE with a mark", [](const std::string& t) { return encoded(t, 4, true, true); }},
+    {"ISO-8859-1 declared",
+     [](const std::string& t) { return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><!--\xE9-->" + t; }},
+};
+
+// The "piece" elements of the document the parser builds; -1 when it refuses
+// the file.
+int parsed_pieces(const std::string& path)
+{
+    pugi::xml_document document;
+    if (!load_xml_file(path, document))
+        return -1;
+    return static_cast<int>(document.select_nodes("//piece").size());
+}
+} // namespace
+
+// The element counts before a parse count what the parser will make: the
+// pieces of a file in any encoding it reads (a UTF-16 file once counted none
+// and took two million pieces), and none inside comments, CDATA sections or
+// processing instructions (a file of one piece was refused); what only looks
+// like one of those (in an attribute's value, in a declaration) hides nothing.
+TEST(FileLoading, ElementCountsCountWhatTheParserMakes)
+{
+    model_temp_folder folder;
+    const std::string path = folder.file("counted.xml");
+    const std::string three = "<piece/><piece>1</piece>\n<piece\t/>";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        int pieces;
+    } documents[] = {
+        {"three pieces", "<data>" + three + "</data>", 3},
+        {"two pieces", "<data><piece/><piece></piece></data>", 2},
+        {"elements that only begin with the name", "<data><pieces/><piece_list/><piece/></data>", 1},
+        {"pieces in a comment", "<data><piece/><!-- " + three + " --></data>", 1},
+        {"pieces in a comment that begins with >", "<data><piece/><!-->" + three + "--></data>", 1},
+        {"pieces in CDATA", "<data><piece/><![CDATA[" + three + "]]></data>", 1},
+        {"pieces in an instruction", "<data><piece/><?keep " + three + " ?></data>", 1},
+        {"pieces after a closed comment", "<data><!-- -- --><![CDATA[]]>" + three + "</data>", 3},
+        {"a comment opening in a value", "<data a=\"<!--\" b='<![CDATA['>" + three + "<c d='-->'/></data>",
+         3},
+        {"a closing mark in a value", "<data a=\"x>y\">" + three + "</data>", 3},
+        {"a comment opening in an instruction", "<?keep <!-- ?><data>" + three + "<!-- --></data>", 3},
+        {"a comment opening in a document type",
+         "<!DOCTYPE data [<!ENTITY e \"<!--\">]><data>" + three + "<!-- --></data>", 3},
+    };
+    for (const t_encoding_case& encoding : encodings)
+        for (const auto& d : documents)
+        {
+            SCOPED_TRACE(std::string(encoding.name) + ", " + d.name);
+            write_whole_file(path, encoding.encode(d.text));
+            ASSERT_EQ(parsed_pieces(path), d.pieces);
+            const t_file_result counted = check_xml_file_element_counts(path, {{"row", 5}, {"piece", 2}});
+            EXPECT_EQ(static_cast<bool>(counted), d.pieces <= 2) << counted.message;
+        }
+}
+
+// A project in UTF-16 with more pieces than a plan holds is refused before
+// its document is built, and nothing the user holds changes; one within the
+// bound still reads.
+TEST(FileLoading, AProjectInUtf16PastThePieceBoundIsRefused)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const std::string path = folder.file("utf16.xml");
+    const auto project = [](int64_t pieces)
+    {
+        std::string text =
+            "<data><results><rectangular><sheet><quantity>1</quantity><board><length>2440</length>"
+            "<width>1220</width></board><pieces>";
+        for (int64_t i = 0; i < pieces; ++i)
+            text += "<piece/>";
+        return encoded(text + "</pieces></sheet></rectangular></results></data>", 2, false, true);
+    };
+    for (const int64_t pieces : {int64_t(3), max_file_units + 1})
+    {
+        SCOPED_TRACE(pieces);
+        write_whole_file(path, project(pieces));
+        std::vector<t_result_sheet> sheets(2);
+        t_project_content content;
+        content.result_sheets = &sheets;
+        t_project_load_choice choice;
+        choice.rectangular_results = true;
+        const t_file_result result = load_project_file(path, content, choice);
+        if (pieces > max_file_units)
+        {
+            EXPECT_EQ(result.status, t_file_status::unreadable);
+            EXPECT_NE(result.message.find("(" + std::to_string(max_file_units + 1) + " > " +
+                                          std::to_string(max_file_units) + ")"),
+                      std::string::npos)
+                << result.message;
+            EXPECT_EQ(sheets.size(), 2u);
+        }
+        else
+        {
+            ASSERT_TRUE(result) << result.message;
+            ASSERT_EQ(sheets.size(), 1u);
+            EXPECT_EQ(sheets[0].num_pieces(), 3);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <sstream>
 
@@ -314,6 +316,11 @@ TEST(Part, ReaderRules)
               (std::vector<double>{90, 180}));
     EXPECT_EQ(read_row("<rotation_table>45 x 90</rotation_table>").rotation_table, (std::vector<double>{45}));
     EXPECT_TRUE(read_row("<rotation_table></rotation_table>").rotation_table.empty());
+    // Each angle is read as the same turn within 0 .. 360; one that is not
+    // finite is dropped ("1e308 45" left the part unplaced).
+    const std::vector<double> reduced =
+        read_row("<rotation_table>1e308 -90 nan 370 inf -1e309 -720 359.5 </rotation_table>").rotation_table;
+    EXPECT_EQ(reduced, (std::vector<double>{std::fmod(1e308, 360.0), 270, 10, 0, 359.5}));
     EXPECT_EQ(read_row("<rotation_step>22.500000</rotation_step>").rotation_step, 22.5);
 
     // Missing elements: reader defaults; texts, bands and grinding kept.

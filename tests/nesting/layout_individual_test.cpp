@@ -1,3 +1,4 @@
+#include "nesting/grid_fitting.h"
 #include "nesting/layout_individual.h"
 #include "nesting/placement_geometry.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include <utility>
@@ -301,4 +303,42 @@ TEST(LayoutDecoder, AStopEndsDecodingBeforeTheNextPart)
     stop = true;
     EXPECT_EQ(decoded(run, 0, {}, &stop).placed_count, 0);
     EXPECT_EQ(decoded_with_pairs(run, 0, &stop).placed_count, 0);
+}
+
+// The stop reaches the raster search itself on the sheet a layout is decoded
+// on, not only the look between parts: a search over a fine grid for one part
+// takes longer than a stop may wait. Searched again after the layout, that
+// sheet finds room for another part until the run's stop is set.
+TEST(LayoutDecoder, TheRunsStopReachesTheRasterSearchOnTheLayoutsSheet)
+{
+    t_prepared_run run = rectangles(3, 2, 2, 10, 10, 0, 0);
+    std::atomic<bool> stop{false};
+    for (const bool pairs : {false, true})
+    {
+        SCOPED_TRACE(pairs);
+        t_layout_individual individual;
+        individual.fill(run.parts, run.part_order, run.parts.count);
+        for (auto& flags : individual.position_flags)
+            std::fill(flags.begin(), flags.end(), 1);
+        const t_layout_individual::t_context context{
+            run.parts, run.part_order,    run.group_of_part, run.parameters,  run.parameters.resolution,
+            run.scale, run.outline_grids, run.offset_grids,  run.stock_grids, &stop};
+        t_raster_grid sheet;
+        stop = false;
+        if (pairs)
+            individual.decode_with_pairs(context, {run.offset_pair_grids, run.outline_pair_grids},
+                                         run.stock.at(0), sheet);
+        else
+            individual.decode(context, run.stock.at(0), sheet);
+        ASSERT_EQ(individual.placed_count, 3);
+        t_raster_grid& part =
+            run.offset_grids.grids[static_cast<size_t>(run.parts.at(0).index_grid[0].grid_index)];
+        int32_t x = -1, row = -1, highest = sheet.num_rows - part.num_rows;
+        EXPECT_TRUE(find_lowest_position(sheet, part, x, row, highest));
+        stop = true;
+        x = row = -1;
+        highest = sheet.num_rows - part.num_rows;
+        EXPECT_FALSE(find_lowest_position(sheet, part, x, row, highest));
+        EXPECT_EQ(x, -1);
+    }
 }

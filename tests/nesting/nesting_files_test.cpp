@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -202,6 +203,55 @@ TEST_F(NestingFiles, BadInputFilesAreRefusedWithNothingChanged)
     EXPECT_FALSE(read_nesting_input_xml(path("missing.xml"), kept.parts, kept.stock, kept.parameters,
                                         kept.results, failure));
     EXPECT_FALSE(failure.empty());
+}
+
+// Each sheet the input file names is a copy of its own in the nester, so a
+// file is held to the memory a run's sheets may take before any copy is
+// made: 100 000 sheets of 1 000 points in 100 kB once ended the reader out
+// of memory.
+TEST_F(NestingFiles, SheetsPastTheNestersMemoryAreRefusedBeforeTheyAreCopied)
+{
+    std::vector<std::pair<double, double>> round;
+    for (int k = 0; k < 1000; ++k)
+        round.emplace_back(100 + 100 * std::cos(2 * M_PI * k / 1000),
+                           100 + 100 * std::sin(2 * M_PI * k / 1000));
+    t_sample sample;
+    sample.stock.at(0).initial_polygon = polygon_of(round);
+    sample.stock.at(0).initial_holes.clear();
+    sample.stock.at(0).num_holes = 0;
+    sample.stock.at(0).normalize(tol);
+    ASSERT_TRUE(write_nesting_input_xml(path("input.xml"), sample.content()));
+    const std::string written = text_of(path("input.xml"));
+    const size_t first_sheet = written.find("<quantity>1</quantity>", written.find("<stock>"));
+    ASSERT_NE(first_sheet, std::string::npos);
+    for (const int sheets : {20, 3000})
+    {
+        SCOPED_TRACE(sheets);
+        std::string text = written;
+        text.replace(first_sheet, 22, "<quantity>" + std::to_string(sheets) + "</quantity>");
+        {
+            std::ofstream out(path("sheets.xml"), std::ios::binary);
+            out << text;
+        }
+        t_sample kept;
+        std::string failure;
+        const bool read = read_nesting_input_xml(path("sheets.xml"), kept.parts, kept.stock, kept.parameters,
+                                                 kept.results, failure);
+        if (sheets == 20)
+        {
+            EXPECT_TRUE(read) << failure;
+            EXPECT_EQ(kept.stock.count, 21);
+        }
+        else
+        {
+            EXPECT_FALSE(read);
+            EXPECT_NE(
+                failure.find("Stock row 1: the outlines of the rows up to it would take more than 1024 MB"),
+                std::string::npos)
+                << failure;
+            EXPECT_EQ(kept.stock.count, 2);
+        }
+    }
 }
 
 TEST_F(NestingFiles, WritesThatCannotBeMadeLeaveTheTargetAlone)

@@ -134,6 +134,17 @@ TEST(label_layout, cells_of_a_page)
     EXPECT_EQ(bounded.paper_right_margin_percent, 0);
     s.num_rows = 100000;
     EXPECT_EQ(bounded_label_settings(s).num_rows, max_label_rows);
+    // Exactly 100 % leaves nothing either and shrinks the same way; just
+    // under it stays.
+    s.paper_top_margin_percent = 70;
+    s.paper_bottom_margin_percent = 30;
+    s.paper_left_margin_percent = 49.5;
+    s.paper_right_margin_percent = 50;
+    const t_adhesive_labels_settings at_bound = bounded_label_settings(s);
+    EXPECT_DOUBLE_EQ(at_bound.paper_top_margin_percent, max_paper_margins_percent * 0.7);
+    EXPECT_DOUBLE_EQ(at_bound.paper_bottom_margin_percent, max_paper_margins_percent * 0.3);
+    EXPECT_EQ(at_bound.paper_left_margin_percent, 49.5);
+    EXPECT_EQ(at_bound.paper_right_margin_percent, 50);
 }
 
 TEST(label_layout, layouts_without_room_are_refused)
@@ -158,6 +169,13 @@ TEST(label_layout, layouts_without_room_are_refused)
         // (100 - 2) / 3 = 32.67 % per cell: a margin of half of it leaves nothing.
         {8, 3, 1, 1, 1, 1, 16.4, t_label_layout_fault::label_margin},
         {8, 3, 1, 1, 1, 1, 16.3, t_label_layout_fault::none},
+        // Exactly at the bounds: margins of a side summing to 100 % and a
+        // label margin taking exactly half a cell leave nothing.
+        {8, 3, 70, 1, 30, 1, 1, t_label_layout_fault::vertical_margins},
+        {8, 3, 69.5, 1, 30, 1, 1, t_label_layout_fault::none},
+        {8, 3, 1, 25, 1, 75, 1, t_label_layout_fault::horizontal_margins},
+        {8, 2, 0, 0, 0, 0, 25, t_label_layout_fault::label_margin},
+        {8, 2, 0, 0, 0, 0, 24.9, t_label_layout_fault::none},
     };
     for (const t_case& c : cases)
     {

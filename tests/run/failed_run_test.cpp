@@ -79,6 +79,23 @@ int result_count(const t_analyzer& a)
                             a.result_true_shape_sheets.size());
 }
 
+// Pieces on the results of all three flows, each result counted its
+// quantity times.
+int placed_pieces(const t_analyzer& a)
+{
+    int pieces = placed_units(a);
+    for (const t_result_bar& bar : a.result_bars)
+        pieces += bar.quantity * bar.num_pieces();
+    for (const t_result_true_shape_sheet& sheet : a.result_true_shape_sheets)
+        pieces += sheet.quantity * sheet.num_pieces();
+    return pieces;
+}
+
+bool every_engine_idle(const t_analyzer& a)
+{
+    return a.rectangular_engine.is_idle() && a.linear_engine.stop_pending() && a.true_shape_nester.idle();
+}
+
 } // namespace
 
 TEST(FailedRun, AnEngineThatThrowsEndsTheRunReportedAndTheNextRunPlans)
@@ -105,11 +122,18 @@ TEST(FailedRun, AnEngineThatThrowsEndsTheRunReportedAndTheNextRunPlans)
         EXPECT_EQ(summary.rows[0], c.reason);
         EXPECT_EQ(a.get_run_summary().status, run_status_failed);
         EXPECT_TRUE(a.is_idle());
+        EXPECT_TRUE(every_engine_idle(a)) << "every engine takes the next run's setters";
         EXPECT_EQ(result_count(a), 0) << "nothing of the failed run is shown";
 
-        // The same controller and engines plan the next run.
+        // The same controller and engines plan the next run, of another
+        // project: an engine left with the failed run's data would plan
+        // that instead.
+        a.parts->rows[0].quantity = 2;
+        a.parts->rows[0].label.assign_text("next");
         EXPECT_EQ(run_now(a).status, run_status_done);
+        EXPECT_TRUE(every_engine_idle(a));
         EXPECT_GT(result_count(a), 0);
+        EXPECT_EQ(placed_pieces(a), 2);
         EXPECT_PLAN_VALID(a);
         const bar_plan_report bars = check_result_bars(a);
         EXPECT_TRUE(bars.ok()) << bars.text();

@@ -40,6 +40,27 @@ t_true_shape round_outline(int32_t n)
     return shape;
 }
 
+// A 100 x 100 square with n round holes of radius 0.3 on a grid.
+t_true_shape square_with_round_holes(int32_t n)
+{
+    t_true_shape shape = round_outline(4);
+    t_polygon& square = *shape.shape->main_shape->polygon;
+    square.vertices = {t_vertex(0, 0), t_vertex(100, 0), t_vertex(100, 100), t_vertex(0, 100)};
+    square.update_bounding_box();
+    square.compute_area();
+    shape.shape->main_shape->update_bounding_box();
+    const int32_t side = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(n))));
+    for (int32_t k = 0; k < n; ++k)
+    {
+        t_shape hole;
+        hole.circle = std::make_unique<t_circle>();
+        hole.circle->init_at(1 + (k % side) * 98.0 / side, 1 + (k / side) * 98.0 / side, 0.3);
+        hole.update_bounding_box();
+        shape.shape->holes->push_back(std::move(hole));
+    }
+    return shape;
+}
+
 // Part 0 drawn with n points, turned by quarter turns.
 void drawn_part(t_analyzer& a, int32_t n, int32_t quantity)
 {
@@ -160,6 +181,28 @@ const t_refusal_case refusal_cases[] = {
          a.parts->rows[1].quantity = 0;
      },
      run_status_failed, run_failure_out_of_memory, 0, "0"},
+    {"a drawn part of one point more than a shape may have",
+     [](t_analyzer& a) { drawn_part(a, max_shape_vertices + 1, 1); }, run_status_invalid_input, 0,
+     input_fault_too_many_vertices, "5001"},
+    // Each unit keeps its holes in its placed outline, a record each, round
+    // ones too: 5 000 squares with 2 000 round holes each took 2.0 GB.
+    {"1 500 units of a square with 2 000 round holes",
+     [](t_analyzer& a)
+     {
+         drawn_part(a, 4, 1500);
+         a.parts->rows[0].shape = square_with_round_holes(2000);
+     },
+     run_status_failed, run_failure_out_of_memory, 0, "0"},
+    // Every sheet unit keeps copies of its own outline: 20 000 sheets of
+    // 5 000 points took 3.9 GB before memory ran out.
+    {"3 000 drawn sheets of 1 000 points",
+     [](t_analyzer& a)
+     {
+         drawn_part(a, 8, 1);
+         a.stock->rows[0].shape = round_outline(1000);
+         a.stock->rows[0].quantity = 3000;
+     },
+     run_status_failed, run_failure_out_of_memory, 2, "0"},
     {"a part quantity past the bound", [](t_analyzer& a) { a.parts->rows[0].quantity = 20000000; },
      run_status_too_many_units, 0, 0, "20000000"},
     {"a stock quantity read from a file as the largest integer",
@@ -218,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(cases, run_refusal, testing::ValuesIn(refusal_cases),
                          [](const testing::TestParamInfo<t_refusal_case>& info)
                          { return test_name_of(info.param.name); });
 
-// Rows out of use, and values that only look odd, are planned as before.
+// Rows out of use, values that only look odd and shapes at the bounds are
+// planned as before.
 TEST(run_refusal, rows_out_of_use_and_harmless_values_still_run)
 {
     const std::function<void(t_analyzer&)> fills[] = {
@@ -249,6 +293,21 @@ TEST(run_refusal, rows_out_of_use_and_harmless_values_still_run)
             a.stock->rows[0].quantity = static_cast<int32_t>(max_run_units) - 2;
             a.technical_parameters->rectangular.optimization_level = 1;
         },
+        // A drawn part of exactly the vertices a shape may have, and units
+        // whose outlines stay within the nester's memory.
+        [](t_analyzer& a) { drawn_part(a, max_shape_vertices, 1); },
+        [](t_analyzer& a)
+        {
+            drawn_part(a, 4, 1);
+            a.parts->rows[0].shape = square_with_round_holes(200);
+        },
+        [](t_analyzer& a)
+        {
+            drawn_part(a, 8, 1);
+            a.stock->rows.push_back(a.stock->rows[0]);
+            a.stock->rows[1].shape = round_outline(1000);
+            a.stock->rows[1].quantity = 20;
+        },
     };
     int i = 0;
     for (const auto& fill : fills)
@@ -259,7 +318,7 @@ TEST(run_refusal, rows_out_of_use_and_harmless_values_still_run)
         small_project(a);
         fill(a);
         EXPECT_EQ(run_now(a).status, run_status_done);
-        EXPECT_FALSE(a.result_sheets.empty());
+        EXPECT_FALSE(a.result_sheets.empty() && a.result_true_shape_sheets.empty());
         EXPECT_PLAN_VALID(a);
     }
 }

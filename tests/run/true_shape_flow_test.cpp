@@ -369,3 +369,26 @@ TEST(TrueShapeFlow, ManyIdenticalUnitsShareTheirOutlinesAndArePlanned)
     EXPECT_TRUE(report.valid()) << report.text();
     EXPECT_GE(report.placed, 10);
 }
+
+// An angle of a rotation table turns a part as that angle within one turn,
+// however large: "1e308 45" left the part unplaced while "45 1e308" placed
+// it. The table given to the run holds the reduced angles the file read.
+TEST(TrueShapeFlow, RotationTablesTurnPartsByTheirAnglesWithinOneTurn)
+{
+    const std::vector<double> tables[] = {{1e308, 45}, {45, 1e308}, {-1e308}, {3690, -270}};
+    for (const std::vector<double>& table : tables)
+    {
+        SCOPED_TRACE(testing::PrintToString(table));
+        t_analyzer a;
+        use_fast_settings(a);
+        a.parts->rows.push_back(l_part(2, "steel"));
+        a.parts->rows.back().rotation_step = 0;
+        a.parts->rows.back().rotation_table = table;
+        // Room for both at any angle.
+        a.stock->rows.push_back(make_stock("20", "20", 1, "steel"));
+        EXPECT_EQ(run_now(a).status, run_status_done);
+        const nest_check::report report = checked_run(a, {{0, {2, 18}}});
+        EXPECT_TRUE(report.valid()) << report.text();
+        EXPECT_EQ(report.placed, 2);
+    }
+}
