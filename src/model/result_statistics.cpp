@@ -54,23 +54,22 @@ bool t_waste_size_row::matches_size(const t_waste_piece& waste) const
 
 std::size_t t_waste_size_list::first_row(const t_cstring& material, const fn& length, const fn* width) const
 {
-    const uint64_t texts = t_tolerant_index::text_key(material.c_str());
+    const t_index_place place{t_tolerant_index::text_key(material.c_str()), length.to_double(),
+                              width ? width->to_double() : 0.0};
     const auto same = [&](std::size_t i)
     {
         const t_waste_size_row& row = rows[i];
         return fn::equals(row.length, length) && (!width || fn::equals(row.width, *width)) &&
                row.material.equals(material);
     };
-    if (width)
-        return by_size.first(texts, length.to_double(), width->to_double(), same);
-    return by_length.first(texts, length.to_double(), 0.0, same);
+    return (width ? by_size : by_length).first(place, same);
 }
 
 void t_waste_size_list::append(t_waste_size_row row)
 {
     const uint64_t texts = t_tolerant_index::text_key(row.material.c_str());
-    by_size.add(texts, row.length.to_double(), row.width.to_double(), rows.size());
-    by_length.add(texts, row.length.to_double(), 0.0, rows.size());
+    by_size.add({texts, row.length.to_double(), row.width.to_double()}, rows.size());
+    by_length.add({texts, row.length.to_double()}, rows.size());
     rows.push_back(std::move(row));
 }
 
@@ -120,7 +119,7 @@ void t_waste_size_list::add_1d(const fn& remnant, const fn& minimal_useful_size,
 t_material_totals* t_material_totals_list::find(const t_cstring& material)
 {
     const std::size_t found =
-        by_material.first(t_tolerant_index::text_key(material.c_str()), 0.0, 0.0,
+        by_material.first({t_tolerant_index::text_key(material.c_str())},
                           [&](std::size_t i) { return rows[i].same_material(material); });
     return found == t_tolerant_index::none ? nullptr : &rows[found];
 }
@@ -128,8 +127,8 @@ t_material_totals* t_material_totals_list::find(const t_cstring& material)
 t_material_totals& t_material_totals_list::append(const t_cstring& material, const fn& bar_width)
 {
     const uint64_t texts = t_tolerant_index::text_key(material.c_str());
-    by_material.add(texts, 0.0, 0.0, rows.size());
-    by_bar.add(texts, bar_width.to_double(), 0.0, rows.size());
+    by_material.add({texts}, rows.size());
+    by_bar.add({texts, bar_width.to_double()}, rows.size());
     rows.emplace_back();
     rows.back().material = material;
     rows.back().bar_width = bar_width;
@@ -176,8 +175,7 @@ void t_material_totals_list::remove_sheet(const t_result_sheet& sheet)
 void t_material_totals_list::add_bar(const t_result_bar& bar)
 {
     const std::size_t found = by_bar.first(
-        t_tolerant_index::text_key(bar.material.c_str()), bar.width.to_double(), 0.0,
-        [&](std::size_t i)
+        {t_tolerant_index::text_key(bar.material.c_str()), bar.width.to_double()}, [&](std::size_t i)
         { return rows[i].same_material(bar.material) && fn::equals(rows[i].bar_width, bar.width); });
     t_material_totals* row =
         found == t_tolerant_index::none ? &append(bar.material, bar.width) : &rows[found];

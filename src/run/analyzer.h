@@ -249,7 +249,9 @@ class t_analyzer
     t_apply_result apply_solution();
     void undo_apply_solution();
     bool is_solution_applied() const { return parts_before_apply != nullptr; }
-    // Identical sheets become one whose quantity is the sum; returns sheets_grouped.
+    // Identical sheets become one whose quantity is the sum; returns
+    // sheets_grouped. A sum past 32 bits stays a sheet of its own. When memory
+    // runs out the sheets stay as they were (false).
     bool group_result_sheets();
     // Every sheet of quantity n becomes n sheets of quantity 1; true when any
     // sheet stood for more than one. Sheets that cannot be ungrouped (below)
@@ -278,8 +280,6 @@ class t_analyzer
     // Marks the demand parts of the bar's pieces as used in the plan.
     void convert_linear_bar(int engine_bar, t_result_bar& bar);
     bool plan_names_valid_stock_rows() const;
-    void book_parts(const std::function<bool(const t_part&)>& matches, const t_cstring& material,
-                    int quantity);
     void collect_offcuts(t_stock_list& offcuts) const;
 };
 
