@@ -233,6 +233,22 @@ const std::vector<t_case>& cases()
              }
          },
          [](t_analyzer& a) { a.compute_edge_band_totals(); }},
+        {"ungroup_refused_cuts",
+         "one sheet of one piece and 1 000 cuts standing for 99 999: ungroup (refused)",
+         [](t_analyzer& a)
+         {
+             a.result_sheets.push_back(sheet_of(1, 0, 99999));
+             a.result_sheets.back().cuts.resize(1000);
+         },
+         [](t_analyzer& a) { a.ungroup_result_sheets(); }},
+        {"ungroup_refused_label",
+         "one sheet with a board label of 100 kB standing for 99 999: ungroup (refused)",
+         [](t_analyzer& a)
+         {
+             a.result_sheets.push_back(sheet_of(1, 0, 99999));
+             a.result_sheets.back().board.label = std::string(100000, 'x').c_str();
+         },
+         [](t_analyzer& a) { a.ungroup_result_sheets(); }},
         {"project_100000_sheets", "a project of 100 000 distinct sheets: read, statistics, group",
          [](t_analyzer& a)
          {

@@ -460,41 +460,87 @@ bool t_analyzer::group_result_sheets()
 // A file holds no more units than a run can plan.
 static_assert(max_file_units == max_run_units, "file and run bounds differ");
 
-bool t_analyzer::can_ungroup_result_sheets() const
+namespace
+{
+// The memory one copy of the sheet takes: its records and the bytes of its
+// texts.
+int64_t copy_bytes(const t_result_sheet& sheet)
+{
+    int64_t bytes = static_cast<int64_t>(
+        sizeof(t_result_sheet) + sheet.pieces.size() * sizeof(t_placed_piece) +
+        sheet.cuts.size() * sizeof(t_cut_line) + sheet.wastes.size() * sizeof(t_waste_piece));
+    bytes += sheet.board.label.length() + sheet.board.material.length();
+    for (const t_placed_piece& piece : sheet.pieces)
+        bytes += piece.label.length() + piece.customer.length() + piece.edge_bands.top_name.length() +
+                 piece.edge_bands.left_name.length() + piece.edge_bands.bottom_name.length() +
+                 piece.edge_bands.right_name.length();
+    for (const t_waste_piece& waste : sheet.wastes)
+        bytes += waste.label.length();
+    return bytes;
+}
+} // namespace
+
+t_ungroup_check t_analyzer::check_ungrouping() const
 {
     // Results come from a run, which never places more than max_run_units
-    // pieces, or from a project whose quantities and pieces were bounded on
-    // reading one by one but not as their product: one sheet of 200 pieces
-    // standing for 100 000 would become twenty million pieces.
+    // pieces, or from a project whose quantities and records were bounded on
+    // reading one by one but not as their product: one sheet of 200 pieces,
+    // of 1 000 cuts or of a label of 100 kB standing for 100 000 would take
+    // gigabytes one by one.
     int64_t units = 0;
+    int64_t bytes = 0;
     for (const t_result_sheet& sheet : result_sheets)
     {
+        const int64_t copies = std::max<int64_t>(sheet.quantity, 1);
         const int64_t pieces = std::max(1, sheet.num_pieces());
-        if (!add_file_units(units, std::max<int64_t>(sheet.quantity, 1) * pieces))
-            return false;
+        if (!add_file_units(units, copies * pieces))
+            return ungroup_past_pieces;
+        const int64_t one = copy_bytes(sheet);
+        if (one > (max_ungrouped_bytes - bytes) / copies)
+            return ungroup_past_memory;
+        bytes += one * copies;
     }
-    return true;
+    return ungroup_possible;
 }
 
 bool t_analyzer::ungroup_result_sheets()
 {
     if (!can_ungroup_result_sheets())
         return false;
-    std::size_t copies = 0;
-    for (const t_result_sheet& sheet : result_sheets)
-        copies += static_cast<std::size_t>(std::max(sheet.quantity, 1));
-    bool any = false;
+    // The copies are made before the plan changes, so that memory running out
+    // on the way leaves every sheet and its quantity as they were; the
+    // sheets then move into place without allocating.
+    std::vector<t_result_sheet> copies;
     std::vector<t_result_sheet> single;
-    single.reserve(copies);
+    try
+    {
+        std::size_t count = 0;
+        for (const t_result_sheet& sheet : result_sheets)
+            count += static_cast<std::size_t>(std::max(sheet.quantity, 1));
+        single.reserve(count);
+        copies.reserve(count - result_sheets.size());
+        for (const t_result_sheet& sheet : result_sheets)
+            for (int copy = 1; copy < sheet.quantity; ++copy)
+            {
+                copies.push_back(sheet);
+                copies.back().quantity = 1;
+            }
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+    bool any = false;
+    auto copy = copies.begin();
     for (t_result_sheet& sheet : result_sheets)
     {
         const int n = sheet.quantity;
         if (n != 1)
             any = true;
         sheet.quantity = 1;
-        single.push_back(sheet);
-        for (int copy = 1; copy < n; ++copy)
-            single.push_back(sheet);
+        single.push_back(std::move(sheet));
+        for (int k = 1; k < n; ++k)
+            single.push_back(std::move(*copy++));
     }
     result_sheets = std::move(single);
     sheets_grouped = 0;

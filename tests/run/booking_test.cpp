@@ -1,5 +1,6 @@
 // Booking an accepted plan on the parts and stock, undoing it, grouping sheets.
 
+#include "failing_allocations.h"
 #include "run_test_support.h"
 
 #include "model/unit_bound.h"
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+
+#include <functional>
+#include <string>
 
 namespace
 {
@@ -329,6 +333,109 @@ TEST(grouping, ungrouping_counts_the_pieces_of_every_copy)
         EXPECT_EQ(a.result_sheets[0].quantity, c.ungroups ? 1 : c.quantity);
         EXPECT_EQ(a.result_sheets.back().num_pieces(), 200);
     }
+}
+
+// Each copy carries every cut, offcut and text of its sheet too: a sheet of
+// one piece with 1 000 cuts, or a label of 100 kB, standing for thousands
+// passes the pieces' bound but would take gigabytes one by one. Such sheets
+// stay grouped, each with its quantity; small ones still ungroup.
+TEST(grouping, ungrouping_counts_the_cuts_offcuts_and_texts_of_every_copy)
+{
+    t_analyzer a;
+    a.stock->rows = {make_stock("5000", "5000", 9)};
+    a.parts->rows = {make_part("2", "1", 9)};
+    const std::string long_text(100000, 'x');
+    const struct
+    {
+        const char* what;
+        std::function<void(t_result_sheet&)> fill;
+        int32_t quantity;
+        bool ungroups;
+    } cases[] = {
+        {"1 000 cuts", [](t_result_sheet& s) { s.cuts.resize(1000); }, 4000, false},
+        {"1 000 offcuts", [](t_result_sheet& s) { s.wastes.resize(1000); }, 4000, false},
+        {"a board label of 100 kB", [&](t_result_sheet& s) { s.board.label = long_text.c_str(); }, 5000,
+         false},
+        {"a board material of 100 kB", [&](t_result_sheet& s) { s.board.material = long_text.c_str(); }, 5000,
+         false},
+        {"a piece label of 100 kB", [&](t_result_sheet& s) { s.pieces[0].label = long_text.c_str(); }, 5000,
+         false},
+        {"a customer of 100 kB", [&](t_result_sheet& s) { s.pieces[0].customer = long_text.c_str(); }, 5000,
+         false},
+        {"an edge band name of 100 kB",
+         [&](t_result_sheet& s) { s.pieces[0].edge_bands.left_name = long_text.c_str(); }, 5000, false},
+        {"an offcut label of 100 kB",
+         [&](t_result_sheet& s)
+         {
+             s.wastes.resize(1);
+             s.wastes[0].label = long_text.c_str();
+         },
+         5000, false},
+        {"1 000 cuts on few copies", [](t_result_sheet& s) { s.cuts.resize(1000); }, 10, true},
+        {"a label of 100 kB on few copies", [&](t_result_sheet& s) { s.board.label = long_text.c_str(); }, 10,
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        t_result_sheet sheet = sheet_of(*a.stock, 0, c.quantity);
+        sheet.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+        c.fill(sheet);
+        t_result_sheet other = sheet_of(*a.stock, 0, 2);
+        other.pieces = {piece_of(a.parts->rows[0], 0, "10", "0")};
+        a.result_sheets = {other, sheet};
+        EXPECT_EQ(a.check_ungrouping(), c.ungroups ? ungroup_possible : ungroup_past_memory);
+        EXPECT_EQ(a.ungroup_result_sheets(), c.ungroups);
+        if (c.ungroups)
+        {
+            ASSERT_EQ(a.result_sheets.size(), static_cast<std::size_t>(c.quantity) + 2);
+            EXPECT_EQ(a.result_sheets.back().quantity, 1);
+            EXPECT_EQ(a.result_sheets.back().num_cuts(), sheet.num_cuts());
+            continue;
+        }
+        ASSERT_EQ(a.result_sheets.size(), 2u);
+        EXPECT_EQ(a.result_sheets[0].quantity, 2);
+        EXPECT_EQ(a.result_sheets[1].quantity, c.quantity);
+        EXPECT_EQ(a.result_sheets[1].num_cuts(), sheet.num_cuts());
+        EXPECT_EQ(a.result_sheets[1].board.label.str(), sheet.board.label.str());
+    }
+}
+
+// Memory that runs out while the copies are made leaves the plan as it was:
+// every sheet, in its order, with its quantity and all its pieces. Nothing is
+// thrown at the caller.
+TEST(grouping, an_ungrouping_that_runs_out_of_memory_leaves_the_plan_as_it_was)
+{
+    t_analyzer a;
+    a.stock->rows = {make_stock("100000", "100", 9)};
+    a.parts->rows = {make_part("2", "1", 9)};
+    t_result_sheet small = sheet_of(*a.stock, 0, 3);
+    small.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+    // A copy of its pieces is one block of megabytes, refused below.
+    t_result_sheet large = sheet_of(*a.stock, 0, 2);
+    for (int k = 0; k < 20000; ++k)
+        large.pieces.push_back(piece_of(a.parts->rows[0], 0, std::to_string(2 * k).c_str(), "10"));
+    a.result_sheets = {small, large, small};
+    ASSERT_TRUE(a.can_ungroup_result_sheets());
+
+    bool ungrouped = true;
+    {
+        const t_large_allocations_fail fail(1000000);
+        const std::size_t refused_before = t_large_allocations_fail::refused();
+        EXPECT_NO_THROW(ungrouped = a.ungroup_result_sheets());
+        EXPECT_GT(t_large_allocations_fail::refused(), refused_before);
+    }
+    EXPECT_FALSE(ungrouped);
+    ASSERT_EQ(a.result_sheets.size(), 3u);
+    EXPECT_EQ(a.result_sheets[0].quantity, 3);
+    EXPECT_EQ(a.result_sheets[1].quantity, 2);
+    EXPECT_EQ(a.result_sheets[1].num_pieces(), 20000);
+    EXPECT_EQ(a.result_sheets[2].quantity, 3);
+    EXPECT_EQ(a.result_sheets[2].num_pieces(), 1);
+
+    // With the memory back the same sheets ungroup.
+    EXPECT_TRUE(a.ungroup_result_sheets());
+    EXPECT_EQ(a.result_sheets.size(), 8u);
 }
 
 } // namespace
