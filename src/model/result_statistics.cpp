@@ -52,15 +52,17 @@ bool t_waste_size_row::matches_size(const t_waste_piece& waste) const
     return fn::equals(length, waste.length) && fn::equals(width, waste.width);
 }
 
-std::size_t t_waste_size_list::first_row(const t_cstring& material, const fn& length, const fn* width) const
+std::size_t t_waste_size_list::first_row(const t_cstring& material, const fn& length, const fn* width,
+                                         int quantity) const
 {
     const t_index_place place{t_tolerant_index::text_key(material.c_str()), length.to_double(),
                               width ? width->to_double() : 0.0};
     const auto same = [&](std::size_t i)
     {
         const t_waste_size_row& row = rows[i];
+        int32_t sum = 0;
         return fn::equals(row.length, length) && (!width || fn::equals(row.width, *width)) &&
-               row.material.equals(material);
+               row.material.equals(material) && !__builtin_add_overflow(row.count, quantity, &sum);
     };
     return (width ? by_size : by_length).first(place, same);
 }
@@ -77,7 +79,7 @@ void t_waste_size_list::add_2d(const t_waste_piece& waste, const fn& minimal_use
                                const t_cstring& material, unsigned char grain, int quantity,
                                double price_factor)
 {
-    const std::size_t found = first_row(material, waste.length, &waste.width);
+    const std::size_t found = first_row(material, waste.length, &waste.width, quantity);
     if (found != t_tolerant_index::none)
     {
         rows[found].count += quantity;
@@ -97,7 +99,7 @@ void t_waste_size_list::add_2d(const t_waste_piece& waste, const fn& minimal_use
 void t_waste_size_list::add_1d(const fn& remnant, const fn& minimal_useful_size, const t_cstring& material,
                                int quantity, const fn& bar_width, double price_factor)
 {
-    const std::size_t found = first_row(material, remnant, nullptr);
+    const std::size_t found = first_row(material, remnant, nullptr, quantity);
     if (found != t_tolerant_index::none)
     {
         rows[found].count += quantity;

@@ -9,7 +9,10 @@
 
 #include <pugixml.hpp>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace
@@ -436,6 +439,55 @@ TEST(grouping, an_ungrouping_that_runs_out_of_memory_leaves_the_plan_as_it_was)
     // With the memory back the same sheets ungroup.
     EXPECT_TRUE(a.ungroup_result_sheets());
     EXPECT_EQ(a.result_sheets.size(), 8u);
+}
+
+// A sheet of quantity 100 000 with 30 000 offcuts of one size holds 3e9 of
+// them, past a 32-bit count: the statistics and the stock after Accept keep
+// them in several rows, none negative, and the stock file says so.
+TEST(booking, offcut_counts_past_thirty_two_bits_stay_whole_and_positive)
+{
+    t_analyzer a;
+    a.technical_parameters->rectangular.minimal_useful_size = number("300");
+    a.stock->rows = {make_stock("20000", "20000", 100000, "wood", 40.0)};
+    a.parts->rows = {make_part("100", "100", 100000)};
+    t_result_sheet sheet = sheet_of(*a.stock, 0, 100000);
+    sheet.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+    for (int k = 0; k < 30000; ++k)
+    {
+        const std::string x = std::to_string(500 * (k % 40)), y = std::to_string(500 + 500 * (k / 40 % 38));
+        sheet.wastes.push_back(waste_of(x.c_str(), y.c_str(), "500", "500"));
+    }
+    a.result_sheets = {sheet};
+    const int64_t offcuts = 3000000000;
+
+    a.compute_sheet_statistics();
+    int64_t counted = 0;
+    for (const t_waste_size_row& row : a.sheet_reused_waste.rows)
+    {
+        EXPECT_GT(row.count, 0);
+        EXPECT_EQ(text_of(row.length), "500");
+        counted += row.count;
+    }
+    EXPECT_EQ(counted, offcuts);
+    EXPECT_GT(a.sheet_reused_waste.count(), 1);
+
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    int64_t in_stock = 0;
+    for (const t_stock_item& row : a.stock->rows)
+    {
+        EXPECT_GT(row.quantity, 0);
+        if (text_of(row.length) == "500")
+            in_stock += row.quantity;
+    }
+    EXPECT_EQ(in_stock, offcuts);
+
+    const std::string path = testing::TempDir() + "booking_stock.xml";
+    ASSERT_TRUE(a.stock->save_file(path));
+    std::ifstream saved(path);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    EXPECT_NE(text.find("<quantity>"), std::string::npos);
+    EXPECT_EQ(text.find("<quantity>-"), std::string::npos);
 }
 
 } // namespace
