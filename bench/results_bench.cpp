@@ -161,6 +161,40 @@ void load_rectangular_results(t_analyzer& a, const char* path)
     std::remove(path);
 }
 
+// A sheet of the stock row 0 standing for `quantity`, holding nothing yet.
+t_result_sheet empty_sheet(int quantity)
+{
+    t_result_sheet sheet;
+    sheet.board.length = fn::from_int(400000);
+    sheet.board.width = fn::from_int(400000);
+    sheet.board.material = "oak";
+    sheet.board.stock_index = 0;
+    sheet.quantity = quantity;
+    return sheet;
+}
+
+t_waste_piece waste_of(double length, double width)
+{
+    t_waste_piece waste;
+    waste.length.from_double(length);
+    waste.width.from_double(width);
+    waste.bottom_x = waste.length;
+    waste.bottom_y = waste.width;
+    return waste;
+}
+
+// The stock row the sheets are cut from, with room for them.
+void one_stock_row(t_analyzer& a, int quantity)
+{
+    t_stock_item row;
+    row.length = fn::from_int(400000);
+    row.width = fn::from_int(400000);
+    row.material = "oak";
+    row.quantity = quantity;
+    row.price = 100.0;
+    a.stock->rows = {row};
+}
+
 const std::vector<t_case>& cases()
 {
     static const std::vector<t_case> all = {
@@ -208,6 +242,93 @@ const std::vector<t_case>& cases()
              a.result_bars.push_back(bar);
          },
          [](t_analyzer& a) { a.compute_bar_statistics(); }},
+        {"price_sheets_100000", "100 000 sheets differing only in sheet price: statistics, group",
+         [](t_analyzer& a)
+         {
+             for (int s = 0; s < 100000; ++s)
+             {
+                 a.result_sheets.push_back(sheet_of(1, 0, 1));
+                 a.result_sheets.back().board.sheet_price = 10.0 + s * 0.01;
+             }
+         },
+         [](t_analyzer& a)
+         {
+             a.compute_sheet_statistics();
+             a.group_result_sheets();
+         }},
+        {"offcuts_one_cell_400000", "400 000 offcuts of sizes 100 + i 2e-6: statistics",
+         [](t_analyzer& a)
+         {
+             a.result_sheets.push_back(empty_sheet(1));
+             for (int k = 0; k < 400000; ++k)
+                 a.result_sheets.back().wastes.push_back(waste_of(100 + k * 2e-6, 100 + k * 2e-6));
+         },
+         [](t_analyzer& a) { a.compute_sheet_statistics(); }},
+        {"pieces_one_cell_100000", "100 000 pieces of sizes 100 + i 2e-6: statistics",
+         [](t_analyzer& a)
+         {
+             a.result_sheets.push_back(sheet_of(100000, 0, 1));
+             for (int k = 0; k < 100000; ++k)
+             {
+                 t_placed_piece& piece = a.result_sheets.back().pieces[static_cast<std::size_t>(k)];
+                 piece.length.from_double(100 + k * 2e-6);
+                 piece.width.from_double(100 + k * 2e-6);
+                 piece.label = "";
+             }
+         },
+         [](t_analyzer& a) { a.compute_sheet_statistics(); }},
+        {"accept_offcuts_100000", "Accept of a sheet with 100 000 distinct offcuts",
+         [](t_analyzer& a)
+         {
+             one_stock_row(a, 1);
+             a.result_sheets.push_back(empty_sheet(1));
+             for (int k = 0; k < 100000; ++k)
+                 a.result_sheets.back().wastes.push_back(waste_of(1000 + k * 0.01, 1000));
+         },
+         [](t_analyzer& a) { a.apply_solution(); }},
+        {"accept_pieces_99999", "Accept of 99 999 pieces, each of its own part row",
+         [](t_analyzer& a)
+         {
+             one_stock_row(a, 1);
+             a.result_sheets.push_back(sheet_of(99999, 0, 1));
+             a.result_sheets.back().board.stock_index = 0;
+             for (const t_placed_piece& piece : a.result_sheets.back().pieces)
+             {
+                 t_part part;
+                 piece.to_part(part, false, false);
+                 part.material = "oak";
+                 a.parts->rows.push_back(part);
+             }
+         },
+         [](t_analyzer& a) { a.apply_solution(); }},
+        {"edge_bands_99999", "edge-band totals of 99 999 pieces, each with bands of its own",
+         [](t_analyzer& a)
+         {
+             a.result_sheets.push_back(sheet_of(99999, 0, 1));
+             int k = 0;
+             for (t_placed_piece& piece : a.result_sheets.back().pieces)
+             {
+                 const std::string band = "band " + std::to_string(k++);
+                 piece.edge_bands.init_named(band.c_str(), (band + " left").c_str(), band.c_str(), "");
+             }
+         },
+         [](t_analyzer& a) { a.compute_edge_band_totals(); }},
+        {"ungroup_refused_cuts",
+         "one sheet of one piece and 1 000 cuts standing for 99 999: ungroup (refused)",
+         [](t_analyzer& a)
+         {
+             a.result_sheets.push_back(sheet_of(1, 0, 99999));
+             a.result_sheets.back().cuts.resize(1000);
+         },
+         [](t_analyzer& a) { a.ungroup_result_sheets(); }},
+        {"ungroup_refused_label",
+         "one sheet with a board label of 100 kB standing for 99 999: ungroup (refused)",
+         [](t_analyzer& a)
+         {
+             a.result_sheets.push_back(sheet_of(1, 0, 99999));
+             a.result_sheets.back().board.label = std::string(100000, 'x').c_str();
+         },
+         [](t_analyzer& a) { a.ungroup_result_sheets(); }},
         {"project_100000_sheets", "a project of 100 000 distinct sheets: read, statistics, group",
          [](t_analyzer& a)
          {

@@ -369,8 +369,11 @@ class t_main_quil_window : public wxFrame
     void store_display_option(wxCheckBox* check, bool& setting);
     void on_group_identical_sheets_checked(wxCommandEvent& event);
     // False, with the box ticked again and the reason shown, when the sheets
-    // cannot be ungrouped (t_analyzer::can_ungroup_result_sheets).
+    // cannot be ungrouped (t_analyzer::check_ungrouping).
     bool keep_sheets_grouped_if_needed();
+    // Ungroups the sheets; when memory runs out on the way they stay grouped
+    // as they were, the box is ticked again and the window says so.
+    void ungroup_sheets_or_say_why();
     void on_original_size_clicked(wxCommandEvent& event);
     void on_diagram_mouse_wheel(wxMouseEvent& event);
     void on_diagram_size(wxSizeEvent& event);

@@ -434,7 +434,7 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
     if (settings.group_similar_layout || !keep_sheets_grouped_if_needed())
         analyzer->group_result_sheets();
     else
-        analyzer->ungroup_result_sheets();
+        ungroup_sheets_or_say_why();
     const bool any_sheet = !analyzer->result_sheets.empty();
     if (notebook->GetPageCount() == 2)
         notebook->SetSelection(any_sheet ? 1 : 0);

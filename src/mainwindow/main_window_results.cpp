@@ -248,7 +248,7 @@ void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
     if (group_sheets_check->GetValue())
         analyzer->group_result_sheets();
     else
-        analyzer->ungroup_result_sheets();
+        ungroup_sheets_or_say_why();
     if (has_results())
     {
         first_sheet_button = 0;
@@ -268,12 +268,32 @@ void t_main_quil_window::on_group_identical_sheets_checked(wxCommandEvent&)
 
 bool t_main_quil_window::keep_sheets_grouped_if_needed()
 {
-    if (analyzer->can_ungroup_result_sheets())
+    const t_ungroup_check check = analyzer->check_ungrouping();
+    if (check == ungroup_possible)
         return true;
     // The box shows what the sheets are: grouped, whatever was asked.
     group_sheets_check->SetValue(true);
-    show_message(fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)}), "Info");
+    if (check == ungroup_past_pieces)
+        show_message(fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)}), "Info");
+    else
+        show_message(
+            fill_text(txt_the_sheets_stay_grouped_by_memory, {std::to_string(max_ungrouped_bytes / 1000000)}),
+            "Info");
     return false;
+}
+
+void t_main_quil_window::ungroup_sheets_or_say_why()
+{
+    analyzer->ungroup_result_sheets();
+    const std::vector<t_result_sheet>& sheets = analyzer->result_sheets;
+    if (std::none_of(sheets.begin(), sheets.end(), [](const t_result_sheet& s) { return s.quantity > 1; }))
+        return;
+    // The copies could not all be made: the sheets are as they were, grouped.
+    group_sheets_check->SetValue(true);
+    interface_config.interface_settings.group_similar_layout = true;
+    show_message(std::string(txt_the_command_could_not_be_finished) + " (" + txt_there_is_not_enough_memory +
+                     ")",
+                 "Error", t_message_kind::error);
 }
 
 void t_main_quil_window::on_original_size_clicked(wxCommandEvent&)

@@ -6,6 +6,7 @@
 #include "model/library_lists.h"
 #include "model/part_edge_bands.h"
 #include "model/result_sheet.h"
+#include "model/tolerant_index.h"
 #include "model/xml_fields.h"
 
 namespace
@@ -119,9 +120,14 @@ void t_edge_band_list::add_or_merge(const t_edge_band& band)
     bands.back().copy_from(band);
 }
 
-void t_edge_band_list::add_part_edge_bands(const t_part_edge_bands& edge_bands,
-                                           const t_fractional_number& first_amount,
-                                           const t_fractional_number& second_amount, int pieces)
+namespace
+{
+// The amounts of one piece's bands into the bands `find` names (-1 for none),
+// a band appended for a name not yet there.
+template <class Find>
+void add_piece_bands(t_edge_band_list& list, const t_part_edge_bands& edge_bands,
+                     const t_fractional_number& first_amount, const t_fractional_number& second_amount,
+                     int pieces, Find find)
 {
     const t_fractional_number first =
         pieces == 1 ? first_amount : t_fractional_number::times_int(first_amount, pieces);
@@ -132,18 +138,53 @@ void t_edge_band_list::add_part_edge_bands(const t_part_edge_bands& edge_bands,
     const t_fractional_number* const amounts[4] = {&first, &first, &second, &second};
     for (int side = 0; side < 4; ++side)
     {
-        const int i = index_of_name(bands, *names[side]);
+        const int i = find(*names[side]);
         if (i >= 0)
-            bands[static_cast<std::size_t>(i)].quantity.add(*amounts[side]);
+            list.bands[static_cast<std::size_t>(i)].quantity.add(*amounts[side]);
         else if (!names[side]->is_empty())
-            append_named(*names[side], *amounts[side]);
+            list.append_named(*names[side], *amounts[side]);
     }
 }
+} // namespace
+
+void t_edge_band_list::add_part_edge_bands(const t_part_edge_bands& edge_bands,
+                                           const t_fractional_number& first_amount,
+                                           const t_fractional_number& second_amount, int pieces)
+{
+    add_piece_bands(*this, edge_bands, first_amount, second_amount, pieces,
+                    [this](const t_cstring& name) { return index_of_name(bands, name); });
+}
+
+namespace
+{
+void add_sheet_bands(t_edge_band_list& list, const t_result_sheet* first, const t_result_sheet* last)
+{
+    // The bands by name: a search of every band for every edge made the
+    // totals of 100 000 pieces with bands of their own quadratic.
+    t_tolerant_index by_name;
+    std::size_t filed = 0;
+    const auto find = [&](const t_cstring& name)
+    {
+        for (; filed < list.bands.size(); ++filed)
+            by_name.add({t_tolerant_index::text_key(list.bands[filed].name.c_str())}, filed);
+        const std::size_t i = by_name.first({t_tolerant_index::text_key(name.c_str())},
+                                            [&](std::size_t k) { return list.bands[k].name.equals(name); });
+        return i == t_tolerant_index::none ? -1 : static_cast<int>(i);
+    };
+    for (const t_result_sheet* sheet = first; sheet != last; ++sheet)
+        for (const t_placed_piece& piece : sheet->pieces)
+            add_piece_bands(list, piece.edge_bands, piece.length, piece.width, sheet->quantity, find);
+}
+} // namespace
 
 void t_edge_band_list::add_result_sheet(const t_result_sheet& sheet)
 {
-    for (const t_placed_piece& piece : sheet.pieces)
-        add_part_edge_bands(piece.edge_bands, piece.length, piece.width, sheet.quantity);
+    add_sheet_bands(*this, &sheet, &sheet + 1);
+}
+
+void t_edge_band_list::add_result_sheets(const std::vector<t_result_sheet>& sheets)
+{
+    add_sheet_bands(*this, sheets.data(), sheets.data() + sheets.size());
 }
 
 void t_edge_band_list::merge_list(const t_edge_band_list& other, const std::string& folder)

@@ -72,6 +72,8 @@ class t_edge_band_list
     // The bands of every piece of a result sheet, times the number of identical
     // sheets the record stands for.
     void add_result_sheet(const t_result_sheet& sheet);
+    // The same for every sheet of a plan.
+    void add_result_sheets(const std::vector<t_result_sheet>& sheets);
     void merge_list(const t_edge_band_list& other, const std::string& folder);
     int32_t color_of(const t_cstring& name) const;
     void fill_thicknesses(t_part_edge_bands& edge_bands) const;

@@ -35,6 +35,20 @@ bool t_part::equals(const t_part& o) const
     return true;
 }
 
+t_index_place t_part::merge_place() const
+{
+    uint64_t key = t_tolerant_index::text_key(material.c_str(), label.c_str());
+    for (const t_cstring* text : {&customer, &edge_bands.top_name, &edge_bands.left_name,
+                                  &edge_bands.bottom_name, &edge_bands.right_name})
+        t_tolerant_index::add_text(key, text->c_str());
+    for (const int64_t field :
+         {int64_t{grain}, int64_t{allow_rotation}, int64_t{use_it}, int64_t{allow_mirror},
+          int64_t{length_notation}, int64_t{width_notation}, int64_t{color},
+          static_cast<int64_t>(rotation_table.size()), int64_t{has_outline()}})
+        t_tolerant_index::add_number(key, field);
+    return {key, length.to_double(), width.to_double()};
+}
+
 bool t_part::round_to_grid(int n)
 {
     return round_up_to_grid(length, n) || round_up_to_grid(width, n) || round_down_to_grid(grinding.top, n) ||

@@ -12,6 +12,7 @@
 #include "core/grinding.h"
 #include "core/shape_with_holes.h"
 #include "model/part_edge_bands.h"
+#include "model/tolerant_index.h"
 
 #include <pugixml.hpp>
 
@@ -60,6 +61,9 @@ class t_part
     // Same part: quantity, kind, index, id and utilized_in_optimization are
     // not compared; texts without regard to case, lengths and reals within 1e-6.
     bool equals(const t_part& other) const;
+    // Parts that equal have the same key (of every field compared exactly)
+    // and lie within 1e-6 of each other in length (x) and width (y).
+    t_index_place merge_place() const;
     // Moves at most one value onto the grid of 1/n: sizes rounded up, then the
     // grinding rounded down. True when a value moved.
     bool round_to_grid(int n);

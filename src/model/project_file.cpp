@@ -201,9 +201,10 @@ void read_results(pugi::xml_node data, const char* group, const char* name, std:
 
 // A result's quantity is the number of identical sheets or bars it stands
 // for: the statistics multiply by it and ungrouping copies the sheet that
-// many times. No run makes more than max_file_units of them, so results that
-// ask for more, or for a negative number, refuse the file before anything of
-// it is read; so do parts and stock lists past what a run takes.
+// many times. No run makes more than max_file_units of them, nor a result
+// that stands for none, so results that ask for more, for none or for a
+// negative number refuse the file before anything of it is read; so do parts
+// and stock lists past what a run takes.
 t_file_result check_unit_counts(const std::string& path, pugi::xml_node data,
                                 const t_project_load_choice& choice)
 {
@@ -231,7 +232,7 @@ t_file_result check_unit_counts(const std::string& path, pugi::xml_node data,
         for (const pugi::xml_node node : data.child("results").child(list.group).children(list.name))
         {
             const int32_t quantity = read_xml_int(node, "quantity", 0);
-            if (quantity < 0)
+            if (quantity <= 0)
                 return t_file_result::unreadable_file(path, std::string(txt_invalid_number) + ": " +
                                                                 txt_quantity + " " +
                                                                 std::to_string(quantity));

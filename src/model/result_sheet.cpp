@@ -401,7 +401,11 @@ uint64_t t_result_sheet::grouping_key() const
     uint64_t placed = 0;
     for (const t_placed_piece& piece : pieces)
     {
-        uint64_t one = mix(text_key(piece.label), static_cast<uint64_t>(piece.demand_index));
+        uint64_t one = t_tolerant_index::text_key(piece.label.c_str(), piece.customer.c_str());
+        for (const t_cstring* band : {&piece.edge_bands.top_name, &piece.edge_bands.left_name,
+                                      &piece.edge_bands.bottom_name, &piece.edge_bands.right_name})
+            t_tolerant_index::add_text(one, band->c_str());
+        one = mix(one, static_cast<uint64_t>(piece.demand_index));
         for (const int64_t step : corner_steps(piece))
             one = mix(one, static_cast<uint64_t>(step));
         placed += one * 0xff51afd7ed558ccdull;

@@ -154,7 +154,7 @@ class t_result_sheet
     bool equals(const t_result_sheet& other, double tolerance) const;
     // Equal sheets (within 1e-6) have equal keys, but for a size on either
     // side of the edge of a step of 1e-4: grouping compares only sheets of
-    // one key.
+    // one key (and of prices within 1e-6, which the key leaves out).
     uint64_t grouping_key() const;
 
     // The arrays keep their first elements; new ones are in their initial state.

@@ -52,25 +52,26 @@ bool t_waste_size_row::matches_size(const t_waste_piece& waste) const
     return fn::equals(length, waste.length) && fn::equals(width, waste.width);
 }
 
-std::size_t t_waste_size_list::first_row(const t_cstring& material, const fn& length, const fn* width) const
+std::size_t t_waste_size_list::first_row(const t_cstring& material, const fn& length, const fn* width,
+                                         int quantity) const
 {
-    const uint64_t texts = t_tolerant_index::text_key(material.c_str());
+    const t_index_place place{t_tolerant_index::text_key(material.c_str()), length.to_double(),
+                              width ? width->to_double() : 0.0};
     const auto same = [&](std::size_t i)
     {
         const t_waste_size_row& row = rows[i];
+        int32_t sum = 0;
         return fn::equals(row.length, length) && (!width || fn::equals(row.width, *width)) &&
-               row.material.equals(material);
+               row.material.equals(material) && !__builtin_add_overflow(row.count, quantity, &sum);
     };
-    if (width)
-        return by_size.first(texts, length.to_double(), width->to_double(), same);
-    return by_length.first(texts, length.to_double(), 0.0, same);
+    return (width ? by_size : by_length).first(place, same);
 }
 
 void t_waste_size_list::append(t_waste_size_row row)
 {
     const uint64_t texts = t_tolerant_index::text_key(row.material.c_str());
-    by_size.add(texts, row.length.to_double(), row.width.to_double(), rows.size());
-    by_length.add(texts, row.length.to_double(), 0.0, rows.size());
+    by_size.add({texts, row.length.to_double(), row.width.to_double()}, rows.size());
+    by_length.add({texts, row.length.to_double()}, rows.size());
     rows.push_back(std::move(row));
 }
 
@@ -78,7 +79,7 @@ void t_waste_size_list::add_2d(const t_waste_piece& waste, const fn& minimal_use
                                const t_cstring& material, unsigned char grain, int quantity,
                                double price_factor)
 {
-    const std::size_t found = first_row(material, waste.length, &waste.width);
+    const std::size_t found = first_row(material, waste.length, &waste.width, quantity);
     if (found != t_tolerant_index::none)
     {
         rows[found].count += quantity;
@@ -98,7 +99,7 @@ void t_waste_size_list::add_2d(const t_waste_piece& waste, const fn& minimal_use
 void t_waste_size_list::add_1d(const fn& remnant, const fn& minimal_useful_size, const t_cstring& material,
                                int quantity, const fn& bar_width, double price_factor)
 {
-    const std::size_t found = first_row(material, remnant, nullptr);
+    const std::size_t found = first_row(material, remnant, nullptr, quantity);
     if (found != t_tolerant_index::none)
     {
         rows[found].count += quantity;
@@ -120,7 +121,7 @@ void t_waste_size_list::add_1d(const fn& remnant, const fn& minimal_useful_size,
 t_material_totals* t_material_totals_list::find(const t_cstring& material)
 {
     const std::size_t found =
-        by_material.first(t_tolerant_index::text_key(material.c_str()), 0.0, 0.0,
+        by_material.first({t_tolerant_index::text_key(material.c_str())},
                           [&](std::size_t i) { return rows[i].same_material(material); });
     return found == t_tolerant_index::none ? nullptr : &rows[found];
 }
@@ -128,8 +129,8 @@ t_material_totals* t_material_totals_list::find(const t_cstring& material)
 t_material_totals& t_material_totals_list::append(const t_cstring& material, const fn& bar_width)
 {
     const uint64_t texts = t_tolerant_index::text_key(material.c_str());
-    by_material.add(texts, 0.0, 0.0, rows.size());
-    by_bar.add(texts, bar_width.to_double(), 0.0, rows.size());
+    by_material.add({texts}, rows.size());
+    by_bar.add({texts, bar_width.to_double()}, rows.size());
     rows.emplace_back();
     rows.back().material = material;
     rows.back().bar_width = bar_width;
@@ -176,8 +177,7 @@ void t_material_totals_list::remove_sheet(const t_result_sheet& sheet)
 void t_material_totals_list::add_bar(const t_result_bar& bar)
 {
     const std::size_t found = by_bar.first(
-        t_tolerant_index::text_key(bar.material.c_str()), bar.width.to_double(), 0.0,
-        [&](std::size_t i)
+        {t_tolerant_index::text_key(bar.material.c_str()), bar.width.to_double()}, [&](std::size_t i)
         { return rows[i].same_material(bar.material) && fn::equals(rows[i].bar_width, bar.width); });
     t_material_totals* row =
         found == t_tolerant_index::none ? &append(bar.material, bar.width) : &rows[found];

@@ -60,7 +60,8 @@ class t_waste_size_list
     void destroy() { clear(); }
     // A waste rectangle of `quantity` identical sheets: an existing row of the
     // same size and material counts it; otherwise a new row is appended when
-    // the list keeps such offcuts.
+    // the list keeps such offcuts. Rows of one size hold more than a 32-bit
+    // count between them as several rows.
     void add_2d(const t_waste_piece& waste, const t_fractional_number& minimal_useful_size,
                 const t_cstring& material, unsigned char grain, int quantity, double price_factor);
     // The remnant of `quantity` identical bars, by its length alone.
@@ -78,8 +79,11 @@ class t_waste_size_list
     t_tolerant_index by_size;
     t_tolerant_index by_length;
 
+    // The first row of the material and size that can count `quantity` more
+    // within 32 bits: a count past them goes to a row of its own rather than
+    // wrapping round to a negative one.
     std::size_t first_row(const t_cstring& material, const t_fractional_number& length,
-                          const t_fractional_number* width) const;
+                          const t_fractional_number* width, int quantity) const;
     void append(t_waste_size_row row);
 };
 

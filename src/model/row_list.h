@@ -56,7 +56,7 @@ template <class T> class t_row_merger
     std::size_t add(const T& row, int32_t q)
     {
         const std::size_t found =
-            index.first(texts_of(row), row.length.to_double(), row.width.to_double(),
+            index.first(row.merge_place(),
                         [&](std::size_t i)
                         {
                             int32_t sum = 0;
@@ -77,15 +77,7 @@ template <class T> class t_row_merger
     std::vector<T>& rows;
     t_tolerant_index index;
 
-    // Rows that equal agree on these without regard to case.
-    static uint64_t texts_of(const T& row)
-    {
-        return t_tolerant_index::text_key(row.material.c_str(), row.label.c_str());
-    }
-    void file(std::size_t i)
-    {
-        index.add(texts_of(rows[i]), rows[i].length.to_double(), rows[i].width.to_double(), i);
-    }
+    void file(std::size_t i) { index.add(rows[i].merge_place(), i); }
 };
 
 // Every later row equal to an earlier one gives it its quantity and goes; the

@@ -15,6 +15,15 @@ bool t_stock_item::equals(const t_stock_item& o) const
            t_true_shape::outline_equals(shape.shape.get(), o.shape.shape.get());
 }
 
+t_index_place t_stock_item::merge_place() const
+{
+    uint64_t key = t_tolerant_index::text_key(material.c_str(), label.c_str());
+    for (const int64_t field : {int64_t{grain}, int64_t{use_it}, int64_t{priority}, int64_t{kind},
+                                int64_t{length_notation}, int64_t{width_notation}, int64_t{has_outline()}})
+        t_tolerant_index::add_number(key, field);
+    return {key, length.to_double(), width.to_double(), price};
+}
+
 bool t_stock_item::round_to_grid(int n)
 {
     return round_down_to_grid(length, n) || round_down_to_grid(width, n) || round_up_to_grid(trims.top, n) ||

@@ -6,6 +6,7 @@
 #include "core/fractional_number.h"
 #include "core/grinding.h"
 #include "core/shape_with_holes.h"
+#include "model/tolerant_index.h"
 
 #include <pugixml.hpp>
 
@@ -44,6 +45,9 @@ class t_stock_item
     // Same stock: quantity, id and index are not compared; texts without
     // regard to case, lengths and the price within 1e-6.
     bool equals(const t_stock_item& other) const;
+    // Rows that equal have the same key (of every field compared exactly)
+    // and lie within 1e-6 of each other in length (x), width (y) and price (z).
+    t_index_place merge_place() const;
     // Moves at most one value onto the grid of 1/n: sizes rounded down, then
     // the trims rounded up, so stock never grows by rounding.
     bool round_to_grid(int n);

@@ -51,6 +51,21 @@ enum t_apply_result
     apply_result_invalid_stock_row = 2
 };
 
+// Whether the result sheets may be ungrouped, and why not.
+enum t_ungroup_check
+{
+    ungroup_possible = 0,
+    // The copies would hold more pieces than max_run_units.
+    ungroup_past_pieces = 1,
+    // The copies would take more than max_ungrouped_bytes.
+    ungroup_past_memory = 2
+};
+
+// The most memory the sheets of a plan may take once ungrouped: what a plan
+// of max_run_units sheets of one piece each takes, with room for a few cuts,
+// offcuts and texts beside every piece (a run's plan takes far less).
+constexpr int64_t max_ungrouped_bytes = max_run_units * 4000;
+
 class t_analyzer
 {
   public:
@@ -258,16 +273,21 @@ class t_analyzer
     // replaces the results ends it, so that undo never puts back lists of a
     // plan no longer shown.
     void drop_undo_copies();
-    // Identical sheets become one whose quantity is the sum; returns sheets_grouped.
+    // Identical sheets become one whose quantity is the sum; returns
+    // sheets_grouped. A sum past 32 bits stays a sheet of its own. When memory
+    // runs out the sheets stay as they were (false).
     bool group_result_sheets();
     // Every sheet of quantity n becomes n sheets of quantity 1; true when any
-    // sheet stood for more than one. Sheets that cannot be ungrouped (below)
-    // stay as they are (false).
+    // sheet stood for more than one. Sheets that cannot be ungrouped (below),
+    // or whose copies cannot all be made, stay as they are with their
+    // quantities (false).
     bool ungroup_result_sheets();
-    // Each copy carries every piece of its sheet: ungrouping is refused when
-    // the copies would hold more pieces (a sheet without any counts as one)
-    // than a run can plan, max_run_units.
-    bool can_ungroup_result_sheets() const;
+    // Each copy carries every piece, cut, offcut and text of its sheet:
+    // ungrouping is refused when the copies would hold more pieces (a sheet
+    // without any counts as one) than a run can plan, max_run_units, or take
+    // more memory than max_ungrouped_bytes.
+    t_ungroup_check check_ungrouping() const;
+    bool can_ungroup_result_sheets() const { return check_ungrouping() == ungroup_possible; }
 
     // --- Plan CSV and the sample project.
     // Replaces the file atomically; false when it could not be written whole.
@@ -286,8 +306,6 @@ class t_analyzer
     // Marks the demand parts of the bar's pieces as used in the plan.
     void convert_linear_bar(int engine_bar, t_result_bar& bar);
     bool plan_names_valid_stock_rows() const;
-    void book_parts(const std::function<bool(const t_part&)>& matches, const t_cstring& material,
-                    int quantity);
     void collect_offcuts(t_stock_list& offcuts) const;
 };
 

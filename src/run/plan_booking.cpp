@@ -3,10 +3,12 @@
 
 #include "run/analyzer.h"
 
+#include "model/row_list.h"
 #include "model/unit_bound.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <new>
+#include <type_traits>
 
 namespace
 {
@@ -92,6 +94,103 @@ t_trim trims_reached(const t_waste_piece& waste, const t_result_board& board)
     if (fn::greater_or_equal(waste.bottom_x, board.length))
         reached.right = board.trim.right;
     return reached;
+// The part rows the pieces of a plan are booked on, found through an index of
+// what the pieces are matched on: a walk of every row for every piece made
+// booking 100 000 pieces quadratic. A piece still takes from the rows it
+// matches in list order.
+class t_part_row_finder
+{
+  public:
+    template <class Place> t_part_row_finder(std::vector<t_part>& rows, Place place_of) : rows(rows)
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            index.add(place_of(rows[i]), i);
+    }
+    // Takes `quantity` pieces from the rows filed near `place` that `matches`
+    // accepts, each row giving at most what it holds.
+    template <class Matches> void book(const t_index_place& place, Matches matches, int quantity)
+    {
+        int remaining = quantity;
+        if (remaining <= 0)
+            return;
+        // Quantities only fall while a plan is booked: a row at 0 gives nothing
+        // to any later piece.
+        index.walk(
+            place, [this](std::size_t i) { return rows[i].quantity <= 0; },
+            [&](std::size_t i)
+            {
+                t_part& part = rows[i];
+                if (!matches(part))
+                    return false;
+                const int take = std::max(0, std::min(part.quantity, remaining));
+                part.quantity -= take;
+                remaining -= take;
+                return remaining <= 0;
+            });
+    }
+
+  private:
+    std::vector<t_part>& rows;
+    t_tolerant_index index;
+};
+
+// What t_placed_piece::matches_part compares exactly, with the material: the
+// band names as a set, since a turned piece names them turned.
+uint64_t sheet_piece_key(const t_cstring& material, const t_cstring& label, const t_cstring& customer,
+                         int32_t color, unsigned char grain, const t_part_edge_bands& bands)
+{
+    uint64_t key = t_tolerant_index::text_key(material.c_str(), label.c_str());
+    t_tolerant_index::add_text(key, customer.c_str());
+    uint64_t names = 0;
+    for (const t_cstring* name : {&bands.top_name, &bands.left_name, &bands.bottom_name, &bands.right_name})
+        names += t_tolerant_index::text_key(name->c_str());
+    for (const int64_t field : {int64_t{color}, int64_t{grain}, static_cast<int64_t>(names)})
+        t_tolerant_index::add_number(key, field);
+    return key;
+}
+
+t_index_place sheet_part_place(const t_part& part)
+{
+    return {
+        sheet_piece_key(part.material, part.label, part.customer, part.color, part.grain, part.edge_bands),
+        part.length.to_double(), part.width.to_double()};
+}
+
+t_index_place sheet_piece_place(const t_placed_piece& piece, const t_cstring& material)
+{
+    const fn& along_part_length = piece.rotated ? piece.width : piece.length;
+    const fn& along_part_width = piece.rotated ? piece.length : piece.width;
+    return {
+        sheet_piece_key(material, piece.label, piece.customer, piece.color, piece.grain, piece.edge_bands),
+        along_part_length.to_double(), along_part_width.to_double()};
+}
+
+// What t_bar_piece::matches_part compares exactly, with the material.
+uint64_t bar_piece_key(const t_cstring& material, const t_cstring& label, const t_cstring& customer,
+                       int32_t color)
+{
+    uint64_t key = t_tolerant_index::text_key(material.c_str(), label.c_str());
+    t_tolerant_index::add_text(key, customer.c_str());
+    t_tolerant_index::add_number(key, color);
+    return key;
+}
+
+// Every later stock row equal to an earlier one gives it its quantity and
+// goes, the order of the rows that stay kept; each row finds the earlier one
+// through an index, not by a comparison with every row before it. A sum past
+// 32 bits is never formed: the row that cannot take it stays a row of its own.
+void merge_equal_stock_rows(std::vector<t_stock_item>& rows)
+{
+    std::vector<t_stock_item> merged;
+    merged.reserve(rows.size());
+    t_row_merger<t_stock_item> merger(merged);
+    for (const t_stock_item& row : rows)
+        if (row.quantity != 0)
+            merger.add(row, row.quantity);
+    merged.erase(std::remove_if(merged.begin(), merged.end(),
+                                [](const t_stock_item& item) { return item.quantity == 0; }),
+                 merged.end());
+    rows = std::move(merged);
 }
 
 } // namespace
@@ -110,22 +209,6 @@ bool t_analyzer::plan_names_valid_stock_rows() const
     return std::all_of(result_sheets.begin(), result_sheets.end(), sheet_ok) &&
            std::all_of(result_true_shape_sheets.begin(), result_true_shape_sheets.end(), shape_ok) &&
            std::all_of(result_bars.begin(), result_bars.end(), bar_ok);
-}
-
-void t_analyzer::book_parts(const std::function<bool(const t_part&)>& matches, const t_cstring& material,
-                            int quantity)
-{
-    int remaining = quantity;
-    for (t_part& part : parts->rows)
-    {
-        if (remaining <= 0)
-            return;
-        if (!matches(part) || !part.material.equals(material))
-            continue;
-        const int take = std::max(0, std::min(part.quantity, remaining));
-        part.quantity -= take;
-        remaining -= take;
-    }
 }
 
 void t_analyzer::collect_offcuts(t_stock_list& offcuts) const
@@ -198,54 +281,74 @@ t_apply_result t_analyzer::apply_solution()
     t_stock_list offcuts;
     collect_offcuts(offcuts);
 
-    for (t_result_sheet& sheet : result_sheets)
+    std::vector<t_part>& part_rows = parts->rows;
+    if (!result_sheets.empty())
     {
-        sheet.applied = 1;
-        row_at(*stock, sheet.board.stock_index).quantity -= sheet.quantity;
-        for (const t_placed_piece& placed : sheet.pieces)
+        t_part_row_finder rows(part_rows, sheet_part_place);
+        for (t_result_sheet& sheet : result_sheets)
         {
-            const t_placed_piece piece = at_demand_size(placed, technical_parameters->rectangular);
-            book_parts([&piece](const t_part& part) { return piece.matches_part(part); },
-                       sheet.board.material, sheet.quantity);
+            sheet.applied = 1;
+            row_at(*stock, sheet.board.stock_index).quantity -= sheet.quantity;
+            const t_cstring& material = sheet.board.material;
+            for (const t_placed_piece& placed : sheet.pieces)
+            {
+                const t_placed_piece piece = at_demand_size(placed, technical_parameters->rectangular);
+                rows.book(
+                    sheet_piece_place(piece, material),
+                    [&](const t_part& part)
+                    { return piece.matches_part(part) && part.material.equals(material); },
+                    sheet.quantity);
+            }
         }
     }
-    for (const t_result_true_shape_sheet& sheet : result_true_shape_sheets)
+    if (!result_true_shape_sheets.empty())
     {
-        row_at(*stock, sheet.stock_index).quantity -= sheet.quantity;
-        for (const t_placed_shape& shape : sheet.pieces)
-            book_parts([this, &shape](const t_part& part) { return shape.is_from_part(part, *parts); },
-                       sheet.material, sheet.quantity);
+        t_part_row_finder rows(part_rows, [](const t_part& part) { return part.merge_place(); });
+        for (const t_result_true_shape_sheet& sheet : result_true_shape_sheets)
+        {
+            row_at(*stock, sheet.stock_index).quantity -= sheet.quantity;
+            for (const t_placed_shape& shape : sheet.pieces)
+            {
+                // A placement that names no row of the demand matches none;
+                // the rows it matches equal the one it names.
+                if (shape.demand_index < 0 || shape.demand_index >= parts->count())
+                    continue;
+                rows.book(
+                    part_rows[static_cast<std::size_t>(shape.demand_index)].merge_place(),
+                    [&](const t_part& part)
+                    { return shape.is_from_part(part, *parts) && part.material.equals(sheet.material); },
+                    sheet.quantity);
+            }
+        }
     }
-    for (t_result_bar& bar : result_bars)
+    if (!result_bars.empty())
     {
-        bar.applied = 1;
-        for (const t_bar_piece& piece : bar.pieces)
-            book_parts([&piece](const t_part& part) { return piece.matches_part(part); }, bar.material,
-                       bar.quantity);
-        row_at(*stock, bar.stock_index).quantity -= bar.quantity;
+        t_part_row_finder rows(part_rows,
+                               [](const t_part& part) -> t_index_place {
+                                   return {
+                                       bar_piece_key(part.material, part.label, part.customer, part.color),
+                                       part.length.to_double()};
+                               });
+        for (t_result_bar& bar : result_bars)
+        {
+            bar.applied = 1;
+            for (const t_bar_piece& piece : bar.pieces)
+                rows.book(
+                    {bar_piece_key(bar.material, piece.label, piece.customer, piece.color),
+                     piece.length.to_double()},
+                    [&](const t_part& part)
+                    { return piece.matches_part(part) && part.material.equals(bar.material); },
+                    bar.quantity);
+            row_at(*stock, bar.stock_index).quantity -= bar.quantity;
+        }
     }
 
-    std::vector<t_part>& part_rows = parts->rows;
     part_rows.erase(std::remove_if(part_rows.begin(), part_rows.end(),
                                    [](const t_part& part) { return part.quantity == 0; }),
                     part_rows.end());
 
     stock->append_list(offcuts);
-    std::vector<t_stock_item>& stock_rows = stock->rows;
-    for (std::size_t k = 0; k < stock_rows.size(); ++k)
-    {
-        if (stock_rows[k].quantity == 0)
-            continue;
-        for (std::size_t m = k + 1; m < stock_rows.size(); ++m)
-            if (stock_rows[m].equals(stock_rows[k]))
-            {
-                stock_rows[k].quantity += stock_rows[m].quantity;
-                stock_rows[m].quantity = 0;
-            }
-    }
-    stock_rows.erase(std::remove_if(stock_rows.begin(), stock_rows.end(),
-                                    [](const t_stock_item& item) { return item.quantity == 0; }),
-                     stock_rows.end());
+    merge_equal_stock_rows(stock->rows);
 
     if (extra_components)
     {
@@ -332,70 +435,141 @@ void t_analyzer::undo_apply_solution()
 
 bool t_analyzer::group_result_sheets()
 {
-    sheets_grouped = 0;
+    // Where every sheet goes is worked out first, and the sheets move only
+    // when nothing more is allocated: memory running out on the way leaves
+    // the plan as it was.
+    std::vector<std::size_t> kept;
+    std::vector<int32_t> quantities;
     std::vector<t_result_sheet> grouped;
-    grouped.reserve(result_sheets.size());
-    // The sheets kept so far by key, in the order they were kept.
-    std::unordered_map<uint64_t, std::vector<std::size_t>> kept;
-    for (t_result_sheet& sheet : result_sheets)
+    bool any = false;
+    try
     {
-        std::vector<std::size_t>& same_key = kept[sheet.grouping_key()];
-        const auto same = std::find_if(same_key.begin(), same_key.end(),
-                                       [&](std::size_t k) { return grouped[k].equals(sheet, 1e-6); });
-        if (same != same_key.end())
+        // The sheets kept so far, by their key and price.
+        t_tolerant_index index;
+        for (std::size_t i = 0; i < result_sheets.size(); ++i)
         {
+            const t_result_sheet& sheet = result_sheets[i];
+            const t_index_place place{sheet.grouping_key(), sheet.board.sheet_price};
             // The taken sheet may itself stand for several.
-            grouped[*same].quantity += sheet.quantity;
-            sheets_grouped = 1;
+            const std::size_t same =
+                index.first(place,
+                            [&](std::size_t k)
+                            {
+                                int32_t sum = 0;
+                                return result_sheets[kept[k]].equals(sheet, 1e-6) &&
+                                       !__builtin_add_overflow(quantities[k], sheet.quantity, &sum);
+                            });
+            if (same != t_tolerant_index::none)
+            {
+                quantities[same] += sheet.quantity;
+                any = true;
+                continue;
+            }
+            index.add(place, kept.size());
+            kept.push_back(i);
+            quantities.push_back(sheet.quantity);
         }
-        else
-        {
-            same_key.push_back(grouped.size());
-            grouped.push_back(std::move(sheet));
-        }
+        grouped.reserve(kept.size());
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+    static_assert(std::is_nothrow_move_constructible<t_result_sheet>::value, "moving a sheet may throw");
+    for (std::size_t k = 0; k < kept.size(); ++k)
+    {
+        grouped.push_back(std::move(result_sheets[kept[k]]));
+        grouped.back().quantity = quantities[k];
     }
     result_sheets = std::move(grouped);
-    return sheets_grouped != 0;
+    sheets_grouped = any ? 1 : 0;
+    return any;
 }
 
 // A file holds no more units than a run can plan.
 static_assert(max_file_units == max_run_units, "file and run bounds differ");
 
-bool t_analyzer::can_ungroup_result_sheets() const
+namespace
+{
+// The memory one copy of the sheet takes: its records and the bytes of its
+// texts.
+int64_t copy_bytes(const t_result_sheet& sheet)
+{
+    int64_t bytes = static_cast<int64_t>(
+        sizeof(t_result_sheet) + sheet.pieces.size() * sizeof(t_placed_piece) +
+        sheet.cuts.size() * sizeof(t_cut_line) + sheet.wastes.size() * sizeof(t_waste_piece));
+    bytes += sheet.board.label.length() + sheet.board.material.length();
+    for (const t_placed_piece& piece : sheet.pieces)
+        bytes += piece.label.length() + piece.customer.length() + piece.edge_bands.top_name.length() +
+                 piece.edge_bands.left_name.length() + piece.edge_bands.bottom_name.length() +
+                 piece.edge_bands.right_name.length();
+    for (const t_waste_piece& waste : sheet.wastes)
+        bytes += waste.label.length();
+    return bytes;
+}
+} // namespace
+
+t_ungroup_check t_analyzer::check_ungrouping() const
 {
     // Results come from a run, which never places more than max_run_units
-    // pieces, or from a project whose quantities and pieces were bounded on
-    // reading one by one but not as their product: one sheet of 200 pieces
-    // standing for 100 000 would become twenty million pieces.
+    // pieces, or from a project whose quantities and records were bounded on
+    // reading one by one but not as their product: one sheet of 200 pieces,
+    // of 1 000 cuts or of a label of 100 kB standing for 100 000 would take
+    // gigabytes one by one.
     int64_t units = 0;
+    int64_t bytes = 0;
     for (const t_result_sheet& sheet : result_sheets)
     {
+        const int64_t copies = std::max<int64_t>(sheet.quantity, 1);
         const int64_t pieces = std::max(1, sheet.num_pieces());
-        if (!add_file_units(units, std::max<int64_t>(sheet.quantity, 1) * pieces))
-            return false;
+        if (!add_file_units(units, copies * pieces))
+            return ungroup_past_pieces;
+        const int64_t one = copy_bytes(sheet);
+        if (one > (max_ungrouped_bytes - bytes) / copies)
+            return ungroup_past_memory;
+        bytes += one * copies;
     }
-    return true;
+    return ungroup_possible;
 }
 
 bool t_analyzer::ungroup_result_sheets()
 {
     if (!can_ungroup_result_sheets())
         return false;
-    std::size_t copies = 0;
-    for (const t_result_sheet& sheet : result_sheets)
-        copies += static_cast<std::size_t>(std::max(sheet.quantity, 1));
-    bool any = false;
+    // The copies are made before the plan changes, so that memory running out
+    // on the way leaves every sheet and its quantity as they were; the
+    // sheets then move into place without allocating.
+    std::vector<t_result_sheet> copies;
     std::vector<t_result_sheet> single;
-    single.reserve(copies);
+    try
+    {
+        std::size_t count = 0;
+        for (const t_result_sheet& sheet : result_sheets)
+            count += static_cast<std::size_t>(std::max(sheet.quantity, 1));
+        single.reserve(count);
+        copies.reserve(count - result_sheets.size());
+        for (const t_result_sheet& sheet : result_sheets)
+            for (int copy = 1; copy < sheet.quantity; ++copy)
+            {
+                copies.push_back(sheet);
+                copies.back().quantity = 1;
+            }
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+    bool any = false;
+    auto copy = copies.begin();
     for (t_result_sheet& sheet : result_sheets)
     {
         const int n = sheet.quantity;
         if (n != 1)
             any = true;
         sheet.quantity = 1;
-        single.push_back(sheet);
-        for (int copy = 1; copy < n; ++copy)
-            single.push_back(sheet);
+        single.push_back(std::move(sheet));
+        for (int k = 1; k < n; ++k)
+            single.push_back(std::move(*copy++));
     }
     result_sheets = std::move(single);
     sheets_grouped = 0;

@@ -52,8 +52,7 @@ void t_analyzer::compute_edge_band_totals()
     edge_band_totals.clear();
     if (edge_bands)
         edge_band_totals.bands.reserve(static_cast<std::size_t>(edge_bands->count()));
-    for (const t_result_sheet& sheet : result_sheets)
-        edge_band_totals.add_result_sheet(sheet);
+    edge_band_totals.add_result_sheets(result_sheets);
 }
 
 void t_analyzer::compute_bar_statistics()

@@ -187,6 +187,9 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_setting_is_negative, "die instelling is negatief of nie 'n getal nie");
     set_ui_text(txt_the_sheets_stay_grouped, "Die plate bly gegroepeer: een vir een sou hulle meer as %1 "
                                              "stukke bevat, meer as wat een optimering maak.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Die plate bly gegroepeer: een vir een sou hul stukke, snitte, afsnye en tekste meer as %1 "
+                "MB geheue neem.");
     set_ui_text(txt_the_size_is_negative, "die grootte is negatief");
     set_ui_text(txt_the_size_is_not_a_number, "die grootte is nie 'n getal nie");
     set_ui_text(txt_the_size_is_too_small, "die grootte is te klein om te sny");

@@ -184,6 +184,9 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_setting_is_negative, "cilësimi është negativ ose nuk është numër");
     set_ui_text(txt_the_sheets_stay_grouped, "Fletët mbeten të grupuara: një nga një do të mbanin më shumë "
                                              "se %1 copë, më shumë se sa bën një optimizim.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Fletët mbeten të grupuara: një nga një copat, prerjet, mbetjet dhe tekstet e tyre do të "
+                "zinin më shumë se %1 MB memorie.");
     set_ui_text(txt_the_size_is_negative, "përmasa është negative");
     set_ui_text(txt_the_size_is_not_a_number, "përmasa nuk është numër");
     set_ui_text(txt_the_size_is_too_small, "përmasa është shumë e vogël për t'u prerë");

@@ -178,6 +178,9 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_setting_is_negative, "الإعداد سالب أو ليس رقمًا");
     set_ui_text(txt_the_sheets_stay_grouped,
                 "تبقى الألواح مجمّعة: منفردةً ستحمل أكثر من %1 قطعة، أكثر مما ينتجه تحسين واحد.");
+    set_ui_text(
+        txt_the_sheets_stay_grouped_by_memory,
+        "تبقى الألواح مجمّعة: منفردةً ستشغل قطعها وقطوعها وبقاياها ونصوصها أكثر من %1 ميغابايت من الذاكرة.");
     set_ui_text(txt_the_size_is_negative, "المقاس سالب");
     set_ui_text(txt_the_size_is_not_a_number, "المقاس ليس رقمًا");
     set_ui_text(txt_the_size_is_too_small, "المقاس أصغر من أن يُقص");

@@ -185,6 +185,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_setting_is_negative, "настройката е отрицателна или не е число");
     set_ui_text(txt_the_sheets_stay_grouped, "Листовете остават групирани: поотделно биха съдържали повече "
                                              "от %1 части, повече от една оптимизация.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Листовете остават групирани: поотделно техните части, разрези, остатъци и текстове биха "
+                "заели повече от %1 MB памет.");
     set_ui_text(txt_the_size_is_negative, "размерът е отрицателен");
     set_ui_text(txt_the_size_is_not_a_number, "размерът не е число");
     set_ui_text(txt_the_size_is_too_small, "размерът е твърде малък за рязане");

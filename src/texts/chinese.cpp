@@ -169,6 +169,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_setting_is_negative, "该设置为负数或不是数字");
     set_ui_text(txt_the_sheets_stay_grouped,
                 "板材保持分组：逐张展开将包含超过 %1 个工件，超出一次优化所能生成的数量。");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "板材保持分组：逐张展开后，其工件、切割线、余料和文字将占用超过 %1 MB 内存。");
     set_ui_text(txt_the_size_is_negative, "尺寸为负数");
     set_ui_text(txt_the_size_is_not_a_number, "尺寸不是数字");
     set_ui_text(txt_the_size_is_too_small, "尺寸太小，无法裁切");

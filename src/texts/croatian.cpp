@@ -178,6 +178,9 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_setting_is_negative, "postavka je negativna ili nije broj");
     set_ui_text(txt_the_sheets_stay_grouped, "Ploče ostaju grupirane: pojedinačno bi sadržavale više od %1 "
                                              "komada, više nego što daje jedna optimizacija.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Ploče ostaju grupirane: pojedinačno bi njihovi komadi, rezovi, ostaci i tekstovi zauzeli "
+                "više od %1 MB memorije.");
     set_ui_text(txt_the_size_is_negative, "mjera je negativna");
     set_ui_text(txt_the_size_is_not_a_number, "mjera nije broj");
     set_ui_text(txt_the_size_is_too_small, "mjera je premala za rezanje");

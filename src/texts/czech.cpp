@@ -182,6 +182,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_setting_is_negative, "nastavení je záporné nebo to není číslo");
     set_ui_text(txt_the_sheets_stay_grouped, "Desky zůstávají seskupené: jednotlivě by obsahovaly více než "
                                              "%1 dílů, více než vytvoří jedna optimalizace.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Desky zůstávají seskupené: jednotlivě by jejich díly, řezy, zbytky a texty zabraly více než "
+                "%1 MB paměti.");
     set_ui_text(txt_the_size_is_negative, "rozměr je záporný");
     set_ui_text(txt_the_size_is_not_a_number, "rozměr není číslo");
     set_ui_text(txt_the_size_is_too_small, "rozměr je příliš malý pro řezání");

@@ -182,6 +182,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_setting_is_negative, "indstillingen er negativ eller ikke et tal");
     set_ui_text(txt_the_sheets_stay_grouped, "Pladerne forbliver grupperet: én for én ville de rumme mere "
                                              "end %1 emner, mere end én optimering laver.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Pladerne forbliver grupperet: én for én ville deres emner, snit, reststykker og tekster "
+                "fylde mere end %1 MB hukommelse.");
     set_ui_text(txt_the_size_is_negative, "målet er negativt");
     set_ui_text(txt_the_size_is_not_a_number, "målet er ikke et tal");
     set_ui_text(txt_the_size_is_too_small, "målet er for lille til at skære");

@@ -188,6 +188,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_setting_is_negative, "de instelling is negatief of geen getal");
     set_ui_text(txt_the_sheets_stay_grouped, "De platen blijven gegroepeerd: één voor één zouden ze meer dan "
                                              "%1 stukken bevatten, meer dan één optimalisatie maakt.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "De platen blijven gegroepeerd: één voor één zouden hun stukken, zaagsneden, reststukken en "
+                "teksten meer dan %1 MB geheugen innemen.");
     set_ui_text(txt_the_size_is_negative, "de maat is negatief");
     set_ui_text(txt_the_size_is_not_a_number, "de maat is geen getal");
     set_ui_text(txt_the_size_is_too_small, "de maat is te klein om te zagen");

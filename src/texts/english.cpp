@@ -180,6 +180,9 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_setting_is_negative, "the setting is negative or not a number");
     set_ui_text(txt_the_sheets_stay_grouped, "The sheets stay grouped: one by one they would hold more than "
                                              "%1 pieces, more than one optimization makes.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "The sheets stay grouped: one by one their pieces, cuts, offcuts and texts would take more "
+                "than %1 MB of memory.");
     set_ui_text(txt_the_size_is_negative, "the size is negative");
     set_ui_text(txt_the_size_is_not_a_number, "the size is not a number");
     set_ui_text(txt_the_size_is_too_small, "the size is too small to cut");

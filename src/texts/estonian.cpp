@@ -181,6 +181,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_setting_is_negative, "seade on negatiivne või pole arv");
     set_ui_text(txt_the_sheets_stay_grouped, "Plaadid jäävad rühmitatuks: ükshaaval sisaldaksid need üle %1 "
                                              "detaili, rohkem kui üks optimeerimine teeb.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory, "Plaadid jäävad rühmitatuks: ükshaaval võtaksid nende "
+                                                       "detailid, lõiked, jäägid ja tekstid üle %1 MB mälu.");
     set_ui_text(txt_the_size_is_negative, "mõõt on negatiivne");
     set_ui_text(txt_the_size_is_not_a_number, "mõõt ei ole arv");
     set_ui_text(txt_the_size_is_too_small, "mõõt on lõikamiseks liiga väike");

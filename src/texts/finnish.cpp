@@ -183,6 +183,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_setting_is_negative, "asetus on negatiivinen tai ei ole luku");
     set_ui_text(txt_the_sheets_stay_grouped, "Levyt pysyvät ryhmiteltyinä: yksitellen niissä olisi yli %1 "
                                              "kappaletta, enemmän kuin yksi optimointi tekee.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Levyt pysyvät ryhmiteltyinä: yksitellen niiden kappaleet, leikkaukset, hukkapalat ja "
+                "tekstit veisivät yli %1 Mt muistia.");
     set_ui_text(txt_the_size_is_negative, "mitta on negatiivinen");
     set_ui_text(txt_the_size_is_not_a_number, "mitta ei ole luku");
     set_ui_text(txt_the_size_is_too_small, "mitta on liian pieni leikattavaksi");

@@ -190,6 +190,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_sheets_stay_grouped,
                 "Les feuilles restent groupées : une à une, elles contiendraient plus de %1 pièces, plus "
                 "qu'une optimisation n'en produit.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Les feuilles restent groupées : une à une, leurs pièces, coupes, chutes et textes "
+                "occuperaient plus de %1 Mo de mémoire.");
     set_ui_text(txt_the_size_is_negative, "la taille est négative");
     set_ui_text(txt_the_size_is_not_a_number, "la taille n'est pas un nombre");
     set_ui_text(txt_the_size_is_too_small, "la taille est trop petite pour être coupée");

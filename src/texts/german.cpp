@@ -185,6 +185,9 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_setting_is_negative, "die Einstellung ist negativ oder keine Zahl");
     set_ui_text(txt_the_sheets_stay_grouped, "Die Platten bleiben gruppiert: einzeln enthielten sie mehr als "
                                              "%1 Teile, mehr als eine Optimierung erzeugt.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Die Platten bleiben gruppiert: einzeln belegten ihre Teile, Schnitte, Reststücke und Texte "
+                "mehr als %1 MB Speicher.");
     set_ui_text(txt_the_size_is_negative, "die Größe ist negativ");
     set_ui_text(txt_the_size_is_not_a_number, "die Größe ist keine Zahl");
     set_ui_text(txt_the_size_is_too_small, "die Größe ist zu klein zum Schneiden");

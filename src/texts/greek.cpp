@@ -191,6 +191,9 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_sheets_stay_grouped,
                 "Τα φύλλα μένουν ομαδοποιημένα: ένα ένα θα περιείχαν περισσότερα από %1 κομμάτια, πάνω από "
                 "όσα δίνει μία βελτιστοποίηση.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Τα φύλλα μένουν ομαδοποιημένα: ένα ένα, τα κομμάτια, οι τομές, τα υπολείμματα και τα "
+                "κείμενά τους θα καταλάμβαναν πάνω από %1 MB μνήμης.");
     set_ui_text(txt_the_size_is_negative, "η διάσταση είναι αρνητική");
     set_ui_text(txt_the_size_is_not_a_number, "η διάσταση δεν είναι αριθμός");
     set_ui_text(txt_the_size_is_too_small, "η διάσταση είναι πολύ μικρή για κοπή");

@@ -177,6 +177,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_setting_is_negative, "सेटिंग ऋणात्मक है या संख्या नहीं है");
     set_ui_text(txt_the_sheets_stay_grouped,
                 "शीटें समूहित रहती हैं: अलग-अलग करने पर उनमें %1 से अधिक टुकड़े होंगे, जो एक अनुकूलन की सीमा से अधिक है।");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "शीटें समूहित रहती हैं: अलग-अलग करने पर उनके टुकड़े, कट, बचे टुकड़े और पाठ %1 MB से अधिक मेमोरी लेंगे।");
     set_ui_text(txt_the_size_is_negative, "आकार ऋणात्मक है");
     set_ui_text(txt_the_size_is_not_a_number, "आकार संख्या नहीं है");
     set_ui_text(txt_the_size_is_too_small, "आकार काटने के लिए बहुत छोटा है");

@@ -181,6 +181,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_setting_is_negative, "a beállítás negatív vagy nem szám");
     set_ui_text(txt_the_sheets_stay_grouped, "A táblák csoportosítva maradnak: egyenként több mint %1 "
                                              "darabot tartalmaznának, többet, mint egy optimalizálás.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "A táblák csoportosítva maradnak: egyenként a darabjaik, vágásaik, maradékaik és szövegeik "
+                "több mint %1 MB memóriát foglalnának.");
     set_ui_text(txt_the_size_is_negative, "a méret negatív");
     set_ui_text(txt_the_size_is_not_a_number, "a méret nem szám");
     set_ui_text(txt_the_size_is_too_small, "a méret túl kicsi a vágáshoz");

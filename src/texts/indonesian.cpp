@@ -182,6 +182,9 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_setting_is_negative, "pengaturan negatif atau bukan angka");
     set_ui_text(txt_the_sheets_stay_grouped, "Lembar tetap dikelompokkan: satu per satu akan memuat lebih "
                                              "dari %1 potongan, melebihi satu optimasi.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Lembar tetap dikelompokkan: satu per satu potongan, garis potong, sisa, dan teksnya akan "
+                "memakai lebih dari %1 MB memori.");
     set_ui_text(txt_the_size_is_negative, "ukuran negatif");
     set_ui_text(txt_the_size_is_not_a_number, "ukuran bukan angka");
     set_ui_text(txt_the_size_is_too_small, "ukuran terlalu kecil untuk dipotong");

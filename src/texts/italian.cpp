@@ -186,6 +186,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_setting_is_negative, "l'impostazione è negativa o non è un numero");
     set_ui_text(txt_the_sheets_stay_grouped, "I pannelli restano raggruppati: uno per uno conterrebbero più "
                                              "di %1 pezzi, più di quanti ne produca un'ottimizzazione.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "I pannelli restano raggruppati: uno per uno i loro pezzi, tagli, sfridi e testi "
+                "occuperebbero più di %1 MB di memoria.");
     set_ui_text(txt_the_size_is_negative, "la dimensione è negativa");
     set_ui_text(txt_the_size_is_not_a_number, "la dimensione non è un numero");
     set_ui_text(txt_the_size_is_too_small, "la dimensione è troppo piccola per il taglio");

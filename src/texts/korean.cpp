@@ -178,6 +178,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_setting_is_negative, "설정 값이 음수이거나 숫자가 아닙니다");
     set_ui_text(txt_the_sheets_stay_grouped, "판재는 묶인 채로 둡니다: 하나씩 풀면 %1개가 넘는 조각이 되어 "
                                              "한 번의 최적화가 만드는 양을 넘습니다.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory, "판재는 묶인 채로 둡니다: 하나씩 풀면 조각, 절단선, "
+                                                       "잔재와 텍스트가 %1 MB가 넘는 메모리를 차지합니다.");
     set_ui_text(txt_the_size_is_negative, "크기가 음수입니다");
     set_ui_text(txt_the_size_is_not_a_number, "크기가 숫자가 아닙니다");
     set_ui_text(txt_the_size_is_too_small, "크기가 너무 작아 자를 수 없습니다");

@@ -183,6 +183,9 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_setting_is_negative, "iestatījums ir negatīvs vai nav skaitlis");
     set_ui_text(txt_the_sheets_stay_grouped, "Loksnes paliek grupētas: pa vienai tajās būtu vairāk nekā %1 "
                                              "detaļu, vairāk nekā rada viena optimizācija.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Loksnes paliek grupētas: pa vienai to detaļas, griezumi, atgriezumi un teksti aizņemtu "
+                "vairāk nekā %1 MB atmiņas.");
     set_ui_text(txt_the_size_is_negative, "izmērs ir negatīvs");
     set_ui_text(txt_the_size_is_not_a_number, "izmērs nav skaitlis");
     set_ui_text(txt_the_size_is_too_small, "izmērs ir pārāk mazs griešanai");

@@ -182,6 +182,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_setting_is_negative, "nustatymas neigiamas arba ne skaičius");
     set_ui_text(txt_the_sheets_stay_grouped, "Lakštai lieka sugrupuoti: po vieną juose būtų daugiau nei %1 "
                                              "detalių, daugiau nei sukuria vienas optimizavimas.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Lakštai lieka sugrupuoti: po vieną jų detalės, pjūviai, atraižos ir tekstai užimtų daugiau "
+                "nei %1 MB atminties.");
     set_ui_text(txt_the_size_is_negative, "matmuo neigiamas");
     set_ui_text(txt_the_size_is_not_a_number, "matmuo nėra skaičius");
     set_ui_text(txt_the_size_is_too_small, "matmuo per mažas pjauti");

@@ -183,6 +183,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_setting_is_negative, "tetapan adalah negatif atau bukan nombor");
     set_ui_text(txt_the_sheets_stay_grouped, "Kepingan kekal dikumpulkan: satu demi satu ia akan memuatkan "
                                              "lebih daripada %1 kepingan, melebihi satu pengoptimuman.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Kepingan kekal dikumpulkan: satu demi satu, kepingan, potongan, sisa dan teksnya akan "
+                "menggunakan lebih daripada %1 MB memori.");
     set_ui_text(txt_the_size_is_negative, "saiz adalah negatif");
     set_ui_text(txt_the_size_is_not_a_number, "saiz bukan nombor");
     set_ui_text(txt_the_size_is_too_small, "saiz terlalu kecil untuk dipotong");

@@ -184,6 +184,9 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_setting_is_negative, "innstillingen er negativ eller ikke et tall");
     set_ui_text(txt_the_sheets_stay_grouped, "Platene forblir gruppert: én og én ville de inneholde mer enn "
                                              "%1 deler, mer enn én optimalisering lager.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Platene forblir gruppert: én og én ville delene, snittene, restbitene og tekstene deres ta "
+                "mer enn %1 MB minne.");
     set_ui_text(txt_the_size_is_negative, "målet er negativt");
     set_ui_text(txt_the_size_is_not_a_number, "målet er ikke et tall");
     set_ui_text(txt_the_size_is_too_small, "målet er for lite til å kappe");

@@ -181,6 +181,9 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_setting_is_negative, "ustawienie jest ujemne lub nie jest liczbą");
     set_ui_text(txt_the_sheets_stay_grouped, "Płyty pozostają zgrupowane: pojedynczo zawierałyby ponad %1 "
                                              "elementów, więcej niż tworzy jedna optymalizacja.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Płyty pozostają zgrupowane: pojedynczo ich elementy, cięcia, odpady i teksty zajęłyby ponad "
+                "%1 MB pamięci.");
     set_ui_text(txt_the_size_is_negative, "wymiar jest ujemny");
     set_ui_text(txt_the_size_is_not_a_number, "wymiar nie jest liczbą");
     set_ui_text(txt_the_size_is_too_small, "wymiar jest za mały do cięcia");

@@ -186,6 +186,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_setting_is_negative, "a definição é negativa ou não é um número");
     set_ui_text(txt_the_sheets_stay_grouped, "As chapas ficam agrupadas: uma a uma conteriam mais de %1 "
                                              "peças, mais do que uma otimização produz.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "As chapas ficam agrupadas: uma a uma, as suas peças, cortes, sobras e textos ocupariam mais "
+                "de %1 MB de memória.");
     set_ui_text(txt_the_size_is_negative, "o tamanho é negativo");
     set_ui_text(txt_the_size_is_not_a_number, "o tamanho não é um número");
     set_ui_text(txt_the_size_is_too_small, "o tamanho é pequeno demais para cortar");

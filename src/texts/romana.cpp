@@ -187,6 +187,9 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_setting_is_negative, "setarea este negativă sau nu este un număr");
     set_ui_text(txt_the_sheets_stay_grouped, "Plăcile rămân grupate: una câte una ar conține peste %1 piese, "
                                              "mai mult decât produce o optimizare.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Plăcile rămân grupate: una câte una, piesele, tăieturile, resturile și textele lor ar ocupa "
+                "peste %1 MB de memorie.");
     set_ui_text(txt_the_size_is_negative, "dimensiunea este negativă");
     set_ui_text(txt_the_size_is_not_a_number, "dimensiunea nu este un număr");
     set_ui_text(txt_the_size_is_too_small, "dimensiunea este prea mică pentru tăiere");

@@ -181,6 +181,9 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_setting_is_negative, "параметр отрицателен или не является числом");
     set_ui_text(txt_the_sheets_stay_grouped, "Листы остаются сгруппированными: по отдельности они содержали "
                                              "бы более %1 деталей, больше, чем даёт одна оптимизация.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Листы остаются сгруппированными: по отдельности их детали, резы, обрезки и тексты заняли бы "
+                "более %1 МБ памяти.");
     set_ui_text(txt_the_size_is_negative, "размер отрицателен");
     set_ui_text(txt_the_size_is_not_a_number, "размер не является числом");
     set_ui_text(txt_the_size_is_too_small, "размер слишком мал для реза");

@@ -181,6 +181,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_setting_is_negative, "nastavenie je záporné alebo nie je číslo");
     set_ui_text(txt_the_sheets_stay_grouped, "Dosky zostávajú zoskupené: jednotlivo by obsahovali viac ako "
                                              "%1 dielcov, viac, než vytvorí jedna optimalizácia.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory, "Dosky zostávajú zoskupené: jednotlivo by ich dielce, "
+                                                       "rezy, zvyšky a texty zabrali viac ako %1 MB pamäte.");
     set_ui_text(txt_the_size_is_negative, "rozmer je záporný");
     set_ui_text(txt_the_size_is_not_a_number, "rozmer nie je číslo");
     set_ui_text(txt_the_size_is_too_small, "rozmer je príliš malý na rezanie");

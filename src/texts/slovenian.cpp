@@ -178,6 +178,9 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_setting_is_negative, "nastavitev je negativna ali ni število");
     set_ui_text(txt_the_sheets_stay_grouped, "Plošče ostanejo združene: posamično bi vsebovale več kot %1 "
                                              "kosov, več, kot jih da ena optimizacija.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Plošče ostanejo združene: posamično bi njihovi kosi, rezi, ostanki in besedila zasedli več "
+                "kot %1 MB pomnilnika.");
     set_ui_text(txt_the_size_is_negative, "mera je negativna");
     set_ui_text(txt_the_size_is_not_a_number, "mera ni število");
     set_ui_text(txt_the_size_is_too_small, "mera je premajhna za rez");

@@ -184,6 +184,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_setting_is_negative, "el ajuste es negativo o no es un número");
     set_ui_text(txt_the_sheets_stay_grouped, "Los tableros siguen agrupados: uno a uno tendrían más de %1 "
                                              "piezas, más de las que produce una optimización.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Los tableros siguen agrupados: uno a uno, sus piezas, cortes, retales y textos ocuparían "
+                "más de %1 MB de memoria.");
     set_ui_text(txt_the_size_is_negative, "el tamaño es negativo");
     set_ui_text(txt_the_size_is_not_a_number, "el tamaño no es un número");
     set_ui_text(txt_the_size_is_too_small, "el tamaño es demasiado pequeño para cortarlo");

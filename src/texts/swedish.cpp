@@ -183,6 +183,9 @@ void fill_ui_texts_swedish()
     set_ui_text(
         txt_the_sheets_stay_grouped,
         "Skivorna förblir grupperade: en och en skulle de rymma mer än %1 delar, mer än en optimering gör.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Skivorna förblir grupperade: en och en skulle deras delar, snitt, restbitar och texter ta "
+                "mer än %1 MB minne.");
     set_ui_text(txt_the_size_is_negative, "måttet är negativt");
     set_ui_text(txt_the_size_is_not_a_number, "måttet är inte ett tal");
     set_ui_text(txt_the_size_is_too_small, "måttet är för litet för att skära");

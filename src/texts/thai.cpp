@@ -173,6 +173,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_setting_is_negative, "ค่าที่ตั้งติดลบหรือไม่ใช่ตัวเลข");
     set_ui_text(txt_the_sheets_stay_grouped,
                 "แผ่นยังคงจัดกลุ่มไว้เพราะหากแยกทีละแผ่นจะมีชิ้นงานมากกว่า %1 ชิ้นซึ่งเกินกว่าที่การคำนวณหนึ่งครั้งสร้างได้");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "แผ่นยังคงจัดกลุ่มไว้เพราะหากแยกทีละแผ่นชิ้นงานรอยตัดเศษและข้อความจะใช้หน่วยความจำมากกว่า %1 เมกะไบต์");
     set_ui_text(txt_the_size_is_negative, "ขนาดติดลบ");
     set_ui_text(txt_the_size_is_not_a_number, "ขนาดไม่ใช่ตัวเลข");
     set_ui_text(txt_the_size_is_too_small, "ขนาดเล็กเกินกว่าจะตัดได้");

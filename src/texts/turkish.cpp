@@ -180,6 +180,9 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_setting_is_negative, "ayar negatif ya da sayı değil");
     set_ui_text(txt_the_sheets_stay_grouped, "Levhalar gruplu kalır: tek tek açılırsa %1 parçadan fazlasını "
                                              "içerirlerdi, bu bir optimizasyonun ürettiğinden fazladır.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Levhalar gruplu kalır: tek tek açılırsa parçaları, kesimleri, artıkları ve metinleri %1 "
+                "MB'tan fazla bellek kaplardı.");
     set_ui_text(txt_the_size_is_negative, "boyut negatif");
     set_ui_text(txt_the_size_is_not_a_number, "boyut bir sayı değil");
     set_ui_text(txt_the_size_is_too_small, "boyut kesmek için çok küçük");

@@ -170,6 +170,7 @@
     X(txt_the_range_for_scrap, 352)                                                                          \
     X(txt_the_setting_is_negative, 352)                                                                      \
     X(txt_the_sheets_stay_grouped, 352)                                                                      \
+    X(txt_the_sheets_stay_grouped_by_memory, 352)                                                            \
     X(txt_the_size_is_negative, 352)                                                                         \
     X(txt_the_size_is_not_a_number, 352)                                                                     \
     X(txt_the_size_is_too_small, 352)                                                                        \

@@ -179,6 +179,9 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_setting_is_negative, "параметр від'ємний або не є числом");
     set_ui_text(txt_the_sheets_stay_grouped, "Аркуші залишаються згрупованими: окремо вони містили б понад "
                                              "%1 деталей, більше, ніж дає одна оптимізація.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Аркуші залишаються згрупованими: окремо їхні деталі, різи, обрізки й тексти зайняли б понад "
+                "%1 МБ пам'яті.");
     set_ui_text(txt_the_size_is_negative, "розмір від'ємний");
     set_ui_text(txt_the_size_is_not_a_number, "розмір не є числом");
     set_ui_text(txt_the_size_is_too_small, "розмір занадто малий для різу");

@@ -179,6 +179,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_setting_is_negative, "thiết lập bị âm hoặc không phải là số");
     set_ui_text(txt_the_sheets_stay_grouped, "Các tấm vẫn được nhóm: tách riêng từng tấm sẽ chứa hơn %1 chi "
                                              "tiết, vượt quá một lần tối ưu hóa tạo ra.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_memory,
+                "Các tấm vẫn được nhóm: tách riêng từng tấm, chi tiết, đường cắt, phần dư và văn bản của "
+                "chúng sẽ chiếm hơn %1 MB bộ nhớ.");
     set_ui_text(txt_the_size_is_negative, "kích thước bị âm");
     set_ui_text(txt_the_size_is_not_a_number, "kích thước không phải là số");
     set_ui_text(txt_the_size_is_too_small, "kích thước quá nhỏ để cắt");

@@ -772,41 +772,64 @@ void write_results_project(const std::string& path, std::vector<t_result_sheet> 
     ASSERT_TRUE(save_project_file(path, content));
 }
 
-// One sheet of 200 pieces standing for more copies than a run could fill, in
-// a project opened with grouping off (as a setting saved earlier may say):
-// the sheet stays grouped, with the box ticked, and the window says why.
+// Sheets whose copies would hold more than a run makes, in a project opened
+// with grouping off (as a setting saved earlier may say): one sheet of 200
+// pieces standing for more copies than a run could fill, or a file of some
+// 100 kB whose one sheet of one piece stands for 99 999 with 1 000 cuts or a
+// label of 100 kB. The sheet stays grouped with its quantity, the box ticked,
+// and the window says why.
 TEST_F(gui_grid_files_test, a_project_whose_copies_would_pass_the_bound_opens_grouped_and_says_why)
 {
-    t_result_sheet sheet;
-    sheet.board.length = t_fractional_number::from_int(2800);
-    sheet.board.width = t_fractional_number::from_int(2070);
-    sheet.quantity = static_cast<int32_t>(max_file_units);
-    for (int k = 0; k < 200; ++k)
+    const std::string pieces_reason = fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)});
+    const std::string memory_reason =
+        fill_text(txt_the_sheets_stay_grouped_by_memory, {std::to_string(max_ungrouped_bytes / 1000000)});
+    const struct
     {
-        t_placed_piece piece;
-        piece.length = piece.width = piece.bottom_y = t_fractional_number::from_int(10);
-        piece.top_x = t_fractional_number::from_int(10 * k);
-        piece.bottom_x = t_fractional_number::from_int(10 * k + 10);
-        sheet.pieces.push_back(piece);
-    }
-    write_results_project(folder + "copies.xml", {sheet});
+        const char* what;
+        int pieces;
+        int cuts;
+        std::size_t label_bytes;
+        int32_t quantity;
+        const std::string& reason;
+    } cases[] = {{"200 pieces", 200, 0, 0, static_cast<int32_t>(max_file_units), pieces_reason},
+                 {"1 000 cuts", 1, 1000, 0, 99999, memory_reason},
+                 {"a label of 100 kB", 1, 0, 100000, 99999, memory_reason}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        t_result_sheet sheet;
+        sheet.board.length = t_fractional_number::from_int(2800);
+        sheet.board.width = t_fractional_number::from_int(2070);
+        sheet.board.label = std::string(c.label_bytes, 'L').c_str();
+        sheet.quantity = c.quantity;
+        for (int k = 0; k < c.pieces; ++k)
+        {
+            t_placed_piece piece;
+            piece.length = piece.width = piece.bottom_y = t_fractional_number::from_int(10);
+            piece.top_x = t_fractional_number::from_int(10 * k);
+            piece.bottom_x = t_fractional_number::from_int(10 * k + 10);
+            sheet.pieces.push_back(piece);
+        }
+        sheet.cuts.resize(static_cast<std::size_t>(c.cuts));
+        write_results_project(folder + "copies.xml", {sheet});
 
-    interface_config.interface_settings.group_similar_layout = false;
-    main_window->group_sheets_check->SetValue(false);
-    t_project_answers answers{open_project, {}, ""};
-    answer_project_windows(answers);
-    prompted.file_answers = {folder + "copies.xml"};
-    prompted.messages.clear();
-    press(main_window->project_button);
-    settle_windows();
-    ASSERT_EQ(analyzer->result_sheets.size(), 1u);
-    EXPECT_EQ(analyzer->result_sheets[0].quantity, sheet.quantity);
-    EXPECT_TRUE(main_window->group_sheets_check->GetValue());
-    EXPECT_EQ(main_window->sheet_button_sizer->GetItemCount(), 1u);
-    // After the question about the parts changed in the grid.
-    ASSERT_FALSE(prompted.messages.empty());
-    EXPECT_EQ(prompted.messages.back().text,
-              fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)}));
+        interface_config.interface_settings.group_similar_layout = false;
+        main_window->group_sheets_check->SetValue(false);
+        t_project_answers answers{open_project, {}, ""};
+        answer_project_windows(answers);
+        prompted.file_answers = {folder + "copies.xml"};
+        prompted.messages.clear();
+        press(main_window->project_button);
+        settle_windows();
+        ASSERT_EQ(analyzer->result_sheets.size(), 1u);
+        EXPECT_EQ(analyzer->result_sheets[0].quantity, sheet.quantity);
+        EXPECT_EQ(analyzer->result_sheets[0].num_cuts(), c.cuts);
+        EXPECT_TRUE(main_window->group_sheets_check->GetValue());
+        EXPECT_EQ(main_window->sheet_button_sizer->GetItemCount(), 1u);
+        // After the question about the parts changed in the grid.
+        ASSERT_FALSE(prompted.messages.empty());
+        EXPECT_EQ(prompted.messages.back().text, c.reason);
+    }
 }
 
 // More sheets than the toolkit has window ids: the project opens with a strip

@@ -14,6 +14,7 @@
 #include <wx/splitter.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -423,27 +424,65 @@ TEST_F(gui_results_test, every_result_bar_button_stays_whole_through_accept_and_
     capture_window(main_window, "result_bar_after_accept");
 }
 
-// Ungrouped, every copy carries all the pieces of its sheet: a sheet standing
-// for more copies than a run could fill stays grouped, and says why, when the box is unticked.
+// Ungrouped, every copy carries all the pieces, cuts and texts of its sheet: a
+// sheet standing for more copies than a run could fill, or whose copies would
+// take gigabytes (1 000 cuts or a label of 100 kB each), stays grouped with
+// its quantity, and says why, when the box is unticked.
 TEST_F(gui_results_test, sheets_whose_copies_would_pass_the_bound_stay_grouped_and_say_why_when_unticked)
 {
     plan_sample_now();
-    t_result_sheet sheet = analyzer->result_sheets.front();
-    ASSERT_GT(sheet.num_pieces(), 0);
-    sheet.quantity = static_cast<int32_t>(max_run_units / sheet.num_pieces() + 1);
-    analyzer->result_sheets = {sheet};
-    set_check(main_window->group_sheets_check, true);
-    ASSERT_EQ(sheet_buttons().size(), 1u);
+    const t_result_sheet planned = analyzer->result_sheets.front();
+    ASSERT_GT(planned.num_pieces(), 0);
+    const std::string pieces_reason = fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)});
+    const std::string memory_reason =
+        fill_text(txt_the_sheets_stay_grouped_by_memory, {std::to_string(max_ungrouped_bytes / 1000000)});
+    const struct
+    {
+        const char* what;
+        std::function<void(t_result_sheet&)> change;
+        const std::string& reason;
+    } cases[] = {
+        {"pieces",
+         [&](t_result_sheet& s)
+         { s.quantity = static_cast<int32_t>(max_run_units / planned.num_pieces() + 1); },
+         pieces_reason},
+        {"cuts",
+         [](t_result_sheet& s)
+         {
+             s.pieces.resize(1);
+             s.cuts.resize(1000);
+             s.quantity = 99999;
+         },
+         memory_reason},
+        {"label",
+         [](t_result_sheet& s)
+         {
+             s.pieces.resize(1);
+             s.board.label = std::string(100000, 'L').c_str();
+             s.quantity = 99999;
+         },
+         memory_reason},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        t_result_sheet sheet = planned;
+        c.change(sheet);
+        analyzer->result_sheets = {sheet};
+        set_check(main_window->group_sheets_check, true);
+        ASSERT_EQ(sheet_buttons().size(), 1u);
+        prompted.messages.clear();
 
-    const std::string why = fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)});
-    set_check(main_window->group_sheets_check, false);
-    EXPECT_TRUE(main_window->group_sheets_check->GetValue());
-    EXPECT_TRUE(interface_config.interface_settings.group_similar_layout);
-    ASSERT_EQ(analyzer->result_sheets.size(), 1u);
-    EXPECT_EQ(analyzer->result_sheets[0].quantity, sheet.quantity);
-    EXPECT_EQ(sheet_buttons().size(), 1u);
-    ASSERT_EQ(prompted.messages.size(), 1u);
-    EXPECT_EQ(prompted.messages[0].text, why);
+        set_check(main_window->group_sheets_check, false);
+        EXPECT_TRUE(main_window->group_sheets_check->GetValue());
+        EXPECT_TRUE(interface_config.interface_settings.group_similar_layout);
+        ASSERT_EQ(analyzer->result_sheets.size(), 1u);
+        EXPECT_EQ(analyzer->result_sheets[0].quantity, sheet.quantity);
+        EXPECT_EQ(analyzer->result_sheets[0].num_cuts(), sheet.num_cuts());
+        EXPECT_EQ(sheet_buttons().size(), 1u);
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].text, c.reason);
+    }
 }
 
 TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accepted_and_say_why)

@@ -597,6 +597,60 @@ TEST(ProjectFile, ElementsPastWhatARunMakesRefuseTheFileBeforeItIsRead)
     }
 }
 
+namespace
+{
+// A project of the filled records whose sheet, bar and nested sheet stand
+// for the numbers given.
+std::string results_project(model_temp_folder& folder, int32_t sheets, int32_t bars, int32_t nested)
+{
+    project saved;
+    saved.fill();
+    saved.result_sheets[0].quantity = sheets;
+    saved.cut_bars[0].quantity = bars;
+    saved.true_shape_sheets[0].quantity = nested;
+    t_project_save_choice all;
+    all.parts = all.stock = all.technical = all.results = true;
+    const std::string path = folder.file("results.xml");
+    EXPECT_TRUE(save_true_shape_project_file(path, saved.content(), all));
+    return path;
+}
+} // namespace
+
+// No run makes a result that stands for no sheet or bar; such a sheet read
+// in was taken, and ungrouping then made one sheet of it (one more sheet's
+// pieces counted). The file is refused, naming the quantity, and nothing the
+// user holds changes.
+TEST(ProjectFile, AResultThatStandsForNoSheetOrBarRefusesTheFile)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const struct
+    {
+        const char* what;
+        int32_t sheets, bars, nested;
+    } cases[] = {{"sheet", 0, 1, 1}, {"bar", 1, 0, 1}, {"nested sheet", 1, 1, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = results_project(folder, c.sheets, c.bars, c.nested);
+        for (const auto load : {load_project_file, load_true_shape_project_file})
+        {
+            project loaded;
+            loaded.fill();
+            const t_file_result result = load(path, loaded.content(), everything());
+            EXPECT_FALSE(result);
+            const std::string ending = ": Quantity 0";
+            EXPECT_TRUE(
+                result.message.size() >= ending.size() &&
+                result.message.compare(result.message.size() - ending.size(), ending.size(), ending) == 0)
+                << result.message;
+            EXPECT_EQ(loaded.parts.count(), 2);
+            ASSERT_EQ(loaded.result_sheets.size(), 1u);
+            EXPECT_EQ(loaded.result_sheets[0].quantity, 2);
+        }
+    }
+}
+
 // The bound is the run's: the results of one run, up to max_file_units
 // sheets and bars together, load; one more, or a negative count, does not.
 TEST(ProjectFile, ResultQuantitiesAreBoundedLikeARun)
@@ -608,19 +662,11 @@ TEST(ProjectFile, ResultQuantitiesAreBoundedLikeARun)
         int32_t sheets, bars, nested;
         bool loads;
     } cases[] = {{99998, 1, 1, true},           {99999, 1, 1, false}, {1, 100000, 0, false},
-                 {0, 0, 99998, true},           {1, -1, 1, false},    {2147483647, 2147483647, 1, false},
+                 {1, 1, 99998, true},           {1, -1, 1, false},    {2147483647, 2147483647, 1, false},
                  {1, 1, -2147483647 - 1, false}};
     for (const auto& c : cases)
     {
-        project saved;
-        saved.fill();
-        saved.result_sheets[0].quantity = c.sheets;
-        saved.cut_bars[0].quantity = c.bars;
-        saved.true_shape_sheets[0].quantity = c.nested;
-        t_project_save_choice all;
-        all.parts = all.stock = all.technical = all.results = true;
-        const std::string path = folder.file("results.xml");
-        ASSERT_TRUE(save_true_shape_project_file(path, saved.content(), all));
+        const std::string path = results_project(folder, c.sheets, c.bars, c.nested);
         project loaded;
         const t_file_result result = load_true_shape_project_file(path, loaded.content(), everything());
         EXPECT_EQ(static_cast<bool>(result), c.loads) << c.sheets << ' ' << c.bars << ' ' << c.nested;

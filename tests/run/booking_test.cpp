@@ -1,5 +1,6 @@
 // Booking an accepted plan on the parts and stock, undoing it, grouping sheets.
 
+#include "failing_allocations.h"
 #include "run_test_support.h"
 
 #include "model/unit_bound.h"
@@ -8,61 +9,16 @@
 
 #include <pugixml.hpp>
 
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-t_placed_piece piece_of(const t_part& part, int demand_index, const char* x, const char* y)
-{
-    t_placed_piece piece;
-    piece.length = part.length;
-    piece.width = part.width;
-    piece.top_x = number(x);
-    piece.top_y = number(y);
-    piece.bottom_x = t_fractional_number::sum(piece.top_x, piece.length);
-    piece.bottom_y = t_fractional_number::sum(piece.top_y, piece.width);
-    piece.grain = part.grain;
-    piece.allow_rotation = part.allow_rotation;
-    piece.label = part.label;
-    piece.customer = part.customer;
-    piece.color = part.color;
-    piece.demand_index = demand_index;
-    return piece;
-}
-
-t_waste_piece waste_of(const char* x, const char* y, const char* length, const char* width)
-{
-    t_waste_piece waste;
-    waste.top_x = number(x);
-    waste.top_y = number(y);
-    waste.length = number(length);
-    waste.width = number(width);
-    waste.bottom_x = t_fractional_number::sum(waste.top_x, waste.length);
-    waste.bottom_y = t_fractional_number::sum(waste.top_y, waste.width);
-    return waste;
-}
-
-t_result_sheet sheet_of(const t_stock_list& stock, int row, int quantity)
-{
-    t_result_sheet sheet;
-    const t_stock_item& item = stock.rows[static_cast<std::size_t>(row)];
-    sheet.quantity = quantity;
-    sheet.board.length = item.length;
-    sheet.board.width = item.width;
-    sheet.board.bottom_x = item.length;
-    sheet.board.bottom_y = item.width;
-    sheet.board.trim = item.trims;
-    sheet.board.sheet_price = item.price;
-    sheet.board.grain = item.grain;
-    sheet.board.label = item.label;
-    sheet.board.material = item.material;
-    sheet.board.stock_index = row;
-    sheet.board.id = item.id;
-    return sheet;
-}
 
 // A hand-made plan on one material:
 //   sheet 0 (3 identical 1000 x 600 sheets): one piece of part 0 and three wastes
@@ -418,6 +374,158 @@ TEST(grouping, ungrouping_counts_the_pieces_of_every_copy)
         EXPECT_EQ(a.result_sheets[0].quantity, c.ungroups ? 1 : c.quantity);
         EXPECT_EQ(a.result_sheets.back().num_pieces(), 200);
     }
+}
+
+// Each copy carries every cut, offcut and text of its sheet too: a sheet of
+// one piece with 1 000 cuts, or a label of 100 kB, standing for thousands
+// passes the pieces' bound but would take gigabytes one by one. Such sheets
+// stay grouped, each with its quantity; small ones still ungroup.
+TEST(grouping, ungrouping_counts_the_cuts_offcuts_and_texts_of_every_copy)
+{
+    t_analyzer a;
+    a.stock->rows = {make_stock("5000", "5000", 9)};
+    a.parts->rows = {make_part("2", "1", 9)};
+    const std::string long_text(100000, 'x');
+    const struct
+    {
+        const char* what;
+        std::function<void(t_result_sheet&)> fill;
+        int32_t quantity;
+        bool ungroups;
+    } cases[] = {
+        {"1 000 cuts", [](t_result_sheet& s) { s.cuts.resize(1000); }, 4000, false},
+        {"1 000 offcuts", [](t_result_sheet& s) { s.wastes.resize(1000); }, 4000, false},
+        {"a board label of 100 kB", [&](t_result_sheet& s) { s.board.label = long_text.c_str(); }, 5000,
+         false},
+        {"a board material of 100 kB", [&](t_result_sheet& s) { s.board.material = long_text.c_str(); }, 5000,
+         false},
+        {"a piece label of 100 kB", [&](t_result_sheet& s) { s.pieces[0].label = long_text.c_str(); }, 5000,
+         false},
+        {"a customer of 100 kB", [&](t_result_sheet& s) { s.pieces[0].customer = long_text.c_str(); }, 5000,
+         false},
+        {"an edge band name of 100 kB",
+         [&](t_result_sheet& s) { s.pieces[0].edge_bands.left_name = long_text.c_str(); }, 5000, false},
+        {"an offcut label of 100 kB",
+         [&](t_result_sheet& s)
+         {
+             s.wastes.resize(1);
+             s.wastes[0].label = long_text.c_str();
+         },
+         5000, false},
+        {"1 000 cuts on few copies", [](t_result_sheet& s) { s.cuts.resize(1000); }, 10, true},
+        {"a label of 100 kB on few copies", [&](t_result_sheet& s) { s.board.label = long_text.c_str(); }, 10,
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        t_result_sheet sheet = sheet_of(*a.stock, 0, c.quantity);
+        sheet.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+        c.fill(sheet);
+        t_result_sheet other = sheet_of(*a.stock, 0, 2);
+        other.pieces = {piece_of(a.parts->rows[0], 0, "10", "0")};
+        a.result_sheets = {other, sheet};
+        EXPECT_EQ(a.check_ungrouping(), c.ungroups ? ungroup_possible : ungroup_past_memory);
+        EXPECT_EQ(a.ungroup_result_sheets(), c.ungroups);
+        if (c.ungroups)
+        {
+            ASSERT_EQ(a.result_sheets.size(), static_cast<std::size_t>(c.quantity) + 2);
+            EXPECT_EQ(a.result_sheets.back().quantity, 1);
+            EXPECT_EQ(a.result_sheets.back().num_cuts(), sheet.num_cuts());
+            continue;
+        }
+        ASSERT_EQ(a.result_sheets.size(), 2u);
+        EXPECT_EQ(a.result_sheets[0].quantity, 2);
+        EXPECT_EQ(a.result_sheets[1].quantity, c.quantity);
+        EXPECT_EQ(a.result_sheets[1].num_cuts(), sheet.num_cuts());
+        EXPECT_EQ(a.result_sheets[1].board.label.str(), sheet.board.label.str());
+    }
+}
+
+// Memory that runs out while the copies are made leaves the plan as it was:
+// every sheet, in its order, with its quantity and all its pieces. Nothing is
+// thrown at the caller.
+TEST(grouping, an_ungrouping_that_runs_out_of_memory_leaves_the_plan_as_it_was)
+{
+    t_analyzer a;
+    a.stock->rows = {make_stock("100000", "100", 9)};
+    a.parts->rows = {make_part("2", "1", 9)};
+    t_result_sheet small = sheet_of(*a.stock, 0, 3);
+    small.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+    // A copy of its pieces is one block of megabytes, refused below.
+    t_result_sheet large = sheet_of(*a.stock, 0, 2);
+    for (int k = 0; k < 20000; ++k)
+        large.pieces.push_back(piece_of(a.parts->rows[0], 0, std::to_string(2 * k).c_str(), "10"));
+    a.result_sheets = {small, large, small};
+    ASSERT_TRUE(a.can_ungroup_result_sheets());
+
+    bool ungrouped = true;
+    {
+        const t_large_allocations_fail fail(1000000);
+        const std::size_t refused_before = t_large_allocations_fail::refused();
+        EXPECT_NO_THROW(ungrouped = a.ungroup_result_sheets());
+        EXPECT_GT(t_large_allocations_fail::refused(), refused_before);
+    }
+    EXPECT_FALSE(ungrouped);
+    ASSERT_EQ(a.result_sheets.size(), 3u);
+    EXPECT_EQ(a.result_sheets[0].quantity, 3);
+    EXPECT_EQ(a.result_sheets[1].quantity, 2);
+    EXPECT_EQ(a.result_sheets[1].num_pieces(), 20000);
+    EXPECT_EQ(a.result_sheets[2].quantity, 3);
+    EXPECT_EQ(a.result_sheets[2].num_pieces(), 1);
+
+    // With the memory back the same sheets ungroup.
+    EXPECT_TRUE(a.ungroup_result_sheets());
+    EXPECT_EQ(a.result_sheets.size(), 8u);
+}
+
+// A sheet of quantity 100 000 with 30 000 offcuts of one size holds 3e9 of
+// them, past a 32-bit count: the statistics and the stock after Accept keep
+// them in several rows, none negative, and the stock file says so.
+TEST(booking, offcut_counts_past_thirty_two_bits_stay_whole_and_positive)
+{
+    t_analyzer a;
+    a.technical_parameters->rectangular.minimal_useful_size = number("300");
+    a.stock->rows = {make_stock("20000", "20000", 100000, "wood", 40.0)};
+    a.parts->rows = {make_part("100", "100", 100000)};
+    t_result_sheet sheet = sheet_of(*a.stock, 0, 100000);
+    sheet.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+    for (int k = 0; k < 30000; ++k)
+    {
+        const std::string x = std::to_string(500 * (k % 40)), y = std::to_string(500 + 500 * (k / 40 % 38));
+        sheet.wastes.push_back(waste_of(x.c_str(), y.c_str(), "500", "500"));
+    }
+    a.result_sheets = {sheet};
+    const int64_t offcuts = 3000000000;
+
+    a.compute_sheet_statistics();
+    int64_t counted = 0;
+    for (const t_waste_size_row& row : a.sheet_reused_waste.rows)
+    {
+        EXPECT_GT(row.count, 0);
+        EXPECT_EQ(text_of(row.length), "500");
+        counted += row.count;
+    }
+    EXPECT_EQ(counted, offcuts);
+    EXPECT_GT(a.sheet_reused_waste.count(), 1);
+
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    int64_t in_stock = 0;
+    for (const t_stock_item& row : a.stock->rows)
+    {
+        EXPECT_GT(row.quantity, 0);
+        if (text_of(row.length) == "500")
+            in_stock += row.quantity;
+    }
+    EXPECT_EQ(in_stock, offcuts);
+
+    const std::string path = testing::TempDir() + "booking_stock.xml";
+    ASSERT_TRUE(a.stock->save_file(path));
+    std::ifstream saved(path);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    EXPECT_NE(text.find("<quantity>"), std::string::npos);
+    EXPECT_EQ(text.find("<quantity>-"), std::string::npos);
 }
 
 } // namespace

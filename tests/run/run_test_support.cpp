@@ -102,3 +102,52 @@ std::string text_of(const t_fractional_number& value)
 {
     return value.to_text('.');
 }
+
+t_placed_piece piece_of(const t_part& part, int demand_index, const char* x, const char* y)
+{
+    t_placed_piece piece;
+    piece.length = part.length;
+    piece.width = part.width;
+    piece.top_x = number(x);
+    piece.top_y = number(y);
+    piece.bottom_x = t_fractional_number::sum(piece.top_x, piece.length);
+    piece.bottom_y = t_fractional_number::sum(piece.top_y, piece.width);
+    piece.grain = part.grain;
+    piece.allow_rotation = part.allow_rotation;
+    piece.label = part.label;
+    piece.customer = part.customer;
+    piece.color = part.color;
+    piece.demand_index = demand_index;
+    return piece;
+}
+
+t_waste_piece waste_of(const char* x, const char* y, const char* length, const char* width)
+{
+    t_waste_piece waste;
+    waste.top_x = number(x);
+    waste.top_y = number(y);
+    waste.length = number(length);
+    waste.width = number(width);
+    waste.bottom_x = t_fractional_number::sum(waste.top_x, waste.length);
+    waste.bottom_y = t_fractional_number::sum(waste.top_y, waste.width);
+    return waste;
+}
+
+t_result_sheet sheet_of(const t_stock_list& stock, int row, int quantity)
+{
+    t_result_sheet sheet;
+    const t_stock_item& item = stock.rows[static_cast<std::size_t>(row)];
+    sheet.quantity = quantity;
+    sheet.board.length = item.length;
+    sheet.board.width = item.width;
+    sheet.board.bottom_x = item.length;
+    sheet.board.bottom_y = item.width;
+    sheet.board.trim = item.trims;
+    sheet.board.sheet_price = item.price;
+    sheet.board.grain = item.grain;
+    sheet.board.label = item.label;
+    sheet.board.material = item.material;
+    sheet.board.stock_index = row;
+    sheet.board.id = item.id;
+    return sheet;
+}

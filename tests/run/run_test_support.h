@@ -16,6 +16,13 @@ t_part make_part(const char* length, const char* width, int quantity, const char
 t_stock_item make_stock(const char* length, const char* width, int quantity, const char* material = "wood",
                         double price = 0.0, const char* label = "");
 
+// A piece of the part at (x, y), as the run places it, standing for the
+// demand row `demand_index`.
+t_placed_piece piece_of(const t_part& part, int demand_index, const char* x, const char* y);
+t_waste_piece waste_of(const char* x, const char* y, const char* length, const char* width);
+// A sheet of the stock row, of the given quantity, holding nothing yet.
+t_result_sheet sheet_of(const t_stock_list& stock, int row, int quantity);
+
 // Level 1 and a fixed seed keep every run short and reproducible.
 void use_fast_settings(t_analyzer& analyzer);
 // Start as the main window does it, then the run on this thread.
