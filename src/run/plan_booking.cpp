@@ -94,6 +94,8 @@ t_trim trims_reached(const t_waste_piece& waste, const t_result_board& board)
     if (fn::greater_or_equal(waste.bottom_x, board.length))
         reached.right = board.trim.right;
     return reached;
+}
+
 // The part rows the pieces of a plan are booked on, found through an index of
 // what the pieces are matched on: a walk of every row for every piece made
 // booking 100 000 pieces quadratic. A piece still takes from the rows it
