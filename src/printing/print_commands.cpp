@@ -27,7 +27,6 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/utils.h>
@@ -155,9 +154,6 @@ void on_save_picture_clicked(t_main_quil_window& window)
     // Encoded in memory and then written whole: a save that fails leaves no
     // half-written picture over a good one, and says why it failed.
     wxMemoryOutputStream encoded;
-    // The program registers no picture handlers of its own at start-up.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     {
         wxLogNull quiet;
         if (!bitmap.ConvertToImage().SaveFile(encoded, wxBITMAP_TYPE_PNG))

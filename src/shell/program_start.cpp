@@ -17,6 +17,8 @@
 
 #include <wx/app.h>
 #include <wx/font.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
 
@@ -55,6 +57,10 @@ void start_program(const std::vector<std::string>& arguments)
     std::vector<std::string> messages;
     std::vector<std::string> notices;
     select_date_form_of_environment();
+    // Save picture writes PNG, and the toolkit knows no picture format of
+    // its own accord.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     analyzer = std::make_unique<t_analyzer>();
     layout_editor = std::make_unique<t_layout_editor>();
     interface_config = t_interface_config();
