@@ -386,7 +386,9 @@ void t_main_quil_window::paste_into_grid(wxGrid* grid)
         show_message(fill_text(txt_cells_right_of_the_last_column, {std::to_string(pasted.left_out)}),
                      "Message");
     if (pasted.cleaned)
-        show_message(txt_control_characters_were_replaced, "Message");
+        show_message(std::string(grid == parts_grid ? txt_pieces_title : txt_stock_title) + ": " +
+                         txt_control_characters_were_replaced,
+                     "Message");
     if (grid == parts_grid)
         validate_parts_grid();
     else

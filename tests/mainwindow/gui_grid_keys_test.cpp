@@ -348,6 +348,7 @@ TEST_F(gui_grid_keys_test, a_pasted_control_character_becomes_a_space_and_is_tol
     EXPECT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "top shelf");
     EXPECT_EQ(grid->GetCellValue(1, columns.Label).utf8_string(), "side board");
     ASSERT_EQ(prompted.messages.size(), 1u);
-    EXPECT_EQ(prompted.messages[0].text, txt_control_characters_were_replaced);
+    EXPECT_EQ(prompted.messages[0].text,
+              std::string(txt_pieces_title) + ": " + txt_control_characters_were_replaced);
 }
 } // namespace
