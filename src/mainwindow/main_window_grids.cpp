@@ -310,6 +310,14 @@ void t_main_quil_window::on_grid_cell_click(wxGridEvent& event)
 void t_main_quil_window::on_grid_right_click(wxGridEvent& event)
 {
     auto* grid = static_cast<wxGrid*>(event.GetEventObject());
+    // As in a spreadsheet, the menu acts where the user clicked: the clicked
+    // cell becomes the cursor that Paste starts from. A click inside the
+    // selected block keeps the block for Copy.
+    if (!grid->IsInSelection(event.GetRow(), event.GetCol()))
+    {
+        grid->ClearSelection();
+        grid->SetGridCursor(event.GetRow(), event.GetCol());
+    }
     grid_menu_row = event.GetRow();
     PopupMenu(grid == parts_grid ? parts_grid_menu : stock_grid_menu);
 }
