@@ -10,6 +10,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
@@ -470,5 +471,61 @@ TEST_F(gui_grid_keys_test, the_grid_menu_acts_on_the_cell_right_clicked_and_copi
         EXPECT_EQ(clipboard_text(), "7\t8\r\n10\t11") << name;
         EXPECT_TRUE(grid->IsInSelection(0, 0) && grid->IsInSelection(1, 1)) << name;
         EXPECT_EQ(grid->GetGridCursorRow(), 0) << name;
+    }
+}
+
+// A block pasted into an open cell editor goes in on one line, as the cell
+// holds it, at once; a number cell then refuses it with a message that quotes
+// its start on one short line, in a box that fits the screen.
+TEST_F(gui_grid_keys_test, a_block_pasted_into_an_open_cell_editor_is_one_line_and_its_refusal_one_short_line)
+{
+    std::string block;
+    for (int line = 1000; line < 3000; ++line)
+        block += std::to_string(line) + "\t500\t1\t\tROW" + std::to_string(line) + "\r\n";
+    const std::string start = "1000 500 1 ROW1000 1001 500 1 ROW1001 ";
+    const struct
+    {
+        const char* name;
+        bool parts;
+        int column;
+        bool refused;
+    } cases[] = {
+        {"parts, Length", true, interface_config.parts_columns[0].Length, true},
+        {"parts, Label", true, interface_config.parts_columns[0].Label, false},
+        {"stock, Length", false, interface_config.stock_columns[0].Length, true},
+        {"stock, Price", false, interface_config.stock_columns[0].Price, true},
+    };
+    for (const auto& c : cases)
+    {
+        wxGrid* grid = c.parts ? main_window->parts_grid : main_window->stock_grid;
+        clear_grid(grid);
+        grid->SetGridCursor(0, c.column);
+        give_keys_to(grid, t_focus::cell_window);
+        press(WXK_F2);
+        ASSERT_TRUE(grid->IsCellEditControlEnabled()) << c.name;
+        put_on_clipboard(block);
+        press('V', wxMOD_CONTROL);
+        wxGridCellEditor* editor = grid->GetCellEditor(0, c.column);
+        const std::string edited = static_cast<wxTextCtrl*>(editor->GetControl())->GetValue().utf8_string();
+        editor->DecRef();
+        EXPECT_EQ(edited.find_first_of("\t\r\n"), std::string::npos) << c.name;
+        EXPECT_EQ(edited.rfind(start, 0), 0u) << c.name;
+        EXPECT_NE(edited.find(" ROW2999"), std::string::npos) << c.name << ": every line kept";
+
+        prompted.messages.clear();
+        press(WXK_RETURN);
+        if (!c.refused)
+        {
+            EXPECT_TRUE(prompted.messages.empty()) << c.name;
+            EXPECT_EQ(grid->GetCellValue(0, c.column).utf8_string(), edited) << c.name;
+            continue;
+        }
+        ASSERT_EQ(prompted.messages.size(), 1u) << c.name;
+        const std::string& message = prompted.messages[0].text;
+        const std::string lead = std::string(txt_invalid_number) + ":" + start;
+        EXPECT_EQ(message.rfind(lead, 0), 0u) << c.name;
+        EXPECT_EQ(message.find_first_of("\t\r\n"), std::string::npos) << c.name;
+        EXPECT_LE(message.size(), std::string(txt_invalid_number).size() + 1 + 80) << c.name;
+        EXPECT_EQ(grid->GetCellValue(0, c.column), "") << c.name << ": the cell keeps its text";
     }
 }
