@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config ccache libpugixml-dev libwxgtk3.2-dev libx11-dev
+packages=(g++ cmake ninja-build pkg-config ccache libpugixml-dev libwxgtk3.2-dev libx11-dev libxtst-dev
           libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth locales fonts-dejavu-core python3-ezdxf
           python3-shapely)
 # Printed pages are checked as PDF (PostScript turned into PDF) and PNG pages.

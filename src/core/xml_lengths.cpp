@@ -129,12 +129,10 @@ std::string t_xml_length_check::reason() const
         return std::string();
     const std::string where = record_path(first_failure_);
     // A hostile file may hold megabytes in one field; its start is enough to find it.
-    std::string text = first_failure_.text().get();
-    if (text.size() > 60)
-        text = text.substr(0, 60) + "...";
     return (where.empty() ? std::string() : where + ": ") +
            fill_text(txt_the_column_is_not_a_number,
-                     {quoted_text(first_failure_.name()), quoted_text(text), quoted_text(".")});
+                     {quoted_text(first_failure_.name()),
+                      quoted_text(excerpt_of(first_failure_.text().get())), quoted_text(".")});
 }
 
 void t_xml_length_check::record_failure(pugi::xml_node field)

@@ -5,6 +5,7 @@
 #include "dialogs/window_captions.h"
 #include "drawing/program_icon.h"
 #include "mainwindow/grid_cells.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <wx/checkbox.h>
@@ -198,11 +199,11 @@ void t_export_dxf_options_window::on_ok_clicked(wxCommandEvent&)
     };
     double height = 0.0;
     if (!read_dxf_text_height(text_height_text->GetValue(), height))
-        refuse(std::string(txt_invalid_number) + ": " + shown.utf8_string());
+        refuse(std::string(txt_invalid_number) + ": " + excerpt_of(shown.utf8_string()));
     else if (height <= 0.0)
         refuse(txt_value_must_be_greater_than);
     else if (!(height <= largest_dxf_font_height))
-        refuse(std::string(txt_the_number_is_too_big) + ": " + shown.utf8_string());
+        refuse(std::string(txt_the_number_is_too_big) + ": " + excerpt_of(shown.utf8_string()));
     else
         EndModal(wxID_OK);
 }

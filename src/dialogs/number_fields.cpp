@@ -2,6 +2,7 @@
 
 #include "app/message_sink.h"
 #include "mainwindow/grid_cells.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 namespace
@@ -16,7 +17,7 @@ int normalize_number_text(t_check check, const wxString& text, int grid_index, t
     const t_number_check outcome = check(utf8, grid_index, value, result);
     if (outcome != number_accepted)
     {
-        show_message(std::string(txt_invalid_number) + ": " + utf8, "Message");
+        show_message(std::string(txt_invalid_number) + ": " + excerpt_of(utf8), "Message");
         return outcome;
     }
     normalized = wxString::FromUTF8(result);

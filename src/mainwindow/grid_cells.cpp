@@ -2,6 +2,7 @@
 
 #include "core/c_locale.h"
 #include "model/grid_rounding.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <algorithm>
@@ -157,7 +158,7 @@ struct t_grid_rules
 
 std::string number_message(const std::string& text)
 {
-    return std::string(txt_invalid_number) + ": " + text;
+    return std::string(txt_invalid_number) + ": " + excerpt_of(text);
 }
 
 bool refuse(t_grid_refusal& refusal, const t_grid_rules& rules, int row, int column, const char* column_title,
@@ -166,7 +167,7 @@ bool refuse(t_grid_refusal& refusal, const t_grid_rules& rules, int row, int col
     refusal.row = row;
     refusal.column = column;
     refusal.messages.push_back(std::string(txt_invalid_number) + ": " + rules.title + "| " + column_title +
-                               ": " + text);
+                               ": " + excerpt_of(text));
     return false;
 }
 

@@ -3,9 +3,27 @@
 #include "core/text_helpers.h"
 #include "mainwindow/clipboard_text.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "texts/text_format.h"
 
 #include <wx/clipbrd.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
+
+#include <optional>
+
+namespace
+{
+std::optional<std::string> clipboard_text()
+{
+    wxTextDataObject data;
+    wxClipboardLocker lock;
+    if (!lock)
+        return std::nullopt;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
+        wxTheClipboard->GetData(data);
+    return data.GetText().utf8_string();
+}
+} // namespace
 
 void copy_grid_selection_to_clipboard(wxGrid& grid)
 {
@@ -21,17 +39,12 @@ void copy_grid_selection_to_clipboard(wxGrid& grid)
 t_paste_outcome paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows)
 {
     t_paste_outcome outcome;
-    wxTextDataObject data;
-    {
-        wxClipboardLocker lock;
-        if (!lock)
-            return outcome;
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT))
-            wxTheClipboard->GetData(data);
-    }
+    std::optional<std::string> pasted = clipboard_text();
+    if (!pasted)
+        return outcome;
     // Tabs and line ends, which split the block, are characters XML holds;
     // the others it forbids (a database's vertical tab) become spaces here.
-    std::string text = data.GetText().utf8_string();
+    std::string& text = *pasted;
     outcome.cleaned = replace_xml_forbidden_characters(text) > 0;
     const int row = grid.GetGridCursorRow() < 0 ? 0 : grid.GetGridCursorRow();
     const int missing_rows = row + pasted_row_count(text) - grid.GetNumberRows();
@@ -42,6 +55,21 @@ t_paste_outcome paste_clipboard_into_grid(wxGrid& grid, const std::function<void
         paste_cells_text(cells, row, grid.GetGridCursorCol() < 0 ? 0 : grid.GetGridCursorCol(), text);
     grid.ForceRefresh();
     return outcome;
+}
+
+bool paste_clipboard_into_cell_editor(wxTextCtrl& editor)
+{
+    // The editor lays its text out as one line, where the toolkit places each
+    // tab by measuring all of the line before it: a block of two thousand
+    // rows kept the window busy for seconds.
+    const std::optional<std::string> pasted = clipboard_text();
+    if (!pasted)
+        return false;
+    const std::string line = one_line(*pasted);
+    if (line == *pasted)
+        return false;
+    editor.WriteText(wxString::FromUTF8(line));
+    return true;
 }
 
 void set_grid_row_colour(wxGrid& grid, int row, const wxColour& colour)

@@ -6,6 +6,7 @@
 
 class wxGrid;
 class wxColour;
+class wxTextCtrl;
 
 // Nothing happens when the clipboard does not open.
 void copy_grid_selection_to_clipboard(wxGrid& grid);
@@ -20,4 +21,8 @@ struct t_paste_outcome
 // through `append_rows` (given how many), as a grid's new rows are made.
 // Nothing happens when the clipboard does not open.
 t_paste_outcome paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows);
+// Into an open cell editor at its insertion point: the clipboard's text on one
+// line (one_line), as the cell will hold it. False when the text is one line
+// already, or the clipboard does not open, for the editor's own paste to run.
+bool paste_clipboard_into_cell_editor(wxTextCtrl& editor);
 void set_grid_row_colour(wxGrid& grid, int row, const wxColour& colour);

@@ -17,6 +17,7 @@
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace
 {
@@ -123,6 +124,14 @@ void t_main_quil_window::bind_grid_events(wxGrid* grid)
     // it there) the keys reach it first hand. A second binding on the cell
     // window would run each key twice.
     grid->Bind(wxEVT_KEY_DOWN, [this, grid](wxKeyEvent& event) { on_grid_key(grid, event); });
+    grid->Bind(wxEVT_GRID_EDITOR_CREATED,
+               [](wxGridEditorCreatedEvent& event)
+               {
+                   if (auto* editor = dynamic_cast<wxTextCtrl*>(event.GetControl()))
+                       editor->Bind(wxEVT_TEXT_PASTE, [editor](wxClipboardTextEvent& paste)
+                                    { paste.Skip(!paste_clipboard_into_cell_editor(*editor)); });
+                   event.Skip();
+               });
 }
 
 void t_main_quil_window::fill_parts_grid(const t_parts_list& parts)
@@ -268,7 +277,7 @@ void t_main_quil_window::on_grid_cell_changing(wxGridEvent& event)
     if (!valid)
     {
         grid_edit_refused = true;
-        show_message(std::string(txt_invalid_number) + ":" + text, "Message");
+        show_message(std::string(txt_invalid_number) + ":" + excerpt_of(text), "Message");
         event.Veto();
         return;
     }
@@ -310,6 +319,14 @@ void t_main_quil_window::on_grid_cell_click(wxGridEvent& event)
 void t_main_quil_window::on_grid_right_click(wxGridEvent& event)
 {
     auto* grid = static_cast<wxGrid*>(event.GetEventObject());
+    // As in a spreadsheet, the menu acts where the user clicked: the clicked
+    // cell becomes the cursor that Paste starts from. A click inside the
+    // selected block keeps the block for Copy.
+    if (!grid->IsInSelection(event.GetRow(), event.GetCol()))
+    {
+        grid->ClearSelection();
+        grid->SetGridCursor(event.GetRow(), event.GetCol());
+    }
     grid_menu_row = event.GetRow();
     PopupMenu(grid == parts_grid ? parts_grid_menu : stock_grid_menu);
 }

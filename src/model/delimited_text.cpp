@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "model/unit_bound.h"
+#include "texts/text_format.h"
 
 #include <algorithm>
 #include <cctype>
@@ -136,8 +137,8 @@ std::string read_fraction_field(const std::string& field, const char* column, ch
     if ((decimal_character == '.' || text.find('.') == std::string::npos) &&
         value.parse(text.c_str(), decimal_character))
         return std::string();
-    return fill_text(txt_the_column_is_not_a_number,
-                     {column, quoted_text(field), quoted_text(std::string(1, decimal_character))});
+    return fill_text(txt_the_column_is_not_a_number, {column, quoted_text(excerpt_of(field)),
+                                                      quoted_text(std::string(1, decimal_character))});
 }
 
 std::string read_integer_field(const std::string& field, const char* column, int32_t& value)
@@ -150,9 +151,9 @@ std::string read_integer_field(const std::string& field, const char* column, int
         return std::string();
     }
     if (!read_integer_text(text, read))
-        return fill_text(txt_the_column_is_not_a_whole, {column, quoted_text(field)});
+        return fill_text(txt_the_column_is_not_a_whole, {column, quoted_text(excerpt_of(field))});
     if (read < std::numeric_limits<int32_t>::min() || read > std::numeric_limits<int32_t>::max())
-        return fill_text(txt_the_column_is_too_large, {column, quoted_text(field)});
+        return fill_text(txt_the_column_is_too_large, {column, quoted_text(excerpt_of(field))});
     value = static_cast<int32_t>(read);
     return std::string();
 }

@@ -28,3 +28,11 @@ inline t_rows rows_of(wxGrid* grid, int count, int columns)
     }
     return rows;
 }
+
+// Where a user's click on a cell lands on the screen: its centre.
+inline wxPoint cell_centre_on_screen(wxGrid* grid, int row, int column)
+{
+    const wxRect cell = grid->CellToRect(row, column);
+    return grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
+}

@@ -274,11 +274,8 @@ void type_into_cell(wxGrid* grid, int row, int column, const std::string& text)
 {
     grid->MakeCellVisible(row, column);
     settle_windows();
-    const wxRect cell = grid->CellToRect(row, column);
-    const wxPoint centre = grid->GetGridWindow()->ClientToScreen(
-        grid->CalcScrolledPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
     wxUIActionSimulator user;
-    user.MouseMove(centre);
+    user.MouseMove(cell_centre_on_screen(grid, row, column));
     user.MouseClick();
     settle_windows();
     ASSERT_EQ(grid->GetGridCursorRow(), row);

@@ -9,9 +9,14 @@
 #include "texts/ui_texts.h"
 
 #include <wx/clipbrd.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
+// Last: Xlib's macros (None, True, Status) would rename words of the headers above.
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
 
 namespace
 {
@@ -46,6 +51,56 @@ void press(int key, int modifiers = wxMOD_NONE)
     keyboard.Char(key, modifiers);
     settle_windows();
 }
+
+void clear_grid(wxGrid* grid)
+{
+    if (grid == main_window->parts_grid)
+        main_window->clear_parts_grid();
+    else
+        main_window->clear_stock_grid();
+}
+
+// A key pressed and let go at the X server, as wxUIActionSimulator presses it
+// but without its wait for the toolkit: for a popup menu, whose own loop runs
+// inside the wait of the click that opened it.
+void press_at_server(KeySym key)
+{
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
+}
+
+// Picks item `index` of a popup menu with the arrow keys and Return once the
+// menu is up.
+class t_menu_choice : public wxTimer
+{
+  public:
+    t_menu_choice(wxMenu* menu, int index) : menu(menu), index(index) { Start(50); }
+    void Notify() override
+    {
+        if (!gtk_widget_get_mapped(menu->m_menu))
+            return;
+        if (chosen)
+        {
+            // Still up a few seconds after the keys: closed, so the test fails instead of hanging.
+            if (++polls_after_choice == 60)
+                press_at_server(XK_Escape);
+            return;
+        }
+        for (int i = 0; i <= index; ++i)
+            press_at_server(XK_Down);
+        press_at_server(XK_Return);
+        chosen = true;
+    }
+    bool chosen = false;
+
+  private:
+    wxMenu* menu;
+    int index;
+    int polls_after_choice = 0;
+};
 
 // Where the keys of a grid go. A click puts the focus into the grid's cell
 // window, which hands its keys on to the grid; an edit ended by an arrow key
@@ -91,6 +146,23 @@ class gui_grid_keys_test : public gui_sample_window_test
         wxCommandEvent event(wxEVT_MENU, id);
         main_window->GetEventHandler()->ProcessEvent(event);
         settle_windows();
+    }
+
+    // A right click on the cell, as the X server delivers it, and item
+    // `index` of the menu it opens chosen with the keys.
+    static void right_click_and_choose(wxGrid* grid, int row, int column, int index)
+    {
+        main_window->Raise();
+        grid->MakeCellVisible(row, column);
+        settle_windows();
+        wxMenu* menu =
+            grid == main_window->parts_grid ? main_window->parts_grid_menu : main_window->stock_grid_menu;
+        t_menu_choice choice(menu, index);
+        wxUIActionSimulator user;
+        user.MouseMove(cell_centre_on_screen(grid, row, column));
+        user.MouseClick(wxMOUSE_BTN_RIGHT);
+        settle_windows();
+        EXPECT_TRUE(choice.chosen) << "the menu was shown";
     }
 
     gulong owner_change = 0;
@@ -153,10 +225,7 @@ TEST_F(gui_grid_keys_test, one_ctrl_v_pastes_once_where_it_was_aimed_with_or_wit
         for (const auto& c : cases)
         {
             wxGrid* grid = c.parts ? main_window->parts_grid : main_window->stock_grid;
-            if (c.parts)
-                main_window->clear_parts_grid();
-            else
-                main_window->clear_stock_grid();
+            clear_grid(grid);
             set_rows(grid, 0, c.before);
             const int rows = grid->GetNumberRows();
             grid->SetGridCursor(c.row, 0);
@@ -252,10 +321,7 @@ TEST_F(gui_grid_keys_test, a_paste_longer_than_the_grid_grows_it_and_keeps_every
     {
         const bool parts = grid == main_window->parts_grid;
         const std::string name = parts ? "parts" : "stock";
-        if (parts)
-            main_window->clear_parts_grid();
-        else
-            main_window->clear_stock_grid();
+        clear_grid(grid);
         ASSERT_EQ(grid->GetNumberRows(), 100) << name;
         std::string text;
         for (int line = 0; line < 120; ++line)
@@ -352,3 +418,114 @@ TEST_F(gui_grid_keys_test, a_pasted_control_character_becomes_a_space_and_is_tol
               std::string(txt_pieces_title) + ": " + txt_control_characters_were_replaced);
 }
 } // namespace
+
+// The grid's menu acts where the user right-clicked, as a spreadsheet's does:
+// Paste from the clicked cell and Delete row on its row, wherever the cursor
+// was; a right click inside the selected block keeps the block for Copy.
+TEST_F(gui_grid_keys_test, the_grid_menu_acts_on_the_cell_right_clicked_and_copies_a_block_clicked_inside)
+{
+    enum
+    {
+        delete_row,
+        copy,
+        paste
+    };
+    const std::vector<std::string> first{"100", "50", "1", "", "ROW1"};
+    const std::vector<std::string> clicked{"777", "333", "7", "", "RIGHTCLICKED"};
+    const std::vector<std::string> blank(5);
+    for (wxGrid* grid : {main_window->parts_grid, main_window->stock_grid})
+    {
+        const bool parts = grid == main_window->parts_grid;
+        const std::string name = parts ? "parts" : "stock";
+        clear_grid(grid);
+        const int rows = grid->GetNumberRows();
+        set_rows(grid, 0, {first});
+        // The cursor left on the first row, in the stock grid on its Price.
+        grid->ClearSelection();
+        grid->SetGridCursor(0, parts ? 0 : interface_config.stock_columns[0].Price);
+        put_on_clipboard("777\t333\t7\t\tRIGHTCLICKED");
+        prompted.messages.clear();
+        right_click_and_choose(grid, 4, 0, paste);
+        EXPECT_EQ(rows_of(grid, 5, 5), (t_rows{first, blank, blank, blank, clicked})) << name;
+        if (!parts)
+        {
+            EXPECT_EQ(grid->GetCellValue(0, interface_config.stock_columns[0].Price), "0")
+                << name << ": the check's default, no pasted cell";
+        }
+        EXPECT_EQ(grid->GetGridCursorRow(), 4) << name;
+        EXPECT_EQ(grid->GetGridCursorCol(), 0) << name;
+        EXPECT_TRUE(prompted.messages.empty()) << name;
+
+        // The first row deleted from its Width, the cursor on the fifth.
+        right_click_and_choose(grid, 0, 1, delete_row);
+        EXPECT_EQ(rows_of(grid, 4, 5), (t_rows{blank, blank, blank, clicked})) << name;
+        EXPECT_EQ(grid->GetNumberRows(), rows - 1) << name;
+
+        // A block copied from a right click on its far corner, the cursor at its near one.
+        set_rows(grid, 0, {{"7", "8"}, {"10", "11"}});
+        grid->ClearSelection();
+        grid->SetGridCursor(0, 0);
+        grid->SelectBlock(0, 0, 1, 1);
+        put_on_clipboard("not yet copied");
+        right_click_and_choose(grid, 1, 1, copy);
+        EXPECT_EQ(clipboard_text(), "7\t8\r\n10\t11") << name;
+        EXPECT_TRUE(grid->IsInSelection(0, 0) && grid->IsInSelection(1, 1)) << name;
+        EXPECT_EQ(grid->GetGridCursorRow(), 0) << name;
+    }
+}
+
+// A block pasted into an open cell editor goes in on one line, as the cell
+// holds it, at once; a number cell then refuses it with a message that quotes
+// its start on one short line, in a box that fits the screen.
+TEST_F(gui_grid_keys_test, a_block_pasted_into_an_open_cell_editor_is_one_line_and_its_refusal_one_short_line)
+{
+    std::string block;
+    for (int line = 1000; line < 3000; ++line)
+        block += std::to_string(line) + "\t500\t1\t\tROW" + std::to_string(line) + "\r\n";
+    const std::string start = "1000 500 1 ROW1000 1001 500 1 ROW1001 ";
+    const struct
+    {
+        const char* name;
+        bool parts;
+        int column;
+        bool refused;
+    } cases[] = {
+        {"parts, Length", true, interface_config.parts_columns[0].Length, true},
+        {"parts, Label", true, interface_config.parts_columns[0].Label, false},
+        {"stock, Length", false, interface_config.stock_columns[0].Length, true},
+        {"stock, Price", false, interface_config.stock_columns[0].Price, true},
+    };
+    for (const auto& c : cases)
+    {
+        wxGrid* grid = c.parts ? main_window->parts_grid : main_window->stock_grid;
+        clear_grid(grid);
+        grid->SetGridCursor(0, c.column);
+        give_keys_to(grid, t_focus::cell_window);
+        press(WXK_F2);
+        ASSERT_TRUE(grid->IsCellEditControlEnabled()) << c.name;
+        put_on_clipboard(block);
+        press('V', wxMOD_CONTROL);
+        wxGridCellEditor* editor = grid->GetCellEditor(0, c.column);
+        const std::string edited = static_cast<wxTextCtrl*>(editor->GetControl())->GetValue().utf8_string();
+        editor->DecRef();
+        EXPECT_EQ(edited.find_first_of("\t\r\n"), std::string::npos) << c.name;
+        EXPECT_EQ(edited.rfind(start, 0), 0u) << c.name;
+        EXPECT_NE(edited.find(" ROW2999"), std::string::npos) << c.name << ": every line kept";
+
+        prompted.messages.clear();
+        press(WXK_RETURN);
+        if (!c.refused)
+        {
+            EXPECT_TRUE(prompted.messages.empty()) << c.name;
+            EXPECT_EQ(grid->GetCellValue(0, c.column).utf8_string(), edited) << c.name;
+            continue;
+        }
+        ASSERT_EQ(prompted.messages.size(), 1u) << c.name;
+        const std::string& message = prompted.messages[0].text;
+        const std::string lead = std::string(txt_invalid_number) + ":" + start;
+        EXPECT_EQ(message.rfind(lead, 0), 0u) << c.name;
+        EXPECT_EQ(message.find_first_of("\t\r\n"), std::string::npos) << c.name;
+        EXPECT_LE(message.size(), std::string(txt_invalid_number).size() + 1 + 80) << c.name;
+        EXPECT_EQ(grid->GetCellValue(0, c.column), "") << c.name << ": the cell keeps its text";
+    }
+}

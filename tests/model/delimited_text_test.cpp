@@ -224,6 +224,11 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
     EXPECT_EQ(lists.parts.import_text(folder.file("comma.csv"), ';', '.').message,
               "\"" + folder.file("comma.csv") +
                   "\", line 2: the Length \"12,5\" is not a number written with \".\" as decimal character");
+    // A long field by its start, which a message box shows whole.
+    write_whole_file(folder.file("field.csv"), "100;50;3\n" + std::string(5000, '9') + "x;600;2\n");
+    EXPECT_EQ(lists.parts.import_text(folder.file("field.csv"), ';', '.').message,
+              "\"" + folder.file("field.csv") + "\", line 2: the Length \"" + std::string(60, '9') +
+                  "...\" is not a number written with \".\" as decimal character");
 }
 
 // A file of binary junk: the refusal quotes the field as the line reads in
