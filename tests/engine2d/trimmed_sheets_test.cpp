@@ -157,7 +157,9 @@ TEST_P(fitting_sheet, is_used_whatever_the_order_of_the_rows)
             EXPECT_EQ(report.total_shortfall, 0) << problem.name;
             EXPECT_EQ(plan.sheets.size(), 1u) << problem.name;
             if (!plan.sheets.empty())
+            {
                 EXPECT_EQ(plan.sheets[0].stock, fitting_first ? 0 : 1) << problem.name;
+            }
         }
 }
 
