@@ -4,6 +4,7 @@
 // the independent sheet-plan checker.
 //
 //   plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] [--pattern-step] PATH...
+//   plan_bench --rows N [--rows N ...] [--strategy N] [--level N] [--seed N]
 //   plan_bench --stop-latency [--strategy N] [--seed N] PATH...
 //
 // A PATH is a project file or a folder searched recursively for "*.xml". A
@@ -12,6 +13,7 @@
 
 #include "../tests/support/run_check/result_sheet_check.h"
 #include "bar_plan_bench.h"
+#include "core/random_generator.h"
 #include "engine2d/sheet_pattern_program.h"
 #include "model/project_file.h"
 #include "run/analyzer.h"
@@ -43,6 +45,7 @@ struct options
     std::string csv_folder;
     bool growth = false;
     bool pattern_step = false;
+    std::vector<int> generated_rows;
     std::vector<std::string> paths;
 };
 
@@ -429,7 +432,7 @@ int run_growth(const options& opt)
     std::printf("# machine: %u hardware threads\n", std::thread::hardware_concurrency());
     std::printf("units\tsheets\tlower_bound\tutilisation\tseconds\tvalid\n");
     int failures = 0;
-    std::srand(12345);
+    t_random_generator random(12345);
     for (int units : {25, 50, 100, 200, 400, 800})
     {
         t_analyzer analyzer;
@@ -438,9 +441,9 @@ int run_growth(const options& opt)
         while (remaining > 0)
         {
             t_part p;
-            p.length.from_double(100 + std::rand() % 1101);
-            p.width.from_double(100 + std::rand() % 501);
-            p.quantity = std::min(remaining, 1 + std::rand() % 4);
+            p.length.from_double(100 + random.draw() % 1101);
+            p.width.from_double(100 + random.draw() % 501);
+            p.quantity = std::min(remaining, 1 + random.draw() % 4);
             p.allow_rotation = 1;
             remaining -= p.quantity;
             analyzer.parts->rows.push_back(p);
@@ -466,6 +469,48 @@ bool read_number(int& i, int argc, char** argv, long long& value)
     char* end = nullptr;
     value = std::strtoll(argv[++i], &end, 10);
     return end && *end == '\0';
+}
+
+// --rows N: a workshop's project of N part rows, 100..1200 x 80..700 with
+// quantities 1..3 and turning allowed, on 50 stock rows of 2000..3100 x
+// 1000..2100 with 2..10 sheets each, kerf 4. The rows are drawn from a fixed
+// seed, stock first, so a smaller project's parts begin a larger one's.
+int run_generated_rows(const options& opt)
+{
+    std::printf(
+        "# generated projects: part rows 100..1200 x 80..700, quantities 1..3, 50 stock rows, kerf 4\n");
+    std::printf("# machine: %u hardware threads\n", std::thread::hardware_concurrency());
+    std::printf("rows\tunits\tplaced\tsheets\tutilisation\tseconds\tvalid\n");
+    int failures = 0;
+    for (int rows : opt.generated_rows)
+    {
+        t_random_generator random(2026);
+        t_analyzer analyzer;
+        analyzer.technical_parameters->rectangular.cutter_thickness.from_double(4);
+        for (int i = 0; i < 50; ++i)
+        {
+            t_stock_item s;
+            s.length.from_double(2000 + random.draw() % 1101);
+            s.width.from_double(1000 + random.draw() % 1101);
+            s.quantity = 2 + random.draw() % 9;
+            analyzer.stock->rows.push_back(s);
+        }
+        for (int i = 0; i < rows; ++i)
+        {
+            t_part p;
+            p.length.from_double(100 + random.draw() % 1101);
+            p.width.from_double(80 + random.draw() % 621);
+            p.quantity = 1 + random.draw() % 3;
+            p.allow_rotation = 1;
+            analyzer.parts->rows.push_back(p);
+        }
+        const instance_result r = measure(analyzer, "rows", opt);
+        std::printf("%d\t%d\t%d\t%d\t%.2f\t%.3f\t%s\n", rows, r.units, r.placed, r.sheets, r.utilisation,
+                    r.seconds, r.valid ? "yes" : "no");
+        std::fflush(stdout);
+        failures += r.valid ? 0 : 1;
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -572,6 +617,15 @@ int main(int argc, char** argv)
             opt.csv_folder = argv[++i];
         else if (a == "--growth")
             opt.growth = true;
+        else if (a == "--rows")
+        {
+            if (!read_number(i, argc, argv, v) || v < 1 || v > 100000)
+            {
+                std::fprintf(stderr, "--rows needs a whole number from 1 to 100000\n");
+                return 2;
+            }
+            opt.generated_rows.push_back(static_cast<int>(v));
+        }
         else if (a == "--pattern-step")
         {
             opt.pattern_step = true;
@@ -581,7 +635,7 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr,
                          "usage: plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] "
-                         "[--pattern-step] PATH...\n");
+                         "[--rows N] [--pattern-step] PATH...\n");
             return a == "--help" || a == "-h" ? 0 : 2;
         }
         else
@@ -596,7 +650,9 @@ int main(int argc, char** argv)
         result |= run_files(opt);
     if (opt.growth)
         result |= run_growth(opt);
-    if (opt.paths.empty() && !opt.growth)
-        std::fprintf(stderr, "nothing to do: give project files or folders, or --growth\n");
+    if (!opt.generated_rows.empty())
+        result |= run_generated_rows(opt);
+    if (opt.paths.empty() && !opt.growth && opt.generated_rows.empty())
+        std::fprintf(stderr, "nothing to do: give project files or folders, --growth or --rows N\n");
     return result;
 }

@@ -246,7 +246,6 @@ void TVeltrum::Optimize()
     demand_group_ends.clear();
     idle = 0;
     t_demand_piece_list copy = demand;
-    std::srand(static_cast<unsigned>(RandomSeed));
     filler.seed = static_cast<uint32_t>(RandomSeed);
     strategy_statistics.fill(t_strategy_statistics());
     best_strategy = -1;

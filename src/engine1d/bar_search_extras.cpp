@@ -90,15 +90,15 @@ void add_prime_factors(int32_t n, std::vector<int32_t>& exponents, const std::ve
 }
 
 void random_swaps(int32_t* array, int32_t size, int32_t count,
-                  std::vector<std::pair<int32_t, int32_t>>& pairs)
+                  std::vector<std::pair<int32_t, int32_t>>& pairs, t_random_generator& random)
 {
     pairs.clear();
     if (size <= 0)
         return;
     for (int32_t c = 0; c < count; c++)
     {
-        const int32_t a = std::rand() % size;
-        const int32_t b = std::rand() % size;
+        const int32_t a = random.draw() % size;
+        const int32_t b = random.draw() % size;
         std::swap(array[a], array[b]);
         pairs.emplace_back(a, b);
     }

@@ -299,7 +299,6 @@ void TVeltrum::run_strategies(t_linear_solution& best, const t_demand_piece_list
         if (filler_budget >= 0)
             filler.set_budget(filler_budget);
         const std::clock_t start = std::clock();
-        std::srand(static_cast<unsigned>(RandomSeed));
         strategy();
         add_statistics(number, candidate, start);
     };
@@ -434,11 +433,9 @@ void TVeltrum::run_strategies(t_linear_solution& best, const t_demand_piece_list
     };
     const auto non_square_finish = [&]
     {
-        std::srand(static_cast<unsigned>(RandomSeed));
         if (stopped())
             return;
         candidate.clear();
-        std::srand(static_cast<unsigned>(RandomSeed));
         run_pattern_program_seeded(candidate, pool, d, a);
         if (candidate.is_better_than(best, OptimizationType, tolerance))
             best.assign(candidate);

@@ -5,6 +5,7 @@
 // input and most act only while no run is active; bad indices leave everything
 // untouched.
 
+#include "core/random_generator.h"
 #include "engine1d/bar_filler.h"
 #include "engine1d/bar_records.h"
 #include "engine1d/linear_solution.h"
@@ -90,10 +91,10 @@ void fill_first_fit_ordered(t_linear_solution& solution, const t_demand_piece_li
 // Adds the exponents of n's factorisation over `primes` (which must hold every
 // prime factor of n) to `exponents`.
 void add_prime_factors(int32_t n, std::vector<int32_t>& exponents, const std::vector<int32_t>& primes);
-// count swaps of two positions drawn as rand() modulo size, recorded in pairs;
+// count swaps of two positions, each drawn modulo size, recorded in pairs;
 // undo_swaps takes them back in reverse order.
 void random_swaps(int32_t* array, int32_t size, int32_t count,
-                  std::vector<std::pair<int32_t, int32_t>>& pairs);
+                  std::vector<std::pair<int32_t, int32_t>>& pairs, t_random_generator& random);
 void undo_swaps(int32_t* array, int32_t count, const std::vector<std::pair<int32_t, int32_t>>& pairs);
 
 class TVeltrum

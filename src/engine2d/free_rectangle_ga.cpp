@@ -210,13 +210,14 @@ void apply_initial_ordering(int k, const t_rectangular_part* p, int32_t* order, 
 }
 
 void exchange_in_random_group(int32_t* order, const t_rectangular_part* p, int group_count,
-                              const int32_t* group_ends, const uint8_t* group_same_size)
+                              const int32_t* group_ends, const uint8_t* group_same_size,
+                              t_random_generator& random)
 {
-    const int g = rand() % group_count;
+    const int g = random.draw() % group_count;
     const int s = g == 0 ? 0 : group_ends[g - 1] + 1;
     const int e = group_ends[g];
-    const int c = s + rand() % (e - s + 1);
-    int d = s + rand() % (e - s + 1);
+    const int c = s + random.draw() % (e - s + 1);
+    int d = s + random.draw() % (e - s + 1);
     auto same = [&](int i, int j)
     { return p[order[i]].length == p[order[j]].length && p[order[i]].width == p[order[j]].width; };
     if (!group_same_size[g] && same(c, d))
@@ -236,7 +237,7 @@ void exchange_in_random_group(int32_t* order, const t_rectangular_part* p, int g
 
 void t_piece_order_chromosome::mutate(const t_rectangular_part* p, const int32_t* group_ends,
                                       const uint8_t* group_same_size, int parent_position, double rate,
-                                      int swap_after)
+                                      t_random_generator& random, int swap_after)
 {
     const int n = static_cast<int>(order.size());
     if (n == 0)
@@ -245,11 +246,11 @@ void t_piece_order_chromosome::mutate(const t_rectangular_part* p, const int32_t
     for (int t = 0; t < times; t++)
     {
         if (parent_position > swap_after && group_count > 0)
-            exchange_in_random_group(order.data(), p, group_count, group_ends, group_same_size);
-        int j = rand() % n;
+            exchange_in_random_group(order.data(), p, group_count, group_ends, group_same_size, random);
+        int j = random.draw() % n;
         if (p[j].allow_rotation == 1)
             rotation[j] = static_cast<uint8_t>(1 - rotation[j]);
-        j = rand() % n;
+        j = random.draw() % n;
         direction[j] = 1 - direction[j];
     }
     compute_runs(p);
@@ -510,31 +511,34 @@ double t_free_rectangle_ga::covered_percent() const
 }
 
 void t_piece_order_chromosome::set_ordered_genes(const t_rectangular_part* p, int n, int ordering,
-                                                 const t_priority_groups& groups, bool with_direction)
+                                                 const t_priority_groups& groups, bool with_direction,
+                                                 t_random_generator& random)
 {
     for (int k = 0; k < n; k++)
     {
         order[k] = k;
         rotation[k] = p[k].allow_rotation != 0 && p[k].length < p[k].width ? 1 : 0;
         if (with_direction)
-            direction[k] = rand() % 2;
+            direction[k] = random.draw() % 2;
     }
     apply_initial_ordering(ordering, p, order.data(), n, groups);
 }
 
 void t_piece_order_chromosome::set_random_genes(const t_rectangular_part* p, int n,
-                                                const t_priority_groups& groups, bool with_direction)
+                                                const t_priority_groups& groups, bool with_direction,
+                                                t_random_generator& random)
 {
     for (int k = 0; k < n; k++)
     {
-        rotation[k] = p[k].allow_rotation == 1 ? static_cast<uint8_t>(rand() % 2) : 0;
+        rotation[k] = p[k].allow_rotation == 1 ? static_cast<uint8_t>(random.draw() % 2) : 0;
         if (with_direction)
-            direction[k] = rand() % 2;
+            direction[k] = random.draw() % 2;
     }
-    shuffle_equal_size_blocks(p, order.data(), n, groups.group_ends.data(), groups.group_count);
+    shuffle_equal_size_blocks(p, order.data(), n, groups.group_ends.data(), groups.group_count, random);
 }
 
-void t_free_rectangle_ga::initial_population(int n, const t_rectangular_part* p, int level, int restart_index)
+void t_free_rectangle_ga::initial_population(int n, const t_rectangular_part* p, int level, int restart_index,
+                                             t_random_generator& draws)
 {
     for (int q = 0; q + 1 < 2 * level + 1 && q + 1 < static_cast<int>(population.size()); q += 2)
     {
@@ -542,9 +546,9 @@ void t_free_rectangle_ga::initial_population(int n, const t_rectangular_part* p,
         c.variant = 0;
         if (q <= 4)
             c.set_ordered_genes(p, n, q == 0 ? (level == 1 ? restart_index : 0) : (q == 2 ? 2 : 4), groups,
-                                true);
+                                true, draws);
         else
-            c.set_random_genes(p, n, groups, true);
+            c.set_random_genes(p, n, groups, true, draws);
         c.compute_runs(p);
         t_piece_order_chromosome& twin = *population[q + 1];
         std::copy(c.order.begin(), c.order.end(), twin.order.begin());
@@ -574,7 +578,7 @@ void t_free_rectangle_ga::seed_search()
 {
     stop = 0;
     pulse.pending = 0;
-    srand(static_cast<unsigned>(parameters.random_seed));
+    random.seed(static_cast<uint32_t>(parameters.random_seed));
 }
 
 void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n,
@@ -586,7 +590,7 @@ void t_free_rectangle_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, i
     elite.init_keeping_storage();
     set_up_candidate(elite, candidate_shape(n, sheet.length, sheet.width, m));
     seed_search();
-    initial_population(n, p, v, restart_index);
+    initial_population(n, p, v, restart_index, random);
     // A covered sheet ends the search.
     evolve(elite, p, v, true, hook,
            [&](t_piece_order_chromosome& c)

@@ -3,6 +3,7 @@
 // rotation and a direction gene per piece) decoded into guillotine layouts by
 // the free-rectangle decoder.
 
+#include "core/random_generator.h"
 #include "engine2d/engine_callback.h"
 #include "engine2d/engine_records.h"
 #include "engine2d/priority_groups.h"
@@ -64,7 +65,8 @@ void apply_initial_ordering(int k, const t_rectangular_part* pieces, int32_t* or
 // Exchanges two positions of one random priority group of the sequence; in a
 // group of mixed sizes the second position moves to a piece of another size.
 void exchange_in_random_group(int32_t* order, const t_rectangular_part* pieces, int group_count,
-                              const int32_t* group_ends, const uint8_t* group_same_size);
+                              const int32_t* group_ends, const uint8_t* group_same_size,
+                              t_random_generator& random);
 
 // The run of identical pieces a decoder step starts from: the first piece's
 // extents as its rotation gene lays it, whether it may turn, and whether the
@@ -173,12 +175,12 @@ struct t_piece_order_chromosome : t_layout_base
     // turn; or equal-size blocks shuffled and random rotations. With
     // with_direction a random direction gene is drawn after each rotation.
     void set_ordered_genes(const t_rectangular_part* pieces, int n, int ordering,
-                           const t_priority_groups& groups, bool with_direction);
+                           const t_priority_groups& groups, bool with_direction, t_random_generator& random);
     void set_random_genes(const t_rectangular_part* pieces, int n, const t_priority_groups& groups,
-                          bool with_direction);
+                          bool with_direction, t_random_generator& random);
     // Order genes are exchanged only for parents at positions above swap_after.
     void mutate(const t_rectangular_part* pieces, const int32_t* group_ends, const uint8_t* group_same_size,
-                int parent_position, double rate, int swap_after = 9);
+                int parent_position, double rate, t_random_generator& random, int swap_after = 9);
     void compute_waste_statistics();
     void compute_priority_areas(const t_rectangular_part* pieces);
     bool is_better_than(const t_piece_order_chromosome& other) const;
@@ -255,6 +257,8 @@ struct t_free_rectangle_ga
     t_priority_groups groups;
     double mutation_rate = 0.1;
     t_work_pulse pulse;
+    // The draws of this search; seeded at its start.
+    t_random_generator random;
 
     void init();
     t_candidate_shape candidate_shape(int n, int32_t L, int32_t W, int m) const;
@@ -264,7 +268,10 @@ struct t_free_rectangle_ga
     void release_storage();
     void sort_population(int total, int keep);
     double covered_percent() const;
-    void initial_population(int n, const t_rectangular_part* pieces, int level, int restart_index);
+    // Draws from the given generator: the skyline search embeds this one in
+    // its own draws.
+    void initial_population(int n, const t_rectangular_part* pieces, int level, int restart_index,
+                            t_random_generator& draws);
     void run(t_sheet_plan& plan, const t_rectangular_part* pieces, int n, const t_rectangular_stock& sheet,
              int restart_index, int m, t_engine_callback hook);
     void stop_request() { stop = 1; }
@@ -309,7 +316,7 @@ struct t_free_rectangle_ga
                                  [&](C& child, int i)
                                  {
                                      child.mutate(pieces, groups.group_ends.data(),
-                                                  groups.group_same_size.data(), i, mutation_rate);
+                                                  groups.group_same_size.data(), i, mutation_rate, random);
                                      evaluate(child);
                                  });
             if (bred < 0)

@@ -287,7 +287,7 @@ int descending(int64_t a, int64_t b)
 } // namespace
 
 void shuffle_equal_size_blocks(const t_rectangular_part* pieces, int32_t* order, int count,
-                               const int32_t* group_ends, int group_count)
+                               const int32_t* group_ends, int group_count, t_random_generator& random)
 {
     for (int i = 0; i < count; i++)
         order[i] = i;
@@ -303,7 +303,7 @@ void shuffle_equal_size_blocks(const t_rectangular_part* pieces, int32_t* order,
             continue;
         for (int step = 0; step < m * (m - 1) / 2; step++)
         {
-            const int b = rand() % (m - 1);
+            const int b = random.draw() % (m - 1);
             std::swap(blocks[b], blocks[b + 1]);
         }
         write_blocks(blocks, source.data(), order, first);

@@ -2,6 +2,7 @@
 // Small geometric and ordering operations shared by the multi-sheet driver, the
 // single-sheet engine, its searches and the layout editor.
 
+#include "core/random_generator.h"
 #include "engine2d/engine_records.h"
 #include "engine2d/sheet_layout.h"
 
@@ -44,7 +45,7 @@ bool compare_piece_sides(int32_t a1, int32_t a2, int32_t b1, int32_t b2, int32_t
 
 // A random order of the blocks of equal pieces inside each priority group.
 void shuffle_equal_size_blocks(const t_rectangular_part* pieces, int32_t* order, int count,
-                               const int32_t* group_ends, int group_count);
+                               const int32_t* group_ends, int group_count, t_random_generator& random);
 
 // Quicksorts of an index array over [lo, hi] by priority, fitting_stock_count
 // and the named last key.

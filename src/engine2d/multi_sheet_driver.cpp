@@ -160,6 +160,14 @@ void t_rectangular_engine::optimize(t_engine_callback progress, t_engine_callbac
 
 namespace
 {
+// Sheets on which the same pieces are loaded and laid out alike: a sheet like
+// the last one tried in a pass would only repeat its search. Trims and grain
+// decide which pieces fit as much as the size does.
+bool gives_the_same_layouts(const t_rectangular_stock& a, const t_rectangular_stock& b)
+{
+    return a.length == b.length && a.width == b.width && a.trims.equals(b.trims) && a.grain == b.grain;
+}
+
 // Whether the solution cuts a sheet of some priority while a sheet of a
 // higher priority (a lower value) stays unused.
 bool skips_a_priority(const t_cutting_solution& solution, const std::vector<t_rectangular_stock>& stock)
@@ -265,9 +273,7 @@ void t_rectangular_engine::fill_sheets(t_cutting_solution& solution, int level, 
         current_stock_position = -1;
         pass_best.num_pieces = pass_best.num_wastes = pass_best.num_cuts = 0;
         copies_accepted = 0;
-        bool tried_any = false;
-        int32_t last_length = 0;
-        int32_t last_width = 0;
+        const t_rectangular_stock* last_tried = nullptr;
         for (size_t g = 0; g < group_ends.size() && !stopped; g++)
         {
             const int first = g == 0 ? 0 : group_ends[g - 1] + 1;
@@ -278,11 +284,9 @@ void t_rectangular_engine::fill_sheets(t_cutting_solution& solution, int level, 
                 const t_rectangular_stock& s = stock_list[position];
                 if (solution.sheet_index_of_a_repository_piece[s.index] != -1)
                     continue;
-                if (tried_any && s.length == last_length && s.width == last_width)
+                if (last_tried != nullptr && gives_the_same_layouts(s, *last_tried))
                     continue;
-                tried_any = true;
-                last_length = s.length;
-                last_width = s.width;
+                last_tried = &s;
                 current_stock_position = position;
                 sheet_engine->set_sheet_length(s.length);
                 sheet_engine->set_sheet_width(s.width);

@@ -40,9 +40,10 @@ t_piece_order_chromosome_b& t_piece_order_chromosome_b::assign(const t_piece_ord
 }
 
 void t_piece_order_chromosome_b::mutate(const t_rectangular_part* pieces, const int32_t* group_ends,
-                                        const uint8_t* group_same_size, int parent_position, double rate)
+                                        const uint8_t* group_same_size, int parent_position, double rate,
+                                        t_random_generator& random)
 {
-    t_piece_order_chromosome::mutate(pieces, group_ends, group_same_size, parent_position, rate, 4);
+    t_piece_order_chromosome::mutate(pieces, group_ends, group_same_size, parent_position, rate, random, 4);
 }
 
 namespace
@@ -107,7 +108,7 @@ void t_two_decoder_ga::initial_population(int n, const t_rectangular_part* piece
 {
     // The genes and draws are those of strategy 0; here both members of a pair
     // use the one decoder, and the second keeps its own direction genes.
-    t_free_rectangle_ga::initial_population(n, pieces, level, restart_index);
+    t_free_rectangle_ga::initial_population(n, pieces, level, restart_index, random);
     for (int q = 0; q + 1 < 2 * level + 1 && q + 1 < static_cast<int>(population.size()); q += 2)
     {
         population[q]->variant = 0;

@@ -30,7 +30,7 @@ struct t_piece_order_chromosome_b : t_piece_order_chromosome
     void init();
     t_piece_order_chromosome_b& assign(const t_piece_order_chromosome_b& other);
     void mutate(const t_rectangular_part* pieces, const int32_t* group_ends, const uint8_t* group_same_size,
-                int parent_position, double rate);
+                int parent_position, double rate, t_random_generator& random);
     bool is_better_than(const t_piece_order_chromosome_b& other) const;
     static int rank_compare(const t_piece_order_chromosome_b& a, const t_piece_order_chromosome_b& b);
 

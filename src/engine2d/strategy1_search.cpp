@@ -38,7 +38,8 @@ t_strip_chromosome& t_strip_chromosome::assign(const t_strip_chromosome& o)
 }
 
 void t_strip_chromosome::mutate(const t_rectangular_part* p, const int32_t* group_ends,
-                                const uint8_t* group_same_size, int parent_position, double rate)
+                                const uint8_t* group_same_size, int parent_position, double rate,
+                                t_random_generator& random)
 {
     const int n = static_cast<int>(order.size());
     if (n == 0)
@@ -47,8 +48,8 @@ void t_strip_chromosome::mutate(const t_rectangular_part* p, const int32_t* grou
     for (int t = 0; t < times; t++)
     {
         if (parent_position > 4 && group_count > 0)
-            exchange_in_random_group(order.data(), p, group_count, group_ends, group_same_size);
-        const int j = rand() % n;
+            exchange_in_random_group(order.data(), p, group_count, group_ends, group_same_size, random);
+        const int j = random.draw() % n;
         if (p[j].allow_rotation != 0)
             rotation[j] = static_cast<uint8_t>(1 - rotation[j]);
     }
@@ -174,9 +175,9 @@ void t_strip_ga::initial_population(population_set& set, int n, const t_rectangu
         t_strip_chromosome& c = *set.members[q];
         // No direction genes: the skyline placement does not read them.
         if (q <= 4)
-            c.set_ordered_genes(p, n, q == 0 ? (v == 1 ? restart_index : 0) : q, groups, false);
+            c.set_ordered_genes(p, n, q == 0 ? (v == 1 ? restart_index : 0) : q, groups, false, random);
         else
-            c.set_random_genes(p, n, groups, false);
+            c.set_random_genes(p, n, groups, false, random);
         pulse.add(n);
         if (cancelled)
             break;
@@ -219,7 +220,7 @@ bool t_strip_ga::breed(population_set& set, int n, const t_rectangular_part* p,
                             [&](t_strip_chromosome& child, int i)
                             {
                                 child.mutate(p, groups.group_ends.data(), groups.group_same_size.data(), i,
-                                             mutation_rate);
+                                             mutation_rate, random);
                                 evaluate(child, n, p, work_sheet);
                             }) > 0;
 }
@@ -237,7 +238,8 @@ bool t_strip_ga::breed_embedded(int n, const t_rectangular_part* p, const t_rect
                             [&](t_piece_order_chromosome& child, int i)
                             {
                                 child.mutate(p, embedded.groups.group_ends.data(),
-                                             embedded.groups.group_same_size.data(), i, mutation_rate);
+                                             embedded.groups.group_same_size.data(), i, mutation_rate,
+                                             random);
                                 evaluate_embedded(child, n, p, work_sheet);
                             }) > 0;
 }
@@ -356,7 +358,7 @@ void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, con
 
     stop = 0;
     pulse.pending = 0;
-    srand(static_cast<unsigned>(parameters.random_seed));
+    random.seed(static_cast<uint32_t>(parameters.random_seed));
     auto take_best_of_start = [&](population_set& set, int decoded)
     {
         best_index = best_of<t_strip_chromosome>(set.members, decoded);
@@ -371,7 +373,7 @@ void t_strip_ga::run(t_sheet_plan& plan, const t_rectangular_part* p, int n, con
     if (!square)
         take_best_of_start(turned,
                            start_population(turned, n, turned_pieces.data(), turned_sheet, restart_index));
-    embedded.initial_population(n, p, v, restart_index);
+    embedded.initial_population(n, p, v, restart_index, random);
     const int embedded_decoded = decode_first<t_piece_order_chromosome>(
         embedded.population, 2 * v, cancelled,
         [&](t_piece_order_chromosome& c) { evaluate_embedded(c, n, p, work_sheet); });

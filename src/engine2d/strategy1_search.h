@@ -42,7 +42,7 @@ struct t_strip_chromosome : t_piece_order_chromosome
     void allocate();
     t_strip_chromosome& assign(const t_strip_chromosome& other);
     void mutate(const t_rectangular_part* pieces, const int32_t* group_ends, const uint8_t* group_same_size,
-                int parent_position, double rate);
+                int parent_position, double rate, t_random_generator& random);
     bool is_better_than(const t_strip_chromosome& other) const;
     bool is_better_turned(const t_strip_chromosome& other) const;
     bool has_less_waste(const t_strip_chromosome& other) const;
@@ -95,6 +95,8 @@ struct t_strip_ga
     t_priority_groups groups;
     double mutation_rate = 0.1;
     t_work_pulse pulse;
+    // The draws of this search and of its embedded one; seeded at its start.
+    t_random_generator random;
 
     void init();
     // The whole search of the work rectangle (the sheet, or a waste of it).

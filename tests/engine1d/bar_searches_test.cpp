@@ -144,8 +144,8 @@ TEST(BarSearches, DoubleOrderSearchAndItsArithmetic)
 
     std::vector<int32_t> a = {0, 1, 2, 3, 4, 5};
     std::vector<std::pair<int32_t, int32_t>> pairs;
-    std::srand(3);
-    random_swaps(a.data(), 6, 10, pairs);
+    t_random_generator random(3);
+    random_swaps(a.data(), 6, 10, pairs, random);
     EXPECT_EQ(pairs.size(), 10u);
     undo_swaps(a.data(), 10, pairs);
     EXPECT_EQ(a, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));

@@ -299,9 +299,9 @@ TEST(layout_helpers, side_comparison_orderings_and_shuffle)
 
     // One block only: the shuffle keeps it.
     std::vector<t_rectangular_part> same(3, p[2]);
-    srand(5);
+    t_random_generator random(5);
     const int32_t one_group[] = {2};
-    shuffle_equal_size_blocks(same.data(), order.data(), 3, one_group, 1);
+    shuffle_equal_size_blocks(same.data(), order.data(), 3, one_group, 1, random);
     EXPECT_EQ(order[0], 0);
     EXPECT_EQ(order[2], 2);
 }

@@ -103,3 +103,65 @@ TEST_P(trimmed_sheets, every_plan_passes_the_checker)
 
 INSTANTIATE_TEST_SUITE_P(strategies, trimmed_sheets, ::testing::Values(0, 1, 2));
 } // namespace
+
+namespace
+{
+// Two stock rows of one size, of which only the second takes the part: a
+// trim (top, left, bottom, right) or a grain across it keeps it off the
+// first. Run with the rows in both orders.
+struct fitting_sheet_case
+{
+    const char* name;
+    int32_t sheet[2]; // length, width
+    int32_t part[2];  // grain 1 along the length
+    int32_t trims[4];
+    int grain;
+};
+
+const fitting_sheet_case fitting_sheet_cases[] = {
+    {"bottom trim", {500, 500}, {500, 500}, {0, 0, 10, 0}, 1},
+    {"right trim", {500, 500}, {500, 500}, {0, 0, 0, 10}, 1},
+    {"top trim", {500, 500}, {500, 500}, {10, 0, 0, 0}, 1},
+    {"left trim", {500, 500}, {500, 500}, {0, 10, 0, 0}, 1},
+    {"grain across", {600, 500}, {600, 400}, {0, 0, 0, 0}, 2},
+};
+
+class fitting_sheet : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(fitting_sheet, is_used_whatever_the_order_of_the_rows)
+{
+    const int strategy = GetParam();
+    for (const fitting_sheet_case& c : fitting_sheet_cases)
+        for (const bool fitting_first : {false, true})
+        {
+            test_problem problem;
+            problem.name =
+                std::string(c.name) + (fitting_first ? ", fitting row first" : ", fitting row second");
+            problem.kerf = 4;
+            problem.parts = {{c.part[0], c.part[1], 1, -1, 1}};
+            test_stock other{c.sheet[0], c.sheet[1], 1};
+            other.trim_top = c.trims[0];
+            other.trim_left = c.trims[1];
+            other.trim_bottom = c.trims[2];
+            other.trim_right = c.trims[3];
+            other.grain = c.grain;
+            test_stock fitting{c.sheet[0], c.sheet[1], 1};
+            fitting.grain = 1;
+            problem.stock = fitting_first ? std::vector<test_stock>{fitting, other}
+                                          : std::vector<test_stock>{other, fitting};
+            captured_plan plan;
+            const sheet_check::report report = run_and_check(problem, plan, strategy);
+            EXPECT_TRUE(report.ok()) << problem.name << "\n" << report.text();
+            EXPECT_EQ(report.total_shortfall, 0) << problem.name;
+            EXPECT_EQ(plan.sheets.size(), 1u) << problem.name;
+            if (!plan.sheets.empty())
+            {
+                EXPECT_EQ(plan.sheets[0].stock, fitting_first ? 0 : 1) << problem.name;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(strategies, fitting_sheet, ::testing::Values(0, 1, 2));
+} // namespace

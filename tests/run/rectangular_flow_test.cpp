@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -196,6 +198,41 @@ TEST(rectangular_flow, status_9_for_a_material_without_stock_and_for_demand_that
         EXPECT_TRUE(report.ok()) << report.text();
         EXPECT_GT(report.total_shortfall, 0);
     }
+}
+
+TEST(rectangular_flow, a_sheet_that_fits_is_used_whatever_the_order_of_the_rows)
+{
+    // Two rows of one size; a trim at the far side (kept by the engine, while
+    // a near trim makes the sheet it sees smaller) leaves the trimmed sheet
+    // too small for the part, and the untrimmed one must be tried after it.
+    for (const bool bottom : {true, false})
+        for (const bool trimmed_first : {true, false})
+            for (const int strategy : {0, 1, 2})
+            {
+                SCOPED_TRACE(std::string(bottom ? "bottom" : "right") + " trim, " +
+                             (trimmed_first ? "trimmed row first" : "untrimmed row first") + ", strategy " +
+                             std::to_string(strategy));
+                t_analyzer a;
+                use_fast_settings(a);
+                a.technical_parameters->rectangular.which_optimization_engine = strategy;
+                a.technical_parameters->rectangular.cutter_thickness = number("4.4");
+                a.parts->rows = {make_part("500", "500", 1, "Oak18", "part", 255, 1)};
+                t_stock_item trimmed = make_stock("500", "500", 1, "Oak18", 5);
+                (bottom ? trimmed.trims.bottom : trimmed.trims.right) = number("10");
+                t_stock_item whole = make_stock("500", "500", 1, "Oak18", 6);
+                trimmed.grain = whole.grain = 1;
+                a.stock->rows = trimmed_first ? std::vector<t_stock_item>{trimmed, whole}
+                                              : std::vector<t_stock_item>{whole, trimmed};
+
+                EXPECT_EQ(run_now(a).status, run_status_done);
+                EXPECT_EQ(a.result_sheets.size(), 1u);
+                if (!a.result_sheets.empty())
+                {
+                    EXPECT_EQ(a.result_sheets[0].num_pieces(), 1);
+                    EXPECT_EQ(a.result_sheets[0].board.sheet_price, 6);
+                }
+                EXPECT_PLAN_VALID(a);
+            }
 }
 
 TEST(rectangular_flow, materials_differing_in_case_are_one_and_keep_the_first_spelling)
