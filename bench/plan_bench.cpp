@@ -5,7 +5,7 @@
 //
 //   plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] [--pattern-step] PATH...
 //   plan_bench --stop-latency [--strategy N] [--seed N] PATH...
-//   plan_bench --stop-latency --late [--delays S,S,...] [--repeat N]
+//   plan_bench --stop-latency --late [--delays S,pS,...] [--repeat N]
 //   plan_bench --write-late-project FILE
 //
 // A PATH is a project file or a folder searched recursively for "*.xml". A
@@ -15,6 +15,7 @@
 #include "../tests/support/run_check/result_sheet_check.h"
 #include "bar_plan_bench.h"
 #include "engine2d/sheet_pattern_program.h"
+#include "engine2d/simplex_tableau.h"
 #include "model/project_file.h"
 #include "run/analyzer.h"
 
@@ -25,9 +26,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <map>
+#include <pthread.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -47,7 +50,13 @@ struct options
     bool growth = false;
     bool pattern_step = false;
     bool late = false;
-    std::vector<double> delays = {1, 10, 35, 40, 90};
+    // Seconds after the start, or (`from_simplex`) after the pattern program's simplex began.
+    struct delay
+    {
+        double seconds;
+        bool from_simplex;
+    };
+    std::vector<delay> delays = {{1, false}, {10, false}, {35, false}, {40, false}, {90, false}};
     int repeat = 1;
     std::vector<std::string> paths;
 };
@@ -477,28 +486,56 @@ bool read_number(int& i, int argc, char** argv, long long& value)
 // Runs the loaded project on a worker thread, as the program does, and asks
 // for a stop through the run controller `delay` seconds in: the milliseconds
 // from the request to the end of the run, or -1 when the run ended first.
-double stop_after(t_analyzer& analyzer, double delay)
+// `cpu_ms`, when given, receives the processor time the worker spent in them:
+// on a machine shared with other work the wall clock also counts the time the
+// worker waited for a processor. With `from_simplex` the delay counts from the
+// first progress call after a pivot of the pattern program's simplex (never,
+// when the run has no such program).
+double stop_after(t_analyzer& analyzer, double delay, double* cpu_ms = nullptr, bool from_simplex = false)
 {
     analyzer.prepare_run();
     std::atomic<bool> finished{false};
+    std::atomic<bool> in_simplex{false};
     std::chrono::steady_clock::time_point finished_at;
-    const auto start = std::chrono::steady_clock::now();
+    timespec cpu_at_finish{};
+    auto start = std::chrono::steady_clock::now();
     std::thread worker(
         [&]
         {
-            analyzer.run(nullptr);
+            // A new thread: its pivots are the run's.
+            analyzer.run(
+                [&]
+                {
+                    if (simplex_pivots_on_this_thread() > 0)
+                        in_simplex.store(true);
+                });
             finished_at = std::chrono::steady_clock::now();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_at_finish);
             finished.store(true);
         });
+    clockid_t worker_clock{};
+    const bool clock_known = pthread_getcpuclockid(worker.native_handle(), &worker_clock) == 0;
+    while (from_simplex && !finished.load() && !in_simplex.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (from_simplex)
+        start = std::chrono::steady_clock::now();
     const auto request_at = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                         std::chrono::duration<double>(delay));
     while (!finished.load() && std::chrono::steady_clock::now() < request_at)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const auto requested = std::chrono::steady_clock::now();
+    timespec cpu_at_request{};
     const bool stopped = !finished.load();
     if (stopped)
+    {
+        if (clock_known)
+            clock_gettime(worker_clock, &cpu_at_request);
         analyzer.request_stop();
+    }
     worker.join();
+    if (cpu_ms != nullptr)
+        *cpu_ms = (cpu_at_finish.tv_sec - cpu_at_request.tv_sec) * 1e3 +
+                  (cpu_at_finish.tv_nsec - cpu_at_request.tv_nsec) / 1e6;
     return stopped ? std::chrono::duration<double>(finished_at - requested).count() * 1000 : -1;
 }
 
@@ -607,21 +644,21 @@ int write_late_stop_project(const std::string& path)
 }
 
 // --stop-latency --late: stops asked for 1, 10, 35, 40 and 90 s (or the
-// `--delays` given) into the run of the generated project, each delay
-// `--repeat` times; the time from the request to the end of the run (done
-// callback, conversion and statistics included), and what the stopped run
-// delivered.
+// `--delays` given; pS: S seconds after the pattern program's simplex began)
+// into the run of the generated project, each delay `--repeat` times; the time from the request to the end of
+// the run (done callback, conversion and statistics included), and what the stopped run delivered.
 int run_late_stop_latency(const options& opt)
 {
     set_pattern_step_observer(record_pattern_step);
     std::printf("# late stops: generated project, 3000 part rows on 50 stock rows, %d run(s) per delay\n",
                 opt.repeat);
     std::printf("# machine: %u hardware threads\n", std::thread::hardware_concurrency());
-    std::printf("delay_s\tstops\tmedian_ms\tmax_ms\tsheets\tplaced\tunits\tinvalid\tstopped_in\n");
+    std::printf(
+        "delay_s\tstops\tmedian_ms\tmax_ms\tcpu_median_ms\tsheets\tplaced\tunits\tinvalid\tstopped_in\n");
     int failures = 0;
-    for (double delay : opt.delays)
+    for (const options::delay& delay : opt.delays)
     {
-        std::vector<double> latencies;
+        std::vector<double> latencies, cpu_latencies;
         int invalid = 0, sheets = 0, placed = 0, units = 0;
         // Where each stop landed: in the heuristic runs (the pattern step
         // skipped), in the pattern step, or after it.
@@ -632,10 +669,12 @@ int run_late_stop_latency(const options& opt)
             t_analyzer analyzer;
             make_late_stop_project(analyzer);
             apply_overrides(analyzer, opt);
-            const double latency = stop_after(analyzer, delay);
+            double cpu_ms = 0;
+            const double latency = stop_after(analyzer, delay.seconds, &cpu_ms, delay.from_simplex);
             if (latency < 0)
                 continue;
             latencies.push_back(latency);
+            cpu_latencies.push_back(cpu_ms);
             stopped_in += stopped_in.empty() ? "" : ",";
             stopped_in += pattern_steps.empty()          ? "heuristics"
                           : pattern_steps.back().stopped ? "pattern step"
@@ -652,14 +691,18 @@ int run_late_stop_latency(const options& opt)
             if (!report.ok())
             {
                 ++invalid;
-                std::fprintf(stderr, "late stop after %g s: %s\n", delay, report.text().c_str());
+                std::fprintf(stderr, "late stop after %s%g s: %s\n", delay.from_simplex ? "p" : "",
+                             delay.seconds, report.text().c_str());
             }
         }
         std::sort(latencies.begin(), latencies.end());
+        std::sort(cpu_latencies.begin(), cpu_latencies.end());
         const double median = latencies.empty() ? 0 : latencies[latencies.size() / 2];
         const double most = latencies.empty() ? 0 : latencies.back();
-        std::printf("%g\t%zu\t%.1f\t%.1f\t%d\t%d\t%d\t%d\t%s\n", delay, latencies.size(), median, most,
-                    sheets, placed, units, invalid, stopped_in.c_str());
+        const double cpu_median = cpu_latencies.empty() ? 0 : cpu_latencies[cpu_latencies.size() / 2];
+        std::printf("%s%g\t%zu\t%.1f\t%.1f\t%.1f\t%d\t%d\t%d\t%d\t%s\n", delay.from_simplex ? "p" : "",
+                    delay.seconds, latencies.size(), median, most, cpu_median, sheets, placed, units, invalid,
+                    stopped_in.c_str());
         std::fflush(stdout);
         failures += invalid;
     }
@@ -684,7 +727,7 @@ int main(int argc, char** argv)
             std::stringstream list(argv[++i]);
             std::string item;
             while (std::getline(list, item, ','))
-                opt.delays.push_back(std::atof(item.c_str()));
+                opt.delays.push_back({std::atof(item.c_str() + (item[0] == 'p' ? 1 : 0)), item[0] == 'p'});
         }
         else if (a == "--write-late-project" && i + 1 < argc)
             return write_late_stop_project(argv[++i]);
@@ -719,7 +762,7 @@ int main(int argc, char** argv)
                          "usage: plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] "
                          "[--pattern-step] PATH...\n"
                          "       plan_bench --stop-latency [--strategy N] [--seed N] PATH...\n"
-                         "       plan_bench --stop-latency --late [--delays S,S,...] [--repeat N]\n"
+                         "       plan_bench --stop-latency --late [--delays S,pS,...] [--repeat N]\n"
                          "       plan_bench --write-late-project FILE\n");
             return a == "--help" || a == "-h" ? 0 : 2;
         }
