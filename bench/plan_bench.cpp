@@ -6,6 +6,8 @@
 //   plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] [--pattern-step] PATH...
 //   plan_bench --rows N [--rows N ...] [--strategy N] [--level N] [--seed N]
 //   plan_bench --stop-latency [--strategy N] [--seed N] PATH...
+//   plan_bench --stop-latency --late [--delays S,pS,...] [--repeat N]
+//   plan_bench --write-late-project FILE
 //
 // A PATH is a project file or a folder searched recursively for "*.xml". A
 // "reference.csv" (columns file, ..., area_lower_bound, best_known_3stage) in
@@ -15,6 +17,7 @@
 #include "bar_plan_bench.h"
 #include "core/random_generator.h"
 #include "engine2d/sheet_pattern_program.h"
+#include "engine2d/simplex_tableau.h"
 #include "model/project_file.h"
 #include "run/analyzer.h"
 
@@ -25,9 +28,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <map>
+#include <pthread.h>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -46,6 +52,15 @@ struct options
     bool growth = false;
     bool pattern_step = false;
     std::vector<int> generated_rows;
+    bool late = false;
+    // Seconds after the start, or (`from_simplex`) after the pattern program's simplex began.
+    struct delay
+    {
+        double seconds;
+        bool from_simplex;
+    };
+    std::vector<delay> delays = {{1, false}, {10, false}, {35, false}, {40, false}, {90, false}};
+    int repeat = 1;
     std::vector<std::string> paths;
 };
 
@@ -153,10 +168,10 @@ void print_pattern_steps(const std::string& file)
     {
         std::printf(
             "# pattern step\t%s\tdemand %d\trounded %d sheets %d pieces\tleftover run %s %d sheets %d "
-            "pieces\theuristic %d sheets %d pieces%s\n",
+            "pieces\theuristic %d sheets %d pieces%s%s\n",
             file.c_str(), o.demand, o.pattern_sheets, o.pattern_pieces, o.leftover_run ? "yes" : "no",
             o.leftover_sheets, o.leftover_pieces, o.heuristic_sheets, o.heuristic_pieces,
-            o.heuristic_kept ? "\tkept" : "");
+            o.heuristic_kept ? "\tkept" : "", o.stopped ? "\tstopped" : "");
         all_pattern_steps.add(o);
     }
     pattern_steps.clear();
@@ -513,6 +528,62 @@ int run_generated_rows(const options& opt)
     return failures == 0 ? 0 : 1;
 }
 
+// Runs the loaded project on a worker thread, as the program does, and asks
+// for a stop through the run controller `delay` seconds in: the milliseconds
+// from the request to the end of the run, or -1 when the run ended first.
+// `cpu_ms`, when given, receives the processor time the worker spent in them:
+// on a machine shared with other work the wall clock also counts the time the
+// worker waited for a processor. With `from_simplex` the delay counts from the
+// first progress call after a pivot of the pattern program's simplex (never,
+// when the run has no such program).
+double stop_after(t_analyzer& analyzer, double delay, double* cpu_ms = nullptr, bool from_simplex = false)
+{
+    analyzer.prepare_run();
+    std::atomic<bool> finished{false};
+    std::atomic<bool> in_simplex{false};
+    std::chrono::steady_clock::time_point finished_at;
+    timespec cpu_at_finish{};
+    auto start = std::chrono::steady_clock::now();
+    std::thread worker(
+        [&]
+        {
+            // A new thread: its pivots are the run's.
+            analyzer.run(
+                [&]
+                {
+                    if (simplex_pivots_on_this_thread() > 0)
+                        in_simplex.store(true);
+                });
+            finished_at = std::chrono::steady_clock::now();
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_at_finish);
+            finished.store(true);
+        });
+    clockid_t worker_clock{};
+    const bool clock_known = pthread_getcpuclockid(worker.native_handle(), &worker_clock) == 0;
+    while (from_simplex && !finished.load() && !in_simplex.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (from_simplex)
+        start = std::chrono::steady_clock::now();
+    const auto request_at = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(delay));
+    while (!finished.load() && std::chrono::steady_clock::now() < request_at)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto requested = std::chrono::steady_clock::now();
+    timespec cpu_at_request{};
+    const bool stopped = !finished.load();
+    if (stopped)
+    {
+        if (clock_known)
+            clock_gettime(worker_clock, &cpu_at_request);
+        analyzer.request_stop();
+    }
+    worker.join();
+    if (cpu_ms != nullptr)
+        *cpu_ms = (cpu_at_finish.tv_sec - cpu_at_request.tv_sec) * 1e3 +
+                  (cpu_at_finish.tv_nsec - cpu_at_request.tv_nsec) / 1e6;
+    return stopped ? std::chrono::duration<double>(finished_at - requested).count() * 1000 : -1;
+}
+
 } // namespace
 
 // --stop-latency: how long a Cancel takes. Each file runs on a worker thread
@@ -547,30 +618,10 @@ int run_stop_latency(const options& opt)
                 options at_level = opt;
                 at_level.level = level;
                 apply_overrides(analyzer, at_level);
-                analyzer.prepare_run();
-                std::atomic<bool> finished{false};
-                std::chrono::steady_clock::time_point finished_at;
-                const auto start = std::chrono::steady_clock::now();
-                std::thread worker(
-                    [&]
-                    {
-                        analyzer.run(nullptr);
-                        finished_at = std::chrono::steady_clock::now();
-                        finished.store(true);
-                    });
-                const auto request_at =
-                    start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                std::chrono::duration<double>(delay));
-                while (!finished.load() && std::chrono::steady_clock::now() < request_at)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                const auto requested = std::chrono::steady_clock::now();
-                const bool stopped = !finished.load();
-                if (stopped)
-                    analyzer.request_stop();
-                worker.join();
-                if (!stopped)
+                const double latency = stop_after(analyzer, delay);
+                if (latency < 0)
                     continue;
-                latencies.push_back(std::chrono::duration<double>(finished_at - requested).count() * 1000);
+                latencies.push_back(latency);
                 const sheet_check::report report = check_result_sheets(analyzer);
                 if (!report.ok())
                 {
@@ -589,6 +640,120 @@ int run_stop_latency(const options& opt)
     return failures == 0 ? 0 : 1;
 }
 
+// The project of a Cancel pressed late: 3000 part rows of many sizes on 50
+// stock rows, the program's default settings (level 100, strategy 0). Its run
+// spends minutes in the heuristic searches and then many minutes in the
+// pattern program, over some 3000 part types and hundreds of pooled layouts.
+// The draws are the generator's own, the same on every platform.
+void make_late_stop_project(t_analyzer& analyzer)
+{
+    std::mt19937 draw(20240);
+    const auto between = [&draw](unsigned low, unsigned high)
+    { return static_cast<double>(low + draw() % (high - low + 1)); };
+    for (int i = 0; i < 3000; ++i)
+    {
+        t_part p;
+        p.length.from_double(between(100, 1200));
+        p.width.from_double(between(80, 700));
+        p.quantity = static_cast<int32_t>(between(1, 3));
+        p.allow_rotation = 1;
+        p.label = t_cstring::from_int(i + 1);
+        analyzer.parts->rows.push_back(p);
+    }
+    // One board a row, all of one size: far too few for the demand, as a
+    // project is while its stock is being entered.
+    for (int i = 0; i < 50; ++i)
+    {
+        t_stock_item s;
+        s.length.from_double(2800);
+        s.width.from_double(2070);
+        s.quantity = 1;
+        s.label = t_cstring::from_int(i + 1);
+        analyzer.stock->rows.push_back(s);
+    }
+}
+
+int write_late_stop_project(const std::string& path)
+{
+    t_analyzer analyzer;
+    make_late_stop_project(analyzer);
+    t_project_content content;
+    content.parts = analyzer.parts.get();
+    content.stock = analyzer.stock.get();
+    content.technical = analyzer.technical_parameters.get();
+    std::string failure;
+    if (save_project_file(path, content, &failure))
+        return 0;
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), failure.c_str());
+    return 1;
+}
+
+// --stop-latency --late: stops asked for 1, 10, 35, 40 and 90 s (or the
+// `--delays` given; pS: S seconds after the pattern program's simplex began)
+// into the run of the generated project, each delay `--repeat` times; the time from the request to the end of
+// the run (done callback, conversion and statistics included), and what the stopped run delivered.
+int run_late_stop_latency(const options& opt)
+{
+    set_pattern_step_observer(record_pattern_step);
+    std::printf("# late stops: generated project, 3000 part rows on 50 stock rows, %d run(s) per delay\n",
+                opt.repeat);
+    std::printf("# machine: %u hardware threads\n", std::thread::hardware_concurrency());
+    std::printf(
+        "delay_s\tstops\tmedian_ms\tmax_ms\tcpu_median_ms\tsheets\tplaced\tunits\tinvalid\tstopped_in\n");
+    int failures = 0;
+    for (const options::delay& delay : opt.delays)
+    {
+        std::vector<double> latencies, cpu_latencies;
+        int invalid = 0, sheets = 0, placed = 0, units = 0;
+        // Where each stop landed: in the heuristic runs (the pattern step
+        // skipped), in the pattern step, or after it.
+        std::string stopped_in;
+        for (int run = 0; run < opt.repeat; ++run)
+        {
+            pattern_steps.clear();
+            t_analyzer analyzer;
+            make_late_stop_project(analyzer);
+            apply_overrides(analyzer, opt);
+            double cpu_ms = 0;
+            const double latency = stop_after(analyzer, delay.seconds, &cpu_ms, delay.from_simplex);
+            if (latency < 0)
+                continue;
+            latencies.push_back(latency);
+            cpu_latencies.push_back(cpu_ms);
+            stopped_in += stopped_in.empty() ? "" : ",";
+            stopped_in += pattern_steps.empty()          ? "heuristics"
+                          : pattern_steps.back().stopped ? "pattern step"
+                                                         : "after it";
+            sheets = placed = units = 0;
+            for (const t_part& p : analyzer.parts->rows)
+                units += p.quantity;
+            for (const t_result_sheet& sheet : analyzer.result_sheets)
+            {
+                sheets += sheet.quantity;
+                placed += static_cast<int>(sheet.pieces.size()) * sheet.quantity;
+            }
+            const sheet_check::report report = check_result_sheets(analyzer);
+            if (!report.ok())
+            {
+                ++invalid;
+                std::fprintf(stderr, "late stop after %s%g s: %s\n", delay.from_simplex ? "p" : "",
+                             delay.seconds, report.text().c_str());
+            }
+        }
+        std::sort(latencies.begin(), latencies.end());
+        std::sort(cpu_latencies.begin(), cpu_latencies.end());
+        const double median = latencies.empty() ? 0 : latencies[latencies.size() / 2];
+        const double most = latencies.empty() ? 0 : latencies.back();
+        const double cpu_median = cpu_latencies.empty() ? 0 : cpu_latencies[cpu_latencies.size() / 2];
+        std::printf("%s%g\t%zu\t%.1f\t%.1f\t%.1f\t%d\t%d\t%d\t%d\t%s\n", delay.from_simplex ? "p" : "",
+                    delay.seconds, latencies.size(), median, most, cpu_median, sheets, placed, units, invalid,
+                    stopped_in.c_str());
+        std::fflush(stdout);
+        failures += invalid;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     options opt;
@@ -599,7 +764,19 @@ int main(int argc, char** argv)
         long long v = 0;
         if (a == "--stop-latency")
             stop_latency = true;
-        else if (a == "--strategy" || a == "--level" || a == "--seed")
+        else if (a == "--late")
+            opt.late = true;
+        else if (a == "--delays" && i + 1 < argc)
+        {
+            opt.delays.clear();
+            std::stringstream list(argv[++i]);
+            std::string item;
+            while (std::getline(list, item, ','))
+                opt.delays.push_back({std::atof(item.c_str() + (item[0] == 'p' ? 1 : 0)), item[0] == 'p'});
+        }
+        else if (a == "--write-late-project" && i + 1 < argc)
+            return write_late_stop_project(argv[++i]);
+        else if (a == "--strategy" || a == "--level" || a == "--seed" || a == "--repeat")
         {
             if (!read_number(i, argc, argv, v) || v < 0)
             {
@@ -610,6 +787,8 @@ int main(int argc, char** argv)
                 opt.strategy = static_cast<int>(v);
             else if (a == "--level")
                 opt.level = static_cast<int>(v);
+            else if (a == "--repeat")
+                opt.repeat = std::max(1, static_cast<int>(v));
             else
                 opt.seed = v;
         }
@@ -635,7 +814,10 @@ int main(int argc, char** argv)
         {
             std::fprintf(stderr,
                          "usage: plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] "
-                         "[--rows N] [--pattern-step] PATH...\n");
+                         "[--rows N] [--pattern-step] PATH...\n"
+                         "       plan_bench --stop-latency [--strategy N] [--seed N] PATH...\n"
+                         "       plan_bench --stop-latency --late [--delays S,pS,...] [--repeat N]\n"
+                         "       plan_bench --write-late-project FILE\n");
             return a == "--help" || a == "-h" ? 0 : 2;
         }
         else
@@ -645,7 +827,7 @@ int main(int argc, char** argv)
         mkdir(opt.csv_folder.c_str(), 0777);
     int result = 0;
     if (stop_latency)
-        return run_stop_latency(opt);
+        return opt.late ? run_late_stop_latency(opt) : run_stop_latency(opt);
     if (!opt.paths.empty())
         result |= run_files(opt);
     if (opt.growth)

@@ -491,6 +491,7 @@ void generate_patterns(const t_demand_types& demand, const t_stock_types& stock,
     t_simplex_tableau tableau;
     tableau.init();
     tableau.warm_start = warm_start;
+    tableau.stop = stop;
     std::vector<double> duals;
     int32_t priced = 0;
     double objective = 0;

@@ -21,14 +21,9 @@
 #include "engine2d/simplex_tableau.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 using t_bar_pattern_list = std::vector<t_cutting_pattern>;
-
-// Asked between units of work; true when the run was asked to stop. The
-// searches then end with the best they hold. An empty probe never stops.
-using t_pattern_stop_probe = std::function<bool()>;
 
 // At most this many patterns are enumerated (the list may end one over it).
 constexpr int32_t bar_pattern_enumeration_limit = 1000;

@@ -370,6 +370,7 @@ void t_program_call::run_seeded(t_utilized_bar_list& seeds)
     patterns_from_bars(seeds, patterns);
     t_simplex_tableau tableau;
     tableau.init();
+    tableau.stop = stop_probe();
     std::vector<double> duals;
     solve_bar_master_program(tableau, demand_types, stock_types, pattern_refs(patterns), duals);
     tableau.destroy();

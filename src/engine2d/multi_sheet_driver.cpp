@@ -126,7 +126,9 @@ void t_rectangular_engine::optimize(t_engine_callback progress, t_engine_callbac
             best_solution.copy_from(final_solution);
     }
 
-    if (strategy_0 || strategy_1)
+    // A stopped run delivers its best at once: the pattern program over
+    // hundreds of layouts and thousands of part types takes minutes.
+    if ((strategy_0 || strategy_1) && !idle)
         improve_with_sheet_patterns();
     else
     {
@@ -213,9 +215,9 @@ bool skips_a_priority(const t_cutting_solution& solution, const std::vector<t_re
 } // namespace
 
 // The cutting-pattern program over the pooled layouts; the heuristic best
-// stays when it is better, and also when the pattern plan passes over a stock
-// priority that the heuristic plan keeps: the program prices sheets by area,
-// not by the order the user gave the stock.
+// stays when it is better, when a stop ends the step, and also when the
+// pattern plan passes over a stock priority that the heuristic plan keeps: the
+// program prices sheets by area, not by the order the user gave the stock.
 void t_rectangular_engine::improve_with_sheet_patterns()
 {
     t_pattern_step_settings settings;
@@ -228,6 +230,7 @@ void t_rectangular_engine::improve_with_sheet_patterns()
     settings.strategy_1 = strategy_1 != 0;
     settings.waste_type = parameters.waste_type;
     settings.first_direction_multi_stages = parameters.first_direction_multi_stages;
+    settings.stop = [this] { return hear_from_caller(); };
     combine_with_sheet_patterns(
         final_solution, best_solution, sorted_parts, sorted_stock, layout_pool, settings,
         [this](t_cutting_solution& into, const std::vector<t_rectangular_stock>& leftover_stock,
@@ -241,6 +244,7 @@ void t_rectangular_engine::improve_with_sheet_patterns()
                              [](const t_rectangular_stock& a, const t_rectangular_stock& b)
                              { return a.priority < b.priority; });
             fill_sheets(into, 1, 0, by_priority, leftover_parts, ::stock_group_ends(by_priority));
+            return idle != 0;
         });
     if (skips_a_priority(final_solution, sorted_stock) && !skips_a_priority(best_solution, sorted_stock))
         final_solution.copy_from(best_solution);
@@ -439,14 +443,19 @@ void t_rectangular_engine::on_sheet_engine_progress(void* engine)
     }
 }
 
+bool t_rectangular_engine::hear_from_caller()
+{
+    if (!idle)
+        run_progress.call();
+    return idle != 0;
+}
+
 // Between two progress hooks: the caller hears from the run and may stop it;
 // the stagnation count is not touched, so plans do not depend on the pulses.
 void t_rectangular_engine::on_sheet_engine_pulse(void* engine)
 {
     t_rectangular_engine& e = *static_cast<t_rectangular_engine*>(engine);
-    if (!e.idle)
-        e.run_progress.call();
-    if (e.idle)
+    if (e.hear_from_caller())
         e.sheet_engine->cancel();
 }
 

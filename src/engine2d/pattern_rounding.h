@@ -28,6 +28,7 @@ int64_t whole_repetitions(double value);
 // written (possibly fractional), the objective is the root's and duals holds
 // the last successful solve's prices. False (and nothing written but the
 // objective 1.7e307) when the root program fails or fixing_limit is below 1.
+// A solve that the tableau's stop probe ends counts as failing.
 // Patterns not mentioned keep their repetitions: callers set them to 0 first.
 // user_data is for the caller's bookkeeping and is not read.
 bool solve_patterns_with_rounding(t_simplex_tableau& tableau, const t_pattern_refs& patterns, int32_t m,

@@ -171,6 +171,9 @@ class t_rectangular_engine
     void group_stock();
     void sort_copies();
     void improve_with_sheet_patterns();
+    // Calls the run's progress function unless a stop was asked for already,
+    // and tells whether one was: the caller stops the run from that call.
+    bool hear_from_caller();
     static void on_sheet_engine_progress(void* engine);
     static void on_sheet_engine_pulse(void* engine);
     static void on_sheet_engine_done(void* engine);

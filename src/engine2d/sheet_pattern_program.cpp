@@ -192,12 +192,13 @@ void homogeneous_patterns(const std::vector<t_part_type>& part_types,
     }
 }
 
-void solve_sheet_patterns_relaxation(const std::vector<t_part_type>& part_types,
+bool solve_sheet_patterns_relaxation(const std::vector<t_part_type>& part_types,
                                      const std::vector<t_stock_type>& stock_types,
                                      std::vector<t_sheet_pattern>& patterns,
                                      std::vector<t_sheet_layout>& pool, const std::vector<int32_t>& part_map,
                                      const std::vector<int32_t>& stock_map, int32_t kerf,
-                                     int32_t break_length, int32_t break_width, int32_t maximal_cut_length)
+                                     int32_t break_length, int32_t break_width, int32_t maximal_cut_length,
+                                     const t_pattern_stop_probe& stop)
 {
     const int32_t m = static_cast<int32_t>(part_types.size());
     if (!pool.empty())
@@ -209,7 +210,7 @@ void solve_sheet_patterns_relaxation(const std::vector<t_part_type>& part_types,
         part_types_to_part_indexes(patterns, part_map, m);
     }
     if (patterns.empty())
-        return;
+        return true;
 
     std::vector<double> costs;
     for (const t_sheet_pattern& p : patterns)
@@ -220,6 +221,7 @@ void solve_sheet_patterns_relaxation(const std::vector<t_part_type>& part_types,
 
     t_simplex_tableau tableau;
     tableau.init();
+    tableau.stop = stop;
     double objective = 0;
     std::vector<double> duals;
     std::vector<double> values;
@@ -227,20 +229,21 @@ void solve_sheet_patterns_relaxation(const std::vector<t_part_type>& part_types,
     std::vector<int32_t> column_map;
     if (!solve_pattern_lp(tableau, pattern_refs(patterns), m, costs, demand, {}, objective, duals, values,
                           columns, column_map))
-        return;
+        return !tableau.stopped;
     const int32_t n = static_cast<int32_t>(column_map.size());
     for (int32_t k = 0; k < m; k++)
         if (columns[k] < n && values[k] > 1e-6)
             patterns[column_map[columns[k]]].repetitions = values[k];
+    return true;
 }
 
-void solve_sheet_patterns_lp(t_cutting_solution& solution,
+bool solve_sheet_patterns_lp(t_cutting_solution& solution,
                              const std::vector<t_rectangular_part>& sorted_parts,
                              const std::vector<t_rectangular_stock>& sorted_stock, int32_t kerf,
                              int32_t break_length, int32_t break_width, int32_t maximal_cut_length,
                              std::vector<t_rectangular_part>& leftover_parts,
                              std::vector<t_rectangular_stock>& leftover_stock,
-                             std::vector<t_sheet_layout>& pool)
+                             std::vector<t_sheet_layout>& pool, const t_pattern_stop_probe& stop)
 {
     const std::vector<t_rectangular_part> parts = group_equal_records(sorted_parts);
     const std::vector<t_rectangular_stock> stock = group_equal_records(sorted_stock);
@@ -255,7 +258,7 @@ void solve_sheet_patterns_lp(t_cutting_solution& solution,
     for (t_stock_type& t : stock_types)
         t.length += kerf, t.width += kerf;
     if (part_types.empty() || stock_types.empty() || pool.empty())
-        return;
+        return true;
     // The placement maps are written by record index.
     int32_t largest_part = -1;
     int32_t largest_stock = -1;
@@ -275,8 +278,12 @@ void solve_sheet_patterns_lp(t_cutting_solution& solution,
     }
 
     std::vector<t_sheet_pattern> patterns;
-    solve_sheet_patterns_relaxation(part_types, stock_types, patterns, pool, part_map, stock_map, kerf,
-                                    break_length, break_width, maximal_cut_length);
+    if (!solve_sheet_patterns_relaxation(part_types, stock_types, patterns, pool, part_map, stock_map, kerf,
+                                         break_length, break_width, maximal_cut_length, stop))
+    {
+        free_sheet_patterns(patterns);
+        return false;
+    }
 
     std::vector<int32_t> type_priority;
     for (const t_part_type& t : part_types)
@@ -340,6 +347,7 @@ void solve_sheet_patterns_lp(t_cutting_solution& solution,
                 leftover_stock.push_back(stock[t.first_position + i]);
     }
     free_sheet_patterns(patterns);
+    return true;
 }
 
 bool same_pooled_layout(const t_sheet_layout& a, const t_sheet_layout& b,
@@ -399,11 +407,12 @@ void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cut
 
     std::vector<t_rectangular_part> leftover_parts;
     std::vector<t_rectangular_stock> leftover_stock;
-    solve_sheet_patterns_lp(from_patterns, sorted_parts, sorted_stock, settings.cutter_thickness,
-                            settings.break_length, settings.break_width, settings.maximal_cut_length,
-                            leftover_parts, leftover_stock, pool);
-    from_patterns.compute_totals(settings.minimal_useful_size);
     t_pattern_step_outcome outcome;
+    outcome.stopped =
+        !solve_sheet_patterns_lp(from_patterns, sorted_parts, sorted_stock, settings.cutter_thickness,
+                                 settings.break_length, settings.break_width, settings.maximal_cut_length,
+                                 leftover_parts, leftover_stock, pool, settings.stop);
+    from_patterns.compute_totals(settings.minimal_useful_size);
     outcome.demand = num_parts;
     outcome.pattern_sheets = from_patterns.number_of_sheets();
     outcome.pattern_pieces = pieces_of(from_patterns);
@@ -411,7 +420,7 @@ void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cut
     outcome.heuristic_pieces = pieces_of(best);
     if (!leftover_parts.empty() && !leftover_stock.empty() && leftover_run)
     {
-        leftover_run(final_solution, leftover_stock, leftover_parts);
+        outcome.stopped = leftover_run(final_solution, leftover_stock, leftover_parts);
         outcome.leftover_run = true;
         outcome.leftover_sheets = final_solution.number_of_sheets();
         outcome.leftover_pieces = pieces_of(final_solution);
@@ -421,8 +430,8 @@ void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cut
     // appended part: an empty pattern plan would wipe those of the leftover run.
     if (from_patterns.number_of_sheets() > 0)
         final_solution.append(from_patterns);
-    if (best.is_better_than(final_solution, settings.strategy_0, settings.strategy_1, settings.waste_type,
-                            settings.first_direction_multi_stages))
+    if (outcome.stopped || best.is_better_than(final_solution, settings.strategy_0, settings.strategy_1,
+                                               settings.waste_type, settings.first_direction_multi_stages))
     {
         final_solution.copy_from(best);
         outcome.heuristic_kept = true;

@@ -16,6 +16,7 @@
 #include "engine2d/cutting_solution.h"
 #include "engine2d/engine_records.h"
 #include "engine2d/sheet_layout.h"
+#include "engine2d/simplex_tableau.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,23 +28,26 @@
 // place nothing is not cut. When demand remains, every part and sheet that
 // remain go to the two leftover lists (empty on entry). The pool's layouts
 // move into the program; nothing happens when there is no part, no stock or
-// no pooled layout.
-void solve_sheet_patterns_lp(t_cutting_solution& solution,
+// no pooled layout. The simplex asks `stop` between its pivots; false when a
+// stop ended the program: then nothing is appended and both lists stay empty.
+bool solve_sheet_patterns_lp(t_cutting_solution& solution,
                              const std::vector<t_rectangular_part>& sorted_parts,
                              const std::vector<t_rectangular_stock>& sorted_stock, int32_t cutter_thickness,
                              int32_t break_length, int32_t break_width, int32_t maximal_cut_length,
                              std::vector<t_rectangular_part>& leftover_parts,
                              std::vector<t_rectangular_stock>& leftover_stock,
-                             std::vector<t_sheet_layout>& pool);
+                             std::vector<t_sheet_layout>& pool, const t_pattern_stop_probe& stop = {});
 
 // The columns (from the pool, or one homogeneous pattern per part type when the
-// pool is empty) with the relaxation's values as their repetitions.
-void solve_sheet_patterns_relaxation(const std::vector<t_part_type>& part_types,
+// pool is empty) with the relaxation's values as their repetitions (all 0
+// when the program has no solution). False when `stop` ended the program.
+bool solve_sheet_patterns_relaxation(const std::vector<t_part_type>& part_types,
                                      const std::vector<t_stock_type>& stock_types,
                                      std::vector<t_sheet_pattern>& patterns,
                                      std::vector<t_sheet_layout>& pool, const std::vector<int32_t>& part_map,
                                      const std::vector<int32_t>& stock_map, int32_t cutter_thickness,
-                                     int32_t break_length, int32_t break_width, int32_t maximal_cut_length);
+                                     int32_t break_length, int32_t break_width, int32_t maximal_cut_length,
+                                     const t_pattern_stop_probe& stop = {});
 
 // One pattern per pooled layout, which moves into it (the pool is emptied). A
 // layout holding a piece of no known part, or cut from no known stock record,
@@ -85,12 +89,14 @@ struct t_pattern_step_settings
     bool strategy_1 = false;
     uint8_t waste_type = 0;
     uint8_t first_direction_multi_stages = 0;
+    // Asked between the simplex's pivots; an empty probe never stops.
+    t_pattern_stop_probe stop;
 };
 
 // The heuristic sheet-by-sheet run on what the pattern pass left over: fills
-// `into` from the leftover stock.
+// `into` from the leftover stock; true when a stop cut it short.
 using t_leftover_run =
-    std::function<void(t_cutting_solution& into, const std::vector<t_rectangular_stock>& stock,
+    std::function<bool(t_cutting_solution& into, const std::vector<t_rectangular_stock>& stock,
                        const std::vector<t_rectangular_part>& parts)>;
 
 // What one pattern step did, for measurements: part records demanded, the
@@ -107,6 +113,8 @@ struct t_pattern_step_outcome
     int32_t heuristic_sheets = 0;
     int32_t heuristic_pieces = 0;
     bool heuristic_kept = false;
+    // A stop ended the step: the heuristic plan was kept.
+    bool stopped = false;
 };
 
 // Called after every pattern step when set (benchmarks); set it before runs start.
@@ -116,7 +124,9 @@ void set_pattern_step_observer(t_pattern_step_observer observer);
 // The pattern step of a run: final_solution becomes the leftover run's sheets
 // (when the pattern pass left demand) followed by the pattern sheets, unless
 // the heuristic best is better by the solution order, in which case it becomes
-// a copy of best. The pool is emptied.
+// a copy of best. A stop during the step also makes it a copy of best: the
+// step's plan is whole only once its leftover run has ended. The pool is
+// emptied.
 void combine_with_sheet_patterns(t_cutting_solution& final_solution, const t_cutting_solution& best,
                                  const std::vector<t_rectangular_part>& sorted_parts,
                                  const std::vector<t_rectangular_stock>& sorted_stock,

@@ -4,6 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
+namespace
+{
+thread_local int64_t pivots_taken = 0;
+} // namespace
+
+int64_t simplex_pivots_on_this_thread()
+{
+    return pivots_taken;
+}
+
 void t_rounding_node::construct(int32_t n)
 {
     count = n > 0 ? n : 0;
@@ -34,6 +44,8 @@ void t_simplex_tableau::init()
     basis.clear_header();
     nodes.clear();
     cost_row_active = false;
+    stopped = false;
+    entries_since_probe = 0;
 }
 
 void t_simplex_tableau::destroy()
@@ -213,9 +225,22 @@ bool t_simplex_tableau::iterate(double* active, double* other, int32_t columns, 
     return true;
 }
 
+bool t_simplex_tableau::halted(int32_t rows, int32_t columns)
+{
+    if (stopped || !stop)
+        return stopped;
+    entries_since_probe += static_cast<int64_t>(rows) * columns;
+    if (entries_since_probe < simplex_entries_per_probe)
+        return false;
+    entries_since_probe = 0;
+    stopped = stop();
+    return stopped;
+}
+
 void t_simplex_tableau::pivot(int32_t leaving, int32_t c, double* active, double* other, int32_t columns,
                               int32_t m)
 {
+    pivots_taken++;
     basis.at(0, leaving) = c;
     const double* pivot = constraints.row(leaving);
     const double p = pivot[c];
@@ -252,6 +277,8 @@ void t_simplex_tableau::run_phase(double* active, double* other, int32_t columns
     bool first_improving = false;
     for (int32_t done = 0; done < cap; done++)
     {
+        if (halted(m + 2, columns))
+            return;
         bool degenerate = false;
         if (!iterate(active, other, columns, phase_one, m, first_improving, degenerate))
             return;
@@ -270,6 +297,8 @@ bool t_simplex_tableau::drive_out_artificials(double* phase, double* cost, int32
     {
         if (basis.at(0, k) < n + m)
             continue;
+        if (halted(m + 2, all_columns))
+            return false;
         const double* row = constraints.row(k);
         int32_t column = -1;
         for (int32_t j = 0; j < n + m && column < 0; j++)
@@ -300,7 +329,7 @@ bool t_simplex_tableau::lay_previous_basis(double* phase, double* cost, int32_t 
                 row = i;
                 largest = std::fabs(constraints.at(i, c));
             }
-        if (row < 0)
+        if (row < 0 || halted(m + 2, n + 2 * m))
             return false;
         pivot(row, c, phase, cost, n + 2 * m, m);
         laid[static_cast<size_t>(row)] = 1;
@@ -336,6 +365,8 @@ bool t_simplex_tableau::solve_two_phase(int32_t n, int32_t m)
     double* cost = cost_row.data.empty() ? nullptr : cost_row.row(0);
     const int32_t all_columns = phase ? n + 2 * m : 0;
 
+    if (stopped)
+        return false;
     const int32_t cap = pivot_cap > 0 ? pivot_cap : simplex_iteration_cap(n, m);
     cost_row_active = false;
     capped = false;
@@ -360,7 +391,7 @@ bool t_simplex_tableau::solve_two_phase(int32_t n, int32_t m)
     if (!warm)
     {
         run_phase(phase, cost, all_columns, true, m, cap);
-        if (std::fabs(rhs.at(m + 1, 0)) > 1e-6)
+        if (stopped || std::fabs(rhs.at(m + 1, 0)) > 1e-6)
             return false;
         if (phase && !drive_out_artificials(phase, cost, n, m))
             return false;
@@ -371,6 +402,8 @@ bool t_simplex_tableau::solve_two_phase(int32_t n, int32_t m)
     rhs.at(m + 1, 0) = rhs.at(m, 0);
     cost_row_active = true;
     run_phase(cost, phase, columns, false, m, cap);
+    if (stopped)
+        return false;
     if (warm_start)
         remember_basis(n, m);
     return true;

@@ -15,14 +15,22 @@
 #include "engine2d/dense_matrix.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <vector>
+
+// Asked between units of work; true when the run was asked to stop. The
+// searches then end with the best they hold. An empty probe never stops.
+using t_pattern_stop_probe = std::function<bool()>;
 
 // The least cap on the successful iterations of each phase. Cycling cannot
 // reach a cap: after a pivot that leaves the objective where it was, the next
 // entering column is the first improving one (Bland's rule, with the ratio
 // test's ties going to the smallest basic column), until the objective moves.
 constexpr int simplex_iteration_limit = 201;
+// The tableau entries a solve updates between two questions to its stop
+// probe: some tens of microseconds of pivoting.
+constexpr int64_t simplex_entries_per_probe = 65536;
 // The cap for n structural columns and m rows, 50 (n + m) and at least the
 // least cap: a program needs at least one pivot per row whose demand is not
 // met at the start, and rarely more than a few times the number of columns.
@@ -66,6 +74,14 @@ struct t_simplex_tableau
     // the pivots of every round go on from where the last one stopped. Phase
     // one runs only when that basis no longer fits.
     bool warm_start = false;
+    // Asked before a pivot once simplex_entries_per_probe entries have been
+    // updated since the last time: a large program takes tens of milliseconds
+    // a pivot and thousands of pivots a phase, and is asked before every one;
+    // a small one, solved in microseconds, seldom or never. A solve that hears
+    // a stop ends at once and fails with `stopped` set; from then on every
+    // solve of this tableau fails without asking again (init clears it).
+    t_pattern_stop_probe stop;
+    bool stopped = false;
 
     void init();
     void destroy();
@@ -103,6 +119,10 @@ struct t_simplex_tableau
     // when it is singular or infeasible here.
     bool lay_previous_basis(double* phase, double* cost, int32_t n, int32_t m);
     void remember_basis(int32_t n, int32_t m);
+    // Whether the run was asked to stop, before a pivot over `rows` rows of
+    // `columns` entries: the probe's answer, kept.
+    bool halted(int32_t rows, int32_t columns);
+    int64_t entries_since_probe = 0;
 
     // The last basis, a structural column by its number and a surplus column
     // as -1 - its row, so that it survives appended columns.
@@ -121,6 +141,10 @@ int32_t choose_entering_column(const double* row, int32_t columns, bool phase_on
 int32_t choose_first_entering_column(const double* row, int32_t columns, bool phase_one);
 // The last k of a row's `columns` entries (the dual prices) into out.
 void copy_last_entries(const double* row, int32_t columns, int32_t k, double* out);
+
+// The pivots taken on the calling thread so far, for measurements: a test
+// tells from it whether a run is in a simplex and how far a stop lets it go.
+int64_t simplex_pivots_on_this_thread();
 
 // Builds, solves and extracts; the outputs are written only on success.
 bool solve_dense_lp(t_simplex_tableau& tableau, int32_t n, int32_t m, const std::vector<double>& costs,

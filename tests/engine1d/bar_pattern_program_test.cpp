@@ -216,6 +216,49 @@ TEST(BarPatternProgram, StopEndsThePassesAndKeepsWhatIsCut)
     }
 }
 
+TEST(BarPatternProgram, StopInTheMasterProgramComesBetweenTwoPivots)
+{
+    // 200 lengths, two pieces of each: the master program is a simplex of 200
+    // rows whose pivots update some 10^5 entries each; it asks for a stop
+    // between them through the progress callback. Stopped at its first or
+    // fifth question, it takes no further pivot and the plan is whole.
+    std::vector<bar_piece_spec> pieces;
+    for (int32_t i = 0; i < 200; i++)
+        pieces = joined(pieces, copies(2, {300 + 7 * i}));
+    for (int stop_at : {1, 5})
+    {
+        SCOPED_TRACE("stop at call " + std::to_string(stop_at) + " in the simplex");
+        Program p(pieces, bars_of(200, {6000}), 3);
+        struct Asked
+        {
+            TVeltrum* v;
+            int stop_at;
+            int calls = 0;
+            int64_t pivots_seen = simplex_pivots_on_this_thread();
+            int64_t pivots_at_stop = -1;
+        };
+        Asked asked{&p.v, stop_at};
+        // A call that finds pivots taken since the last one is a call from the simplex.
+        p.v.on_progress = {[](void* data)
+                           {
+                               Asked& a = *static_cast<Asked*>(data);
+                               const int64_t pivots = simplex_pivots_on_this_thread();
+                               if (pivots != a.pivots_seen && a.pivots_at_stop < 0 && ++a.calls == a.stop_at)
+                               {
+                                   a.v->Stop();
+                                   a.pivots_at_stop = pivots;
+                               }
+                               a.pivots_seen = pivots;
+                           },
+                           &asked};
+        p.solve();
+        ASSERT_GE(asked.pivots_at_stop, 0) << "no progress call came from the simplex";
+        EXPECT_EQ(simplex_pivots_on_this_thread(), asked.pivots_at_stop);
+        const bar_plan_report r = p.check();
+        EXPECT_TRUE(r.ok()) << r.text();
+    }
+}
+
 TEST(BarPatternProgram, SeedBarsKeepTheirLayout)
 {
     // Mitred pieces laid by the bar-by-bar filler become the seed patterns; the

@@ -2,6 +2,7 @@
 // that test the user's rules, each plan checked by the independent sheet
 // checker.
 
+#include "engine2d/simplex_tableau.h"
 #include "test_problems.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,71 @@ TEST(end_to_end_stop, stop_from_progress_delivers_a_valid_partial_plan)
         EXPECT_TRUE(report.ok()) << report.text();
         // Calls after the stop request only finish the search in hand.
         EXPECT_LE(plan.progress_calls, stop_at + 1);
+    }
+}
+
+// 240 part types of one piece each on sheets of one size: the pattern program
+// is a simplex of 240 rows over the hundred or more layouts of the heuristic
+// runs, which needs hundreds of pivots, each updating some 10^5 entries.
+test_problem many_part_types()
+{
+    test_problem p;
+    for (int32_t i = 0; i < 240; i++)
+        p.parts.push_back({100 + 3 * i, 50 + (37 * i) % 250, 1, 1, 0});
+    p.stock = {{2000, 1200, 30}};
+    return p;
+}
+
+// A stop asked for from the progress calls that the pattern program's simplex
+// makes between its pivots ends the program before its next pivot, and one
+// asked for while the heuristic runs are still searching skips the program;
+// either way the run delivers the plan it had before the program, checked like
+// any other.
+TEST(end_to_end_stop, stop_in_or_before_the_pattern_program_takes_no_pivot_after_it)
+{
+    struct stop_case
+    {
+        int strategy;
+        bool in_simplex; // else in the heuristic runs
+        int call;        // the progress call that asks, counted in that phase
+    };
+    const stop_case cases[] = {{0, false, 3}, {0, true, 1}, {0, true, 5},
+                               {1, false, 3}, {1, true, 1}, {1, true, 5}};
+    const test_problem p = many_part_types();
+    for (const stop_case& c : cases)
+    {
+        SCOPED_TRACE("strategy " + std::to_string(c.strategy) + (c.in_simplex ? ", simplex" : ", heuristic") +
+                     " call " + std::to_string(c.call));
+        captured_plan plan;
+        int64_t pivots_seen = simplex_pivots_on_this_thread();
+        int64_t pivots_at_stop = -1;
+        int calls = 0;
+        // A call that finds pivots taken since the last one is a call from the simplex.
+        plan.at_progress_call = [&](captured_plan& run)
+        {
+            const int64_t pivots = simplex_pivots_on_this_thread();
+            if ((pivots != pivots_seen) == c.in_simplex && pivots_at_stop < 0 && ++calls == c.call)
+            {
+                run.engine->stop();
+                pivots_at_stop = pivots;
+            }
+            pivots_seen = pivots;
+        };
+        pattern_step_recorder recorded;
+        const sheet_check::report report = run_and_check(p, plan, c.strategy);
+        ASSERT_GE(pivots_at_stop, 0) << "no progress call came from that phase";
+        EXPECT_EQ(simplex_pivots_on_this_thread() - pivots_at_stop, 0);
+        EXPECT_EQ(plan.done_calls, 1);
+        EXPECT_TRUE(report.ok()) << report.text();
+        EXPECT_GT(plan.placed, 0);
+        EXPECT_EQ(recorded.steps, c.in_simplex ? 1 : 0);
+        if (c.in_simplex)
+        {
+            EXPECT_TRUE(recorded.last.stopped);
+            EXPECT_TRUE(recorded.last.heuristic_kept);
+            EXPECT_EQ(plan.placed, recorded.last.heuristic_pieces);
+            EXPECT_EQ(static_cast<int>(plan.sheets.size()), recorded.last.heuristic_sheets);
+        }
     }
 }
 

@@ -15,6 +15,8 @@ void on_progress(void* data)
     if (c->plan->stop_after_progress_calls > 0 &&
         c->plan->progress_calls == c->plan->stop_after_progress_calls)
         c->plan->engine->stop();
+    if (c->plan->at_progress_call)
+        c->plan->at_progress_call(*c->plan);
 }
 
 // Stock records are filled unit by unit in problem order.
@@ -205,4 +207,27 @@ sheet_check::report run_and_check(const test_problem& problem, captured_plan& pl
     }
     plan.engine = nullptr;
     return sheet_check::check_plan(demand, stock, plan.sheets, opt);
+}
+
+namespace
+{
+pattern_step_recorder* recording = nullptr;
+
+void record_pattern_step(const t_pattern_step_outcome& outcome)
+{
+    recording->steps++;
+    recording->last = outcome;
+}
+} // namespace
+
+pattern_step_recorder::pattern_step_recorder()
+{
+    recording = this;
+    set_pattern_step_observer(record_pattern_step);
+}
+
+pattern_step_recorder::~pattern_step_recorder()
+{
+    set_pattern_step_observer(nullptr);
+    recording = nullptr;
 }

@@ -4,8 +4,10 @@
 
 #include "../support/sheet_layout_checker.h"
 #include "engine2d/rectangular_engine.h"
+#include "engine2d/sheet_pattern_program.h"
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -57,10 +59,11 @@ struct captured_plan
     int done_calls = 0;
     int progress_calls = 0;
     int32_t placed = 0;
-    std::vector<sheet_check::sheet> sheets;     // one per engine sheet
-    std::vector<t_sheet_layout> layouts;        // copies of the engine's layouts
-    std::vector<int32_t> demand_part_of_record; // engine part record -> test part
-    int stop_after_progress_calls = -1;         // ask the engine to stop at this call
+    std::vector<sheet_check::sheet> sheets;               // one per engine sheet
+    std::vector<t_sheet_layout> layouts;                  // copies of the engine's layouts
+    std::vector<int32_t> demand_part_of_record;           // engine part record -> test part
+    int stop_after_progress_calls = -1;                   // ask the engine to stop at this call
+    std::function<void(captured_plan&)> at_progress_call; // when set, called at every progress call
     t_rectangular_engine* engine = nullptr;
 };
 
@@ -76,3 +79,16 @@ sheet_check::report run_and_check(const test_problem& problem, captured_plan& pl
 // The engine's layout as checker input (pieces mapped to test parts).
 sheet_check::sheet to_checker_sheet(const t_sheet_layout& layout, const test_stock& stock,
                                     const std::vector<int32_t>& demand_part_of_record);
+
+// Records the pattern steps of the runs made while it lives (one recorder at a
+// time): how many there were and what the last one did.
+struct pattern_step_recorder
+{
+    pattern_step_recorder();
+    ~pattern_step_recorder();
+    pattern_step_recorder(const pattern_step_recorder&) = delete;
+    pattern_step_recorder& operator=(const pattern_step_recorder&) = delete;
+
+    int steps = 0;
+    t_pattern_step_outcome last;
+};

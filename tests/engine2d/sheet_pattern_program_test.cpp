@@ -393,7 +393,11 @@ t_cutting_solution run_step(step_case& c, int& leftover_runs)
     settings.strategy_0 = true;
     combine_with_sheet_patterns(final_solution, best, c.parts, c.stock, c.pool, settings,
                                 [&](t_cutting_solution&, const std::vector<t_rectangular_stock>&,
-                                    const std::vector<t_rectangular_part>&) { leftover_runs++; });
+                                    const std::vector<t_rectangular_part>&)
+                                {
+                                    leftover_runs++;
+                                    return false;
+                                });
     EXPECT_TRUE(c.pool.empty());
     return final_solution;
 }
@@ -466,11 +470,11 @@ TEST(sheet_pattern_step, a_better_heuristic_plan_is_kept)
     expect_valid_plan(plan, c.parts, c.stock);
 }
 
-TEST(sheet_pattern_step, the_leftover_run_completes_a_partial_pattern_pass)
+// Three X and two Y: the relaxation takes X beside Y twice and two X half a
+// time. The pass cuts X beside Y twice and leaves the third X to the leftover
+// run; the heuristic plan takes four sheets.
+step_case partial_pass_case()
 {
-    // Three X and two Y: the relaxation takes X beside Y twice and two X half
-    // a time. The pass cuts X beside Y twice; the leftover run gets the third
-    // X and the sheets left, and the three sheets beat the heuristic's four.
     step_case c;
     c.parts = {make_part(0, 50, 100), make_part(1, 50, 100), make_part(2, 50, 100), make_part(3, 50, 60),
                make_part(4, 50, 60)};
@@ -481,34 +485,66 @@ TEST(sheet_pattern_step, the_leftover_run_completes_a_partial_pattern_pass)
                    make_layout(c.stock[2], {{3, 0, 0, 50, 60}}),
                    make_layout(c.stock[3], {{4, 0, 0, 50, 60}})};
     c.pool = {xx, make_layout(c.stock[4], {{0, 0, 0, 50, 100}, {3, 50, 0, 50, 60}})};
-    const t_cutting_solution best = make_solution(5, 5, c.heuristic);
-    t_cutting_solution plan;
-    t_pattern_step_settings settings;
-    settings.strategy_0 = true;
-    std::vector<int32_t> leftover_parts;
-    std::vector<int32_t> leftover_stock;
-    combine_with_sheet_patterns(plan, best, c.parts, c.stock, c.pool, settings,
-                                [&](t_cutting_solution& into, const std::vector<t_rectangular_stock>& stock,
-                                    const std::vector<t_rectangular_part>& parts)
-                                {
-                                    for (const t_rectangular_part& p : parts)
-                                        leftover_parts.push_back(p.index);
-                                    for (const t_rectangular_stock& s : stock)
-                                        leftover_stock.push_back(s.index);
-                                    const t_rectangular_part& x = parts[0];
-                                    into.sheet_index_of_a_repository_piece[stock[0].index] = 0;
-                                    into.repository_index_where_a_demand_piece_is_placed[x.index] =
-                                        stock[0].index;
-                                    into.sheets.push_back(make_layout(stock[0], {{x.index, 0, 0, 50, 100}}));
-                                    into.compute_totals(0);
-                                });
-    EXPECT_EQ(leftover_parts, std::vector<int32_t>{2});
-    EXPECT_EQ(leftover_stock, (std::vector<int32_t>{2, 3, 4}));
-    ASSERT_EQ(plan.number_of_sheets(), 3);
-    EXPECT_EQ(stock_of_sheets(plan), (std::vector<int32_t>{2, 0, 1}));
-    EXPECT_EQ(parts_of_sheet(plan.sheets[1]), (std::vector<int32_t>{0, 3}));
-    EXPECT_EQ(parts_of_sheet(plan.sheets[2]), (std::vector<int32_t>{1, 4}));
-    expect_valid_plan(plan, c.parts, c.stock);
+    return c;
+}
+
+// A leftover run that cuts the first leftover part from the first leftover
+// sheet and reports whether a stop cut it short.
+t_leftover_run cut_first_leftover(std::vector<int32_t>& leftover_parts, std::vector<int32_t>& leftover_stock,
+                                  bool stopped)
+{
+    return [&leftover_parts, &leftover_stock, stopped](t_cutting_solution& into,
+                                                       const std::vector<t_rectangular_stock>& stock,
+                                                       const std::vector<t_rectangular_part>& parts)
+    {
+        for (const t_rectangular_part& p : parts)
+            leftover_parts.push_back(p.index);
+        for (const t_rectangular_stock& s : stock)
+            leftover_stock.push_back(s.index);
+        const t_rectangular_part& x = parts[0];
+        into.sheet_index_of_a_repository_piece[stock[0].index] = 0;
+        into.repository_index_where_a_demand_piece_is_placed[x.index] = stock[0].index;
+        into.sheets.push_back(make_layout(stock[0], {{x.index, 0, 0, 50, 100}}));
+        into.compute_totals(0);
+        return stopped;
+    };
+}
+
+TEST(sheet_pattern_step, the_leftover_run_completes_a_partial_pattern_pass_unless_stopped)
+{
+    // The leftover run gets the third X and the sheets left, and the three
+    // sheets beat the heuristic's four. Stopped, what it cut before the stop
+    // would make the better plan by the solution order just the same, but a
+    // run cut short is no answer: the heuristic's four sheets stay.
+    for (bool stopped : {false, true})
+    {
+        SCOPED_TRACE(stopped ? "stopped" : "not stopped");
+        step_case c = partial_pass_case();
+        const t_cutting_solution best = make_solution(5, 5, c.heuristic);
+        t_cutting_solution plan;
+        t_pattern_step_settings settings;
+        settings.strategy_0 = true;
+        std::vector<int32_t> leftover_parts;
+        std::vector<int32_t> leftover_stock;
+        pattern_step_recorder recorded;
+        combine_with_sheet_patterns(plan, best, c.parts, c.stock, c.pool, settings,
+                                    cut_first_leftover(leftover_parts, leftover_stock, stopped));
+        EXPECT_EQ(leftover_parts, std::vector<int32_t>{2});
+        EXPECT_EQ(leftover_stock, (std::vector<int32_t>{2, 3, 4}));
+        EXPECT_TRUE(c.pool.empty());
+        EXPECT_EQ(recorded.last.stopped, stopped);
+        EXPECT_EQ(recorded.last.heuristic_kept, stopped);
+        expect_valid_plan(plan, c.parts, c.stock);
+        if (stopped)
+        {
+            EXPECT_EQ(stock_of_sheets(plan), (std::vector<int32_t>{0, 1, 2, 3}));
+            continue;
+        }
+        ASSERT_EQ(plan.number_of_sheets(), 3);
+        EXPECT_EQ(stock_of_sheets(plan), (std::vector<int32_t>{2, 0, 1}));
+        EXPECT_EQ(parts_of_sheet(plan.sheets[1]), (std::vector<int32_t>{0, 3}));
+        EXPECT_EQ(parts_of_sheet(plan.sheets[2]), (std::vector<int32_t>{1, 4}));
+    }
 }
 
 TEST(sheet_pattern_step, a_pass_that_places_nothing_hands_everything_to_the_leftover_run)
@@ -540,6 +576,7 @@ TEST(sheet_pattern_step, a_pass_that_places_nothing_hands_everything_to_the_left
                                     into.repository_index_where_a_demand_piece_is_placed[0] = 3;
                                     into.sheets.push_back(l);
                                     into.compute_totals(0);
+                                    return false;
                                 });
     EXPECT_EQ(parts_seen, 1u);
     EXPECT_EQ(stock_seen, 4u);
@@ -569,15 +606,6 @@ TEST(sheet_pattern_pool, layouts_equal_in_geometry_but_cut_from_other_parts_stay
     EXPECT_TRUE(same_pooled_layout(unknown, unknown, parts));
 }
 
-t_pattern_step_outcome last_pattern_step;
-int pattern_steps = 0;
-
-void record_pattern_step(const t_pattern_step_outcome& outcome)
-{
-    last_pattern_step = outcome;
-    pattern_steps++;
-}
-
 TEST(sheet_pattern_pool, a_run_pools_a_turned_part_and_its_transposed_twin_as_two_columns)
 {
     // Each sheet holds one piece: the 10 x 5 part or the 5 x 10 part turned,
@@ -589,17 +617,15 @@ TEST(sheet_pattern_pool, a_run_pools_a_turned_part_and_its_transposed_twin_as_tw
         test_problem problem;
         problem.parts = {{10, 5, quantity, 1, 0}, {5, 10, quantity, 1, 0}};
         problem.stock = {{10, 5, 2 * quantity}};
-        set_pattern_step_observer(record_pattern_step);
-        pattern_steps = 0;
+        pattern_step_recorder recorded;
         captured_plan plan;
         const sheet_check::report report = run_and_check(problem, plan, 0);
-        set_pattern_step_observer(nullptr);
         EXPECT_TRUE(report.ok()) << report.text();
-        ASSERT_EQ(pattern_steps, 1);
-        EXPECT_EQ(last_pattern_step.demand, 2 * quantity);
-        EXPECT_EQ(last_pattern_step.pattern_sheets, 2 * quantity) << quantity;
-        EXPECT_EQ(last_pattern_step.pattern_pieces, 2 * quantity) << quantity;
-        EXPECT_FALSE(last_pattern_step.leftover_run) << quantity;
+        ASSERT_EQ(recorded.steps, 1);
+        EXPECT_EQ(recorded.last.demand, 2 * quantity);
+        EXPECT_EQ(recorded.last.pattern_sheets, 2 * quantity) << quantity;
+        EXPECT_EQ(recorded.last.pattern_pieces, 2 * quantity) << quantity;
+        EXPECT_FALSE(recorded.last.leftover_run) << quantity;
     }
 }
 } // namespace

@@ -133,15 +133,23 @@ class simplex_table : public ::testing::TestWithParam<lp_case>
 {
 };
 
-TEST_P(simplex_table, optimum_and_dual_prices)
+// The case's rows, each ending with its demand.
+t_real_matrix matrix_of(const lp_case& c)
 {
-    const lp_case& c = GetParam();
     const int m = static_cast<int>(c.rows.size());
     t_real_matrix matrix;
     matrix.init(m, c.n + 1);
     for (int k = 0; k < m; k++)
         for (int j = 0; j <= c.n; j++)
             matrix.at(k, j) = c.rows[k][j];
+    return matrix;
+}
+
+TEST_P(simplex_table, optimum_and_dual_prices)
+{
+    const lp_case& c = GetParam();
+    const int m = static_cast<int>(c.rows.size());
+    const t_real_matrix matrix = matrix_of(c);
 
     t_simplex_tableau tableau;
     tableau.init();
@@ -443,4 +451,53 @@ TEST(simplex_patterns, a_warm_start_goes_on_from_the_last_basis_to_the_same_opti
     ASSERT_TRUE(
         solve_pattern_lp(warm, pattern_refs(small), 1, {3}, {6}, {}, objective, duals, values, basic, map));
     EXPECT_NEAR(objective, 4.5, 1e-9);
+}
+
+// A program of 600 rows, each needing its own pivot in phase one, every pivot
+// updating some 10^6 entries: a probe that says stop at its k-th question ends
+// the solve before the next pivot, the solve fails, and the tableau asks no
+// more, in this solve or a later one. A probe that never stops changes nothing.
+TEST(simplex_stop, a_stop_ends_the_solve_before_the_next_pivot)
+{
+    const lp_case c = unit_rows(600, "unit_rows_600", true);
+    const int m = static_cast<int>(c.rows.size());
+    const t_real_matrix matrix = matrix_of(c);
+    double objective = 0;
+    std::vector<double> duals, values;
+    std::vector<int32_t> columns;
+    for (int stop_at : {1, 2, 300})
+    {
+        SCOPED_TRACE("stop at question " + std::to_string(stop_at));
+        t_simplex_tableau tableau;
+        tableau.init();
+        int asked = 0;
+        int64_t pivots_at_stop = -1;
+        tableau.stop = [&]
+        {
+            if (++asked < stop_at)
+                return false;
+            pivots_at_stop = simplex_pivots_on_this_thread();
+            return true;
+        };
+        EXPECT_FALSE(solve_dense_lp(tableau, c.n, m, c.costs, matrix, objective, duals, values, columns));
+        EXPECT_TRUE(tableau.stopped);
+        EXPECT_EQ(asked, stop_at);
+        ASSERT_GE(pivots_at_stop, 0);
+        EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_at_stop);
+        EXPECT_FALSE(solve_dense_lp(tableau, c.n, m, c.costs, matrix, objective, duals, values, columns));
+        EXPECT_EQ(asked, stop_at);
+        EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_at_stop);
+    }
+    t_simplex_tableau tableau;
+    tableau.init();
+    int asked = 0;
+    tableau.stop = [&]
+    {
+        asked++;
+        return false;
+    };
+    ASSERT_TRUE(solve_dense_lp(tableau, c.n, m, c.costs, matrix, objective, duals, values, columns));
+    EXPECT_GE(asked, m);
+    EXPECT_NEAR(objective, c.objective, 1e-6);
+    EXPECT_EQ(duals, c.duals);
 }
