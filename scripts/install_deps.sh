@@ -11,6 +11,9 @@ packages+=(libxml2-utils)
 # Fonts for the interface's scripts beyond DejaVu's Latin, Greek, Cyrillic and
 # Arabic: Chinese and Korean, Thai, Devanagari.
 packages+=(fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lohit-deva)
+# A window manager for the GUI tests of where windows open: a desktop places
+# windows itself, and the bare virtual display places them as asked.
+packages+=(openbox)
 # The toolkit's own texts in the interface languages: wxWidgets' catalogues
 # (GTK's come with GTK); the GUI tests read what GTK's own windows show.
 packages+=(wx3.2-i18n libgtk-3-dev)

@@ -18,6 +18,5 @@ class t_choice_dialog : public wxDialog
 
   private:
     void on_show(wxShowEvent& event);
-    void on_size(wxSizeEvent& event);
     void on_char_hook(wxKeyEvent& event);
 };

@@ -156,12 +156,16 @@ void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t
     const char* const label = sheet.board.label.c_str();
     target.add(sheet_sizes.length, L / 2 - wL / 2, W + H, 0);
     target.add(sheet_sizes.width, -H, W / 2 - wW / 2, 90);
-    // The title runs along the sheet's longer side, centred on it. Longer
-    // than the area beside its margins (a narrow panel, a long language) it
-    // would be cut on both sides: its font shrinks to fit instead, and where
-    // even the smallest size is too wide it breaks after the quantity.
+    // The title runs along the sheet's longer side, centred on it. The sheet
+    // sits in a corner of the area, so a title longer than that side on the
+    // screen would run out of the area past the corner (a square sheet on a
+    // narrow panel, a long language): its font shrinks to fit the side
+    // instead, and where even the smallest size is too wide it breaks after
+    // the quantity. A sheet without extent there has no side to keep to.
     const bool across = t_fractional_number::greater(sheet.board.length, sheet.board.width);
-    const double room = (across ? area_width : area_height) - 2.0 * margin;
+    const double side = s * (across ? L : W);
+    const double area_room = (across ? area_width : area_height) - 2.0 * margin;
+    const double room = side > 0 ? std::min(area_room, side) : area_room;
     std::vector<std::string> title_lines{compose_sheet_title(sheet.quantity, " ", percentage, label)};
     t_font_record title_font = font_fitting(measurer, title_lines[0], font, font_factor, room);
     if (measurer.text_width(title_lines[0].c_str(), title_font, font_factor) > room)

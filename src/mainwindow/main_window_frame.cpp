@@ -100,6 +100,16 @@ void lay_out_all(wxWindow* window)
             lay_out_all(child);
 }
 
+// A wrapping row learns how many lines its captions take only from a layout
+// at its width, after the window that holds it was given its height: a second
+// pass gives that window the height for them. Nothing else would ask for it
+// when no size changes (new captions at the same width).
+void lay_out_all_twice(wxWindow* window)
+{
+    lay_out_all(window);
+    lay_out_all(window);
+}
+
 wxBitmap page_image(const wxColour& colour)
 {
     wxBitmap bitmap(16, 16, 24);
@@ -129,6 +139,26 @@ int widest_control(std::initializer_list<wxSizer*> rows)
                 widest = std::max(widest, control->GetBestSize().GetWidth() + sides * item->GetBorder());
             }
     return widest;
+}
+
+// The window's least size holds both sides at their least: made smaller, the
+// splitter would squeeze one of them below it whatever the sash (and GTK
+// warns of negative sizes), tabbed or side by side.
+void fit_least_window_size(t_main_quil_window& window)
+{
+    const wxSplitterWindow* sides = window.main_splitter;
+    const wxSplitterWindow* data = window.data_splitter;
+    const int side_width = sides->GetMinimumPaneSize();
+    const int data_height = 2 * data->GetMinimumPaneSize() + data->GetSashSize() + 2 * data->GetBorderSize();
+    const int side_height = std::max(data_height, window.results_page->GetSizer()->GetMinSize().GetHeight());
+    const wxSize pages =
+        window.notebook->GetPageCount() > 0
+            ? window.notebook->CalcSizeFromPage(wxSize(side_width, side_height)) + wxSize(0, 1)
+            : wxSize(2 * (side_width + sides->GetBorderSize()) + sides->GetSashSize(),
+                     side_height + 2 * sides->GetBorderSize());
+    const wxSize bar = window.top_bar_sizer->GetContainingWindow()->GetEffectiveMinSize();
+    window.SetMinClientSize(
+        wxSize(std::max(pages.GetWidth(), bar.GetWidth()), bar.GetHeight() + pages.GetHeight()));
 }
 } // namespace
 
@@ -504,7 +534,7 @@ void t_main_quil_window::set_texts()
     for (wxGrid* grid : {parts_grid, stock_grid})
         fit_columns_to_captions(grid);
     fit_minimum_pane_size();
-    lay_out_all(this);
+    lay_out_all_twice(this);
 }
 
 void t_main_quil_window::fit_minimum_pane_size()
@@ -524,6 +554,7 @@ void t_main_quil_window::fit_minimum_pane_size()
                                          parts_row1_sizer, parts_row2_sizer, stock_row_sizer});
     const int minimum = std::max({100, controls, title});
     main_splitter->SetMinimumPaneSize(minimum);
+    fit_least_window_size(*this);
     // A sash already too near an edge for the new captions moves off it; one
     // of a splitter not yet given its size keeps the position asked for.
     const int position = main_splitter->GetSashPosition();
@@ -551,6 +582,7 @@ void t_main_quil_window::arrange_pages(bool tabbed)
         results_page->Show();
         GetSizer()->GetItem(notebook)->SetProportion(1);
         GetSizer()->GetItem(main_splitter)->SetProportion(0);
+        fit_least_window_size(*this);
         results_page->Layout();
         Layout();
         return;
@@ -569,6 +601,7 @@ void t_main_quil_window::arrange_pages(bool tabbed)
     results_page->Show();
     main_splitter->SplitVertically(data_page, results_page,
                                    window_layout ? window_layout->BasicDataWidth : 500);
+    fit_least_window_size(*this);
     Layout();
 }
 

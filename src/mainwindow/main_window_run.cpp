@@ -4,6 +4,7 @@
 
 #include "app/message_sink.h"
 #include "dialogs/window_captions.h"
+#include "dialogs/window_placement.h"
 #include "drawing/program_icon.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
@@ -68,6 +69,7 @@ t_progress_dialog_window::t_progress_dialog_window(wxWindow* parent, const wxStr
     SetSizer(sizer);
     Bind(wxEVT_BUTTON, &t_progress_dialog_window::on_cancel, this, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, &t_progress_dialog_window::on_close, this);
+    keep_centred_on_parent(*this);
 }
 
 t_progress_dialog_window::~t_progress_dialog_window()
@@ -163,7 +165,7 @@ void t_main_quil_window::start()
         progress_dialog = new t_progress_dialog_window(this, "Optimizing...", wxPoint(50, 50),
                                                        wxSize(550, 340), wxCAPTION, program_icon());
     progress_dialog->reset();
-    progress_dialog->CentreOnParent(wxBOTH);
+    centre_on_parent_area(*progress_dialog);
     if (progress_dialog->ShowModal() == wxID_CANCEL)
         analyzer->request_stop();
     if (close_after_run)

@@ -23,8 +23,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 t_test_prompts prompted;
 t_language_answer language_answer;
@@ -281,6 +286,23 @@ std::vector<std::string> cut_off_controls(wxWindow* window)
     std::vector<std::string> cut;
     collect_cut_off(window, window, cut);
     return cut;
+}
+
+std::string standard_error_of(const std::function<void()>& steps)
+{
+    const std::filesystem::path path = std::filesystem::path(make_test_home()) / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    steps();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
 }
 
 wxImage capture_screen(const wxRect& rect, const std::string& name)

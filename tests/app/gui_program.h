@@ -122,6 +122,9 @@ wxImage capture_window(wxWindow* window, const std::string& name);
 // or that reach past the window's client area, each as "class 'label' best
 // WxH at x,y size WxH"; grids, which scroll, are left out with their insides.
 std::vector<std::string> cut_off_controls(wxWindow* window);
+// What the toolkit writes to the standard error (GTK's complaints of
+// squeezed controls among it) while `steps` run.
+std::string standard_error_of(const std::function<void()>& steps);
 // A part of the screen, saved the same way: for the toolkit's own windows
 // that are no wxWindow (its message boxes).
 wxImage capture_screen(const wxRect& rect, const std::string& name);

@@ -227,21 +227,38 @@ TEST_F(SheetDrawing, TitleShrinksAndThenBreaksToStayWholeInANarrowArea)
         EXPECT_EQ(layer.texts.at(0).font.size, 10);
     }
 
-    // A square sheet has its title turned along its right side: the second
-    // line runs right of the first.
-    t_result_sheet square = fixture_sheet();
-    square.board.width = square.board.length;
-    drawing.clear();
-    build_sheet_drawing(square, drawing, settings);
-    build_sheet_texts(sized, square, drawing, settings, font, 1040, 1.0, 1.0, 160, 20);
-    const t_drawing_layer& layer = drawing.layers.at(1);
-    ASSERT_EQ(layer.texts.size(), 4u);
-    const double scale = 120.0 / 1000;
-    EXPECT_EQ(layer.texts[2].text, "Quantity=2");
-    EXPECT_DOUBLE_EQ(layer.texts[2].angle, 90);
-    EXPECT_DOUBLE_EQ(layer.texts[3].angle, 90);
-    EXPECT_NEAR(layer.texts[2].x, 1000, 1e-9);
-    EXPECT_NEAR(layer.texts[3].x, 1000 + 1.5 * layer.texts[3].font.size / scale, 1e-9);
+    // A square sheet has its title turned along its right side, no longer
+    // than that side on the screen, whichever way the area is narrow: a
+    // narrow panel leaves the sheet short and the title would run out past
+    // the sheet's lower corner. The second line runs right of the first.
+    const t_case square_cases[] = {
+        {"a short area", 1040, 160, 5, two_lines},
+        {"a narrow panel", 160, 1040, 5, two_lines},
+        {"a panel just wide enough for one line", 340, 1040, 10, {one_line}},
+    };
+    for (const t_case& c : square_cases)
+    {
+        SCOPED_TRACE(std::string("square sheet in ") + c.name);
+        t_result_sheet square = fixture_sheet();
+        square.board.width = square.board.length;
+        square.area_covered.from_double(2 * 438274.95);
+        drawing.clear();
+        build_sheet_drawing(square, drawing, settings);
+        build_sheet_texts(sized, square, drawing, settings, font, c.area_width, 1.0, 1.0, c.area_height, 20);
+        const t_drawing_layer& layer = drawing.layers.at(1);
+        ASSERT_EQ(texts_of(layer, 2), c.lines);
+        const double scale = std::min(c.area_width - 40, c.area_height - 40) / 1000.0;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+        {
+            const t_drawing_text& line = layer.texts.at(2 + i);
+            EXPECT_EQ(line.font.size, c.size);
+            EXPECT_DOUBLE_EQ(line.angle, 90);
+            const double length = sized.text_width(line.text.c_str(), line.font, 1.0);
+            EXPECT_LE(length, 1000 * scale);
+            EXPECT_NEAR(line.y + length / scale / 2, 500, 1e-9);
+            EXPECT_NEAR(line.x, 1000 + 1.5 * c.size / scale * static_cast<double>(i), 1e-9);
+        }
+    }
 }
 
 TEST_F(SheetDrawing, TitleNumberIgnoresTheLocaleAndALongLabelIsCut)

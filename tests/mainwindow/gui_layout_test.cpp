@@ -13,6 +13,7 @@
 #include "app/ui_language.h"
 #include "drawing/device_mapping.h"
 #include "mainwindow/main_quil_window.h"
+#include "model/result_sheet.h"
 #include "shell/program_globals.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,6 @@
 #include <wx/scrolwin.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -59,8 +57,8 @@ void collect_controls(wxWindow* window, std::vector<wxWindow*>& controls)
     }
 }
 
-// Every button and check at least as wide as its caption needs and inside its
-// panel; no two controls of one panel overlapping.
+// Every button and check at least as wide and as high as its caption needs
+// and inside its panel; no two controls of one panel overlapping.
 void expect_controls_laid_out(const std::string& where)
 {
     std::vector<wxWindow*> controls;
@@ -74,6 +72,7 @@ void expect_controls_laid_out(const std::string& where)
             EXPECT_GE(rect.width, control->GetBestSize().GetWidth()) << where << ": " << name_of(control);
             EXPECT_GE(rect.width, control->GetTextExtent(control->GetLabel()).GetWidth())
                 << where << ": " << name_of(control);
+            EXPECT_GE(rect.height, control->GetBestSize().GetHeight()) << where << ": " << name_of(control);
         }
         // Sheet buttons scroll in their strip.
         if (!dynamic_cast<wxScrolledWindow*>(control->GetParent()) && !dynamic_cast<wxStaticText*>(control))
@@ -167,24 +166,6 @@ TEST_F(gui_layout_test, controls_keep_their_height_after_the_sash_moves)
     }
 }
 
-// What the toolkit writes to the standard error while `steps` run.
-template <typename t_steps> std::string standard_error_of(t_steps steps)
-{
-    const std::filesystem::path path = std::filesystem::path(make_test_home()) / "stderr.txt";
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(file, STDERR_FILENO);
-    close(file);
-    steps();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
 TEST(gui_layout_start, no_control_is_squeezed_below_its_size_at_start_or_after_a_language_change)
 {
     const std::string warnings = standard_error_of(
@@ -251,6 +232,119 @@ TEST_F(gui_splitter_test, the_narrowest_side_keeps_its_controls_and_the_sheet_ti
         });
     EXPECT_EQ(warnings.find("assertion 'size >= 0'"), std::string::npos) << warnings;
     EXPECT_EQ(warnings.find("Negative content"), std::string::npos) << warnings;
+}
+
+// The title along the right side of a sheet not longer than wide: ink in the
+// band right of the sheet only beside the sheet (a title longer than the
+// sheet runs out past its lower corner, the sheet standing at the foot of the
+// diagram), and none in the diagram's outermost columns.
+void expect_side_title_whole(const std::string& screenshot)
+{
+    const wxImage shot = capture_window(main_window, screenshot);
+    const wxPoint client =
+        main_window->diagram_canvas->ClientToScreen(wxPoint(0, 0)) - main_window->GetScreenPosition();
+    const wxSize size = main_window->diagram_canvas->GetClientSize();
+    const t_device_mapping view = main_window->diagram_view();
+    const t_result_sheet& sheet = *ui_state.current_sheet;
+    const t_device_point lower_left = view.map(0, 0);
+    const t_device_point upper_right =
+        view.map(sheet.board.length.to_double(), sheet.board.width.to_double());
+    const int band_x = client.x + upper_right.x + 3;
+    const int band_width = client.x + size.GetWidth() - 1 - band_x;
+    const int top = client.y + upper_right.y;
+    const int bottom = client.y + lower_left.y;
+    ASSERT_GT(band_width, 4) << screenshot;
+    EXPECT_GT(coloured_pixels(shot, wxRect(band_x, top, band_width, bottom - top)), 20)
+        << screenshot << ": no title";
+    EXPECT_EQ(coloured_pixels(shot, wxRect(band_x, client.y + 1, band_width, top - 3 - client.y)), 0)
+        << screenshot << ": the title runs past the sheet's upper corner";
+    EXPECT_EQ(coloured_pixels(
+                  shot, wxRect(band_x, bottom + 3, band_width, client.y + size.GetHeight() - 4 - bottom)),
+              0)
+        << screenshot << ": the title runs past the sheet's lower corner";
+    EXPECT_EQ(
+        coloured_pixels(shot, wxRect(client.x + size.GetWidth() - 4, client.y + 1, 4, size.GetHeight() - 2)),
+        0)
+        << screenshot << ": cut right";
+}
+
+// A part that leaves a square sheet partly used: the title along its side
+// whole at the narrowest diagram and at the start-up sash, in the languages
+// of the longest titles.
+TEST_F(gui_splitter_test, the_side_title_of_a_square_sheet_stays_beside_the_sheet)
+{
+    main_window->clear_parts_grid();
+    set_grid(main_window->parts_grid, {{"600", "312.5", "2"}});
+    main_window->clear_stock_grid();
+    set_grid(main_window->stock_grid, {{"1000", "1000", "2"}});
+    plan_and_show();
+    ASSERT_TRUE(t_fractional_number::equals(ui_state.current_sheet->board.length,
+                                            ui_state.current_sheet->board.width));
+    for (const char* language : {"Russian", "Greek", "English"})
+    {
+        select_ui_language(language);
+        main_window->set_texts();
+        for (const auto& [side, position] : {std::pair{"narrow_results", 100000}, std::pair{"start", 500}})
+        {
+            main_window->main_splitter->SetSashPosition(position);
+            settle_windows();
+            main_window->redraw_current_sheet();
+            expect_side_title_whole(std::string("side_title_") + side + "_" + language);
+        }
+    }
+}
+
+// A change of language with a plan shown: the result bar and the display
+// options take the rows their new captions need at once, with nothing
+// resized after it (English to Greek wraps the options onto another row).
+TEST_F(gui_splitter_test, the_result_rows_are_laid_out_again_right_after_a_change_of_language)
+{
+    plan_and_show();
+    const std::pair<const char*, const char*> changes[] = {
+        {"English", "Greek"}, {"Thai", "Greek"}, {"Greek", "English"}, {"English", "German"}};
+    for (const int position : {750, 900, 100000})
+        for (const auto& [from, to] : changes)
+        {
+            const std::string where = std::string(from) + " to " + to + " at " + std::to_string(position);
+            select_ui_language(from);
+            main_window->set_texts();
+            main_window->main_splitter->SetSashPosition(position);
+            settle_windows();
+            select_ui_language(to);
+            main_window->set_texts();
+            settle_windows();
+            expect_controls_laid_out(where);
+        }
+    capture_window(main_window, "result_rows_after_a_change_of_language");
+}
+
+// A window made smaller than its two sides need: it stops at a least size
+// that holds both sides' minimum, in the language of the widest captions as
+// well, and GTK finds nothing squeezed.
+TEST_F(gui_layout_test, a_window_made_small_keeps_the_least_size_of_both_sides)
+{
+    const std::string warnings = standard_error_of(
+        []
+        {
+            for (const char* language : {"Russian", "English"})
+            {
+                select_ui_language(language);
+                main_window->set_texts();
+                main_window->SetSize(400, 700);
+                settle_windows();
+                wxSplitterWindow* splitter = main_window->main_splitter;
+                const int minimum = splitter->GetMinimumPaneSize();
+                EXPECT_GE(main_window->data_page->GetSize().GetWidth(), minimum) << language;
+                EXPECT_GE(main_window->results_page->GetSize().GetWidth(), minimum) << language;
+                EXPECT_GE(splitter->GetSize().GetWidth(), 2 * minimum + splitter->GetSashSize()) << language;
+                expect_controls_laid_out(std::string("small window in ") + language);
+                capture_window(main_window, std::string("small_window_") + language);
+            }
+        });
+    EXPECT_EQ(warnings.find("assertion 'size >= 0'"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("Negative content"), std::string::npos) << warnings;
+    select_ui_language("English");
+    main_window->set_texts();
 }
 
 } // namespace

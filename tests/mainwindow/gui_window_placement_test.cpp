@@ -1,0 +1,240 @@
+// Where the progress window and the Sort window open, as a user sees them on
+// a desktop: under a window manager, which places windows itself, measured
+// on the X server's frames rather than on what the toolkit believes.
+
+#include "app/gui_program.h"
+#include "dialogs/modal_script.h"
+#include "gui_results_support.h"
+
+#include "app/ui_language.h"
+#include "mainwindow/run_thread.h"
+#include "shell/program_globals.h"
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/splitter.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+// Last: Xlib's macros (None, Status) would clash with the names above.
+#include "app/window_manager.h"
+
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+namespace
+{
+Window x_window_of(wxWindow* window)
+{
+    GdkWindow* gdk_window = gtk_widget_get_window(window->GetHandle());
+    return gdk_window ? gdk_x11_window_get_xid(gdk_window) : None;
+}
+
+// The outer rectangle of a top-level window on the screen: the window
+// manager's frame around it, or the window itself where there is none; an
+// empty one while the window is not on the screen.
+wxRect frame_on_screen(wxWindow* window)
+{
+    Window frame = x_window_of(window);
+    Display* display = frame != None ? XOpenDisplay(nullptr) : nullptr;
+    if (!display)
+        return wxRect();
+    wxRect rect;
+    for (;;)
+    {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, frame, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+        {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, frame, &attributes) && attributes.map_state == IsViewable)
+                rect = wxRect(attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+                              attributes.height + 2 * attributes.border_width);
+            break;
+        }
+        frame = parent;
+    }
+    XCloseDisplay(display);
+    return rect;
+}
+
+// The window's own area on the screen, inside the window manager's frame.
+wxRect area_on_screen(wxWindow* window)
+{
+    const Window own = x_window_of(window);
+    Display* display = own != None ? XOpenDisplay(nullptr) : nullptr;
+    if (!display)
+        return wxRect();
+    wxRect rect;
+    XWindowAttributes attributes;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    if (XGetWindowAttributes(display, own, &attributes) &&
+        XTranslateCoordinates(display, own, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        rect = wxRect(x, y, attributes.width, attributes.height);
+    XCloseDisplay(display);
+    return rect;
+}
+
+// The frame of `window` once it is on the screen and has stopped moving: the
+// window manager places and decorates a window some time after the toolkit
+// shows it.
+wxRect settled_frame(wxWindow* window)
+{
+    wxRect last;
+    int still = 0;
+    for (int i = 0; i < 100 && still < 4; ++i)
+    {
+        settle_windows();
+        const wxRect now = frame_on_screen(window);
+        still = !now.IsEmpty() && now == last ? still + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
+// The window's frame, as the user sees it, centred on the main window's area
+// (below its title bar).
+void expect_centred_on_main_window(wxWindow* window, const std::string& where)
+{
+    const wxRect shown = settled_frame(window);
+    const wxRect area = area_on_screen(main_window);
+    ASSERT_FALSE(shown.IsEmpty()) << where << ": not on the screen";
+    const std::string place = where + ": at " + std::to_string(shown.x) + "," + std::to_string(shown.y) +
+                              " size " + std::to_string(shown.width) + "x" + std::to_string(shown.height);
+    EXPECT_NEAR(shown.x + shown.width / 2, area.x + area.width / 2, 2) << place;
+    EXPECT_NEAR(shown.y + shown.height / 2, area.y + area.height / 2, 2) << place;
+}
+
+// The program under a window manager, which maximises its main window as on
+// a desktop.
+class gui_window_placement_test : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window_manager.running()) << window_manager.problem;
+        make_test_home();
+        start_test_program();
+        ASSERT_NE(main_window, nullptr);
+        for (int i = 0; i < 100 && !main_window->IsMaximized(); ++i)
+            settle_windows();
+        settled_frame(main_window);
+        prompted.messages.clear();
+    }
+    void TearDown() override
+    {
+        prompted.answers = {t_message_answer::no};
+        stop_test_program();
+    }
+
+    t_window_manager window_manager;
+};
+
+// Each Start shows the kept progress window: centred on the main window at
+// the first run, at a later one, and in another language.
+TEST_F(gui_window_placement_test, the_progress_window_opens_centred_on_the_main_window_at_every_run)
+{
+    // The run waits at its first step until the window has been looked at.
+    std::atomic<bool> hold{true};
+    main_window->worker_progress = [&hold]
+    {
+        count_progress_tick();
+        while (hold.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    analyzer->technical_parameters->rectangular.optimization_level = 1;
+    for (const char* language : {"English", "English", "Thai"})
+    {
+        SCOPED_TRACE(language);
+        select_ui_language(language);
+        main_window->set_texts();
+        hold = true;
+        bool looked = false;
+        t_later look(50,
+                     [&]
+                     {
+                         if (progress_dialog && progress_dialog->IsModal())
+                         {
+                             expect_centred_on_main_window(progress_dialog, language);
+                             capture_window(progress_dialog, std::string("progress_window_") + language);
+                             looked = true;
+                         }
+                         hold = false;
+                     });
+        press_button(main_window->start_button);
+        hold = false;
+        settle_windows();
+        EXPECT_TRUE(looked) << "the run ended before its window was looked at";
+        EXPECT_TRUE(ui_state.run_done);
+    }
+    main_window->worker_progress = count_progress_tick;
+    select_ui_language("English");
+    main_window->set_texts();
+}
+
+// The Sort window asks the direction for the column of the cursor: centred
+// on the main window at its first opening, with a heading of another width
+// and in another language, once its size has settled.
+TEST_F(gui_window_placement_test, the_sort_window_opens_centred_on_the_main_window_every_time)
+{
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    const std::pair<const char*, int> openings[] = {
+        {"English", columns.Length}, {"English", columns.Grain}, {"Hindi", columns.Quantity}};
+    for (const auto& [language, column] : openings)
+    {
+        const std::string where = std::string(language) + " column " + std::to_string(column);
+        select_ui_language(language);
+        main_window->set_texts();
+        main_window->parts_grid->SetGridCursor(0, column);
+        t_modal_scripts scripts;
+        scripts.then(
+            [&](wxDialog& dialog)
+            {
+                expect_centred_on_main_window(&dialog, where);
+                dialog.EndModal(0);
+            });
+        press(main_window->parts_sort_button);
+    }
+    select_ui_language("English");
+    main_window->set_texts();
+}
+
+// The window made smaller than its two sides need, through the window
+// manager as a user drags its border: it stops at the least size that holds
+// both sides' minimum, in the language of the widest captions.
+TEST_F(gui_window_placement_test, a_window_made_small_by_the_window_manager_keeps_both_sides)
+{
+    select_ui_language("Russian");
+    main_window->set_texts();
+    // Restored first: the window manager takes its time.
+    const wxRect maximised = settled_frame(main_window);
+    main_window->Maximize(false);
+    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
+        settle_windows();
+    settled_frame(main_window);
+    main_window->SetSize(400, 700);
+    settled_frame(main_window);
+    wxSplitterWindow* splitter = main_window->main_splitter;
+    const int minimum = splitter->GetMinimumPaneSize();
+    EXPECT_GE(area_on_screen(main_window).width, 2 * minimum + splitter->GetSashSize());
+    EXPECT_GE(main_window->data_page->GetSize().GetWidth(), minimum);
+    EXPECT_GE(main_window->results_page->GetSize().GetWidth(), minimum);
+    capture_window(main_window, "small_window_under_a_window_manager_Russian");
+    select_ui_language("English");
+    main_window->set_texts();
+}
+} // namespace
