@@ -107,6 +107,34 @@ TEST_F(gui_window_fits_test, interface_settings_window_is_as_wide_as_its_title)
     }
 }
 
+// A kept window shown in another language is fitted to its captions, the
+// narrower ones too, and centred again on the main window, not left where
+// its command put it for its old size.
+TEST_F(gui_window_fits_test, kept_windows_shown_in_another_language_stay_centred_on_the_main_window)
+{
+    size_main_window();
+    const std::pair<const char*, void (*)(t_main_quil_window&)> commands[] = {
+        {"interface settings", on_interface_settings_clicked},
+        {"technical settings", on_technical_settings_clicked},
+    };
+    for (const auto& [name, command] : commands)
+        for (const char* language : {"English", "Ukrainian", "Thai", "English"})
+        {
+            SCOPED_TRACE(std::string(name) + " in " + language);
+            select_ui_language(language);
+            t_modal_scripts scripts;
+            scripts.then(
+                [&](wxDialog& dialog)
+                {
+                    settle_windows();
+                    EXPECT_EQ(dialog.GetScreenRect().GetSize(), dialog.GetBestSize());
+                    expect_centred_on_main_window(dialog);
+                    press(dialog, wxID_CANCEL);
+                });
+            command(*main_window);
+        }
+}
+
 TEST_F(gui_window_fits_test, dxf_options_window_shows_every_layer_field_inside_its_group)
 {
     for (const std::string& language : {widest_language(txt_pieces), widest_language(txt_customer_name),
