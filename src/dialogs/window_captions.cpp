@@ -22,7 +22,14 @@ void fit_to_new_captions(wxWindow& window)
     // first showing.
     window.SetMinClientSize(wxSize(title_width, -1));
     window.Layout();
-    window.Fit();
+    // Through the client size: the toolkit keeps a window that cannot be
+    // resized at least as large as the client size last set on it (when it
+    // was made), so a window fitted as a whole would not grow narrower for
+    // shorter captions, and would stand off the centre it was placed at.
+    if (wxSizer* sizer = window.GetSizer())
+        sizer->Fit(&window);
+    else
+        window.Fit();
     if (window.GetClientSize().GetWidth() < title_width)
     {
         window.SetClientSize(title_width, window.GetClientSize().GetHeight());

@@ -242,6 +242,14 @@ void size_main_window()
     settle_windows();
 }
 
+void expect_centred_on_main_window(const wxWindow& window)
+{
+    const wxRect shown = window.GetScreenRect();
+    const wxRect frame = main_window->GetScreenRect();
+    EXPECT_NEAR(shown.x + shown.width / 2, frame.x + frame.width / 2, 2);
+    EXPECT_NEAR(shown.y + shown.height / 2, frame.y + frame.height / 2, 2);
+}
+
 wxImage capture_window(wxWindow* window, const std::string& name)
 {
     window->Refresh();

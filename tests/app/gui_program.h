@@ -116,6 +116,9 @@ void settle_windows();
 // window at 1400x900 with its sashes placed as at start-up, for screenshots
 // and hit tests that need room.
 void size_main_window();
+// The window's centre on the screen is the main window's, within the
+// rounding of halving both sizes.
+void expect_centred_on_main_window(const wxWindow& window);
 // The window as it is on the screen; saved as build/screenshots/<name>.png.
 wxImage capture_window(wxWindow* window, const std::string& name);
 // The controls inside `window` that are shown smaller than their best size

@@ -32,9 +32,15 @@
 namespace
 {
 // Every control whole, and the title whole beside the window manager's
-// buttons; a screenshot for a person to look at.
+// buttons; a screenshot for a person to look at. Checked once the toolkit has
+// fitted the window to its contents again, as it does under a window manager
+// at a window's first showing: the fitting size it worked out while the
+// window was hidden is set then, after the window's own handlers have sized
+// it (there is no window manager here to make it).
 void expect_laid_out_for_its_texts(wxDialog& window, const std::string& screenshot)
 {
+    settle_windows();
+    window.GetSizer()->Fit(&window);
     settle_windows();
     for (const std::string& cut : cut_off_controls(&window))
         ADD_FAILURE() << cut;
@@ -107,6 +113,34 @@ TEST_F(gui_window_fits_test, interface_settings_window_is_as_wide_as_its_title)
     }
 }
 
+// A kept window shown in another language is fitted to its captions, the
+// narrower ones too, and centred again on the main window, not left where
+// its command put it for its old size.
+TEST_F(gui_window_fits_test, kept_windows_shown_in_another_language_stay_centred_on_the_main_window)
+{
+    size_main_window();
+    const std::pair<const char*, void (*)(t_main_quil_window&)> commands[] = {
+        {"interface settings", on_interface_settings_clicked},
+        {"technical settings", on_technical_settings_clicked},
+    };
+    for (const auto& [name, command] : commands)
+        for (const char* language : {"English", "Ukrainian", "Thai", "English"})
+        {
+            SCOPED_TRACE(std::string(name) + " in " + language);
+            select_ui_language(language);
+            t_modal_scripts scripts;
+            scripts.then(
+                [&](wxDialog& dialog)
+                {
+                    settle_windows();
+                    EXPECT_EQ(dialog.GetScreenRect().GetSize(), dialog.GetBestSize());
+                    expect_centred_on_main_window(dialog);
+                    press(dialog, wxID_CANCEL);
+                });
+            command(*main_window);
+        }
+}
+
 TEST_F(gui_window_fits_test, dxf_options_window_shows_every_layer_field_inside_its_group)
 {
     for (const std::string& language : {widest_language(txt_pieces), widest_language(txt_customer_name),
@@ -134,11 +168,11 @@ TEST_F(gui_window_fits_test, dxf_options_window_shows_every_layer_field_inside_i
 }
 TEST_F(gui_window_fits_test, project_selector_is_as_wide_as_its_title)
 {
-    // Made in English, then shown in Hindi and in the language whose title
-    // is the widest.
+    // Made in Hindi, whose title is wider than the buttons, then shown in
+    // English, in Hindi again and in the language whose title is the widest.
     const std::string widest = widest_language(txt_project);
     for (const std::string& language :
-         {std::string("English"), std::string("Hindi"), widest, std::string("English")})
+         {std::string("Hindi"), std::string("English"), std::string("Hindi"), widest, std::string("English")})
     {
         SCOPED_TRACE(language);
         select_ui_language(language.c_str());

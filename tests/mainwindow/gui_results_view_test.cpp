@@ -8,6 +8,7 @@
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
+#include "run/failing_allocations.h"
 #include "run_check/result_sheet_check.h"
 
 #include <wx/image.h>
@@ -483,6 +484,45 @@ TEST_F(gui_results_test, sheets_whose_copies_would_pass_the_bound_stay_grouped_a
         ASSERT_EQ(prompted.messages.size(), 1u);
         EXPECT_EQ(prompted.messages[0].text, c.reason);
     }
+}
+
+// Memory that runs out while the copies are made, inside the bound: the
+// sheets stay as they were, the box is ticked again to show them grouped, and
+// the user is told the command could not be finished.
+TEST_F(gui_results_test, sheets_whose_copies_run_out_of_memory_stay_grouped_and_say_so_when_unticked)
+{
+    plan_sample_now();
+    t_result_sheet sheet = analyzer->result_sheets.front();
+    sheet.pieces.resize(1);
+    // The list of its copies, of a few megabytes, is refused below.
+    sheet.quantity = 5000;
+    analyzer->result_sheets = {sheet};
+    set_check(main_window->group_sheets_check, true);
+    ASSERT_TRUE(analyzer->can_ungroup_result_sheets());
+    prompted.messages.clear();
+    {
+        const t_large_allocations_fail fail(1000000);
+        const std::size_t refused_before = t_large_allocations_fail::refused();
+        set_check(main_window->group_sheets_check, false);
+        EXPECT_GT(t_large_allocations_fail::refused(), refused_before);
+    }
+    EXPECT_TRUE(main_window->group_sheets_check->GetValue());
+    EXPECT_TRUE(interface_config.interface_settings.group_similar_layout);
+    ASSERT_EQ(analyzer->result_sheets.size(), 1u);
+    EXPECT_EQ(analyzer->result_sheets[0].quantity, sheet.quantity);
+    ASSERT_EQ(sheet_buttons().size(), 1u);
+    EXPECT_EQ(sheet_buttons()[0]->GetLabel().utf8_string(), "# 1  (5000x)");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, std::string(txt_the_command_could_not_be_finished) + " (" +
+                                             txt_there_is_not_enough_memory + ")");
+    EXPECT_EQ(prompted.messages[0].kind, t_message_kind::error);
+
+    // With the memory back the box ungroups them.
+    prompted.messages.clear();
+    set_check(main_window->group_sheets_check, false);
+    EXPECT_FALSE(main_window->group_sheets_check->GetValue());
+    EXPECT_EQ(analyzer->result_sheets.size(), 5000u);
+    EXPECT_TRUE(prompted.messages.empty());
 }
 
 TEST_F(gui_results_test, loaded_results_without_their_stock_rows_cannot_be_accepted_and_say_why)

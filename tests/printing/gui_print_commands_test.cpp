@@ -346,32 +346,37 @@ TEST_F(print_commands_test, adhesive_labels_printed_or_previewed)
 
 namespace
 {
-// The program started in an environment whose date form (LC_TIME) is the
-// German one, its other categories left as they were.
+// The program started in an environment whose date form (LC_TIME) and number
+// form (LC_NUMERIC) are the German ones, its other categories left as they
+// were: the dates follow the environment, the numbers keep their point.
 class print_commands_german_dates_test : public print_commands_test
 {
   protected:
     void SetUp() override
     {
-        for (const char* name : {"LC_ALL", "LC_TIME"})
+        saved_locale = std::setlocale(LC_ALL, nullptr);
+        for (const char* name : german_variables)
             if (const char* value = std::getenv(name))
                 saved_environment[name] = value;
         unsetenv("LC_ALL");
         setenv("LC_TIME", "de_DE.UTF-8", 1);
+        setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
         print_commands_test::SetUp();
     }
     void TearDown() override
     {
         print_commands_test::TearDown();
-        for (const char* name : {"LC_ALL", "LC_TIME"})
+        for (const char* name : german_variables)
             if (saved_environment.count(name))
                 setenv(name, saved_environment[name].c_str(), 1);
             else
                 unsetenv(name);
-        std::setlocale(LC_TIME, "C");
+        std::setlocale(LC_ALL, saved_locale.c_str());
     }
 
+    static constexpr const char* german_variables[] = {"LC_ALL", "LC_TIME", "LC_NUMERIC"};
     std::map<std::string, std::string> saved_environment;
+    std::string saved_locale;
 };
 
 // Today as a German date form writes it.
@@ -388,9 +393,17 @@ std::string german_date_of_today()
 
 TEST_F(print_commands_german_dates_test, labels_print_the_date_in_the_users_form_and_numbers_with_a_point)
 {
-    const locale_t german = newlocale(LC_TIME_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    const locale_t german =
+        newlocale(LC_TIME_MASK | LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
     ASSERT_NE(german, static_cast<locale_t>(nullptr)) << "scripts/install_deps.sh generates de_DE.UTF-8";
+    // The environment's number form writes a comma, so a number printed in
+    // it would show on the label.
+    const locale_t before_german = uselocale(german);
+    char german_number[16];
+    std::snprintf(german_number, sizeof german_number, "%.1f", 312.5);
+    uselocale(before_german);
     freelocale(german);
+    ASSERT_STREQ(german_number, "312,5");
     // A width with a decimal part, so that a "," would show on the label.
     main_window->parts_grid->SetCellValue(0, 1, "312.5");
     interface_config.demand_labels.show_date = true;

@@ -442,9 +442,9 @@ TEST(grouping, ungrouping_counts_the_cuts_offcuts_and_texts_of_every_copy)
     }
 }
 
-// Memory that runs out while the copies are made leaves the plan as it was:
-// every sheet, in its order, with its quantity and all its pieces. Nothing is
-// thrown at the caller.
+// Memory that runs out while the copies are made, or while the list they
+// move into is made, leaves the plan as it was: every sheet, in its order,
+// with its quantity and all its pieces. Nothing is thrown at the caller.
 TEST(grouping, an_ungrouping_that_runs_out_of_memory_leaves_the_plan_as_it_was)
 {
     t_analyzer a;
@@ -452,31 +452,55 @@ TEST(grouping, an_ungrouping_that_runs_out_of_memory_leaves_the_plan_as_it_was)
     a.parts->rows = {make_part("2", "1", 9)};
     t_result_sheet small = sheet_of(*a.stock, 0, 3);
     small.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
-    // A copy of its pieces is one block of megabytes, refused below.
     t_result_sheet large = sheet_of(*a.stock, 0, 2);
     for (int k = 0; k < 20000; ++k)
         large.pieces.push_back(piece_of(a.parts->rows[0], 0, std::to_string(2 * k).c_str(), "10"));
-    a.result_sheets = {small, large, small};
-    ASSERT_TRUE(a.can_ungroup_result_sheets());
-
-    bool ungrouped = true;
+    // Thousands of one-piece sheets, one in a hundred standing for two: every
+    // copy and the list of the copies are small, and only the list of all
+    // the sheets together is past the bound.
+    std::vector<t_result_sheet> many;
+    for (int k = 0; k < 5000; ++k)
     {
-        const t_large_allocations_fail fail(1000000);
-        const std::size_t refused_before = t_large_allocations_fail::refused();
-        EXPECT_NO_THROW(ungrouped = a.ungroup_result_sheets());
-        EXPECT_GT(t_large_allocations_fail::refused(), refused_before);
+        many.push_back(sheet_of(*a.stock, 0, k % 100 == 0 ? 2 : 1));
+        many.back().pieces = {piece_of(a.parts->rows[0], 0, std::to_string(2 * (k % 1000)).c_str(), "0")};
     }
-    EXPECT_FALSE(ungrouped);
-    ASSERT_EQ(a.result_sheets.size(), 3u);
-    EXPECT_EQ(a.result_sheets[0].quantity, 3);
-    EXPECT_EQ(a.result_sheets[1].quantity, 2);
-    EXPECT_EQ(a.result_sheets[1].num_pieces(), 20000);
-    EXPECT_EQ(a.result_sheets[2].quantity, 3);
-    EXPECT_EQ(a.result_sheets[2].num_pieces(), 1);
+    const struct
+    {
+        const char* what;
+        std::vector<t_result_sheet> sheets;
+        std::size_t most_bytes;
+    } cases[] = {
+        // A copy of its pieces is one block of megabytes.
+        {"a copy of a large sheet", {small, large, small}, 1000000},
+        {"the list of thousands of sheets", many, 1000 * sizeof(t_result_sheet)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        a.result_sheets = c.sheets;
+        ASSERT_TRUE(a.can_ungroup_result_sheets());
+        bool ungrouped = true;
+        {
+            const t_large_allocations_fail fail(c.most_bytes);
+            const std::size_t refused_before = t_large_allocations_fail::refused();
+            EXPECT_NO_THROW(ungrouped = a.ungroup_result_sheets());
+            EXPECT_GT(t_large_allocations_fail::refused(), refused_before);
+        }
+        EXPECT_FALSE(ungrouped);
+        ASSERT_EQ(a.result_sheets.size(), c.sheets.size());
+        int copies = 0;
+        for (std::size_t k = 0; k < c.sheets.size(); ++k)
+        {
+            EXPECT_EQ(a.result_sheets[k].quantity, c.sheets[k].quantity) << "sheet " << k;
+            EXPECT_EQ(a.result_sheets[k].num_pieces(), c.sheets[k].num_pieces()) << "sheet " << k;
+            EXPECT_TRUE(a.result_sheets[k].equals(c.sheets[k], 0.0)) << "sheet " << k;
+            copies += c.sheets[k].quantity;
+        }
 
-    // With the memory back the same sheets ungroup.
-    EXPECT_TRUE(a.ungroup_result_sheets());
-    EXPECT_EQ(a.result_sheets.size(), 8u);
+        // With the memory back the same sheets ungroup.
+        EXPECT_TRUE(a.ungroup_result_sheets());
+        EXPECT_EQ(a.result_sheets.size(), static_cast<std::size_t>(copies));
+    }
 }
 
 // A sheet of quantity 100 000 with 30 000 offcuts of one size holds 3e9 of
