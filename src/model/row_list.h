@@ -226,9 +226,9 @@ template <class T> class t_row_list
     // Fails, changing nothing, when the file is missing, does not parse,
     // lacks "data" > `list`, holds more rows than max_file_units or a length
     // or quantity that does not read (the refusal names its row and field).
-    // The quantities themselves are not bounded here: they build nothing,
-    // and a run or an ungrouping that would take too many units refuses them
-    // itself, so that every list the grids and Accept hold reads back.
+    // The quantities themselves are not bounded here: they build nothing, and
+    // Start refuses more units than a run takes, so that every list the grids
+    // and Accept hold reads back.
     t_file_result load_rows(const std::string& path, const char* list)
     {
         t_file_result rows = check_xml_file_row_count(path);
