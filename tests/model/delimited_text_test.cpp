@@ -403,6 +403,8 @@ TEST(DelimitedText, ThreeColumnImportsRefuseOtherShapesAndKeepTheList)
         {"100;50;3;\n", true, "100x50x3", 1},
         {"100;50;3\r\n200;80;1", true, "100x50x3", 2},
         {"1,5;2;3\n", true, "1.5x2x3", 1},
+        // An empty quantity, or one of blanks only, still reads as 0.
+        {"100;50;\n7;8; \t\n", true, "100x50x0", 2},
         {"ab\n100;50;3\n", true, "100x50x3", 1},
         {"100;50;3\n200;80\n", false, "", 0},
         {"100;50;3;4\n", false, "", 0},
