@@ -330,12 +330,12 @@ bool t_fractional_number::greater_or_equal_double(const t_fractional_number& a, 
 
 std::string t_fractional_number::to_text(char decimal_character) const
 {
-    char buffer[400];
+    char buffer[real_text_capacity];
     const double truncated = std::trunc(whole);
     if (in_int64_range(whole) && std::fabs(whole - truncated) <= 1e-7)
         print_c(buffer, sizeof buffer, "%lld", static_cast<long long>(truncated));
     else
-        format_real_minimal(buffer, whole);
+        format_real_minimal(buffer, sizeof buffer, whole);
     std::string text = buffer;
     if (numerator != 0)
     {

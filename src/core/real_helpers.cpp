@@ -104,16 +104,16 @@ const wchar_t* const minimal_wide_formats[] = {L"%.0lf", L"%.1lf", L"%.2lf", L"%
                                                L"%.4lf", L"%.5lf", L"%.6lf"};
 } // namespace
 
-void format_real_minimal(char* buffer, double x)
+void format_real_minimal(char* buffer, std::size_t size, double x)
 {
     const int k = count_needed_decimals(x, 1e-6);
-    print_c(buffer, 100, k <= 6 ? minimal_formats[k] : "%lf", x);
+    print_c(buffer, size, k <= 6 ? minimal_formats[k] : "%lf", x);
 }
 
-void format_real_minimal_wide(wchar_t* buffer, double x)
+void format_real_minimal_wide(wchar_t* buffer, std::size_t size, double x)
 {
     const int k = count_needed_decimals(x, 1e-6);
-    print_c_wide(buffer, 100, k <= 6 ? minimal_wide_formats[k] : L"%lf", x);
+    print_c_wide(buffer, size, k <= 6 ? minimal_wide_formats[k] : L"%lf", x);
 }
 
 std::string real_to_text(char decimal_character, double x)

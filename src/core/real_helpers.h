@@ -2,6 +2,7 @@
 // Tolerant comparison and small numeric helpers on doubles shared by the whole
 // system. Callers pass eps = 1e-6 unless they state another tolerance.
 
+#include <cstddef>
 #include <cstdint>
 #include <cwchar>
 #include <string>
@@ -52,9 +53,12 @@ double truncate_to_decimals(int n, double x);
 int64_t scale_and_ceil(int n, double x);
 int64_t round_to_nearest(double x);
 int count_needed_decimals(double x, double eps);
-// buffer: at least 100 characters.
-void format_real_minimal(char* buffer, double x);
-void format_real_minimal_wide(wchar_t* buffer, double x);
+// x with as few decimals as it needs, up to six, in a buffer of `size`
+// characters; real_text_capacity holds every double whole, its 309 digits
+// before the point included.
+constexpr std::size_t real_text_capacity = 400;
+void format_real_minimal(char* buffer, std::size_t size, double x);
+void format_real_minimal_wide(wchar_t* buffer, std::size_t size, double x);
 // x printed with "%lf" (its first "." replaced by the decimal character), and
 // printed with "%lf" without trailing zeros or a trailing ".".
 std::string real_to_text(char decimal_character, double x);

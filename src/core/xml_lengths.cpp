@@ -25,6 +25,12 @@ int position_among_namesakes(pugi::xml_node element)
     return position;
 }
 
+// White space around a count, as an indenting editor leaves it, is no part of it.
+std::string count_text_of(pugi::xml_node field)
+{
+    return without_blanks_around(field.text().get(), " \t\r\n");
+}
+
 bool has_namesakes(pugi::xml_node element)
 {
     return element.previous_sibling(element.name()) || element.next_sibling(element.name());
@@ -68,6 +74,10 @@ bool in_written_form(const char* text, const t_fractional_number& value)
         return true;
     const char sign = parts.numerator[first];
     if (value.whole != std::trunc(value.whole))
+        return false;
+    // "-0 1/2" reads as +1/2, its whole's sign lost on a zero; the program
+    // writes -1/2 as "0 -1/2".
+    if (value.whole == 0 && std::signbit(value.whole))
         return false;
     return (sign != '-' && sign != '+') || (sign == '-' && value.whole == 0);
 }
@@ -128,18 +138,52 @@ std::string t_xml_length_check::reason() const
     if (passed())
         return std::string();
     const std::string where = record_path(first_failure_);
+    const std::string whole_text =
+        first_failure_is_count_ ? count_text_of(first_failure_) : std::string(first_failure_.text().get());
     // A hostile file may hold megabytes in one field; its start is enough to find it.
+    const std::string text = excerpt_of(whole_text);
+    const std::string field = quoted_text(first_failure_.name());
     return (where.empty() ? std::string() : where + ": ") +
-           fill_text(txt_the_column_is_not_a_number,
-                     {quoted_text(first_failure_.name()),
-                      quoted_text(excerpt_of(first_failure_.text().get())), quoted_text(".")});
+           (first_failure_is_count_
+                ? count_refusal(field, whole_text, text)
+                : fill_text(txt_the_column_is_not_a_number, {field, quoted_text(text), quoted_text(".")}));
 }
 
 void t_xml_length_check::record_failure(pugi::xml_node field)
 {
+    record(field, false);
+}
+
+void t_xml_length_check::record_count_failure(pugi::xml_node field)
+{
+    record(field, true);
+}
+
+void t_xml_length_check::record(pugi::xml_node field, bool count)
+{
     for (t_xml_length_check* check = innermost_check; check; check = check->outer_)
         if (!check->first_failure_)
+        {
             check->first_failure_ = field;
+            check->first_failure_is_count_ = count;
+        }
+}
+
+bool xml_count(pugi::xml_node field, long minimum, int32_t& value)
+{
+    return read_count_text(count_text_of(field), minimum, value);
+}
+
+int32_t read_xml_count(pugi::xml_node parent, const char* name, int32_t missing, long minimum)
+{
+    const pugi::xml_node field = parent.child(name);
+    if (!field)
+        return missing;
+    int32_t value = 0;
+    if (xml_count(field, minimum, value))
+        return value;
+    t_xml_length_check::record_count_failure(field);
+    return missing;
 }
 
 bool read_xml_length(pugi::xml_node field, t_fractional_number& value)

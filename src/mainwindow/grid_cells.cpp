@@ -45,21 +45,6 @@ bool parse_double_strict(const char* text, double& value)
     return true;
 }
 
-bool read_count_text(const std::string& text, long minimum, int32_t& value)
-{
-    // At most ten digits, so the value fits a long before the range test.
-    if (text.empty() || text.size() > 10 || (text.size() > 1 && text[0] == '0'))
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    const long read = std::strtol(text.c_str(), nullptr, 10);
-    if (read < minimum || read > INT32_MAX)
-        return false;
-    value = static_cast<int32_t>(read);
-    return true;
-}
-
 namespace
 {
 t_number_check check_number_text(const std::string& text, int grid_index, bool zero_allowed,
@@ -391,10 +376,13 @@ int32_t count_value(const std::string& text)
 }
 
 // An empty count is the one piece or sheet a run counts it as, so that what
-// is saved, sorted or appended reads back as it was planned.
+// is saved, sorted or appended reads back as it was planned. A negative one
+// (pasted, refused and left in its cell) is none: the files hold no
+// negative count, and a stock file holding one would be put aside at the
+// next start.
 int32_t count_of(const std::string& text)
 {
-    return text.empty() ? 1 : count_value(text);
+    return text.empty() ? 1 : std::max(count_value(text), 0);
 }
 
 std::string label_text(const t_cstring& label)

@@ -5,6 +5,7 @@
 // grids to this interface.
 
 #include "app/grid_columns.h"
+#include "core/number_text.h"
 #include "model/parts_list.h"
 #include "model/stock_list.h"
 
@@ -43,12 +44,6 @@ bool parse_long_strict(const char* text, long& value);
 // A real number the way strtod reads it in the "C" convention, true only when
 // the whole text was read and the value is finite.
 bool parse_double_strict(const char* text, double& value);
-
-// A count typed into a grid: exactly the decimal rendering of a whole number
-// (no sign, blank or leading zero) from `minimum` up to what a 32-bit count
-// holds. The one rule of counts: the cell check, the whole-grid check before
-// a run and the grid readers all take a count by it.
-bool read_count_text(const std::string& text, long minimum, int32_t& value);
 
 enum t_number_check
 {

@@ -17,10 +17,7 @@ const std::size_t line_buffer = 10000;
 
 std::string without_blanks_around(const std::string& text)
 {
-    const std::string::size_type first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return ::without_blanks_around(text, " \t");
 }
 
 bool is_blank(const std::string& text)
@@ -156,6 +153,19 @@ std::string read_integer_field(const std::string& field, const char* column, int
         return fill_text(txt_the_column_is_too_large, {column, quoted_text(excerpt_of(field))});
     value = static_cast<int32_t>(read);
     return std::string();
+}
+
+std::string read_count_field(const std::string& field, const char* column, int32_t& value)
+{
+    const std::string text = without_blanks_around(field);
+    if (text.empty())
+    {
+        value = 0;
+        return std::string();
+    }
+    if (read_count_text(text, 0, value))
+        return std::string();
+    return count_refusal(column, text, excerpt_of(field));
 }
 
 t_file_result delimited_text_detail::row_lines(const std::string& path, char separator,

@@ -7,9 +7,9 @@
 #include "core/cstring.h"
 #include "core/file_reading.h"
 #include "core/fractional_number.h"
+#include "model/unit_bound.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
-#include "model/unit_bound.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +48,9 @@ std::string read_fraction_field(const std::string& field, const char* column, ch
                                 t_fractional_number& value);
 // An empty field reads as 0; any other must hold a whole number of 32 bits.
 std::string read_integer_field(const std::string& field, const char* column, int32_t& value);
+// An empty field reads as 0; any other must hold a count by the rule the
+// grids take one by (core/number_text.h).
+std::string read_count_field(const std::string& field, const char* column, int32_t& value);
 
 // Reads a delimited file into fresh rows: `read_row` fills one record from
 // the fields of its line and returns what was wrong, or an empty text.
@@ -55,9 +58,8 @@ std::string read_integer_field(const std::string& field, const char* column, int
 // is a caption line at the start (its first field begins with a letter);
 // byte order marks before the first line are dropped. A line that does not
 // read, a line longer than 9,998 characters, a file without any row, or one
-// whose rows stand for more than max_file_units units (T has `quantity`)
-// refuses the whole file: the result names the line and `rows` stay as they
-// were.
+// of more than max_file_units rows refuses the whole file: the result names
+// the line and `rows` stay as they were.
 template <class T>
 t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
                           const std::function<std::string(T&, const std::vector<std::string>&)>& read_row);
@@ -118,10 +120,6 @@ t_file_result import_rows(const std::string& path, char separator, std::vector<T
         if (!wrong.empty())
             return t_file_result::unreadable_file(path, wrong, line_numbers[i]);
     }
-    int64_t units = 0;
-    for (const T& row : read)
-        if (!add_file_units(units, row.quantity))
-            return too_many_file_units(path, units);
     rows = std::move(read);
     return result;
 }
@@ -154,7 +152,7 @@ std::string read_part_columns(T& part, const std::vector<std::string>& fields, c
         if (texts[position])
             texts[position]->assign_text(field.c_str());
         else if (position == 2)
-            wrong = read_integer_field(field, txt_quantity, part.quantity);
+            wrong = read_count_field(field, txt_quantity, part.quantity);
         else if (position == 4)
         {
             int32_t rotation = 0;
@@ -190,7 +188,7 @@ t_file_result import_size_rows(const std::string& path, char separator, char dec
             if (wrong.empty())
                 wrong = read_size_field(fields[1], txt_width, decimal_character, row.width);
             if (wrong.empty())
-                wrong = read_integer_field(fields[2], txt_quantity, row.quantity);
+                wrong = read_count_field(fields[2], txt_quantity, row.quantity);
             return wrong;
         });
 }

@@ -1,6 +1,7 @@
 #include "model/part.h"
 
 #include "core/real_helpers.h"
+#include "core/xml_lengths.h"
 #include "core/xml_values.h"
 #include "model/grid_rounding.h"
 #include "model/outline_rules.h"
@@ -204,7 +205,7 @@ bool t_part::read_xml(pugi::xml_node row)
 {
     if (!read_xml_outline(row, shape, length, width))
         read_xml_sizes(row, length, width);
-    quantity = read_xml_int(row, "quantity", 1);
+    quantity = read_xml_count(row, "quantity", 1, 0);
 
     // A part saved in rotation mode has "grain" -1: it takes its rotation
     // permission from its own element, as a row without "grain" does.

@@ -202,20 +202,15 @@ void read_results(pugi::xml_node data, const char* group, const char* name, std:
 // A result's quantity is the number of identical sheets or bars it stands
 // for: the statistics multiply by it and ungrouping copies the sheet that
 // many times. No run makes more than max_file_units of them, nor a result
-// that stands for none, so results that ask for more, for none or for a
-// negative number refuse the file before anything of it is read; so do parts
-// and stock lists past what a run takes.
+// that stands for none, so results that ask for more or for none refuse the
+// file before anything of it is read. A quantity that is no count at all is
+// left to the reader, which names its record and field. The parts and stock
+// lists are bounded by their rows only: Start refuses more units than a run
+// takes, and the lists the grids and Accept hold are saved and read back
+// whatever their quantities.
 t_file_result check_unit_counts(const std::string& path, pugi::xml_node data,
                                 const t_project_load_choice& choice)
 {
-    for (const auto& [chosen, list] :
-         {std::make_pair(choice.parts, "parts"), std::make_pair(choice.stock, "stock")})
-        if (chosen)
-        {
-            const t_file_result rows = check_xml_row_units(path, data.child(list));
-            if (!rows)
-                return rows;
-        }
     const struct
     {
         bool chosen;
@@ -231,7 +226,10 @@ t_file_result check_unit_counts(const std::string& path, pugi::xml_node data,
             continue;
         for (const pugi::xml_node node : data.child("results").child(list.group).children(list.name))
         {
-            const int32_t quantity = read_xml_int(node, "quantity", 0);
+            int32_t quantity = 0;
+            const pugi::xml_node field = node.child("quantity");
+            if (field && !xml_count(field, 0, quantity))
+                continue;
             if (quantity <= 0)
                 return t_file_result::unreadable_file(path, std::string(txt_invalid_number) + ": " +
                                                                 txt_quantity + " " +

@@ -1,6 +1,7 @@
 #include "model/result_bar.h"
 
 #include "core/real_helpers.h"
+#include "core/xml_lengths.h"
 #include "core/xml_values.h"
 #include "model/library_lists.h"
 #include "model/xml_fields.h"
@@ -147,7 +148,7 @@ bool t_result_bar::read_xml(pugi::xml_node element)
     bar_price = read_xml_real(element, "bar_price", 0.0);
     solution_cost = read_xml_real(element, "solution_cost", 0.0);
     priority = read_xml_int(element, "priority", 0);
-    quantity = read_xml_int(element, "quantity", 0);
+    quantity = read_xml_count(element, "quantity", 0, 1);
     utilized_length = read_xml_fraction(element, "utilized_length", zero);
     id = read_xml_int(element, "id", -1);
     if (const pugi::xml_node sides = element.child("trim"))

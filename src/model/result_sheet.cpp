@@ -1,6 +1,7 @@
 #include "model/result_sheet.h"
 
 #include "core/text_helpers.h"
+#include "core/xml_lengths.h"
 #include "core/xml_values.h"
 #include "model/library_lists.h"
 #include "model/tolerant_index.h"
@@ -506,7 +507,7 @@ bool t_result_sheet::read_xml(pugi::xml_node element)
     read_xml_records(cuts, element.child("cuts"), "cut");
     read_xml_records(wastes, element.child("wastes"), "waste");
     solution_cost = read_xml_real(element, "solution_cost", 0.0);
-    quantity = read_xml_int(element, "quantity", 0);
+    quantity = read_xml_count(element, "quantity", 0, 1);
     area_covered = read_xml_fraction(element, "area_covered", zero);
     applied = read_xml_int(element, "applied", 0) != 0 ? 1 : 0;
     return true;

@@ -1,6 +1,7 @@
 #include "model/result_true_shape_sheet.h"
 
 #include "core/real_helpers.h"
+#include "core/xml_lengths.h"
 #include "core/xml_values.h"
 #include "model/xml_fields.h"
 
@@ -238,7 +239,7 @@ bool t_result_true_shape_sheet::read_xml(pugi::xml_node element)
     label = read_xml_text(element, "label", label);
     material = read_xml_text(element, "material", material);
     solution_cost = read_xml_real(element, "solution_cost", 0.0);
-    quantity = read_xml_int(element, "quantity", 0);
+    quantity = read_xml_count(element, "quantity", 0, 1);
     priority = read_xml_int(element, "priority", 0);
     area_covered = read_xml_real(element, "area_covered", 0.0);
     stock_index = read_xml_int(element, "index", -1);

@@ -186,7 +186,8 @@ template <class T> class t_row_list
     }
 
   protected:
-    // The rows of the element, taken only when every length in them reads.
+    // The rows of the element, taken only when every length and quantity in
+    // them reads.
     t_file_result read_checked_rows(const std::string& path, pugi::xml_node element)
     {
         t_row_list read;
@@ -223,20 +224,18 @@ template <class T> class t_row_list
         return saved != 0;
     }
     // Fails, changing nothing, when the file is missing, does not parse,
-    // lacks "data" > `list`, holds more units than max_file_units or a length
-    // that does not read (the refusal names its row and field).
+    // lacks "data" > `list`, holds more rows than max_file_units or a length
+    // or quantity that does not read (the refusal names its row and field).
+    // The quantities themselves are not bounded here: they build nothing, and
+    // Start refuses more units than a run takes, so that every list the grids
+    // and Accept hold reads back.
     t_file_result load_rows(const std::string& path, const char* list)
     {
-        t_file_result units = check_xml_file_row_count(path);
-        if (!units)
-            return units;
-        const t_file_result read = read_library_file(path, {list},
-                                                     [&](pugi::xml_node element)
-                                                     {
-                                                         units = check_xml_row_units(path, element);
-                                                         if (units)
-                                                             units = read_checked_rows(path, element);
-                                                     });
-        return units ? read : units;
+        t_file_result rows = check_xml_file_row_count(path);
+        if (!rows)
+            return rows;
+        const t_file_result read = read_library_file(
+            path, {list}, [&](pugi::xml_node element) { rows = read_checked_rows(path, element); });
+        return rows ? read : rows;
     }
 };

@@ -1,6 +1,7 @@
 #include "model/stock_item.h"
 
 #include "core/real_helpers.h"
+#include "core/xml_lengths.h"
 #include "core/xml_values.h"
 #include "model/grid_rounding.h"
 #include "model/outline_rules.h"
@@ -99,7 +100,7 @@ bool t_stock_item::read_xml(pugi::xml_node row)
     const t_fractional_number zero;
     if (!read_xml_outline(row, shape, length, width))
         read_xml_sizes(row, length, width);
-    quantity = read_xml_int(row, "quantity", 1);
+    quantity = read_xml_count(row, "quantity", 1, 0);
     grain = read_xml_byte(row, "grain", 255, 255, 2);
     label = read_xml_text(row, "label", label);
     material = read_xml_text(row, "material", material);

@@ -1,7 +1,6 @@
 #include "model/unit_bound.h"
 
 #include "core/xml_bytes.h"
-#include "core/xml_values.h"
 #include "texts/ui_texts.h"
 
 #include <optional>
@@ -11,15 +10,6 @@ bool add_file_units(int64_t& total, int64_t quantity)
 {
     total += quantity > 1 ? quantity : 1;
     return total <= max_file_units;
-}
-
-t_file_result check_xml_row_units(const std::string& path, pugi::xml_node list)
-{
-    int64_t units = 0;
-    for (pugi::xml_node row = list.child("row"); row; row = row.next_sibling("row"))
-        if (!add_file_units(units, read_xml_int(row, "quantity", 1)))
-            return too_many_file_units(path, units);
-    return t_file_result();
 }
 
 t_file_result too_many_file_units(const std::string& path, int64_t units, int64_t most)

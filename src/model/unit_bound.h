@@ -1,9 +1,13 @@
 #pragma once
-// The most pieces and sheets the program takes in from one file. A run hands
-// at most this many units to the engine, so nothing a run could plan is
-// refused, while a mistyped or hostile count (a quantity of 1e9 in a saved
-// result, a million rows) is refused at the door instead of being copied
-// unit by unit into memory or multiplied past 32 bits further on.
+// The most rows of a parts or stock list, and the most sheets and bars of
+// saved results, the program takes in from one file. A run hands at most
+// this many units to the engine, so nothing a run could plan or make is
+// refused, while a hostile file (a quantity of 1e9 in a saved result, a
+// million rows) is refused at the door instead of being copied unit by unit
+// into memory or multiplied past 32 bits further on. The quantities of
+// parts and stock rows build nothing when read: Start refuses more units
+// than a run takes, so a list the grids or Accept hold past the bound is
+// still saved and read back.
 
 #include "core/file_reading.h"
 
@@ -22,10 +26,6 @@ constexpr int64_t max_file_units = 100000;
 // caller stops at the first false, so the total never grows past one count
 // over the bound.
 bool add_file_units(int64_t& total, int64_t quantity);
-
-// The units of the "row" children of a parts or stock list element, refused
-// as too_many_file_units says when they pass the bound.
-t_file_result check_xml_row_units(const std::string& path, pugi::xml_node list);
 
 // The most outline points (vertices of the drawn parts' or sheets' outlines
 // and holes) a parts or stock file may hold. Each point costs some hundred

@@ -45,9 +45,10 @@ enum t_apply_result
     // A plan is booked already, here or before its project was saved;
     // nothing changed.
     apply_result_already_applied = 1,
-    // A result names a stock row the stock list does not have (results read
-    // from a project whose stock no longer matches, or that carry no row at
-    // all); nothing changed.
+    // A result names a stock row the stock list does not have, or rows hold
+    // fewer sheets or bars than the results take (results read from a
+    // project whose stock no longer matches, or that carry no row at all);
+    // nothing changed.
     apply_result_invalid_stock_row = 2
 };
 

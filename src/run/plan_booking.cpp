@@ -199,15 +199,25 @@ void merge_equal_stock_rows(std::vector<t_stock_item>& rows)
 
 bool t_analyzer::plan_names_valid_stock_rows() const
 {
-    // A row read from a file may name a sheet of another size or material.
-    const auto sheet_ok = [this](const t_result_sheet& s)
+    // A row read from a file may name a sheet of another size or material,
+    // or hold fewer sheets or bars than results loaded over it take: booked,
+    // its count would fall below 0, which no stock file holds.
+    std::vector<int64_t> taken(stock->rows.size(), 0);
+    const auto take = [&](int32_t row, int32_t quantity)
     {
-        return names_row(s.board.stock_index, *stock) &&
+        if (!names_row(row, *stock))
+            return false;
+        int64_t& sum = taken[static_cast<std::size_t>(row)];
+        sum += quantity;
+        return sum <= stock->rows[static_cast<std::size_t>(row)].quantity;
+    };
+    const auto sheet_ok = [&](const t_result_sheet& s)
+    {
+        return take(s.board.stock_index, s.quantity) &&
                s.board.is_cut_from(stock->rows[static_cast<std::size_t>(s.board.stock_index)]);
     };
-    const auto shape_ok = [this](const t_result_true_shape_sheet& s)
-    { return names_row(s.stock_index, *stock); };
-    const auto bar_ok = [this](const t_result_bar& b) { return names_row(b.stock_index, *stock); };
+    const auto shape_ok = [&](const t_result_true_shape_sheet& s) { return take(s.stock_index, s.quantity); };
+    const auto bar_ok = [&](const t_result_bar& b) { return take(b.stock_index, b.quantity); };
     return std::all_of(result_sheets.begin(), result_sheets.end(), sheet_ok) &&
            std::all_of(result_true_shape_sheets.begin(), result_true_shape_sheets.end(), shape_ok) &&
            std::all_of(result_bars.begin(), result_bars.end(), bar_ok);

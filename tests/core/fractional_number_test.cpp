@@ -134,6 +134,31 @@ TEST(FractionalNumber, DecimalCharacterInTextAndParsing)
     EXPECT_FALSE(f.parse_wide(L"3\u00bd", L'.'));
 }
 
+// Wholes of a hundred digits and more (a length of 1e100 typed or read) are
+// written whole: cut to the first hundred characters they read back a
+// hundred times smaller or more.
+TEST(FractionalNumber, WholesOfEverySizeAreWrittenWhole)
+{
+    const t_fractional_number cases[] = {parsed("1e99"),
+                                         parsed("1e100"),
+                                         parsed("-1e200"),
+                                         parsed("1e300 1/2"),
+                                         parsed("2.5e250"),
+                                         mixed(std::numeric_limits<double>::max(), 0, 1),
+                                         mixed(-std::numeric_limits<double>::max(), 0, 1),
+                                         parsed("123456789012345678901234567.25")};
+    for (const t_fractional_number& value : cases)
+    {
+        const std::string written = text(value);
+        SCOPED_TRACE(written);
+        t_fractional_number back;
+        ASSERT_TRUE(back.parse(written.c_str(), '.'));
+        EXPECT_EQ(back.whole, value.whole);
+        EXPECT_EQ(back.numerator, value.numerator);
+        EXPECT_EQ(back.denominator, value.denominator);
+    }
+}
+
 TEST(FractionalNumber, TextAndParsingUnderACommaLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);

@@ -39,7 +39,7 @@ struct rounding_case
 TEST(RealHelpers, RoundingHalfAwayFromZeroAndTruncation)
 {
     const rounding_case cases[] = {
-        {0, 2.5, 3, 2},         {0, -2.5, -3, -2},       {1, 0.25, 0.3, 0.2},
+        {0, 2.5, 3, 2},         {0, -2.5, -3, -2},         {1, 0.25, 0.3, 0.2},
         {2, 2.345, 2.35, 2.34}, {2, 12.567, 12.57, 12.56}, {0, 12.567, 13, 12},
         {2, 1.005, 1.0, 1.0}, // 1.005 * 1000 is 1004.999... in doubles
     };
@@ -59,16 +59,18 @@ TEST(RealHelpers, RoundingHalfAwayFromZeroAndTruncation)
 TEST(RealHelpers, FewestDecimalsPrinting)
 {
     const std::pair<double, const char*> cases[] = {
-        {3, "3"},          {2.5, "2.5"},           {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333"},
-        {1e-7, "0"},       {0.1234567, "0.123457"}, {-2.75, "-2.75"},  {2440, "2440"},
+        {3, "3"},           {2.5, "2.5"},
+        {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333"},
+        {1e-7, "0"},        {0.1234567, "0.123457"},
+        {-2.75, "-2.75"},   {2440, "2440"},
     };
     for (const auto& c : cases)
     {
         char buffer[100];
-        format_real_minimal(buffer, c.first);
+        format_real_minimal(buffer, sizeof buffer, c.first);
         EXPECT_STREQ(buffer, c.second);
         wchar_t wide[100];
-        format_real_minimal_wide(wide, c.first);
+        format_real_minimal_wide(wide, 100, c.first);
         EXPECT_EQ(std::wstring(wide), std::wstring(c.second, c.second + std::strlen(c.second)));
     }
 }
@@ -80,14 +82,15 @@ TEST(RealHelpers, NeededDecimalsEndForNonFiniteValues)
     EXPECT_EQ(count_needed_decimals(1e20, 1e-6), 0);
     EXPECT_EQ(count_needed_decimals(0.125, 1e-6), 3);
     char buffer[100];
-    format_real_minimal(buffer, std::numeric_limits<double>::infinity());
+    format_real_minimal(buffer, sizeof buffer, std::numeric_limits<double>::infinity());
     EXPECT_STREQ(buffer, "inf");
 }
 
 TEST(RealHelpers, TextFormsOfReals)
 {
     EXPECT_EQ(real_to_text(',', 1234.5), "1234,500000");
-    const std::pair<double, const char*> trimmed[] = {{4.5, "4.5"}, {7, "7"}, {0.000001, "0.000001"}, {-3.25, "-3.25"}};
+    const std::pair<double, const char*> trimmed[] = {
+        {4.5, "4.5"}, {7, "7"}, {0.000001, "0.000001"}, {-3.25, "-3.25"}};
     for (const auto& c : trimmed)
         EXPECT_EQ(real_to_trimmed_text(c.first), c.second);
 }
@@ -99,7 +102,7 @@ TEST(RealHelpers, NumberTextIgnoresTheProcessLocale)
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     char buffer[100];
-    format_real_minimal(buffer, 2.5);
+    format_real_minimal(buffer, sizeof buffer, 2.5);
     EXPECT_STREQ(buffer, "2.5");
     char* end = nullptr;
     EXPECT_DOUBLE_EQ(strtod_c("3.75", &end), 3.75);
@@ -120,7 +123,8 @@ TEST(IntRanges, RangeTests)
         {0, 10, 3, 5, true},  {5, 5, 5, 5, true},   {0, 5, 6, 10, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ranges_overlap(c.a, c.b, c.c, c.d), c.overlap) << c.a << " " << c.b << " " << c.c << " " << c.d;
+        EXPECT_EQ(ranges_overlap(c.a, c.b, c.c, c.d), c.overlap)
+            << c.a << " " << c.b << " " << c.c << " " << c.d;
     EXPECT_TRUE(in_closed_range(3, 3, 7));
     EXPECT_FALSE(in_open_range(3, 3, 7));
     EXPECT_TRUE(in_open_range(4, 3, 7));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -594,6 +595,39 @@ TEST_F(grid_cells_test, rows_no_grid_shows_go_back_in_their_place_when_read_for_
     append_parts_rows(cells, columns, added, &kept);
     EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;bar 2;c;bar 3;d;bar 4;");
     EXPECT_EQ(labels(t_unshown_rows::last), "c;d;bar 1;bar 2;bar 3;bar 4;");
+}
+
+// A quantity no check has passed (pasted and refused, then saved at the
+// close) keeps its leading number, but a negative one is no count a file
+// holds: written as it was, the stock file was put aside at the next start.
+TEST_F(grid_cells_test, quantities_no_check_passed_are_read_as_counts_their_files_take_back)
+{
+    const struct
+    {
+        const char* text;
+        int32_t quantity;
+    } cases[] = {{"7", 7},  {"12x", 12},        {"abc", 0},
+                 {"-5", 0}, {"-2147483648", 0}, {"2147483647", 2147483647}};
+    const std::string path = testing::TempDir() + "grid_counts_stock.xml";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        t_table_cells cells(8, {{"10", "5", c.text}});
+        t_stock_list stock;
+        read_stock_rows(cells, stock_columns(), stock);
+        ASSERT_EQ(stock.count(), 1);
+        EXPECT_EQ(stock.rows[0].quantity, c.quantity);
+        t_parts_list parts;
+        read_parts_rows(cells, parts_columns(), parts);
+        ASSERT_EQ(parts.count(), 1);
+        EXPECT_EQ(parts.rows[0].quantity, c.quantity);
+
+        ASSERT_TRUE(stock.save_file(path));
+        t_stock_list read;
+        const t_file_result result = read.load_file(path);
+        EXPECT_TRUE(result) << result.message;
+    }
+    std::remove(path.c_str());
 }
 
 // A blank count is the one piece or sheet a run counts; appended records go

@@ -314,6 +314,56 @@ TEST_F(gui_grid_data_test, a_count_typed_with_a_leading_zero_is_refused_by_the_c
     EXPECT_EQ(placed_pieces().size(), 7u);
 }
 
+// Counts the cells take past a run's units (which Start refuses with its own
+// message) are kept: stock typed as 2 x 60 000 sheets survives a close and a
+// start, and a parts file of 2^31 - 1 pieces opens again. The stock file
+// was put aside at the next start, the parts file refused.
+TEST_F(gui_grid_data_test, counts_typed_past_a_runs_units_survive_a_close_a_start_and_their_files)
+{
+    wxGrid* stock = main_window->stock_grid;
+    wxGrid* parts = main_window->parts_grid;
+    const t_stock_columns& s = interface_config.stock_columns[0];
+    const t_parts_columns& p = interface_config.parts_columns[0];
+    main_window->clear_stock_grid();
+    main_window->clear_parts_grid();
+    main_window->Raise();
+    settle_windows();
+    const struct
+    {
+        wxGrid* grid;
+        int row, column;
+        const char* text;
+    } typed[] = {
+        {stock, 0, s.Length, "2440"}, {stock, 0, s.Width, "1220"}, {stock, 0, s.Quantity, "60000"},
+        {stock, 1, s.Length, "2800"}, {stock, 1, s.Width, "2070"}, {stock, 1, s.Quantity, "60000"},
+        {parts, 0, p.Length, "600"},  {parts, 0, p.Width, "400"},  {parts, 0, p.Quantity, "2147483647"}};
+    prompted.messages.clear();
+    for (const auto& t : typed)
+    {
+        type_into_cell(t.grid, t.row, t.column, t.text);
+        ASSERT_EQ(t.grid->GetCellValue(t.row, t.column).utf8_string(), t.text);
+    }
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+    save_parts_as(folder + "many.xml");
+    const auto shown_stock = [&s] {
+        return rows_of(main_window->stock_grid, 2, std::max({s.Length, s.Width, s.Quantity}) + 1);
+    };
+    const t_rows stock_rows = shown_stock();
+
+    restart_reading_every_file_back();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(shown_stock(), stock_rows);
+    ASSERT_EQ(analyzer->stock->count(), 2);
+    EXPECT_EQ(analyzer->stock->rows[1].quantity, 60000);
+
+    prompted.messages.clear();
+    open_parts(folder + "many.xml");
+    for (const t_message& message : prompted.messages)
+        EXPECT_NE(message.kind, t_message_kind::error) << message.text;
+    EXPECT_EQ(main_window->parts_grid->GetCellValue(0, p.Quantity).utf8_string(), "2147483647");
+}
+
 TEST_F(gui_grid_data_test,
        a_csv_parts_file_in_a_western_code_page_keeps_every_field_and_saves_well_formed_xml)
 {

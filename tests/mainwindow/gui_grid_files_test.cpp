@@ -1264,6 +1264,101 @@ TEST_F(gui_booking_test, a_project_saved_after_accept_reopens_booked_and_is_book
         << "the booked offcuts stay, the used sheets stay gone";
 }
 
+// Accept of one sheet of 50 000 copies with three offcuts of one size books a
+// stock row of 150 000 offcuts, past a run's units: the stock file written at
+// once, the project saved after it and the stock of the next start read it
+// back whole. The stock file was put aside at the next start, and the
+// project would not open again.
+TEST_F(gui_booking_test,
+       offcuts_booked_past_a_runs_units_are_kept_by_the_stock_the_project_and_the_next_start)
+{
+    const auto number = [](const char* text)
+    {
+        t_fractional_number value;
+        EXPECT_TRUE(value.parse(text, '.'));
+        return value;
+    };
+    t_parts_list parts;
+    parts.rows.resize(1);
+    parts.rows[0].length = parts.rows[0].width = number("100");
+    parts.rows[0].quantity = 50000;
+    parts.rows[0].grain = 0;
+    t_stock_list stock;
+    stock.rows.resize(1);
+    stock.rows[0].length = number("2440");
+    stock.rows[0].width = number("1220");
+    stock.rows[0].quantity = 50000;
+    stock.rows[0].grain = 0;
+    t_technical_parameters technical = *analyzer->technical_parameters;
+    technical.rectangular.minimal_useful_size = number("300");
+    t_result_sheet sheet;
+    sheet.quantity = 50000;
+    sheet.board.length = sheet.board.bottom_x = stock.rows[0].length;
+    sheet.board.width = sheet.board.bottom_y = stock.rows[0].width;
+    sheet.board.grain = 0;
+    sheet.board.stock_index = 0;
+    t_placed_piece piece;
+    piece.length = piece.width = piece.bottom_x = piece.bottom_y = number("100");
+    piece.grain = 0;
+    piece.demand_index = 0;
+    sheet.pieces = {piece};
+    for (const char* x : {"500", "1000", "1500"})
+    {
+        t_waste_piece waste;
+        waste.top_x = number(x);
+        waste.length = waste.width = waste.bottom_y = number("500");
+        waste.bottom_x = t_fractional_number::sum(waste.top_x, waste.length);
+        sheet.wastes.push_back(waste);
+    }
+    std::vector<t_result_sheet> sheets = {sheet};
+    t_project_content content;
+    content.parts = &parts;
+    content.stock = &stock;
+    content.technical = &technical;
+    content.result_sheets = &sheets;
+    ASSERT_TRUE(save_project_file(folder + "copies.xml", content));
+
+    open_project_file("copies.xml");
+    ASSERT_EQ(analyzer->result_sheets.size(), 1u);
+    ASSERT_EQ(ui_state.result_state, 1);
+    prompted.messages.clear();
+    press_accept();
+    ASSERT_EQ(ui_state.result_state, 2);
+    EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+    const t_stock_columns& columns = interface_config.stock_columns[0];
+    const auto shown_row = [&columns]
+    {
+        wxGrid* grid = main_window->stock_grid;
+        return std::vector<std::string>{grid->GetCellValue(0, columns.Length).utf8_string(),
+                                        grid->GetCellValue(0, columns.Width).utf8_string(),
+                                        grid->GetCellValue(0, columns.Quantity).utf8_string()};
+    };
+    EXPECT_EQ(shown_row(), (std::vector<std::string>{"500", "500", "150000"}));
+    const auto expect_booked_stock = [](const t_stock_list& booked, const char* where)
+    {
+        ASSERT_EQ(booked.count(), 1) << where;
+        EXPECT_EQ(booked.rows[0].length.to_text('.'), "500") << where;
+        EXPECT_EQ(booked.rows[0].quantity, 150000) << where;
+    };
+    t_stock_list written;
+    const t_file_result stock_read = written.load_file(user_paths.stock_file);
+    ASSERT_TRUE(stock_read) << stock_read.message;
+    expect_booked_stock(written, "the stock file written by Accept");
+
+    save_everything_as("booked.xml");
+    prompted.messages.clear();
+    open_project_file("booked.xml");
+    for (const t_message& message : prompted.messages)
+        EXPECT_NE(message.kind, t_message_kind::error) << message.text;
+    expect_booked_stock(*analyzer->stock, "the project saved after Accept");
+
+    restart_reading_every_file_back();
+    if (HasFatalFailure())
+        return;
+    expect_booked_stock(*analyzer->stock, "the next start");
+    EXPECT_EQ(shown_row(), (std::vector<std::string>{"500", "500", "150000"}));
+}
+
 // Whatever replaces the results ends their booking: the plan opened again is
 // booked afresh on its own lists, and undone to them.
 TEST_F(gui_booking_test, every_command_that_replaces_the_results_ends_their_booking)

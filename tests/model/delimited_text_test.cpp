@@ -187,6 +187,13 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
          t_file_status::unreadable, 2},
         {"fractional quantity", "quantity.csv", "100;50;2.5\n", '.', t_file_status::unreadable, 1},
         {"quantity beyond 32 bits", "huge.csv", "100;50;99999999999\n", '.', t_file_status::unreadable, 1},
+        // Quantities by the rule a grid's cell takes a count by.
+        {"negative quantity", "negative.csv", "100;50;3\n100;50;-5\n", '.', t_file_status::unreadable, 2},
+        {"quantity of the smallest integer", "smallest.csv", "100;50;-2147483648\n", '.',
+         t_file_status::unreadable, 1},
+        {"signed quantity", "plus.csv", "100;50;+5\n", '.', t_file_status::unreadable, 1},
+        {"quantity with a leading zero", "zero.csv", "100;50;07\n", '.', t_file_status::unreadable, 1},
+        {"quantity in exponent form", "exponent.csv", "100;50;2e3\n", '.', t_file_status::unreadable, 1},
         {"infinite length", "inf.csv", "1e999;50;3\n", '.', t_file_status::unreadable, 1},
         {"a line too long for the buffer", "long.csv", "1;2;3\n" + long_line, '.', t_file_status::unreadable,
          2},
@@ -229,6 +236,10 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
     EXPECT_EQ(lists.parts.import_text(folder.file("field.csv"), ';', '.').message,
               "\"" + folder.file("field.csv") + "\", line 2: the Length \"" + std::string(60, '9') +
                   "...\" is not a number written with \".\" as decimal character");
+    EXPECT_EQ(lists.stock.import_sizes(folder.file("negative.csv"), ';', '.').message,
+              "\"" + folder.file("negative.csv") + "\", line 2: Invalid number: Quantity \"-5\"");
+    EXPECT_EQ(lists.stock.import_sizes(folder.file("exponent.csv"), ';', '.').message,
+              "\"" + folder.file("exponent.csv") + "\", line 1: the Quantity \"2e3\" is not a whole number");
 }
 
 // A file of binary junk: the refusal quotes the field as the line reads in
@@ -397,6 +408,8 @@ TEST(DelimitedText, ThreeColumnImportsRefuseOtherShapesAndKeepTheList)
         {"100;50;3;\n", true, "100x50x3", 1},
         {"100;50;3\r\n200;80;1", true, "100x50x3", 2},
         {"1,5;2;3\n", true, "1.5x2x3", 1},
+        // An empty quantity, or one of blanks only, still reads as 0.
+        {"100;50;\n7;8; \t\n", true, "100x50x0", 2},
         {"ab\n100;50;3\n", true, "100x50x3", 1},
         {"100;50;3\n200;80\n", false, "", 0},
         {"100;50;3;4\n", false, "", 0},
@@ -456,9 +469,10 @@ TEST(DelimitedText, OverlongLinesComeInPieces)
     EXPECT_EQ(list.rows[1].width.to_text('.'), "7");
 }
 
-// A parts or stock file that stands for more pieces or sheets than one run
-// takes is refused before it fills a list: by its rows (each at least one
-// unit) or by its quantities. What a run takes still loads.
+// A parts or stock file of more rows than one run takes is refused before it
+// fills a list. Its quantities build nothing and are not bounded: the lists
+// the grids and Accept hold past a run's units (which Start refuses) are
+// written and read back whole.
 TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
 {
     fill_ui_texts_english();
@@ -481,8 +495,8 @@ TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
         {"one row more", rows_of(max_file_units + 1, "10;20;1\n"), false, 0},
         {"rows of quantity 0 still count", rows_of(max_file_units + 1, "10;20;0\n"), false, 0},
         {"quantities at the bound", "10;20;50000\n10;20;49999\n10;20;1\n", true, 3},
-        {"quantities past it", "10;20;50000\n10;20;50000\n10;20;1\n", false, 0},
-        {"one quantity of 2^31 - 1", "10;20;2147483647\n", false, 0},
+        {"quantities past it", "10;20;50000\n10;20;50000\n10;20;1\n", true, 3},
+        {"one quantity of 2^31 - 1", "10;20;2147483647\n", true, 1},
     };
     for (const auto& c : cases)
     {
@@ -505,9 +519,13 @@ TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
         lists.expect_untouched();
     }
 
-    // The XML lists are bounded the same way, before any row is read.
-    for (const auto& [quantities, loads] : std::vector<std::pair<std::vector<int64_t>, bool>>{
-             {{60000, 40000}, true}, {{60000, 40001}, false}, {{2147483647}, false}, {{-5, 0, 99998}, true}})
+    // The XML lists the same way; a negative quantity is no count at all.
+    for (const auto& [quantities, loads] :
+         std::vector<std::pair<std::vector<int64_t>, bool>>{{{60000, 40000}, true},
+                                                            {{60000, 40001}, true},
+                                                            {{2147483647, 2147483647}, true},
+                                                            {{-5, 0, 99998}, false},
+                                                            {{0, 99998}, true}})
     {
         t_parts_list parts;
         t_stock_list stock;
@@ -525,7 +543,13 @@ TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
         EXPECT_EQ(static_cast<bool>(lists.stock.load_file(folder.file("stock.xml"))), loads);
         if (loads)
         {
-            EXPECT_EQ(lists.parts.count(), static_cast<int>(quantities.size()));
+            ASSERT_EQ(lists.parts.count(), static_cast<int>(quantities.size()));
+            ASSERT_EQ(lists.stock.count(), static_cast<int>(quantities.size()));
+            for (std::size_t k = 0; k < quantities.size(); ++k)
+            {
+                EXPECT_EQ(lists.parts.rows[k].quantity, quantities[k]);
+                EXPECT_EQ(lists.stock.rows[k].quantity, quantities[k]);
+            }
         }
         else
         {

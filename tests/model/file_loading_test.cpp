@@ -99,6 +99,66 @@ std::vector<loader> loaders()
          }},
     };
 }
+// A whole project's loader into records that hold a row labelled "kept" in
+// each list, a sheet and a bar of quantity 7, a nested sheet of quantity 7
+// and a kerf of 7.
+std::function<t_file_result(const std::string&, bool&)> whole_project(decltype(load_project_file) load)
+{
+    return [load](const std::string& path, bool& kept)
+    {
+        t_parts_list parts = kept_parts();
+        t_stock_list stock = kept_stock();
+        t_technical_parameters technical;
+        technical.rectangular.cutter_thickness = t_fractional_number::from_int(7);
+        std::vector<t_result_sheet> sheets(1);
+        sheets[0].quantity = 7;
+        std::vector<t_result_bar> bars(1);
+        bars[0].quantity = 7;
+        std::vector<t_result_true_shape_sheet> nested(1);
+        nested[0].quantity = 7;
+        t_project_content content;
+        content.parts = &parts;
+        content.stock = &stock;
+        content.technical = &technical;
+        content.result_sheets = &sheets;
+        content.cut_bars = &bars;
+        content.true_shape_sheets = &nested;
+        t_project_load_choice choice;
+        choice.parts = choice.stock = choice.technical = choice.rectangular_results = choice.linear_results =
+            choice.true_shape_results = true;
+        const t_file_result result = load(path, content, choice);
+        kept = parts.count() == 1 && parts.rows[0].label.str() == "kept" && stock.count() == 1 &&
+               stock.rows[0].label.str() == "kept" && sheets.size() == 1 && sheets[0].quantity == 7 &&
+               bars.size() == 1 && bars[0].quantity == 7 && nested.size() == 1 && nested[0].quantity == 7 &&
+               t_fractional_number::equals_double(technical.rectangular.cutter_thickness, 7);
+        return result;
+    };
+}
+
+std::vector<loader> loaders_with_projects()
+{
+    std::vector<loader> all = loaders();
+    all.push_back({"project with results", "<data/>", whole_project(load_project_file)});
+    all.push_back({"true-shape project", "<data/>", whole_project(load_true_shape_project_file)});
+    all.push_back({"bar project", "<data/>", whole_project(load_linear_project_file)});
+    return all;
+}
+
+const loader* loader_named(const std::vector<loader>& all, const char* what)
+{
+    const auto l =
+        std::find_if(all.begin(), all.end(), [&](const loader& l) { return l.what == std::string(what); });
+    return l == all.end() ? nullptr : &*l;
+}
+
+// Loads `document` with its "@" replaced by `text`, written to `path`.
+t_file_result load_with_text(const loader& l, const std::string& path, std::string document,
+                             const std::string& text, bool& kept)
+{
+    document.replace(document.find('@'), 1, text);
+    write_whole_file(path, document);
+    return l.load(path, kept);
+}
 } // namespace
 
 TEST(FileLoading, MissingIsToldFromUnreadableAndNeitherChangesTheRecords)
@@ -204,12 +264,14 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
 {
     fill_ui_texts_english();
     model_temp_folder folder;
-    // The last five once read as 0, 0, 4 1/2, -4 1/2 and 2: a fraction
-    // without a numerator, a signed fraction beside a whole and a fraction
-    // beside a decimal are no form the program writes.
-    const char* const malformed[] = {"1 2 3/4",   "1/2/3",  "3 3/0", "1 1/18446744073709551616",
-                                     "2440 1/-3", "/2",     " /7",   "5 -1/2",
-                                     "-5 -1/2",   "1.5 1/2"};
+    // "/2" to "1.5 1/2" once read as 0, 0, 4 1/2, -4 1/2 and 2, and the last
+    // three as +1/2: a fraction without a numerator, a signed fraction beside
+    // a whole, a fraction beside a decimal and a negative zero beside a
+    // fraction (-1/2 is written "0 -1/2") are no form the program writes.
+    const char* const malformed[] = {"1 2 3/4",   "1/2/3",   "3 3/0",  "1 1/18446744073709551616",
+                                     "2440 1/-3", "/2",      " /7",    "5 -1/2",
+                                     "-5 -1/2",   "1.5 1/2", "-0 1/2", "-0.0 1/2",
+                                     "-0e0 1/2"};
     const std::string good_row = "<row><length>600</length><width>400</width></row>";
     const std::string sheet =
         "<results><rectangular><sheet><quantity>1</quantity><board><length>2440</length>"
@@ -248,56 +310,17 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
         {"bar project", "<data>" + bar + "</data>",
          "results > linear > bar > pieces > piece: the \"length\""},
     };
-    std::vector<loader> all = loaders();
-    const auto whole_project = [](decltype(load_project_file) load)
-    {
-        return [load](const std::string& path, bool& kept)
-        {
-            t_parts_list parts = kept_parts();
-            t_stock_list stock = kept_stock();
-            t_technical_parameters technical;
-            technical.rectangular.cutter_thickness = t_fractional_number::from_int(7);
-            std::vector<t_result_sheet> sheets(1);
-            sheets[0].quantity = 7;
-            std::vector<t_result_bar> bars(1);
-            bars[0].quantity = 7;
-            t_project_content content;
-            content.parts = &parts;
-            content.stock = &stock;
-            content.technical = &technical;
-            content.result_sheets = &sheets;
-            content.cut_bars = &bars;
-            t_project_load_choice choice;
-            choice.parts = choice.stock = choice.technical = choice.rectangular_results =
-                choice.linear_results = true;
-            const t_file_result result = load(path, content, choice);
-            kept = parts.count() == 1 && parts.rows[0].label.str() == "kept" && stock.count() == 1 &&
-                   stock.rows[0].label.str() == "kept" && sheets.size() == 1 && sheets[0].quantity == 7 &&
-                   bars.size() == 1 && bars[0].quantity == 7 &&
-                   t_fractional_number::equals_double(technical.rectangular.cutter_thickness, 7);
-            return result;
-        };
-    };
-    all.push_back({"project with results", "<data/>", whole_project(load_project_file)});
-    all.push_back({"true-shape project", "<data/>", whole_project(load_true_shape_project_file)});
-    all.push_back({"bar project", "<data/>", whole_project(load_linear_project_file)});
+    const std::vector<loader> all = loaders_with_projects();
     const std::string path = folder.file("lengths.xml");
-    const auto load_with = [&](const loader& l, std::string document, const char* text, bool& kept)
-    {
-        document.replace(document.find('@'), 1, text);
-        write_whole_file(path, document);
-        return l.load(path, kept);
-    };
     for (const auto& p : placements)
     {
-        const auto l = std::find_if(all.begin(), all.end(),
-                                    [&](const loader& l) { return l.what == std::string(p.loader); });
-        ASSERT_NE(l, all.end()) << p.loader;
+        const loader* l = loader_named(all, p.loader);
+        ASSERT_NE(l, nullptr) << p.loader;
         for (const char* text : malformed)
         {
             SCOPED_TRACE(std::string(p.loader) + ": " + p.where + " " + text);
             bool kept = false;
-            const t_file_result result = load_with(*l, p.document, text, kept);
+            const t_file_result result = load_with_text(*l, path, p.document, text, kept);
             EXPECT_EQ(result.status, t_file_status::unreadable);
             EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
             EXPECT_NE(result.message.find(std::string(p.where) + " \"" + text + "\" is not a number"),
@@ -309,9 +332,111 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
         for (const char* text : {"3 3/4", "-1/2", "0 -1/2", "-3 1/2", "7/8", "0 5/4", "2440.5", "1e3"})
         {
             bool kept = false;
-            const t_file_result result = load_with(*l, p.document, text, kept);
+            const t_file_result result = load_with_text(*l, path, p.document, text, kept);
             EXPECT_TRUE(result) << p.where << " " << text << ": " << result.message;
         }
+    }
+}
+
+// A quantity is read by the rule a grid's cell takes a count by, never by its
+// leading digits ("1,000" once read as 1, "2e3" as 2, a sheet's "1e9" as 1,
+// "100000.9" as 100000, "0x7fffffff" as 0; "-5" and "-2147483648" were
+// taken, and the smallest integer then wrapped round when a sheet was booked
+// from its row). A file holding another text is refused, naming the record
+// and the field, and nothing the user holds changes.
+TEST(FileLoading, QuantitiesAreCountsRefusedNamingTheRecordAndTheField)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const char* const malformed[] = {
+        "1,000", "2e3", "1e9", "100000.9", "0x7fffffff", "-5",         "-2147483648",
+        "+5",    "07",  "",    "abc",      "1 000",      "2147483648", "99999999999999999999"};
+    const std::string good_row = "<row><length>600</length><width>400</width></row>";
+    const std::string sheet =
+        "<results><rectangular><sheet><quantity>@</quantity><board><length>2440</length>"
+        "<width>1220</width></board></sheet></rectangular></results>";
+    const std::string bar =
+        "<results><linear><bar><quantity>@</quantity><length>6000</length></bar></linear></results>";
+    const std::string nested = "<results><true_shape><sheet_true_shape><quantity>@</quantity>"
+                               "</sheet_true_shape></true_shape></results>";
+    const struct
+    {
+        const char* loader; // of loaders_with_projects()
+        std::string document;
+        const char* where;
+        std::vector<const char*> read; // texts that read
+    } placements[] = {
+        {"stock file",
+         "<data><stock>" + good_row + "<row><quantity>@</quantity></row></stock></data>",
+         "stock > row 2: ",
+         {"0", "1", "2147483647", "\n\t\t150000\n\t"}},
+        {"parts file",
+         "<data><parts>" + good_row + good_row + "<row><quantity>@</quantity></row></parts></data>",
+         "parts > row 3: ",
+         {"0", "1", "2147483647", " 150000 "}},
+        {"project",
+         "<data><parts>" + good_row + "<row><quantity>@</quantity></row></parts></data>",
+         "parts > row 2: ",
+         {"0", "2147483647"}},
+        {"project",
+         "<data><stock><row><quantity>@</quantity></row></stock></data>",
+         "stock > row 1: ",
+         {"0", "2147483647"}},
+        {"demand file",
+         "<data><parts><row><quantity>@</quantity></row></parts></data>",
+         "parts > row 1: ",
+         {"0", "2147483647"}},
+        // A result stands for at least one sheet or bar, and for no more than a run makes.
+        {"project with results",
+         "<data>" + sheet + "</data>",
+         "results > rectangular > sheet: ",
+         {"1", "100000"}},
+        {"bar project", "<data>" + bar + "</data>", "results > linear > bar: ", {"1", " 100000 "}},
+        {"true-shape project",
+         "<data>" + nested + "</data>",
+         "results > true_shape > sheet_true_shape: ",
+         {"1", "100000"}},
+    };
+    const std::vector<loader> all = loaders_with_projects();
+    const std::string path = folder.file("quantities.xml");
+    for (const auto& p : placements)
+    {
+        const loader* l = loader_named(all, p.loader);
+        ASSERT_NE(l, nullptr) << p.loader;
+        for (const char* text : malformed)
+        {
+            SCOPED_TRACE(std::string(p.loader) + ": " + p.where + text);
+            bool kept = false;
+            const t_file_result result = load_with_text(*l, path, p.document, text, kept);
+            EXPECT_EQ(result.status, t_file_status::unreadable);
+            EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+            EXPECT_NE(result.message.find(p.where), std::string::npos) << result.message;
+            EXPECT_NE(result.message.find("\"quantity\" \"" + std::string(text) + "\""), std::string::npos)
+                << result.message;
+            EXPECT_TRUE(kept);
+        }
+        for (const char* text : p.read)
+        {
+            bool kept = false;
+            const t_file_result result = load_with_text(*l, path, p.document, text, kept);
+            EXPECT_TRUE(result) << p.where << text << ": " << result.message;
+        }
+    }
+
+    // What the lists hold is each text's count.
+    for (const auto& [text, count] : std::vector<std::pair<std::string, int32_t>>{
+             {"0", 0}, {"7", 7}, {"\n\t\t\t150000\n\t\t", 150000}, {"2147483647", 2147483647}})
+    {
+        write_whole_file(path, "<data><stock><row><quantity>" + text +
+                                   "</quantity></row></stock><parts><row>"
+                                   "<quantity>" +
+                                   text + "</quantity></row></parts></data>");
+        t_stock_list stock;
+        ASSERT_TRUE(stock.load_file(path));
+        EXPECT_EQ(stock.rows[0].quantity, count);
+        t_parts_list parts;
+        ASSERT_TRUE(parts.load_file(path));
+        EXPECT_EQ(parts.rows[0].quantity, count);
     }
 }
 
@@ -346,6 +471,11 @@ TEST(FileLoading, EveryLengthTheProgramHoldsReadsBackFromItsFile)
         {typed("1 -3/2"), "0 -1/2"},
         {typed("1.5 1/2"), "2"},
         {typed("2.5 1/3"), nullptr},
+        // Wholes of a hundred digits and more are written whole.
+        {typed("1e100"), nullptr},
+        {typed("-1e300"), nullptr},
+        {typed("1.7976931348623157e308"), nullptr},
+        {typed("1e99 1/2"), nullptr},
         {t_fractional_number::sum(typed("0.1"), typed("3 1/2")), "3.6"},
         {t_fractional_number::sum(typed("-0.25"), typed("100 3/16")), nullptr},
     };

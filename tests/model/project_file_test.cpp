@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include <sys/stat.h>
@@ -498,8 +499,9 @@ TEST(ProjectFile, TrueShapeAndBarVariants)
 TEST(ProjectFile, HostileResultQuantitiesRefuseTheFile)
 {
     fill_ui_texts_english();
-    // Whether the parts alone load (2^31 - 1 of a part is past the bound too)
-    // and the end of the refusal, which names the bound the file passes.
+    // Whether the parts alone load (2^31 - 1 of a part does; a quantity of
+    // "-9223372036854775808/3" is no count) and the end of the refusal, which
+    // names the bound the file passes or the first field that is no count.
     const struct
     {
         const char* name;
@@ -507,8 +509,9 @@ TEST(ProjectFile, HostileResultQuantitiesRefuseTheFile)
         const char* reason;
     } cases[] = {{"result_sheet_quantity_overflow.xml", true, " (1000000000 > 100000)"},
                  {"result_sheet_ungroup_oom.xml", true, " (100000000 > 100000)"},
-                 {"result_sheet_quantity_2147483647.xml", false, " (2147483647 > 100000)"},
-                 {"p_minfrac_quantity.xml", true, ": Quantity -2147483648"}};
+                 {"result_sheet_quantity_2147483647.xml", true, " (2147483647 > 100000)"},
+                 {"p_minfrac_quantity.xml", false,
+                  "parts > row 1: the \"quantity\" \"-9223372036854775808/3\" is not a whole number"}};
     for (const auto& [name, parts_load, reason] : cases)
     {
         const std::string path = model_fixture(std::string("hostile/") + name);
@@ -684,4 +687,85 @@ TEST(ProjectFile, ResultQuantitiesAreBoundedLikeARun)
                 << result.message;
         }
     }
+}
+
+// The grids hold quantities up to 2^31 - 1 and Accept books offcuts past a
+// run's units (a sheet of 50 000 copies with three offcuts of one size makes a
+// row of 150 000): lists past the bound are saved and read back whole in
+// every form, parts and stock files, projects and demand files alike. They
+// were refused once the rows added up past 100 000, so a stock file written
+// at the close was put aside at the next start.
+TEST(ProjectFile, ListsPastARunsUnitsAreSavedAndReadBackInEveryForm)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const std::vector<int32_t> quantities = {60000, 60000, 150000, 2147483647, 0};
+    project saved;
+    saved.fill();
+    saved.parts.rows.resize(quantities.size(), saved.parts.rows[0]);
+    saved.stock.rows.resize(quantities.size(), saved.stock.rows[0]);
+    for (std::size_t k = 0; k < quantities.size(); ++k)
+    {
+        saved.parts.rows[k].quantity = quantities[k];
+        saved.stock.rows[k].quantity = quantities[k];
+    }
+    const auto expect_quantities = [&](const auto& rows, const std::string& what)
+    {
+        ASSERT_EQ(rows.size(), quantities.size()) << what;
+        for (std::size_t k = 0; k < quantities.size(); ++k)
+            EXPECT_EQ(rows[k].quantity, quantities[k]) << what << " row " << k;
+    };
+    t_project_save_choice all;
+    all.parts = all.stock = all.technical = all.results = true;
+    const struct
+    {
+        const char* what;
+        std::function<bool(const std::string&)> save;
+        std::function<t_file_result(const std::string&, project&)> load;
+    } forms[] = {
+        {"project", [&](const std::string& path) { return save_project_file(path, saved.content()); },
+         [](const std::string& path, project& p)
+         { return load_project_file(path, p.content(), everything()); }},
+        {"true-shape project",
+         [&](const std::string& path) { return save_true_shape_project_file(path, saved.content(), all); },
+         [](const std::string& path, project& p)
+         { return load_true_shape_project_file(path, p.content(), everything()); }},
+        {"bar project",
+         [&](const std::string& path) { return save_linear_project_file(path, saved.content()); },
+         [](const std::string& path, project& p)
+         { return load_linear_project_file(path, p.content(), everything()); }},
+    };
+    for (const auto& form : forms)
+    {
+        const std::string path = folder.file("lists.xml");
+        ASSERT_TRUE(form.save(path)) << form.what;
+        project loaded;
+        const t_file_result result = form.load(path, loaded);
+        ASSERT_TRUE(result) << form.what << ": " << result.message;
+        expect_quantities(loaded.parts.rows, form.what);
+        expect_quantities(loaded.stock.rows, form.what);
+    }
+
+    const std::string demand = folder.file("demand.xml");
+    ASSERT_TRUE(save_demand_file(demand, saved.parts, saved.demand_components));
+    project loaded;
+    ASSERT_TRUE(load_demand_file(demand, loaded.parts, loaded.demand_components));
+    expect_quantities(loaded.parts.rows, "demand file");
+
+    ASSERT_TRUE(saved.parts.save_file(folder.file("parts.xml")));
+    ASSERT_TRUE(saved.stock.save_file(folder.file("stock.xml")));
+    t_parts_list parts;
+    t_stock_list stock;
+    const t_file_result parts_read = parts.load_file(folder.file("parts.xml"));
+    const t_file_result stock_read = stock.load_file(folder.file("stock.xml"));
+    ASSERT_TRUE(parts_read) << parts_read.message;
+    ASSERT_TRUE(stock_read) << stock_read.message;
+    expect_quantities(parts.rows, "parts file");
+    expect_quantities(stock.rows, "stock file");
+
+    ASSERT_TRUE(saved.parts.write_csv(folder.file("parts.csv"), ';', '.'));
+    t_parts_list imported;
+    const t_file_result csv_read = imported.import_sizes(folder.file("parts.csv"), ';', '.');
+    ASSERT_TRUE(csv_read) << csv_read.message;
+    expect_quantities(imported.rows, "short CSV");
 }

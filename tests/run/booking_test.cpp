@@ -168,6 +168,57 @@ TEST_F(booking_fixture, a_plan_naming_no_valid_stock_row_is_refused_and_changes_
     }
 }
 
+// Results read over another stock may take more sheets or bars from a row
+// than it holds: booked, the row fell below 0, a count no stock file holds,
+// and the stock written at Accept was put aside at the next start.
+TEST_F(booking_fixture, results_taking_more_than_their_rows_hold_are_refused_and_change_nothing)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(t_analyzer&)> change;
+    } cases[] = {
+        {"one sheet past its row", [](t_analyzer& p) { p.result_sheets[0].quantity = 6; }},
+        {"two sheets past their row together",
+         [](t_analyzer& p) { p.result_sheets.push_back(p.result_sheets[0]); }},
+        {"bars past their row",
+         [](t_analyzer& p)
+         {
+             p.result_bars.emplace_back();
+             p.result_bars.back().stock_index = 1;
+             p.result_bars.back().quantity = 3;
+         }},
+        {"nested sheets past their row",
+         [](t_analyzer& p)
+         {
+             p.result_true_shape_sheets.emplace_back();
+             p.result_true_shape_sheets.back().stock_index = 2;
+             p.result_true_shape_sheets.back().quantity = 1;
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        t_analyzer b;
+        b.technical_parameters->rectangular.minimal_useful_size = number("300");
+        b.parts->rows = a.parts->rows;
+        b.stock->rows = a.stock->rows;
+        b.result_sheets = a.result_sheets;
+        c.change(b);
+        const std::string parts_before = rows_text(*b.parts);
+        const std::string stock_before = rows_text(*b.stock);
+
+        EXPECT_EQ(b.apply_solution(), apply_result_invalid_stock_row);
+
+        EXPECT_EQ(rows_text(*b.parts), parts_before);
+        EXPECT_EQ(rows_text(*b.stock), stock_before);
+        EXPECT_FALSE(b.is_solution_applied());
+    }
+    // Every sheet of a row taken holds no more than the row.
+    a.result_sheets[0].quantity = 5;
+    EXPECT_EQ(a.apply_solution(), apply_result_applied);
+}
+
 TEST_F(booking_fixture, components_and_edge_bands_are_booked_when_attached)
 {
     t_extra_component_list components;
@@ -503,9 +554,28 @@ TEST(grouping, an_ungrouping_that_runs_out_of_memory_leaves_the_plan_as_it_was)
     }
 }
 
+// The stock file written at Accept reads back whole at the next start.
+void expect_read_back_from_its_file(const t_stock_list& stock)
+{
+    const std::string path = testing::TempDir() + "booked_stock.xml";
+    t_stock_list written = stock;
+    ASSERT_TRUE(written.save_file(path));
+    t_stock_list read;
+    const t_file_result result = read.load_file(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(result) << result.message;
+    ASSERT_EQ(read.count(), stock.count());
+    for (int k = 0; k < read.count(); ++k)
+    {
+        EXPECT_TRUE(read.rows[k].equals(stock.rows[k])) << k;
+        EXPECT_EQ(read.rows[k].quantity, stock.rows[k].quantity) << k;
+    }
+}
+
 // A sheet of quantity 100 000 with 30 000 offcuts of one size holds 3e9 of
 // them, past a 32-bit count: the statistics and the stock after Accept keep
-// them in several rows, none negative, and the stock file says so.
+// them in several rows, none negative, and the stock file says so and
+// reads back whole.
 TEST(booking, offcut_counts_past_thirty_two_bits_stay_whole_and_positive)
 {
     t_analyzer a;
@@ -547,9 +617,29 @@ TEST(booking, offcut_counts_past_thirty_two_bits_stay_whole_and_positive)
     ASSERT_TRUE(a.stock->save_file(path));
     std::ifstream saved(path);
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
-    std::remove(path.c_str());
     EXPECT_NE(text.find("<quantity>"), std::string::npos);
     EXPECT_EQ(text.find("<quantity>-"), std::string::npos);
+    std::remove(path.c_str());
+    expect_read_back_from_its_file(*a.stock);
+}
+
+// One sheet of 50 000 copies with three offcuts of one size books a row of
+// 150 000 offcuts, more than a run's units: its stock file reads back whole.
+TEST(booking, offcuts_booked_past_a_runs_units_read_back_from_the_stock_file)
+{
+    t_analyzer a;
+    a.technical_parameters->rectangular.minimal_useful_size = number("300");
+    a.stock->rows = {make_stock("2440", "1220", 50000, "wood", 40.0)};
+    a.parts->rows = {make_part("100", "100", 50000)};
+    t_result_sheet sheet = sheet_of(*a.stock, 0, 50000);
+    sheet.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+    sheet.wastes = {waste_of("500", "0", "500", "500"), waste_of("1000", "0", "500", "500"),
+                    waste_of("1500", "0", "500", "500")};
+    a.result_sheets = {sheet};
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    ASSERT_EQ(a.stock->count(), 1);
+    EXPECT_EQ(a.stock->rows[0].quantity, 150000);
+    expect_read_back_from_its_file(*a.stock);
 }
 
 } // namespace
