@@ -150,10 +150,11 @@ class t_tolerant_index
   private:
     static constexpr uint64_t offset = 1469598103934665603ull;
     static constexpr uint64_t prime = 1099511628211ull;
-    // Cells of 2^-18 (3.8e-6): scaling by a power of two is exact, so a
-    // value's place in its cell is exact too. A value closer than 0.4 of a
-    // cell (1.5e-6, wider than the tolerance of 1e-6) to an edge is looked up
-    // on both sides of it.
+    // Cells of 2^-18 (3.8e-6), centred on the multiples of 2^-18: 0 and
+    // sizes in whole units or simple binary fractions of one lie in the
+    // middle of theirs and need no second look-up. A value closer than 0.4
+    // of a cell (1.5e-6, wider than the tolerance of 1e-6 by far more than
+    // any rounding of its place) to an edge is looked up on both sides of it.
     static constexpr double cells_per_unit = 262144.0;
     static constexpr double near_edge = 0.4;
     // Beyond 2^34 two different doubles lie further apart than the
@@ -246,9 +247,11 @@ class t_tolerant_index
             return 1;
         }
         const double scaled = v * cells_per_unit;
-        const double cell = std::floor(scaled);
-        const double inside = scaled - cell;
-        out[0] = static_cast<int64_t>(cell);
+        const double below = std::floor(scaled);
+        const double fraction = scaled - below;
+        const bool upper_half = fraction >= 0.5;
+        const double inside = upper_half ? fraction - 0.5 : fraction + 0.5;
+        out[0] = static_cast<int64_t>(below) + (upper_half ? 1 : 0);
         if (inside <= near_edge)
         {
             out[1] = out[0] - 1;

@@ -28,9 +28,10 @@ namespace
 
 typedef t_fractional_number fn;
 
-// Sizes on either side of 100 (a cell's edge) and of a cell's edge near 0
-// (3 x 2^-18), a chain of steps of 8e-7, values 1e-6 apart, values across 0,
-// and doubles near 2^33 (where the tolerance spans less than two of them).
+// Sizes on either side of 100, of 100 + 2^-19 and of 3 x 2^-18 (where cells
+// end, whether they start at a multiple of 2^-18 or are centred on one), a
+// chain of steps of 8e-7, values 1e-6 apart, values across 0, and doubles
+// near 2^33 (where the tolerance spans less than two of them).
 const char* const tricky_sizes[] = {"100",
                                     "99.9999996",
                                     "100.0000004",
@@ -49,7 +50,10 @@ const char* const tricky_sizes[] = {"100",
                                     "8589934591.999999",
                                     "8589934592.000002",
                                     "3.0000004",
-                                    "2.9999996"};
+                                    "2.9999996",
+                                    "100.0000019073486328125",
+                                    "100.0000015073486328125",
+                                    "100.0000023073486328125"};
 
 std::string row_text(const t_stock_item& row)
 {
@@ -338,12 +342,22 @@ class t_picks
     uint32_t state = 12345;
 };
 
-// Values compared within 1e-6, on either side of a cell's edge near 0 (3 x
-// 2^-18) and of 90 (an edge too), within and beyond the tolerance of each
-// other.
-const double fine_values[] = {
-    0.0,  0.000011444091796875, 0.0000110440917969, 0.0000118440917969, 0.0000124440917969,
-    90.0, 90.0000004,           89.9999996,         90.0000012};
+// Values compared within 1e-6, on either side of cell edges near 0 (3 and
+// 3.5 x 2^-18) and near 90 (90 + 2^-19), within and beyond the tolerance of
+// each other.
+const double fine_values[] = {0.0,
+                              0.0000133514404296875,
+                              0.0000129514404296875,
+                              0.0000137514404296875,
+                              0.0000143514404296875,
+                              0.000011444091796875,
+                              0.0000110440917969,
+                              0.0000118440917969,
+                              90.0,
+                              90.0000019073486328125,
+                              90.0000015073486328125,
+                              90.0000023073486328125,
+                              90.0000031073486328125};
 
 double fine_value(t_picks& pick)
 {
@@ -618,8 +632,9 @@ TEST(MergeOrder, SheetsAlikeButForTrimsOrGrindingGroupAsSheetBySheet)
         EXPECT_EQ(a.result_sheets[i].quantity, expected[i].quantity) << i;
         EXPECT_TRUE(a.result_sheets[i].equals(expected[i], 0.0)) << i;
     }
+    // Many sheets group, many stay apart.
     EXPECT_GT(expected.size(), 10u);
-    EXPECT_LT(expected.size(), 200u);
+    EXPECT_LT(expected.size(), 250u);
 }
 
 // The search of every row for every sheet, as a project's sheets were given
