@@ -12,6 +12,7 @@
 #include "model/unit_bound.h"
 #include "run/analyzer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -195,6 +196,70 @@ void one_stock_row(t_analyzer& a, int quantity)
     a.stock->rows = {row};
 }
 
+// The last sheet cut from the stock row 0, and a part row of oak for each of
+// its pieces.
+void part_row_per_piece(t_analyzer& a)
+{
+    a.result_sheets.back().board.stock_index = 0;
+    for (const t_placed_piece& piece : a.result_sheets.back().pieces)
+    {
+        t_part part;
+        piece.to_part(part, false, false);
+        part.material = "oak";
+        a.parts->rows.push_back(part);
+    }
+}
+
+// Sheets of one piece of oak from the stock row 0, each told from the others
+// by its piece's label, as many as the stock row holds.
+void sheets_of_one_piece(t_analyzer& a, int count)
+{
+    one_stock_row(a, count);
+    for (int s = 0; s < count; ++s)
+    {
+        a.result_sheets.push_back(sheet_of(1, s, 1));
+        a.result_sheets.back().board.stock_index = 0;
+    }
+}
+
+// `rows` identical stock rows of quantity 1 and `sheets` sheets naming the
+// first: as a project opens, each sheet past the first looks for a row that
+// still holds it.
+void stock_rows_named(t_analyzer& a, int rows, int sheets)
+{
+    sheets_of_one_piece(a, sheets);
+    a.stock->rows.assign(static_cast<std::size_t>(rows), a.stock->rows[0]);
+    for (t_stock_item& row : a.stock->rows)
+        row.quantity = 1;
+}
+
+// One sheet of `count` pieces of one size and label, told apart only by the
+// grinding of their top edge.
+void pieces_told_by_grinding(t_analyzer& a, int count)
+{
+    a.result_sheets.push_back(sheet_of(count, 0, 1));
+    int k = 0;
+    for (t_placed_piece& piece : a.result_sheets.back().pieces)
+    {
+        piece.length = piece.width = fn::from_int(100);
+        piece.label = "";
+        piece.demand_index = 0;
+        piece.grinding.top.from_double(k++ * 0.001);
+    }
+}
+
+// Sheets of one piece each, told apart only by the top trim of their board.
+void sheets_told_by_trims(t_analyzer& a, int count)
+{
+    sheets_of_one_piece(a, count);
+    int k = 0;
+    for (t_result_sheet& sheet : a.result_sheets)
+    {
+        sheet.pieces[0] = placed(0, 0, 10, 10, 0);
+        sheet.board.trim.top.from_double(k++ * 0.001);
+    }
+}
+
 const std::vector<t_case>& cases()
 {
     static const std::vector<t_case> all = {
@@ -291,14 +356,7 @@ const std::vector<t_case>& cases()
          {
              one_stock_row(a, 1);
              a.result_sheets.push_back(sheet_of(99999, 0, 1));
-             a.result_sheets.back().board.stock_index = 0;
-             for (const t_placed_piece& piece : a.result_sheets.back().pieces)
-             {
-                 t_part part;
-                 piece.to_part(part, false, false);
-                 part.material = "oak";
-                 a.parts->rows.push_back(part);
-             }
+             part_row_per_piece(a);
          },
          [](t_analyzer& a) { a.apply_solution(); }},
         {"edge_bands_99999", "edge-band totals of 99 999 pieces, each with bands of its own",
@@ -313,6 +371,131 @@ const std::vector<t_case>& cases()
              }
          },
          [](t_analyzer& a) { a.compute_edge_band_totals(); }},
+        {"open_stock_rows_50000", "50 000 stock rows of quantity 1, 50 000 sheets naming row 0: rows named",
+         [](t_analyzer& a) { stock_rows_named(a, 50000, 50000); },
+         [](t_analyzer& a) { name_sheet_stock_rows(a.result_sheets, *a.stock); }},
+        {"open_stock_rows_100000",
+         "100 000 stock rows of quantity 1, 100 000 sheets naming row 0: rows named",
+         [](t_analyzer& a) { stock_rows_named(a, 100000, 100000); },
+         [](t_analyzer& a) { name_sheet_stock_rows(a.result_sheets, *a.stock); }},
+        {"grinding_pieces_20000", "one sheet of 20 000 pieces differing only in grinding: statistics",
+         [](t_analyzer& a) { pieces_told_by_grinding(a, 20000); },
+         [](t_analyzer& a) { a.compute_sheet_statistics(); }},
+        {"grinding_pieces_99999", "one sheet of 99 999 pieces differing only in grinding: statistics",
+         [](t_analyzer& a) { pieces_told_by_grinding(a, 99999); },
+         [](t_analyzer& a) { a.compute_sheet_statistics(); }},
+        {"grinding_sheets_100000",
+         "100 000 sheets whose one piece differs only in grinding: statistics, group",
+         [](t_analyzer& a)
+         {
+             sheets_of_one_piece(a, 100000);
+             int k = 0;
+             for (t_result_sheet& sheet : a.result_sheets)
+             {
+                 sheet.pieces[0] = placed(0, 0, 10, 10, 0);
+                 sheet.pieces[0].grinding.left.from_double(k++ * 0.001);
+             }
+         },
+         [](t_analyzer& a)
+         {
+             a.compute_sheet_statistics();
+             a.group_result_sheets();
+         }},
+        {"trim_sheets_20000", "20 000 sheets differing only in board trims: statistics, group",
+         [](t_analyzer& a) { sheets_told_by_trims(a, 20000); },
+         [](t_analyzer& a)
+         {
+             a.compute_sheet_statistics();
+             a.group_result_sheets();
+         }},
+        {"trim_sheets_100000", "100 000 sheets differing only in board trims: statistics, group",
+         [](t_analyzer& a) { sheets_told_by_trims(a, 100000); },
+         [](t_analyzer& a)
+         {
+             a.compute_sheet_statistics();
+             a.group_result_sheets();
+         }},
+        {"accept_trim_offcuts_100000", "Accept of 100 000 offcuts differing only in trims",
+         [](t_analyzer& a)
+         {
+             sheets_told_by_trims(a, 100000);
+             for (t_result_sheet& sheet : a.result_sheets)
+             {
+                 // An offcut along the top edge, which keeps that edge's trim.
+                 sheet.wastes = {waste_of(1000, 1000)};
+                 sheet.wastes[0].top_x = fn::from_int(1000);
+                 sheet.wastes[0].bottom_x = fn::from_int(2000);
+             }
+         },
+         [](t_analyzer& a) { a.apply_solution(); }},
+        {"accept_grinding_pieces_99999",
+         "Accept of 99 999 pieces differing only in grinding, each of its own row",
+         [](t_analyzer& a)
+         {
+             one_stock_row(a, 1);
+             pieces_told_by_grinding(a, 99999);
+             part_row_per_piece(a);
+             std::reverse(a.parts->rows.begin(), a.parts->rows.end());
+         },
+         [](t_analyzer& a) { a.apply_solution(); }},
+        {"accept_bar_angles_99999",
+         "Accept of 99 999 bar pieces differing only in angle, each of its own row",
+         [](t_analyzer& a)
+         {
+             one_stock_row(a, 1);
+             t_result_bar bar;
+             bar.length = fn::from_int(100000000);
+             bar.material = "steel";
+             bar.quantity = 1;
+             bar.stock_index = 0;
+             for (int k = 0; k < 99999; ++k)
+             {
+                 t_bar_piece piece;
+                 piece.length = fn::from_int(10);
+                 piece.original_a1 = 45.0 + k * 0.0001;
+                 bar.pieces.push_back(piece);
+                 t_part part;
+                 piece.to_part(part);
+                 part.material = "steel";
+                 a.parts->rows.push_back(part);
+             }
+             // The rows last to first: no row is used up before a search
+             // of every row reaches it.
+             std::reverse(a.parts->rows.begin(), a.parts->rows.end());
+             a.result_bars.push_back(bar);
+         },
+         [](t_analyzer& a) { a.apply_solution(); }},
+        {"accept_names_100000",
+         "Accept of 100 000 component references and 99 999 edge bands, each of its own name, half of them "
+         "in libraries of 100 000",
+         [](t_analyzer& a)
+         {
+             one_stock_row(a, 1);
+             a.result_sheets.push_back(sheet_of(99999, 0, 1));
+             a.result_sheets.back().board.stock_index = 0;
+             int k = 0;
+             for (t_placed_piece& piece : a.result_sheets.back().pieces)
+                 piece.edge_bands.init_named(("band " + std::to_string(k++)).c_str(), "", "", "");
+             a.compute_edge_band_totals();
+             static t_extra_component_list components;
+             static t_edge_band_list bands;
+             for (int n = 0; n < 100000; ++n)
+             {
+                 // Every other name in the libraries, the rest new to them.
+                 const std::string in_library = std::to_string(2 * n);
+                 components.components.emplace_back();
+                 components.components.back().name = ("part " + in_library).c_str();
+                 bands.bands.emplace_back();
+                 bands.bands.back().name = ("band " + in_library).c_str();
+                 t_component_ref ref;
+                 ref.name = ("part " + std::to_string(n)).c_str();
+                 ref.quantity = fn::from_int(1);
+                 a.component_refs.refs.push_back(ref);
+             }
+             a.attach_extra_components(&components);
+             a.attach_edge_bands(&bands);
+         },
+         [](t_analyzer& a) { a.apply_solution(); }},
         {"ungroup_refused_cuts",
          "one sheet of one piece and 1 000 cuts standing for 99 999: ungroup (refused)",
          [](t_analyzer& a)
@@ -441,15 +624,19 @@ void run_case(const t_case& c)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
-    std::printf("%s\t%.2f\t%ld\t%zu\t%s\n", c.name, seconds, after.ru_maxrss / 1024, a.result_sheets.size(),
-                c.what);
+    // The processor time of the work: on a machine shared with other work
+    // it says more than the wall clock.
+    const auto cpu = [](const rusage& r)
+    { return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6; };
+    std::printf("%s\t%.2f\t%.2f\t%ld\t%zu\t%s\n", c.name, seconds, cpu(after) - cpu(before),
+                after.ru_maxrss / 1024, a.result_sheets.size(), c.what);
     std::fflush(stdout);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::printf("case\tseconds\tpeak_MB\tsheets_after\twhat\n");
+    std::printf("case\tseconds\tcpu_seconds\tpeak_MB\tsheets_after\twhat\n");
     std::fflush(stdout);
     for (const t_case& c : cases())
     {

@@ -161,16 +161,8 @@ void add_sheet_bands(t_edge_band_list& list, const t_result_sheet* first, const 
 {
     // The bands by name: a search of every band for every edge made the
     // totals of 100 000 pieces with bands of their own quadratic.
-    t_tolerant_index by_name;
-    std::size_t filed = 0;
-    const auto find = [&](const t_cstring& name)
-    {
-        for (; filed < list.bands.size(); ++filed)
-            by_name.add({t_tolerant_index::text_key(list.bands[filed].name.c_str())}, filed);
-        const std::size_t i = by_name.first({t_tolerant_index::text_key(name.c_str())},
-                                            [&](std::size_t k) { return list.bands[k].name.equals(name); });
-        return i == t_tolerant_index::none ? -1 : static_cast<int>(i);
-    };
+    t_name_finder<t_edge_band> by_name(list.bands);
+    const auto find = [&](const t_cstring& name) { return by_name.find(name); };
     for (const t_result_sheet* sheet = first; sheet != last; ++sheet)
         for (const t_placed_piece& piece : sheet->pieces)
             add_piece_bands(list, piece.edge_bands, piece.length, piece.width, sheet->quantity, find);

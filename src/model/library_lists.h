@@ -7,6 +7,7 @@
 
 #include "core/cstring.h"
 #include "core/file_reading.h"
+#include "model/tolerant_index.h"
 
 #include <pugixml.hpp>
 
@@ -26,6 +27,33 @@ template <class T> int index_of_name(const std::vector<T>& records, const t_cstr
 {
     return index_of_name(records, name, records.size());
 }
+
+// index_of_name for many look-ups in a list that grows only at its end: the
+// names are found through an index, so that looking up every name of a list
+// as long as the records is not quadratic. Only the first `limit` records
+// are ever found.
+template <class T> class t_name_finder
+{
+  public:
+    explicit t_name_finder(const std::vector<T>& records, std::size_t limit = static_cast<std::size_t>(-1))
+        : records(records), limit(limit)
+    {
+    }
+    int find(const t_cstring& name)
+    {
+        for (; filed < records.size() && filed < limit; ++filed)
+            index.add({t_tolerant_index::text_key(records[filed].name.c_str())}, filed);
+        const std::size_t i = index.first({t_tolerant_index::text_key(name.c_str())},
+                                          [&](std::size_t k) { return records[k].name.equals(name); });
+        return i == t_tolerant_index::none ? -1 : static_cast<int>(i);
+    }
+
+  private:
+    const std::vector<T>& records;
+    const std::size_t limit;
+    t_tolerant_index index;
+    std::size_t filed = 0;
+};
 
 // The records replaced by one per `child_name` child of the element, in
 // document order, each read from its default state.
@@ -62,9 +90,10 @@ bool merge_named_lists(std::vector<T>& records, const std::vector<T>& other,
         return false;
     const std::size_t held_before = records.size();
     records.reserve(held_before + other.size());
+    t_name_finder<T> held(records, held_before);
     for (const T& theirs : other)
     {
-        const int i = index_of_name(records, theirs.name, held_before);
+        const int i = held.find(theirs.name);
         if (i >= 0)
             merge_existing(records[static_cast<std::size_t>(i)], theirs);
         else

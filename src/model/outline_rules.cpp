@@ -2,6 +2,10 @@
 
 #include "core/real_helpers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 bool is_rectangular_outline(const t_true_shape& outline)
 {
     const t_shape_with_holes* shape = outline.shape.get();
@@ -32,4 +36,74 @@ bool read_xml_outline(pugi::xml_node row, t_true_shape& outline, t_fractional_nu
     length.from_double(box.L);
     width.from_double(box.W);
     return true;
+}
+
+namespace
+{
+// Values compared as pairs of a list turned to any start: sorted, the two
+// lists lie within the tolerance value by value. A value that is not a
+// finite number equals none, and leaves the row out of the index.
+void add_sorted(t_index_place& place, std::vector<double>& values)
+{
+    if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
+    {
+        place.values.push_back(std::numeric_limits<double>::quiet_NaN());
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    place.values.insert(place.values.end(), values.begin(), values.end());
+}
+
+// What t_shape::equals compares: a polygon's area, its points and the centres
+// of its arcs, matched after a turn of the lists; a circle's radius and centre.
+// A shape with neither equals no shape.
+void add_shape_place(t_index_place& place, const t_shape& shape)
+{
+    if (shape.polygon)
+    {
+        const t_polygon& polygon = *shape.polygon;
+        const std::size_t n = std::min({static_cast<std::size_t>(std::max(polygon.num_vertices, 0)),
+                                        polygon.vertices.size(), polygon.edges.size()});
+        std::vector<double> xs, ys, arc_xs, arc_ys;
+        for (std::size_t k = 0; k < n; ++k)
+        {
+            xs.push_back(polygon.vertices[k].x);
+            ys.push_back(polygon.vertices[k].y);
+            if (polygon.edges[k].is_arc)
+            {
+                arc_xs.push_back(polygon.edges[k].center.x);
+                arc_ys.push_back(polygon.edges[k].center.y);
+            }
+        }
+        for (const int64_t field : {int64_t{1}, int64_t{polygon.num_vertices}, static_cast<int64_t>(n),
+                                    static_cast<int64_t>(arc_xs.size())})
+            t_tolerant_index::add_number(place.key, field);
+        place.values.push_back(polygon.area);
+        for (std::vector<double>* values : {&xs, &ys, &arc_xs, &arc_ys})
+            add_sorted(place, *values);
+    }
+    else if (shape.circle)
+    {
+        t_tolerant_index::add_number(place.key, 2);
+        place.values.insert(place.values.end(),
+                            {shape.circle->radius, shape.circle->center.x, shape.circle->center.y});
+    }
+    else
+        t_tolerant_index::add_number(place.key, 0);
+}
+} // namespace
+
+void add_outline_place(t_index_place& place, const t_shape_with_holes* outline)
+{
+    t_tolerant_index::add_number(place.key, outline ? 1 : 0);
+    if (!outline)
+        return;
+    t_tolerant_index::add_number(place.key, outline->main_shape ? 1 : 0);
+    if (outline->main_shape)
+        add_shape_place(place, *outline->main_shape);
+    t_tolerant_index::add_number(place.key,
+                                 outline->holes ? static_cast<int64_t>(outline->holes->size()) + 1 : 0);
+    if (outline->holes)
+        for (const t_shape& hole : *outline->holes)
+            add_shape_place(place, hole);
 }

@@ -47,7 +47,12 @@ t_index_place t_part::merge_place() const
           int64_t{length_notation}, int64_t{width_notation}, int64_t{color},
           static_cast<int64_t>(rotation_table.size()), int64_t{has_outline()}})
         t_tolerant_index::add_number(key, field);
-    return {key, length.to_double(), width.to_double()};
+    t_index_place place(key, {length.to_double(), width.to_double(), grinding.top.to_double(),
+                              grinding.left.to_double(), grinding.bottom.to_double(),
+                              grinding.right.to_double(), rotation_step, angle_1, angle_2});
+    place.values.insert(place.values.end(), rotation_table.begin(), rotation_table.end());
+    add_outline_place(place, shape.shape.get());
+    return place;
 }
 
 bool t_part::round_to_grid(int n)

@@ -62,7 +62,9 @@ class t_part
     // not compared; texts without regard to case, lengths and reals within 1e-6.
     bool equals(const t_part& other) const;
     // Parts that equal have the same key (of every field compared exactly)
-    // and lie within 1e-6 of each other in length (x) and width (y).
+    // and lie within 1e-6 of each other in every value compared within it:
+    // the sizes, the grinding, the rotation step, the angles, the rotation
+    // table and the outline.
     t_index_place merge_place() const;
     // Moves at most one value onto the grid of 1/n: sizes rounded up, then the
     // grinding rounded down. True when a value moved.

@@ -10,6 +10,12 @@
 #include "model/stock_item.h"
 #include "model/stock_list.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+
 bool t_placed_piece::matches_part(const t_part& part) const
 {
     t_part_edge_bands part_bands;
@@ -147,33 +153,168 @@ bool t_result_board::is_cut_from(const t_stock_item& item) const
            grain == item.grain && label.equals(item.label);
 }
 
-bool name_sheet_stock_rows(std::vector<t_result_sheet>& sheets, const t_stock_list& stock)
+namespace
 {
-    std::vector<long long> left;
-    for (const t_stock_item& item : stock.rows)
-        left.push_back(item.quantity);
-    const auto holds = [&](int32_t row, const t_result_sheet& sheet)
+// The stock rows a sheet may be cut from, found without a walk of every row
+// for every sheet. Rows that is_cut_from cannot tell apart (the same sizes,
+// grain, and material and label but for case) form one group, filed by
+// those fields; within a group, a tree of the greatest count left over
+// each run of rows finds the first row that still holds a sheet's quantity.
+class t_stock_rows_left
+{
+  public:
+    t_stock_rows_left(const t_stock_list& stock, long long least_quantity) : stock(stock)
+    {
+        // A count left only falls when no sheet stands for fewer than 0:
+        // a group holding less than every sheet is then of no further use.
+        only_falls = least_quantity >= 0;
+        least = least_quantity;
+        left.reserve(stock.rows.size());
+        group_of.reserve(stock.rows.size());
+        std::unordered_map<uint64_t, std::vector<std::size_t>> by_fields;
+        for (std::size_t r = 0; r < stock.rows.size(); ++r)
+        {
+            const t_stock_item& row = stock.rows[r];
+            left.push_back(row.quantity);
+            std::vector<std::size_t>& same_key = by_fields[fields_key(row)];
+            const auto same =
+                std::find_if(same_key.begin(), same_key.end(),
+                             [&](std::size_t g) { return same_fields(stock.rows[groups[g].rows[0]], row); });
+            std::size_t g = groups.size();
+            if (same == same_key.end())
+            {
+                same_key.push_back(g);
+                groups.emplace_back();
+                const t_index_place place =
+                    place_of(row.material, row.label, row.grain, row.length, row.width);
+                index.add(place, g);
+            }
+            else
+                g = *same;
+            group_of.emplace_back(g, groups[g].rows.size());
+            groups[g].rows.push_back(r);
+        }
+        for (t_group& group : groups)
+        {
+            group.size = 1;
+            while (group.size < group.rows.size())
+                group.size *= 2;
+            group.most.assign(2 * group.size, std::numeric_limits<long long>::min());
+            for (std::size_t k = 0; k < group.rows.size(); ++k)
+                group.most[group.size + k] = left[group.rows[k]];
+            for (std::size_t n = group.size - 1; n >= 1; --n)
+                group.most[n] = std::max(group.most[2 * n], group.most[2 * n + 1]);
+        }
+    }
+
+    bool holds(int32_t row, const t_result_sheet& sheet) const
     {
         return row >= 0 && row < static_cast<int32_t>(left.size()) &&
                sheet.board.is_cut_from(stock.rows[static_cast<std::size_t>(row)]) &&
                left[static_cast<std::size_t>(row)] >= sheet.quantity;
+    }
+    // The first row that holds the sheet, or -1.
+    int32_t first_holding(const t_result_sheet& sheet)
+    {
+        const t_result_board& board = sheet.board;
+        std::size_t best = t_tolerant_index::none;
+        index.walk(
+            place_of(board.material, board.label, board.grain, board.length, board.width),
+            [&](std::size_t g) { return only_falls && groups[g].most[1] < least; },
+            [&](std::size_t g)
+            {
+                const t_group& group = groups[g];
+                // Groups are filed in the order of their first rows.
+                if (group.rows[0] >= best)
+                    return true;
+                if (board.is_cut_from(stock.rows[group.rows[0]]) && group.most[1] >= sheet.quantity)
+                {
+                    std::size_t n = 1;
+                    while (n < group.size)
+                        n = group.most[2 * n] >= sheet.quantity ? 2 * n : 2 * n + 1;
+                    best = std::min(best, group.rows[n - group.size]);
+                }
+                return false;
+            });
+        return best == t_tolerant_index::none ? -1 : static_cast<int32_t>(best);
+    }
+    void take(int32_t row, int quantity)
+    {
+        const std::size_t r = static_cast<std::size_t>(row);
+        left[r] -= quantity;
+        t_group& group = groups[group_of[r].first];
+        std::size_t n = group.size + group_of[r].second;
+        group.most[n] = left[r];
+        for (n /= 2; n >= 1; n /= 2)
+            group.most[n] = std::max(group.most[2 * n], group.most[2 * n + 1]);
+    }
+
+  private:
+    struct t_group
+    {
+        std::vector<std::size_t> rows;
+        // A tree over the rows' counts left: leaves from `size` on, each
+        // node the greatest of its two below.
+        std::vector<long long> most;
+        std::size_t size = 1;
     };
+    const t_stock_list& stock;
+    std::vector<long long> left;
+    std::vector<t_group> groups;
+    // Each row's group and its place in it.
+    std::vector<std::pair<std::size_t, std::size_t>> group_of;
+    t_tolerant_index index;
+    bool only_falls = true;
+    long long least = 0;
+
+    static t_index_place place_of(const t_cstring& material, const t_cstring& label, unsigned char grain,
+                                  const t_fractional_number& length, const t_fractional_number& width)
+    {
+        t_index_place place(t_tolerant_index::text_key(material.c_str(), label.c_str()),
+                            {length.to_double(), width.to_double()});
+        t_tolerant_index::add_number(place.key, grain);
+        return place;
+    }
+    static bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    static uint64_t fields_key(const t_stock_item& row)
+    {
+        uint64_t key = t_tolerant_index::text_key(row.material.c_str(), row.label.c_str());
+        const double sizes[2] = {row.length.to_double(), row.width.to_double()};
+        for (const double size : sizes)
+        {
+            int64_t bits = 0;
+            std::memcpy(&bits, &size, sizeof bits);
+            t_tolerant_index::add_number(key, bits);
+        }
+        t_tolerant_index::add_number(key, row.grain);
+        return key;
+    }
+    static bool same_fields(const t_stock_item& a, const t_stock_item& b)
+    {
+        return same_bits(a.length.to_double(), b.length.to_double()) &&
+               same_bits(a.width.to_double(), b.width.to_double()) && a.grain == b.grain &&
+               a.material.equals(b.material) && a.label.equals(b.label);
+    }
+};
+} // namespace
+
+bool name_sheet_stock_rows(std::vector<t_result_sheet>& sheets, const t_stock_list& stock)
+{
+    long long least = std::numeric_limits<long long>::max();
+    for (const t_result_sheet& sheet : sheets)
+        least = std::min<long long>(least, sheet.quantity);
+    t_stock_rows_left rows(stock, least);
     bool all = true;
     for (t_result_sheet& sheet : sheets)
     {
         int32_t row = sheet.board.stock_index;
-        if (!holds(row, sheet))
-        {
-            row = -1;
-            for (std::size_t k = 0; k < left.size() && row < 0; ++k)
-                if (holds(static_cast<int32_t>(k), sheet))
-                    row = static_cast<int32_t>(k);
-        }
+        if (!rows.holds(row, sheet))
+            row = rows.first_holding(sheet);
         sheet.board.stock_index = row;
         if (row < 0)
             all = false;
         else
-            left[static_cast<std::size_t>(row)] -= sheet.quantity;
+            rows.take(row, sheet.quantity);
     }
     return all;
 }

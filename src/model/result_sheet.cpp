@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -412,6 +413,29 @@ uint64_t t_result_sheet::grouping_key() const
         placed += one * 0xff51afd7ed558ccdull;
     }
     return mix(key, placed);
+}
+
+t_index_place t_result_sheet::grouping_place() const
+{
+    const t_trim& trim = board.trim;
+    t_index_place place(grouping_key(), {board.sheet_price, trim.top.to_double(), trim.left.to_double(),
+                                         trim.bottom.to_double(), trim.right.to_double()});
+    // Pieces are matched one to one in any order: each side's grinding,
+    // sorted over the pieces, lies within the tolerance value by value.
+    std::vector<double> side(pieces.size());
+    for (const t_fractional_number t_grinding::*edge :
+         {&t_grinding::top, &t_grinding::left, &t_grinding::bottom, &t_grinding::right})
+    {
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            side[i] = (pieces[i].grinding.*edge).to_double();
+        // A piece ground by no finite number matches no piece: the sheet
+        // equals none and is left out of the index.
+        if (!std::all_of(side.begin(), side.end(), [](double v) { return std::isfinite(v); }))
+            return t_index_place(0, {std::numeric_limits<double>::quiet_NaN()});
+        std::sort(side.begin(), side.end());
+        place.values.insert(place.values.end(), side.begin(), side.end());
+    }
+    return place;
 }
 
 void t_result_sheet::resize_cuts(int n)

@@ -12,6 +12,7 @@
 #include "core/grinding.h"
 #include "model/csv_captions.h"
 #include "model/part_edge_bands.h"
+#include "model/tolerant_index.h"
 
 #include <pugixml.hpp>
 
@@ -153,9 +154,12 @@ class t_result_sheet
     // tolerance. Wastes take no part.
     bool equals(const t_result_sheet& other, double tolerance) const;
     // Equal sheets (within 1e-6) have equal keys, but for a size on either
-    // side of the edge of a step of 1e-4: grouping compares only sheets of
-    // one key (and of prices within 1e-6, which the key leaves out).
+    // side of the edge of a step of 1e-4.
     uint64_t grouping_key() const;
+    // The key with what it leaves out: equal sheets lie within 1e-6 of each
+    // other in price, trims and in the grinding of their pieces. Grouping
+    // compares only sheets filed near each other.
+    t_index_place grouping_place() const;
 
     // The arrays keep their first elements; new ones are in their initial state.
     void resize_cuts(int n);

@@ -55,8 +55,9 @@ bool t_waste_size_row::matches_size(const t_waste_piece& waste) const
 std::size_t t_waste_size_list::first_row(const t_cstring& material, const fn& length, const fn* width,
                                          int quantity) const
 {
-    const t_index_place place{t_tolerant_index::text_key(material.c_str()), length.to_double(),
-                              width ? width->to_double() : 0.0};
+    t_index_place place(t_tolerant_index::text_key(material.c_str()), {length.to_double()});
+    if (width)
+        place.values.push_back(width->to_double());
     const auto same = [&](std::size_t i)
     {
         const t_waste_size_row& row = rows[i];
@@ -70,8 +71,8 @@ std::size_t t_waste_size_list::first_row(const t_cstring& material, const fn& le
 void t_waste_size_list::append(t_waste_size_row row)
 {
     const uint64_t texts = t_tolerant_index::text_key(row.material.c_str());
-    by_size.add({texts, row.length.to_double(), row.width.to_double()}, rows.size());
-    by_length.add({texts, row.length.to_double()}, rows.size());
+    by_size.add({texts, {row.length.to_double(), row.width.to_double()}}, rows.size());
+    by_length.add({texts, {row.length.to_double()}}, rows.size());
     rows.push_back(std::move(row));
 }
 
@@ -130,7 +131,7 @@ t_material_totals& t_material_totals_list::append(const t_cstring& material, con
 {
     const uint64_t texts = t_tolerant_index::text_key(material.c_str());
     by_material.add({texts}, rows.size());
-    by_bar.add({texts, bar_width.to_double()}, rows.size());
+    by_bar.add({texts, {bar_width.to_double()}}, rows.size());
     rows.emplace_back();
     rows.back().material = material;
     rows.back().bar_width = bar_width;
@@ -177,7 +178,7 @@ void t_material_totals_list::remove_sheet(const t_result_sheet& sheet)
 void t_material_totals_list::add_bar(const t_result_bar& bar)
 {
     const std::size_t found = by_bar.first(
-        {t_tolerant_index::text_key(bar.material.c_str()), bar.width.to_double()}, [&](std::size_t i)
+        {t_tolerant_index::text_key(bar.material.c_str()), {bar.width.to_double()}}, [&](std::size_t i)
         { return rows[i].same_material(bar.material) && fn::equals(rows[i].bar_width, bar.width); });
     t_material_totals* row =
         found == t_tolerant_index::none ? &append(bar.material, bar.width) : &rows[found];

@@ -55,8 +55,10 @@ template <class T> class t_row_merger
     }
     std::size_t add(const T& row, int32_t q)
     {
+        // A place of a drawn outline sorts its points: it is made once.
+        const t_index_place place = row.merge_place();
         const std::size_t found =
-            index.first(row.merge_place(),
+            index.first(place,
                         [&](std::size_t i)
                         {
                             int32_t sum = 0;
@@ -69,7 +71,7 @@ template <class T> class t_row_merger
         }
         rows.push_back(row);
         rows.back().quantity = q;
-        file(rows.size() - 1);
+        index.add(place, rows.size() - 1);
         return rows.size() - 1;
     }
 

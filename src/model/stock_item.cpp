@@ -22,7 +22,10 @@ t_index_place t_stock_item::merge_place() const
     for (const int64_t field : {int64_t{grain}, int64_t{use_it}, int64_t{priority}, int64_t{kind},
                                 int64_t{length_notation}, int64_t{width_notation}, int64_t{has_outline()}})
         t_tolerant_index::add_number(key, field);
-    return {key, length.to_double(), width.to_double(), price};
+    t_index_place place(key, {length.to_double(), width.to_double(), price, trims.top.to_double(),
+                              trims.left.to_double(), trims.bottom.to_double(), trims.right.to_double()});
+    add_outline_place(place, shape.shape.get());
+    return place;
 }
 
 bool t_stock_item::round_to_grid(int n)

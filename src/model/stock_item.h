@@ -46,7 +46,8 @@ class t_stock_item
     // regard to case, lengths and the price within 1e-6.
     bool equals(const t_stock_item& other) const;
     // Rows that equal have the same key (of every field compared exactly)
-    // and lie within 1e-6 of each other in length (x), width (y) and price (z).
+    // and lie within 1e-6 of each other in every value compared within it:
+    // the sizes, the price, the trims and the outline.
     t_index_place merge_place() const;
     // Moves at most one value onto the grid of 1/n: sizes rounded down, then
     // the trims rounded up, so stock never grows by rounding.

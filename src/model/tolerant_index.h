@@ -1,34 +1,40 @@
 #pragma once
 // Finds the earlier rows a new one may equal without comparing it with each
-// of them: statistics, grouping and booking merge rows whose sizes (and
-// prices) agree within 1e-6 and whose other fields agree exactly or without
-// regard to case, and plans of 100 000 rows made that search quadratic.
+// of them: statistics, grouping and booking merge rows whose sizes, prices,
+// trims, grinding, angles and outlines agree within 1e-6 and whose other
+// fields agree exactly or without regard to case, and plans of 100 000 rows
+// made that search quadratic.
 //
 // A row is filed under a key of the fields compared exactly (texts folded to
-// lower case, as strcasecmp compares them) and the cells of up to three
-// values compared within the tolerance. Cells are a few tolerances wide, so
-// that rows that differ by more than the tolerance cannot crowd into one: a
-// cell holds at most a handful of rows of one key. A value within the
+// lower case, as strcasecmp compares them) and the cells of every value
+// compared within the tolerance, taken in a fixed order: a path through a
+// tree whose levels are the values. Cells are a few tolerances wide, so that
+// rows that differ by more than the tolerance in any value cannot crowd into
+// one: a cell holds at most a handful of rows of one key. A value within the
 // tolerance of a cell's edge may equal a value filed in the next cell, so the
-// look-up visits that cell too: no row that could match is missed, and the
-// caller still decides with its own comparison.
+// look-up follows that branch too, but only where some row was filed along
+// it: a row near the edges of all its values costs no more than the rows
+// filed near it. No row that could match is missed, and the caller still
+// decides with its own comparison.
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
-// Where a row is filed: rows that may equal share the key and lie within the
-// tolerance of each other in x, y and z (0 where a row has fewer values).
+// Where a row is filed: rows that may equal share the key and the number of
+// values, and lie within the tolerance of each other in every value.
 struct t_index_place
 {
     uint64_t key = 0;
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
+    std::vector<double> values;
+
+    t_index_place() = default;
+    t_index_place(uint64_t key, std::initializer_list<double> values = {}) : key(key), values(values) {}
 };
 
 class t_tolerant_index
@@ -60,32 +66,53 @@ class t_tolerant_index
         return key;
     }
 
-    void clear() { cells.clear(); }
+    // The rows handed to the callers' comparisons on this thread: tests count
+    // them to see that a look-up stays near its row.
+    static std::size_t& rows_offered()
+    {
+        static thread_local std::size_t count = 0;
+        return count;
+    }
+
+    void clear()
+    {
+        cells.clear();
+        branches.clear();
+    }
     // A row with a value that is not a finite number equals no row (every
     // comparison with it fails) and is not filed.
     void add(const t_index_place& place, std::size_t row)
     {
-        int64_t xs[2], ys[2], zs[2];
-        if (!cells_near(place.x, xs) || !cells_near(place.y, ys) || !cells_near(place.z, zs))
-            return;
-        cells[cell_key(place.key, xs[0], ys[0], zs[0])].rows.push_back(row);
+        for (const double v : place.values)
+            if (!std::isfinite(v))
+                return;
+        uint64_t path = root(place);
+        for (std::size_t level = 0; level < place.values.size(); ++level)
+        {
+            if (level > 0)
+                branches.insert(path);
+            int64_t near[2] = {0, 0};
+            cells_near(place.values[level], near);
+            path = step(path, near[0]);
+        }
+        cells[path].rows.push_back(row);
     }
     // The least row filed near the place that `accepts`, or `none`.
     template <class Accepts> std::size_t first(const t_index_place& place, Accepts accepts) const
     {
         std::size_t best = none;
-        for_each_cell(place,
-                      [&](const t_cell& cell)
-                      {
-                          // Rows are filed in increasing order: the first accepted
-                          // is the least of its cell.
-                          for (std::size_t i = cell.start; i < cell.rows.size() && cell.rows[i] < best; ++i)
-                              if (accepts(cell.rows[i]))
-                              {
-                                  best = cell.rows[i];
-                                  break;
-                              }
-                      });
+        for (const t_cell* cell : cells_near_place(*this, place))
+            // Rows are filed in increasing order: the first accepted is the
+            // least of its cell.
+            for (std::size_t i = cell->start; i < cell->rows.size() && cell->rows[i] < best; ++i)
+            {
+                ++rows_offered();
+                if (accepts(cell->rows[i]))
+                {
+                    best = cell->rows[i];
+                    break;
+                }
+            }
         return best;
     }
     // Every row filed near the place, in increasing order, until `visit`
@@ -94,17 +121,9 @@ class t_tolerant_index
     // one are passed over once, not once per walk.
     template <class Spent, class Visit> void walk(const t_index_place& place, Spent spent, Visit visit)
     {
-        t_cell* near[8];
-        int n = 0;
-        for_each_cell(place,
-                      [&](t_cell& cell)
-                      {
-                          // Two cells whose keys collide are one.
-                          if (std::find(near, near + n, &cell) == near + n)
-                              near[n++] = &cell;
-                      });
-        std::size_t positions[8];
-        for (int c = 0; c < n; ++c)
+        const std::vector<t_cell*> near = cells_near_place(*this, place);
+        std::vector<std::size_t> positions(near.size());
+        for (std::size_t c = 0; c < near.size(); ++c)
         {
             while (near[c]->start < near[c]->rows.size() && spent(near[c]->rows[near[c]->start]))
                 ++near[c]->start;
@@ -113,12 +132,15 @@ class t_tolerant_index
         // The rows of the cells merged in order.
         for (;;)
         {
-            int pick = -1;
-            for (int c = 0; c < n; ++c)
+            std::size_t pick = near.size();
+            for (std::size_t c = 0; c < near.size(); ++c)
                 if (positions[c] < near[c]->rows.size() &&
-                    (pick < 0 || near[c]->rows[positions[c]] < near[pick]->rows[positions[pick]]))
+                    (pick == near.size() || near[c]->rows[positions[c]] < near[pick]->rows[positions[pick]]))
                     pick = c;
-            if (pick < 0 || visit(near[pick]->rows[positions[pick]++]))
+            if (pick == near.size())
+                return;
+            ++rows_offered();
+            if (visit(near[pick]->rows[positions[pick]++]))
                 return;
         }
     }
@@ -128,10 +150,11 @@ class t_tolerant_index
   private:
     static constexpr uint64_t offset = 1469598103934665603ull;
     static constexpr uint64_t prime = 1099511628211ull;
-    // Cells of 2^-18 (3.8e-6): scaling by a power of two is exact, so a
-    // value's place in its cell is exact too. A value closer than 0.4 of a
-    // cell (1.5e-6, wider than the tolerance of 1e-6) to an edge is looked up
-    // on both sides of it.
+    // Cells of 2^-18 (3.8e-6), centred on the multiples of 2^-18: 0 and
+    // sizes in whole units or simple binary fractions of one lie in the
+    // middle of theirs and need no second look-up. A value closer than 0.4
+    // of a cell (1.5e-6, wider than the tolerance of 1e-6 by far more than
+    // any rounding of its place) to an edge is looked up on both sides of it.
     static constexpr double cells_per_unit = 262144.0;
     static constexpr double near_edge = 0.4;
     // Beyond 2^34 two different doubles lie further apart than the
@@ -145,7 +168,72 @@ class t_tolerant_index
         // Rows before it were dropped by a walk.
         std::size_t start = 0;
     };
+    // The rows by the path of their last value's cell.
     std::unordered_map<uint64_t, t_cell> cells;
+
+    // The paths of the levels between the first and the last value that
+    // some row was filed along: a look-up takes the second branch of a value
+    // near an edge only where one of them leads on. A set of hashes with
+    // open addressing: a tree of 100 000 rows of 10 values holds a million.
+    class t_path_set
+    {
+      public:
+        void clear()
+        {
+            slots.clear();
+            used = 0;
+        }
+        void insert(uint64_t path)
+        {
+            if (2 * (used + 1) > slots.size())
+                grow();
+            if (place_in(slots, path))
+                ++used;
+        }
+        bool contains(uint64_t path) const
+        {
+            if (slots.empty())
+                return false;
+            const uint64_t stored = path == 0 ? 1 : path;
+            for (std::size_t i = stored & (slots.size() - 1);; i = (i + 1) & (slots.size() - 1))
+            {
+                if (slots[i] == stored)
+                    return true;
+                if (slots[i] == 0)
+                    return false;
+            }
+        }
+
+      private:
+        std::vector<uint64_t> slots;
+        std::size_t used = 0;
+
+        // 0 marks an empty slot: a path of 0 is stored as 1, which only
+        // makes the look-up try a branch in vain.
+        static bool place_in(std::vector<uint64_t>& table, uint64_t path)
+        {
+            const uint64_t stored = path == 0 ? 1 : path;
+            for (std::size_t i = stored & (table.size() - 1);; i = (i + 1) & (table.size() - 1))
+            {
+                if (table[i] == stored)
+                    return false;
+                if (table[i] == 0)
+                {
+                    table[i] = stored;
+                    return true;
+                }
+            }
+        }
+        void grow()
+        {
+            std::vector<uint64_t> larger(std::max<std::size_t>(64, 2 * slots.size()), 0);
+            for (const uint64_t path : slots)
+                if (path != 0)
+                    place_in(larger, path);
+            slots = std::move(larger);
+        }
+    };
+    t_path_set branches;
 
     // The cell of v, then the neighbour it may match in; none for a value that
     // is not a finite number.
@@ -159,9 +247,11 @@ class t_tolerant_index
             return 1;
         }
         const double scaled = v * cells_per_unit;
-        const double cell = std::floor(scaled);
-        const double inside = scaled - cell;
-        out[0] = static_cast<int64_t>(cell);
+        const double below = std::floor(scaled);
+        const double fraction = scaled - below;
+        const bool upper_half = fraction >= 0.5;
+        const double inside = upper_half ? fraction - 0.5 : fraction + 0.5;
+        out[0] = static_cast<int64_t>(below) + (upper_half ? 1 : 0);
         if (inside <= near_edge)
         {
             out[1] = out[0] - 1;
@@ -174,35 +264,51 @@ class t_tolerant_index
         }
         return 1;
     }
-    template <class Self, class Each>
-    static void visit_cells(Self& self, const t_index_place& place, Each each)
+    static uint64_t root(const t_index_place& place)
     {
-        int64_t xs[2], ys[2], zs[2];
-        const int nx = cells_near(place.x, xs), ny = cells_near(place.y, ys), nz = cells_near(place.z, zs);
-        for (int i = 0; i < nx; ++i)
-            for (int j = 0; j < ny; ++j)
-                for (int k = 0; k < nz; ++k)
-                {
-                    const auto found = self.cells.find(cell_key(place.key, xs[i], ys[j], zs[k]));
-                    if (found != self.cells.end())
-                        each(found->second);
-                }
+        uint64_t path = place.key;
+        add_number(path, static_cast<int64_t>(place.values.size()));
+        return path;
     }
-    template <class Each> void for_each_cell(const t_index_place& place, Each each) const
+    // The path one level down, through a value's cell (a mix after
+    // SplitMix64, so that paths differing in one cell share no bits).
+    static uint64_t step(uint64_t path, int64_t cell)
     {
-        visit_cells(*this, place, each);
+        uint64_t z = path ^ (static_cast<uint64_t>(cell) + 0x9e3779b97f4a7c15ull + (path << 6) + (path >> 2));
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
     }
-    template <class Each> void for_each_cell(const t_index_place& place, Each each)
+    // The cells whose rows may equal a row at the place, each once (two
+    // paths whose hashes collide lead to one).
+    template <class Self> static auto cells_near_place(Self& self, const t_index_place& place)
     {
-        visit_cells(*this, place, each);
-    }
-    static uint64_t cell_key(uint64_t key, int64_t x, int64_t y, int64_t z)
-    {
-        for (const int64_t v : {x, y, z})
+        std::vector<decltype(&self.cells.begin()->second)> found;
+        std::vector<uint64_t> paths{root(place)}, next;
+        const std::size_t levels = place.values.size();
+        for (std::size_t level = 0; level < levels && !paths.empty(); ++level)
         {
-            key = (key ^ static_cast<uint64_t>(v)) * prime;
-            key = (key ^ (key >> 29)) * prime;
+            int64_t near[2] = {0, 0};
+            const int n = cells_near(place.values[level], near);
+            next.clear();
+            for (const uint64_t path : paths)
+                for (int k = 0; k < n; ++k)
+                {
+                    const uint64_t down = step(path, near[k]);
+                    // A single way on needs no test: a path no row took ends
+                    // at the next fork or at the last level.
+                    if (n == 1 || level + 1 == levels || self.branches.contains(down))
+                        next.push_back(down);
+                }
+            paths.swap(next);
         }
-        return key ^ (key >> 31);
+        for (const uint64_t path : paths)
+        {
+            const auto cell = self.cells.find(path);
+            if (cell != self.cells.end() &&
+                std::find(found.begin(), found.end(), &cell->second) == found.end())
+                found.push_back(&cell->second);
+        }
+        return found;
     }
 };

@@ -3,6 +3,7 @@
 
 #include "run/analyzer.h"
 
+#include "model/library_lists.h"
 #include "model/row_list.h"
 #include "model/unit_bound.h"
 
@@ -108,6 +109,11 @@ class t_part_row_finder
         for (std::size_t i = 0; i < rows.size(); ++i)
             index.add(place_of(rows[i]), i);
     }
+    t_part_row_finder(std::vector<t_part>& rows, const std::vector<t_index_place>& places) : rows(rows)
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            index.add(places[i], i);
+    }
     // Takes `quantity` pieces from the rows filed near `place` that `matches`
     // accepts, each row giving at most what it holds.
     template <class Matches> void book(const t_index_place& place, Matches matches, int quantity)
@@ -151,20 +157,33 @@ uint64_t sheet_piece_key(const t_cstring& material, const t_cstring& label, cons
     return key;
 }
 
-t_index_place sheet_part_place(const t_part& part)
+// The sizes and grinding of a part, as t_placed_piece::matches_part compares
+// them within the tolerance.
+t_index_place sheet_place(uint64_t key, const fn& length, const fn& width, const t_grinding& grinding)
 {
-    return {
-        sheet_piece_key(part.material, part.label, part.customer, part.color, part.grain, part.edge_bands),
-        part.length.to_double(), part.width.to_double()};
+    return {key,
+            {length.to_double(), width.to_double(), grinding.top.to_double(), grinding.left.to_double(),
+             grinding.bottom.to_double(), grinding.right.to_double()}};
 }
 
+t_index_place sheet_part_place(const t_part& part)
+{
+    return sheet_place(
+        sheet_piece_key(part.material, part.label, part.customer, part.color, part.grain, part.edge_bands),
+        part.length, part.width, part.grinding);
+}
+
+// A piece in its part's frame: a turned piece is matched against its part
+// turned, sizes and grinding with it.
 t_index_place sheet_piece_place(const t_placed_piece& piece, const t_cstring& material)
 {
     const fn& along_part_length = piece.rotated ? piece.width : piece.length;
     const fn& along_part_width = piece.rotated ? piece.length : piece.width;
-    return {
+    t_grinding grinding = piece.grinding;
+    grinding.rotate_back(piece.rotated ? 1 : 0);
+    return sheet_place(
         sheet_piece_key(material, piece.label, piece.customer, piece.color, piece.grain, piece.edge_bands),
-        along_part_length.to_double(), along_part_width.to_double()};
+        along_part_length, along_part_width, grinding);
 }
 
 // What t_bar_piece::matches_part compares exactly, with the material.
@@ -315,7 +334,13 @@ t_apply_result t_analyzer::apply_solution()
     }
     if (!result_true_shape_sheets.empty())
     {
-        t_part_row_finder rows(part_rows, [](const t_part& part) { return part.merge_place(); });
+        // A placement is looked up at the place of the row it names: each
+        // row's place, with its outline's points sorted, is made once.
+        std::vector<t_index_place> places;
+        places.reserve(part_rows.size());
+        for (const t_part& part : part_rows)
+            places.push_back(part.merge_place());
+        t_part_row_finder rows(part_rows, places);
         for (const t_result_true_shape_sheet& sheet : result_true_shape_sheets)
         {
             row_at(*stock, sheet.stock_index).quantity -= sheet.quantity;
@@ -326,7 +351,7 @@ t_apply_result t_analyzer::apply_solution()
                 if (shape.demand_index < 0 || shape.demand_index >= parts->count())
                     continue;
                 rows.book(
-                    part_rows[static_cast<std::size_t>(shape.demand_index)].merge_place(),
+                    places[static_cast<std::size_t>(shape.demand_index)],
                     [&](const t_part& part)
                     { return shape.is_from_part(part, *parts) && part.material.equals(sheet.material); },
                     sheet.quantity);
@@ -336,10 +361,11 @@ t_apply_result t_analyzer::apply_solution()
     if (!result_bars.empty())
     {
         t_part_row_finder rows(part_rows,
-                               [](const t_part& part) -> t_index_place {
+                               [](const t_part& part) -> t_index_place
+                               {
                                    return {
                                        bar_piece_key(part.material, part.label, part.customer, part.color),
-                                       part.length.to_double()};
+                                       {part.length.to_double(), part.angle_1, part.angle_2}};
                                });
         for (t_result_bar& bar : result_bars)
         {
@@ -347,7 +373,7 @@ t_apply_result t_analyzer::apply_solution()
             for (const t_bar_piece& piece : bar.pieces)
                 rows.book(
                     {bar_piece_key(bar.material, piece.label, piece.customer, piece.color),
-                     piece.length.to_double()},
+                     {piece.length.to_double(), piece.original_a1, piece.original_a2}},
                     [&](const t_part& part)
                     { return piece.matches_part(part) && part.material.equals(bar.material); },
                     bar.quantity);
@@ -366,17 +392,20 @@ t_apply_result t_analyzer::apply_solution()
     {
         component_refs_before_apply = std::make_unique<t_component_ref_list>(component_refs);
         extra_components_before_apply = std::make_unique<t_extra_component_list>(*extra_components);
+        // Found by name through an index, the components appended for names
+        // the library lacks among them.
+        t_name_finder<t_extra_component> components(extra_components->components);
         for (const t_component_ref& ref : component_refs.refs)
         {
-            t_extra_component used;
-            used.name = ref.name;
-            const int i = extra_components->find(used);
+            const int i = components.find(ref.name);
             if (i >= 0)
                 extra_components->components[static_cast<std::size_t>(i)].quantity.subtract(ref.quantity);
             else
             {
+                t_extra_component used;
+                used.name = ref.name;
                 used.quantity = negated(ref.quantity);
-                extra_components->add_or_merge(used);
+                extra_components->components.push_back(used);
             }
         }
         extra_components->modified = 1;
@@ -385,18 +414,14 @@ t_apply_result t_analyzer::apply_solution()
     if (edge_bands)
     {
         edge_bands_before_apply = std::make_unique<t_edge_band_list>(*edge_bands);
+        t_name_finder<t_edge_band> bands(edge_bands->bands);
         for (const t_edge_band& total : edge_band_totals.bands)
         {
-            const int i = edge_bands->find(total);
+            const int i = bands.find(total.name);
             if (i >= 0)
                 edge_bands->bands[static_cast<std::size_t>(i)].quantity.subtract(total.quantity);
             else
-            {
-                t_edge_band used;
-                used.name = total.name;
-                used.quantity = negated(total.quantity);
-                edge_bands->add_or_merge(used);
-            }
+                edge_bands->append_named(total.name, negated(total.quantity));
         }
         edge_bands->modified = 1;
     }
@@ -461,7 +486,7 @@ bool t_analyzer::group_result_sheets()
         for (std::size_t i = 0; i < result_sheets.size(); ++i)
         {
             const t_result_sheet& sheet = result_sheets[i];
-            const t_index_place place{sheet.grouping_key(), sheet.board.sheet_price};
+            const t_index_place place = sheet.grouping_place();
             // The taken sheet may itself stand for several.
             const std::size_t same =
                 index.first(place,
