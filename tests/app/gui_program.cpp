@@ -65,6 +65,8 @@ bool t_test_prompts::choose_colour(wxWindow* parent, wxColour& colour)
 t_message_answer t_test_prompts::show(const t_message& message)
 {
     messages.push_back(message);
+    if (while_shown)
+        while_shown(message);
     if (message.kind != t_message_kind::question && message.kind != t_message_kind::yes_no)
         return t_message_answer::ok;
     if (answers.empty())

@@ -60,6 +60,9 @@ class t_test_prompts : public t_prompts
     std::vector<t_message> messages;
     // Answers to questions in order; No once they run out.
     std::deque<t_message_answer> answers;
+    // Called as each message is shown, before it is answered: what happens
+    // while a real message box runs its event loop.
+    std::function<void(const t_message&)> while_shown;
 
     std::vector<t_file_request> file_requests;
     // Paths in order; an empty one, or none left, cancels. A test that

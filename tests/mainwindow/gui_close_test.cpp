@@ -12,6 +12,7 @@
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/grid.h>
 #include <wx/uiaction.h>
 
@@ -173,6 +174,36 @@ TEST(gui_close_test, a_right_click_on_a_grid_while_the_window_closes_shows_no_me
 
     EXPECT_EQ(main_window, nullptr);
     EXPECT_EQ(right_clicks, 0) << "a closing window takes no more commands";
+    finish_program();
+}
+
+// The window manager's close box clicked again just after "No" to saving the
+// parts, before the toolkit has deleted the closing window: the second
+// request asks nothing, and the window closes once, with the stock saved once.
+TEST(gui_close_test, a_second_close_request_while_the_window_closes_is_ignored)
+{
+    make_test_home();
+    start_test_program();
+    ASSERT_NE(main_window, nullptr);
+    ui_state.parts_modified = true;
+    const int backups = backup_count();
+    wxTopLevelWindow* window = main_window;
+    prompted.while_shown = [window](const t_message&)
+    {
+        if (prompted.messages.size() == 1)
+            send_close_request(*window);
+        else
+            // A real message box runs the event loop, whose idle time
+            // deletes a window whose close was decided.
+            wxTheApp->ProcessIdle();
+    };
+    send_close_request(*main_window);
+    settle_windows();
+    prompted.while_shown = nullptr;
+
+    EXPECT_EQ(main_window, nullptr);
+    EXPECT_EQ(prompted.messages.size(), 1u) << "asked once";
+    EXPECT_EQ(backup_count(), backups + 1) << "the stock saved once";
     finish_program();
 }
 } // namespace
