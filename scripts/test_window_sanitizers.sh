@@ -50,9 +50,11 @@ walk() {
       WALK_DISPLAY=$DISPLAY /usr/bin/python3 "$@" | tail -n 1
       kill $wm' walk "$walker/walk.py" "$@" --tag "$tag" </dev/null)
   local stderr="$base/runs/$tag/stderr.txt"
-  # A program that does not end when its window is closed is killed by the
-  # walker, which counts that as no failure of its own.
-  if [ "$result" != "None" ] || grep -q 'killed, rc=' "$base/runs/$tag/events.txt" ||
+  # The walker takes a slow but normal end (exit status 0, reached after its
+  # 15 s wait for an answer) for a crash; and it kills a program that does
+  # not end within 10 s of its window's close, which it counts as no failure.
+  case $result in None | *"rc=0"*) ;; *) result="failed: $result" ;; esac
+  if [ "${result#failed}" != "$result" ] || grep -q 'killed, rc=' "$base/runs/$tag/events.txt" ||
     grep -Eq 'Sanitizer|runtime error:|toolkit assertion' "$stderr"; then
     echo "walk $tag: FAILED ($result), see $base/runs/$tag"
     grep -E -A12 'Sanitizer|runtime error:|toolkit assertion' "$stderr" | head -n 40 || true

@@ -19,7 +19,6 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <array>
 
@@ -188,17 +187,7 @@ TEST_F(gui_technical_settings_window_test, return_and_a_close_together_end_the_w
         {
             auto& window = dynamic_cast<t_technical_settings_window&>(dialog);
             window.cutter_thickness_text->SetValue("5");
-            window.Raise();
-            window.cutter_thickness_text->SetFocus();
-            settle_windows();
-            wxUIActionSimulator keys;
-            keys.KeyDown(WXK_RETURN);
-            settle_windows();
-            send_close_request(window);
-            settle_windows();
-            ended_by_the_close = !dialog.IsModal();
-            keys.KeyUp(WXK_RETURN);
-            settle_windows();
+            ended_by_the_close = press_return_across_a_close(window, *window.cutter_thickness_text);
         });
     on_technical_settings_clicked(*main_window);
     settle_windows();
