@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, when missing.
+# Installs the Debian 12 packages the build and the tests need, when missing,
+# and those named as arguments (what another test script needs besides).
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config ccache libpugixml-dev libwxgtk3.2-dev libx11-dev libxtst-dev
           libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth locales fonts-dejavu-core python3-ezdxf
@@ -17,6 +18,7 @@ packages+=(openbox)
 # The toolkit's own texts in the interface languages: wxWidgets' catalogues
 # (GTK's come with GTK); the GUI tests read what GTK's own windows show.
 packages+=(wx3.2-i18n libgtk-3-dev)
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -21,6 +21,21 @@ wxString message_box_title(const std::string& caption)
     return title;
 }
 
+// The toolkit's GTK colour chooser ends itself on every answer GTK gives. A
+// click on OK and a close of the window that arrives before the window has
+// gone give two: the second would end the ended window again and put its
+// Cancel in place of the OK.
+class t_colour_chooser : public wxColourDialog
+{
+  public:
+    using wxColourDialog::wxColourDialog;
+    void EndModal(int code) override
+    {
+        if (IsModal())
+            wxColourDialog::EndModal(code);
+    }
+};
+
 class t_toolkit_prompts : public t_prompts
 {
   public:
@@ -64,7 +79,7 @@ class t_toolkit_prompts : public t_prompts
     {
         wxColourData data;
         data.SetColour(colour);
-        wxColourDialog dialog(parent, &data);
+        t_colour_chooser dialog(parent, &data);
         if (dialog.ShowModal() == wxID_CANCEL)
             return false;
         colour = dialog.GetColourData().GetColour();

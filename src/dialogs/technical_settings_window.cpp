@@ -108,6 +108,10 @@ void t_technical_settings_window::on_show(wxShowEvent& event)
 
 void t_technical_settings_window::on_ok_clicked(wxCommandEvent&)
 {
+    // A button that Return armed clicks once the key is let go, or a
+    // moment later: by then the close box may have ended the window.
+    if (!IsModal())
+        return;
     const int grid_index = clamp_fractional_index(fraction_grid_combo->GetSelection());
     // The record a run would be given, filled field by field: a field not yet
     // checked counts as 0, which no run refuses, so a refusal names the field

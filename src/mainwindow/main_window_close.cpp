@@ -9,6 +9,7 @@
 #include "shell/program_globals.h"
 #include "texts/ui_texts.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -37,6 +38,12 @@ void t_main_quil_window::end_worker_thread()
 
 void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
 {
+    // Decided already: the toolkit deletes the window at its next idle time.
+    // A second request handled before then would ask about the parts again,
+    // and the question's own event loop would delete the window under this
+    // handler, which then saves the stock from a deleted grid.
+    if (wxTheApp->IsScheduledForDestruction(this))
+        return;
     // While the progress dialog is shown, start() is waiting in its modal
     // loop below this handler: the run is asked to stop, the dialog ends with
     // it, and start() closes the window once the loop has returned.

@@ -9,6 +9,7 @@
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
+#include "mainwindow/run_close_request.h"
 #include "mainwindow/run_report.h"
 #include "mainwindow/run_thread.h"
 #include "mainwindow/toolkit_grid_cells.h"
@@ -166,7 +167,14 @@ void t_main_quil_window::start()
                                                        wxSize(550, 340), wxCAPTION, program_icon());
     progress_dialog->reset();
     centre_on_parent_area(*progress_dialog);
-    if (progress_dialog->ShowModal() == wxID_CANCEL)
+    int answer = wxID_NONE;
+    {
+        // A close asked for by the window manager meanwhile reaches
+        // OnMainWindowClose, which stops the run and closes after it.
+        const t_close_request_during_run close_request(*this);
+        answer = progress_dialog->ShowModal();
+    }
+    if (answer == wxID_CANCEL)
         analyzer->request_stop();
     if (close_after_run)
     {

@@ -22,6 +22,7 @@
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
 
+#include <cstdio>
 #include <exception>
 
 namespace
@@ -160,4 +161,13 @@ void report_escaped_exception() noexcept
     catch (...)
     {
     }
+}
+
+void log_toolkit_assertion(const wxString& file, int line, const wxString& function,
+                           const wxString& condition, const wxString& message)
+{
+    std::fprintf(stderr, "quil: toolkit assertion \"%s\" failed in %s (%s:%d)%s%s\n",
+                 condition.utf8_str().data(), function.utf8_str().data(), file.utf8_str().data(), line,
+                 message.empty() ? "" : ": ", message.utf8_str().data());
+    std::fflush(stderr);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class wxString;
+
 // Creates the program-wide objects and the per-user folders, reads the
 // settings, asks for the language on the first start, loads the stock and the
 // parts file named by the first argument, and shows the main window.
@@ -21,3 +23,10 @@ int finish_program();
 // the exception that ended it. Never throws: with no memory left even the
 // message may fail, and the program then goes on silently.
 void report_escaped_exception() noexcept;
+
+// The program's answer to a toolkit assertion: the assertion is written to
+// the standard error stream and the program goes on. The toolkit's own answer
+// is a window that offers to end the program, which would lose every change
+// since the last save.
+void log_toolkit_assertion(const wxString& file, int line, const wxString& function,
+                           const wxString& condition, const wxString& message);

@@ -3,6 +3,8 @@
 #include "dialogs/prompts.h"
 #include "shell/program_start.h"
 
+#include <wx/toplevel.h>
+
 bool t_QUIL_app::OnInit()
 {
     // The toolkit's own windows ask the user, message boxes included.
@@ -54,4 +56,13 @@ bool t_QUIL_app::OnExceptionInMainLoop()
 void t_QUIL_app::OnUnhandledException()
 {
     report_escaped_exception();
+}
+
+int t_QUIL_app::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT)
+        if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
+            if (IsScheduledForDestruction(wxGetTopLevelParent(window)))
+                return Event_Ignore;
+    return wxApp::FilterEvent(event);
 }

@@ -20,6 +20,11 @@ class t_QUIL_app : public wxApp
     // The last resort for what escapes elsewhere in the toolkit's dispatch.
     bool OnExceptionInMainLoop() override;
     void OnUnhandledException() override;
+    // A window whose close is decided takes no more commands: a click, key or
+    // menu choice still queued would otherwise run its command in a window
+    // the toolkit deletes at the next idle time, possibly from inside that
+    // command's own nested loop (a popup menu, a modal window).
+    int FilterEvent(wxEvent& event) override;
 };
 
 wxDECLARE_APP(t_QUIL_app);

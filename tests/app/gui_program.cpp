@@ -18,10 +18,13 @@
 #include <wx/modalhook.h>
 #include <wx/radiobox.h>
 #include <wx/statbox.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,6 +70,8 @@ bool t_test_prompts::choose_colour(wxWindow* parent, wxColour& colour)
 t_message_answer t_test_prompts::show(const t_message& message)
 {
     messages.push_back(message);
+    if (while_shown)
+        while_shown(message);
     if (message.kind != t_message_kind::question && message.kind != t_message_kind::yes_no)
         return t_message_answer::ok;
     if (answers.empty())
@@ -232,6 +237,22 @@ void settle_windows()
         wxYield();
         wxMilliSleep(5);
     }
+}
+
+void send_close_request(wxTopLevelWindow& window)
+{
+    GdkWindow* gdk_window = gtk_widget_get_window(window.GetHandle());
+    Display* display = GDK_WINDOW_XDISPLAY(gdk_window);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = GDK_WINDOW_XID(gdk_window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    // Queued for the program before whatever the test sends next.
+    XSync(display, False);
 }
 
 void size_main_window()

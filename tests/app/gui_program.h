@@ -19,6 +19,7 @@
 #include <vector>
 
 class wxDialog;
+class wxTopLevelWindow;
 class wxWindow;
 
 // The toolkit's error log, kept instead of shown; installed by the test that
@@ -59,6 +60,9 @@ class t_test_prompts : public t_prompts
     std::vector<t_message> messages;
     // Answers to questions in order; No once they run out.
     std::deque<t_message_answer> answers;
+    // Called as each message is shown, before it is answered: what happens
+    // while a real message box runs its event loop.
+    std::function<void(const t_message&)> while_shown;
 
     std::vector<t_file_request> file_requests;
     // Paths in order; an empty one, or none left, cancels. A test that
@@ -109,6 +113,11 @@ void start_test_program(const std::vector<std::string>& arguments = {});
 // Closes the main window as the user would, lets the toolkit destroy it and
 // runs the exit steps.
 void stop_test_program();
+
+// A window manager's request to close `window`, as its close box or
+// `wmctrl -c` sends it: a WM_DELETE_WINDOW message, which the program reads
+// with its next events.
+void send_close_request(wxTopLevelWindow& window);
 
 // Lets the toolkit lay out and paint what is pending.
 void settle_windows();

@@ -1,16 +1,19 @@
 // An exception that reaches the event loop from a command is told to the
 // user in the interface's language, and the program goes on with the data
 // it holds: the windows stay, the grids keep their rows, the next command
-// works and the program closes as usual.
+// works and the program closes as usual. A toolkit assertion is written to
+// the error stream, and the program goes on.
 
 #include "gui_program.h"
 
 #include "mainwindow/main_quil_window.h"
 #include "shell/program_globals.h"
+#include "shell/program_start.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/grid.h>
 
 #include <functional>
@@ -89,4 +92,18 @@ TEST(gui_safety_net_test, an_exception_from_a_command_is_reported_and_the_progra
     EXPECT_TRUE(ran);
     EXPECT_TRUE(prompted.messages.empty());
     stop_test_program();
+}
+
+// The program's own answer to a toolkit assertion, in place of the tests'
+// one (which fails the test): written to the error stream with where it
+// failed, and the program goes on past it.
+TEST(gui_safety_net_test, a_toolkit_assertion_is_written_to_the_error_stream_and_the_program_goes_on)
+{
+    const wxAssertHandler_t tests_handler = wxSetAssertHandler(log_toolkit_assertion);
+    testing::internal::CaptureStderr();
+    wxFAIL_MSG("a check that failed");
+    const std::string logged = testing::internal::GetCapturedStderr();
+    wxSetAssertHandler(tests_handler);
+    EXPECT_NE(logged.find("a check that failed"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("gui_safety_net_test.cpp:"), std::string::npos) << logged;
 }

@@ -172,4 +172,28 @@ TEST_F(gui_technical_settings_window_test,
     EXPECT_EQ(parameters.round_to_fractional_index, 4);
     EXPECT_EQ(parameters.rectangular.minimal_break_length_2d.to_text('.'), "0 1/4");
 }
+
+// Return arms the default button, which clicks when the key is let go (or a
+// moment later); a close of the window in between has ended the window
+// already. The window ends once, as the close asked: the settings stay.
+TEST_F(gui_technical_settings_window_test, return_and_a_close_together_end_the_window_once)
+{
+    const std::string before = analyzer->technical_parameters->rectangular.cutter_thickness.to_text('.');
+    ui_state.result_state = 1;
+    bool ended_by_the_close = false;
+    t_modal_scripts scripts;
+    scripts.then(
+        [&](wxDialog& dialog)
+        {
+            auto& window = dynamic_cast<t_technical_settings_window&>(dialog);
+            window.cutter_thickness_text->SetValue("5");
+            ended_by_the_close = press_return_across_a_close(window, *window.cutter_thickness_text);
+        });
+    on_technical_settings_clicked(*main_window);
+    settle_windows();
+    EXPECT_TRUE(ended_by_the_close);
+    EXPECT_EQ(analyzer->technical_parameters->rectangular.cutter_thickness.to_text('.'), before);
+    EXPECT_EQ(ui_state.result_state, 1) << "the results stay";
+    EXPECT_TRUE(prompted.messages.empty());
+}
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <deque>
@@ -85,6 +86,26 @@ inline void toggle(wxCheckBox* check)
     event.SetEventObject(check);
     event.SetInt(check->GetValue() ? 1 : 0);
     check->GetEventHandler()->ProcessEvent(event);
+}
+
+// Return pressed in `focus` of the shown `dialog` as a user's key is, a close
+// request of the window manager while the key is down, then the key let go:
+// the default button that Return armed clicks on the release, after the close
+// has ended the window. True when the close ended it.
+inline bool press_return_across_a_close(wxDialog& dialog, wxWindow& focus)
+{
+    dialog.Raise();
+    focus.SetFocus();
+    settle_windows();
+    wxUIActionSimulator keys;
+    keys.KeyDown(WXK_RETURN);
+    settle_windows();
+    send_close_request(dialog);
+    settle_windows();
+    const bool ended_by_the_close = !dialog.IsModal();
+    keys.KeyUp(WXK_RETURN);
+    settle_windows();
+    return ended_by_the_close;
 }
 
 // Each test on a freshly started program (a first start with its sample

@@ -3,13 +3,18 @@
 // keeping the program open with nothing lost.
 
 #include "app/gui_program.h"
+#include "gui_results_support.h"
 
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "shell/program_globals.h"
+#include "shell/program_start.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/grid.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 
@@ -128,5 +133,77 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         stop_test_program();
         EXPECT_TRUE(fs::exists(settings_file)) << "the settings are written at every end";
     }
+}
+
+// The user closes the window, answers "No" to saving the parts and
+// right-clicks a grid at once: the click reaches the program after the close
+// is decided. The toolkit deletes the window at its next idle time, which a
+// popup menu's own loop would reach with the window's menu on the screen.
+TEST(gui_close_test, a_right_click_on_a_grid_while_the_window_closes_shows_no_menu)
+{
+    make_test_home();
+    start_test_program();
+    ASSERT_NE(main_window, nullptr);
+    size_main_window();
+    main_window->Raise();
+    settle_windows();
+    wxGrid* grid = main_window->parts_grid;
+    int right_clicks = 0;
+    grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK,
+               [&right_clicks](wxGridEvent& event)
+               {
+                   ++right_clicks;
+                   event.Skip();
+               });
+    // A menu that opens all the same is closed again, so that the fault
+    // fails the test instead of holding it.
+    t_later escape(3000, [] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    const wxRect cell = grid->CellToRect(0, 0);
+    const wxPoint centre = grid->GetGridWindow()->ClientToScreen(
+        grid->CalcScrolledPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
+    wxUIActionSimulator user;
+    user.MouseMove(centre);
+    ui_state.parts_modified = true;
+    prompted.answers = {t_message_answer::no};
+    // Both reach the program together, the close first, as from a user
+    // quicker than the program: the release lets the toolkit read them.
+    send_close_request(*main_window);
+    user.MouseDown(wxMOUSE_BTN_RIGHT);
+    user.MouseUp(wxMOUSE_BTN_RIGHT);
+    settle_windows();
+
+    EXPECT_EQ(main_window, nullptr);
+    EXPECT_EQ(right_clicks, 0) << "a closing window takes no more commands";
+    finish_program();
+}
+
+// The window manager's close box clicked again just after "No" to saving the
+// parts, before the toolkit has deleted the closing window: the second
+// request asks nothing, and the window closes once, with the stock saved once.
+TEST(gui_close_test, a_second_close_request_while_the_window_closes_is_ignored)
+{
+    make_test_home();
+    start_test_program();
+    ASSERT_NE(main_window, nullptr);
+    ui_state.parts_modified = true;
+    const int backups = backup_count();
+    wxTopLevelWindow* window = main_window;
+    prompted.while_shown = [window](const t_message&)
+    {
+        if (prompted.messages.size() == 1)
+            send_close_request(*window);
+        else
+            // A real message box runs the event loop, whose idle time
+            // deletes a window whose close was decided.
+            wxTheApp->ProcessIdle();
+    };
+    send_close_request(*main_window);
+    settle_windows();
+    prompted.while_shown = nullptr;
+
+    EXPECT_EQ(main_window, nullptr);
+    EXPECT_EQ(prompted.messages.size(), 1u) << "asked once";
+    EXPECT_EQ(backup_count(), backups + 1) << "the stock saved once";
+    finish_program();
 }
 } // namespace

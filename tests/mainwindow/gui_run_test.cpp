@@ -348,20 +348,31 @@ TEST_F(gui_results_test, an_ended_worker_never_clears_a_later_runs_thread)
     EXPECT_EQ(main_window->worker_thread, nullptr);
 }
 
-TEST_F(gui_results_test, closing_during_a_run_stops_it_and_closes_once_the_worker_has_ended)
+// However the close is asked for while a long run is shown, the run is
+// stopped, the window waits for the worker and then closes as usual.
+void close_during_a_long_run(const std::function<void()>& request)
 {
     load_long_project();
     std::filesystem::remove(user_paths.stock_file);
+    int requests_during_run = 0;
+    main_window->Bind(wxEVT_CLOSE_WINDOW,
+                      [&](wxCloseEvent& event)
+                      {
+                          if (progress_dialog && progress_dialog->IsModal())
+                              ++requests_during_run;
+                          event.Skip();
+                      });
     bool vetoed_while_running = false;
     t_later close(400,
                   [&]
                   {
-                      main_window->Close(false);
+                      request();
                       vetoed_while_running = main_window != nullptr && progress_dialog->IsModal();
                   });
     press_start();
     settle_windows();
     EXPECT_TRUE(vetoed_while_running);
+    EXPECT_EQ(requests_during_run, 1) << "the request reached the window during the run";
     EXPECT_EQ(main_window, nullptr);
     EXPECT_EQ(progress_dialog, nullptr);
     EXPECT_TRUE(ui_state.run_done);
@@ -370,5 +381,17 @@ TEST_F(gui_results_test, closing_during_a_run_stops_it_and_closes_once_the_worke
     for (const t_message& message : prompted.messages)
         EXPECT_EQ(message.kind, t_message_kind::question)
             << "a closing window reports no run summary: " << message.text;
+}
+
+TEST_F(gui_results_test, closing_during_a_run_stops_it_and_closes_once_the_worker_has_ended)
+{
+    close_during_a_long_run([] { main_window->Close(false); });
+}
+
+// The progress window is modal: neither GTK nor the toolkit hand the main
+// window a close request from the window manager meanwhile.
+TEST_F(gui_results_test, closing_by_the_window_manager_during_a_run_stops_it_and_closes_after_it)
+{
+    close_during_a_long_run([] { send_close_request(*main_window); });
 }
 } // namespace
