@@ -190,6 +190,10 @@ void t_export_dxf_options_window::read_options(t_dxf_export_options& options) co
 
 void t_export_dxf_options_window::on_ok_clicked(wxCommandEvent&)
 {
+    // A button that Return armed clicks once the key is let go, or a
+    // moment later: by then the close box may have ended the window.
+    if (!IsModal())
+        return;
     wxString shown = text_height_text->GetValue();
     shown.Trim(true);
     const auto refuse = [this](const std::string& text)

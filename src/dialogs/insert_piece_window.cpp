@@ -151,6 +151,10 @@ bool t_insert_piece_window::accept_fields()
 
 void t_insert_piece_window::on_ok_clicked(wxCommandEvent&)
 {
+    // A button that Return armed clicks once the key is let go, or a
+    // moment later: by then the close box may have ended the window.
+    if (!IsModal())
+        return;
     if (accept_fields())
         EndModal(wxID_OK);
 }

@@ -39,15 +39,23 @@ void t_project_selector_window::set_pictures(const wxBitmap& open, const wxBitma
 
 void t_project_selector_window::on_open_clicked(wxCommandEvent&)
 {
+    // A button that Return armed clicks once the key is let go, or a
+    // moment later: by then the close box may have ended the window.
+    if (!IsModal())
+        return;
     EndModal(open_result);
 }
 
 void t_project_selector_window::on_save_clicked(wxCommandEvent&)
 {
+    if (!IsModal())
+        return;
     EndModal(save_result);
 }
 
 void t_project_selector_window::on_save_everything_clicked(wxCommandEvent&)
 {
+    if (!IsModal())
+        return;
     EndModal(save_everything_result);
 }

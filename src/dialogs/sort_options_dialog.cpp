@@ -43,10 +43,16 @@ void t_sort_options_dialog::set_pictures(const wxBitmap& ascending, const wxBitm
 
 void t_sort_options_dialog::on_ascending_clicked(wxCommandEvent&)
 {
+    // A button that Return armed clicks once the key is let go, or a
+    // moment later: by then the close box may have ended the window.
+    if (!IsModal())
+        return;
     EndModal(ascending_result);
 }
 
 void t_sort_options_dialog::on_descending_clicked(wxCommandEvent&)
 {
+    if (!IsModal())
+        return;
     EndModal(descending_result);
 }

@@ -233,4 +233,25 @@ TEST_F(gui_sort_window_test, opens_centred_on_the_main_window_every_time)
         press(main_window->parts_sort_button);
     }
 }
+
+// Return on the focused Ascending button and a close of the window before the
+// button has clicked: the window ends once, as the close asked, and the
+// parts keep their order.
+TEST_F(gui_sort_window_test, return_and_a_close_together_end_the_window_once)
+{
+    main_window->parts_grid->SetGridCursor(0, interface_config.parts_columns[0].Length);
+    const wxString first = main_window->parts_grid->GetCellValue(0, interface_config.parts_columns[0].Length);
+    bool ended_by_the_close = false;
+    t_modal_scripts scripts;
+    scripts.then(
+        [&](wxDialog& dialog)
+        {
+            auto& window = dynamic_cast<t_sort_options_dialog&>(dialog);
+            ended_by_the_close = press_return_across_a_close(window, *window.ascending_button);
+        });
+    press(main_window->parts_sort_button);
+    settle_windows();
+    EXPECT_TRUE(ended_by_the_close);
+    EXPECT_EQ(main_window->parts_grid->GetCellValue(0, interface_config.parts_columns[0].Length), first);
+}
 } // namespace

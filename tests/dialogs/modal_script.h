@@ -104,7 +104,13 @@ inline bool press_return_across_a_close(wxDialog& dialog, wxWindow& focus)
     settle_windows();
     const bool ended_by_the_close = !dialog.IsModal();
     keys.KeyUp(WXK_RETURN);
-    settle_windows();
+    // GTK clicks a button that Return activated a quarter of a second later
+    // when its key was let go elsewhere: wait past that.
+    for (int i = 0; i < 8; ++i)
+    {
+        settle_windows();
+        wxMilliSleep(50);
+    }
     return ended_by_the_close;
 }
 
