@@ -179,7 +179,6 @@ int t_main_quil_window::ask_sort_direction(const char* heading)
                                           button_picture(t_button_picture::sort_descending, 16));
     }
     sort_options_dialog->set_message(wxString::FromUTF8(heading));
-    sort_options_dialog->CentreOnParent(wxBOTH);
     return sort_options_dialog->ShowModal();
 }
 

@@ -303,7 +303,6 @@ void t_main_quil_window::on_project_clicked(wxCommandEvent&)
         project_selector_window->set_pictures(button_picture(t_button_picture::open, 16),
                                               button_picture(t_button_picture::save, 16));
     }
-    project_selector_window->CentreOnParent(wxBOTH);
     switch (project_selector_window->ShowModal())
     {
     case t_project_selector_window::open_result:

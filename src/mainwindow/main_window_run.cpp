@@ -166,7 +166,6 @@ void t_main_quil_window::start()
         progress_dialog = new t_progress_dialog_window(this, "Optimizing...", wxPoint(50, 50),
                                                        wxSize(550, 340), wxCAPTION, program_icon());
     progress_dialog->reset();
-    centre_on_parent_area(*progress_dialog);
     int answer = wxID_NONE;
     {
         // A close asked for by the window manager meanwhile reaches
