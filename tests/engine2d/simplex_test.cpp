@@ -456,10 +456,11 @@ TEST(simplex_patterns, a_warm_start_goes_on_from_the_last_basis_to_the_same_opti
 // A probe that says stop at its k-th question ends the solve before the next
 // pivot, the solve fails with its outputs untouched, and the tableau asks no
 // more, in this solve or a later one. 600 rows, each needing its own pivot in
-// phase one, every pivot updating some 10^6 entries: asked before every one.
-// Klee and Minty's cube of 10 rows starts feasible and pivots only in phase
-// two, some 240 entries a pivot: asked once every 270 pivots or so. A probe
-// that never stops changes nothing.
+// phase one, every pivot updating some 10^6 entries: asked before every one
+// (and every few dozen rows while the tableau is built). Klee and Minty's cube
+// of 10 rows starts feasible and pivots only in phase two, some 240 entries a
+// pivot: asked once every 270 pivots or so. A probe that never stops changes
+// nothing.
 TEST(simplex_stop, a_stop_ends_the_solve_before_the_next_pivot)
 {
     struct stop_case
@@ -541,6 +542,51 @@ std::vector<t_cutting_pattern> unit_patterns(int n)
     return patterns;
 }
 } // namespace
+
+// 600 rows of 1800 entries lay out some 10^6 entries before the first pivot:
+// the probe is asked while the rows are built, a stop there ends the build
+// with rows still missing, and the solve fails without a pivot. A probe that
+// never stops is asked during the build as during the pivots.
+TEST(simplex_stop, a_stop_while_the_tableau_is_built_ends_the_build)
+{
+    const int m = 600;
+    std::vector<t_cutting_pattern> patterns = unit_patterns(m);
+    const std::vector<double> costs(m, 1), demand(m, 1);
+    for (int stop_at : {1, 3, 0})
+    {
+        SCOPED_TRACE(stop_at ? "stop at question " + std::to_string(stop_at) : std::string("no stop"));
+        t_simplex_tableau tableau;
+        tableau.init();
+        int asked = 0;
+        int rows_at_first_question = -1;
+        tableau.stop = [&]
+        {
+            if (asked++ == 0)
+                rows_at_first_question = tableau.constraints.rows;
+            return asked == stop_at;
+        };
+        const int64_t pivots_before = simplex_pivots_on_this_thread();
+        double objective = 12345;
+        std::vector<double> duals, values;
+        std::vector<int32_t> columns, map;
+        const bool solved = solve_pattern_lp(tableau, pattern_refs(patterns), m, costs, demand, {}, objective,
+                                             duals, values, columns, map);
+        EXPECT_GE(rows_at_first_question, 0);
+        EXPECT_LT(rows_at_first_question, m);
+        if (stop_at == 0)
+        {
+            ASSERT_TRUE(solved);
+            EXPECT_NEAR(objective, m, 1e-6);
+            continue;
+        }
+        EXPECT_FALSE(solved);
+        EXPECT_TRUE(tableau.stopped);
+        EXPECT_EQ(asked, stop_at);
+        EXPECT_LT(tableau.constraints.rows, m);
+        EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_before);
+        EXPECT_EQ(objective, 12345);
+    }
+}
 
 // A warm solve first pivots the last basis in, one pivot per row: for 600
 // rows, 600 pivots of some 10^6 entries. The probe is asked before each as
