@@ -6,8 +6,8 @@
 //   plan_bench [--strategy N] [--level N] [--seed N] [--csv DIR] [--growth] [--pattern-step] PATH...
 //   plan_bench --rows N [--rows N ...] [--strategy N] [--level N] [--seed N]
 //   plan_bench --stop-latency [--strategy N] [--seed N] PATH...
-//   plan_bench --stop-latency --late [--delays S,pS,...] [--repeat N]
-//   plan_bench --write-late-project FILE
+//   plan_bench --stop-latency --late [--extra-rows N] [--delays S,pS,...] [--repeat N]
+//   plan_bench [--extra-rows N] --write-late-project FILE
 //
 // A PATH is a project file or a folder searched recursively for "*.xml". A
 // "reference.csv" (columns file, ..., area_lower_bound, best_known_3stage) in
@@ -61,6 +61,8 @@ struct options
     };
     std::vector<delay> delays = {{1, false}, {10, false}, {35, false}, {40, false}, {90, false}};
     int repeat = 1;
+    // Part rows of other sizes added to the late project.
+    int extra_rows = 0;
     std::vector<std::string> paths;
 };
 
@@ -535,8 +537,10 @@ int run_generated_rows(const options& opt)
 // on a machine shared with other work the wall clock also counts the time the
 // worker waited for a processor. With `from_simplex` the delay counts from the
 // first progress call after a pivot of the pattern program's simplex (never,
-// when the run has no such program).
-double stop_after(t_analyzer& analyzer, double delay, double* cpu_ms = nullptr, bool from_simplex = false)
+// when the run has no such program). `pivoted`, when given, tells whether
+// that simplex had taken a pivot when the stop was asked for.
+double stop_after(t_analyzer& analyzer, double delay, double* cpu_ms = nullptr, bool from_simplex = false,
+                  bool* pivoted = nullptr)
 {
     analyzer.prepare_run();
     std::atomic<bool> finished{false};
@@ -571,6 +575,8 @@ double stop_after(t_analyzer& analyzer, double delay, double* cpu_ms = nullptr, 
     const auto requested = std::chrono::steady_clock::now();
     timespec cpu_at_request{};
     const bool stopped = !finished.load();
+    if (pivoted != nullptr)
+        *pivoted = in_simplex.load();
     if (stopped)
     {
         if (clock_known)
@@ -645,7 +651,10 @@ int run_stop_latency(const options& opt)
 // spends minutes in the heuristic searches and then many minutes in the
 // pattern program, over some 3000 part types and hundreds of pooled layouts.
 // The draws are the generator's own, the same on every platform.
-void make_late_stop_project(t_analyzer& analyzer)
+// `extra_rows` more rows (lengths 1201 to 2000, widths 701 to 1400, no size
+// of the first 3000) make the program's rows that many more part types: its
+// tableau grows with their square, to about a gigabyte at 5000.
+void make_late_stop_project(t_analyzer& analyzer, int extra_rows)
 {
     std::mt19937 draw(20240);
     const auto between = [&draw](unsigned low, unsigned high)
@@ -658,6 +667,17 @@ void make_late_stop_project(t_analyzer& analyzer)
         p.quantity = static_cast<int32_t>(between(1, 3));
         p.allow_rotation = 1;
         p.label = t_cstring::from_int(i + 1);
+        analyzer.parts->rows.push_back(p);
+    }
+    std::mt19937 other(20241);
+    for (int i = 0; i < extra_rows; ++i)
+    {
+        t_part p;
+        p.length.from_double(1201 + other() % 800);
+        p.width.from_double(701 + other() % 700);
+        p.quantity = static_cast<int32_t>(1 + other() % 3);
+        p.allow_rotation = 1;
+        p.label = t_cstring::from_int(3000 + i + 1);
         analyzer.parts->rows.push_back(p);
     }
     // One board a row, all of one size: far too few for the demand, as a
@@ -673,10 +693,10 @@ void make_late_stop_project(t_analyzer& analyzer)
     }
 }
 
-int write_late_stop_project(const std::string& path)
+int write_late_stop_project(const std::string& path, int extra_rows)
 {
     t_analyzer analyzer;
-    make_late_stop_project(analyzer);
+    make_late_stop_project(analyzer, extra_rows);
     t_project_content content;
     content.parts = analyzer.parts.get();
     content.stock = analyzer.stock.get();
@@ -695,8 +715,8 @@ int write_late_stop_project(const std::string& path)
 int run_late_stop_latency(const options& opt)
 {
     set_pattern_step_observer(record_pattern_step);
-    std::printf("# late stops: generated project, 3000 part rows on 50 stock rows, %d run(s) per delay\n",
-                opt.repeat);
+    std::printf("# late stops: generated project, %d part rows on 50 stock rows, %d run(s) per delay\n",
+                3000 + opt.extra_rows, opt.repeat);
     std::printf("# machine: %u hardware threads\n", std::thread::hardware_concurrency());
     std::printf(
         "delay_s\tstops\tmedian_ms\tmax_ms\tcpu_median_ms\tsheets\tplaced\tunits\tinvalid\tstopped_in\n");
@@ -712,18 +732,20 @@ int run_late_stop_latency(const options& opt)
         {
             pattern_steps.clear();
             t_analyzer analyzer;
-            make_late_stop_project(analyzer);
+            make_late_stop_project(analyzer, opt.extra_rows);
             apply_overrides(analyzer, opt);
             double cpu_ms = 0;
-            const double latency = stop_after(analyzer, delay.seconds, &cpu_ms, delay.from_simplex);
+            bool pivoted = false;
+            const double latency = stop_after(analyzer, delay.seconds, &cpu_ms, delay.from_simplex, &pivoted);
             if (latency < 0)
                 continue;
             latencies.push_back(latency);
             cpu_latencies.push_back(cpu_ms);
             stopped_in += stopped_in.empty() ? "" : ",";
-            stopped_in += pattern_steps.empty()          ? "heuristics"
-                          : pattern_steps.back().stopped ? "pattern step"
-                                                         : "after it";
+            stopped_in += pattern_steps.empty()           ? "heuristics"
+                          : !pattern_steps.back().stopped ? "after it"
+                          : pivoted                       ? "pattern step"
+                                                          : "pattern step before a pivot";
             sheets = placed = units = 0;
             for (const t_part& p : analyzer.parts->rows)
                 units += p.quantity;
@@ -775,8 +797,9 @@ int main(int argc, char** argv)
                 opt.delays.push_back({std::atof(item.c_str() + (item[0] == 'p' ? 1 : 0)), item[0] == 'p'});
         }
         else if (a == "--write-late-project" && i + 1 < argc)
-            return write_late_stop_project(argv[++i]);
-        else if (a == "--strategy" || a == "--level" || a == "--seed" || a == "--repeat")
+            return write_late_stop_project(argv[++i], opt.extra_rows);
+        else if (a == "--strategy" || a == "--level" || a == "--seed" || a == "--repeat" ||
+                 a == "--extra-rows")
         {
             if (!read_number(i, argc, argv, v) || v < 0)
             {
@@ -789,6 +812,8 @@ int main(int argc, char** argv)
                 opt.level = static_cast<int>(v);
             else if (a == "--repeat")
                 opt.repeat = std::max(1, static_cast<int>(v));
+            else if (a == "--extra-rows")
+                opt.extra_rows = static_cast<int>(std::min<long long>(v, 1000000));
             else
                 opt.seed = v;
         }

@@ -17,6 +17,21 @@ template <typename T> void t_dense_matrix<T>::init(int32_t r, int32_t c)
         data.clear();
 }
 
+template <typename T> void t_dense_matrix<T>::start_rows(int32_t r, int32_t c)
+{
+    rows = 0;
+    cols = c;
+    data.clear();
+    if (r >= 1 && c >= 1)
+        data.reserve(static_cast<size_t>(r) * c);
+}
+
+template <typename T> T* t_dense_matrix<T>::append_row()
+{
+    data.resize(data.size() + static_cast<size_t>(cols), T(0));
+    return row(rows++);
+}
+
 template <typename T> void t_dense_matrix<T>::clear_header()
 {
     rows = cols = 0;

@@ -14,6 +14,11 @@ template <typename T> struct t_dense_matrix
 
     // Sets the shape; the entries are zero. Storage already held is reused.
     void init(int32_t r, int32_t c);
+    // No row yet, each of c entries, with storage for r of them: a builder
+    // then appends the rows one by one, and may do other work in between.
+    void start_rows(int32_t r, int32_t c);
+    // A row of zeros after the last; the storage start_rows reserved holds it.
+    T* append_row();
     // Forgets the shape and the entries but keeps the storage for the next init.
     void clear_header();
     void destroy();

@@ -58,66 +58,78 @@ void t_simplex_tableau::destroy()
     basis.destroy();
 }
 
-// Shapes the tableau for n structural columns and m rows; the structural
-// entries, costs and demand are then filled by the builder.
+// Shapes the tableau for n structural columns and m rows; the builder then
+// appends the constraint rows.
 static void shape(t_simplex_tableau& t, int32_t n, int32_t m)
 {
     const int32_t width = n + 2 * m;
-    t.constraints.init(m, width);
+    t.constraints.start_rows(m, width);
     t.phase_row.init(1, width);
     t.cost_row.init(1, width);
     t.rhs.init(m + 2, 1);
     t.basis.init(1, m);
 }
 
-void t_simplex_tableau::finish_rows(int32_t n, int32_t m)
+// A large program's rows take seconds to lay out (a gigabyte of tableau for
+// thousands of part types, most of it in the first touch of its pages): the
+// stop probe is asked between rows as between pivots, for the entries written.
+double* t_simplex_tableau::next_row(int32_t n, int32_t m)
 {
-    const int32_t width = n + 2 * m;
-    double* phase = phase_row.row(0);
-    double phase_value = 0;
-    for (int32_t k = 0; k < m; k++)
-    {
-        double* row = constraints.row(k);
-        row[n + k] = -1;
-        row[n + m + k] = 1;
-        if (rhs.at(k, 0) <= 0)
-        {
-            // Already met: -a x + s = -d with s basic at a level of 0 or more.
-            for (int32_t j = 0; j < width; j++)
-                row[j] = -row[j];
-            rhs.at(k, 0) = -rhs.at(k, 0);
-            basis.at(0, k) = n + k;
-            continue;
-        }
-        basis.at(0, k) = n + m + k;
-        for (int32_t j = 0; j < width; j++)
-            phase[j] += row[j];
-        phase_value += rhs.at(k, 0);
-    }
-    // Artificial columns cost 1 in phase one: their entries are the row sums less 1.
-    for (int32_t k = 0; k < m; k++)
-        phase[n + m + k] -= 1;
-    rhs.at(m, 0) = 0;
-    rhs.at(m + 1, 0) = phase_value;
-    cost_row_active = false;
+    if (halted(1, n + 2 * m))
+        return nullptr;
+    return constraints.append_row();
 }
 
-void t_simplex_tableau::build_dense(int32_t n, int32_t m, const std::vector<double>& costs,
+void t_simplex_tableau::close_row(int32_t n, int32_t m, int32_t k, double demand)
+{
+    const int32_t width = n + 2 * m;
+    double* row = constraints.row(k);
+    row[n + k] = -1;
+    row[n + m + k] = 1;
+    if (demand <= 0)
+    {
+        // Already met: -a x + s = -d with s basic at a level of 0 or more.
+        for (int32_t j = 0; j < width; j++)
+            row[j] = -row[j];
+        rhs.at(k, 0) = -demand;
+        basis.at(0, k) = n + k;
+        return;
+    }
+    rhs.at(k, 0) = demand;
+    basis.at(0, k) = n + m + k;
+    double* phase = phase_row.row(0);
+    for (int32_t j = 0; j < width; j++)
+        phase[j] += row[j];
+    rhs.at(m + 1, 0) += demand;
+}
+
+void t_simplex_tableau::finish_rows(int32_t n, int32_t m)
+{
+    // Artificial columns cost 1 in phase one: their entries are the row sums less 1.
+    for (int32_t k = 0; k < m; k++)
+        phase_row.at(0, n + m + k) -= 1;
+}
+
+bool t_simplex_tableau::build_dense(int32_t n, int32_t m, const std::vector<double>& costs,
                                     const t_real_matrix& matrix)
 {
     shape(*this, n, m);
-    for (int32_t k = 0; k < m; k++)
-    {
-        for (int32_t j = 0; j < n; j++)
-            constraints.at(k, j) = matrix.at(k, j);
-        rhs.at(k, 0) = matrix.at(k, n);
-    }
     for (int32_t j = 0; j < n; j++)
         cost_row.at(0, j) = costs[j];
+    for (int32_t k = 0; k < m; k++)
+    {
+        double* row = next_row(n, m);
+        if (row == nullptr)
+            return false;
+        for (int32_t j = 0; j < n; j++)
+            row[j] = matrix.at(k, j);
+        close_row(n, m, k, matrix.at(k, n));
+    }
     finish_rows(n, m);
+    return true;
 }
 
-void t_simplex_tableau::build_from_patterns(const t_pattern_refs& patterns, int32_t m,
+bool t_simplex_tableau::build_from_patterns(const t_pattern_refs& patterns, int32_t m,
                                             const std::vector<double>& costs, std::vector<double>& demand,
                                             const std::vector<int32_t>& fixed_values,
                                             std::vector<int32_t>& column_map)
@@ -127,32 +139,33 @@ void t_simplex_tableau::build_from_patterns(const t_pattern_refs& patterns, int3
     { return i < static_cast<int32_t>(fixed_values.size()) ? fixed_values[i] : -1; };
     auto quantity = [&](const t_cutting_pattern& p, int32_t k)
     { return k < static_cast<int32_t>(p.parts_quantity.size()) ? p.parts_quantity[k] : 0; };
-    int32_t n = 0;
-    for (int32_t i = 0; i < total; i++)
-        if (fixed_value(i) == -1)
-            n++;
-    shape(*this, n, m);
-    column_map.assign(n, -1);
-    int32_t j = 0;
+    column_map.clear();
     for (int32_t i = 0; i < total; i++)
     {
-        const t_cutting_pattern& p = *patterns[i];
         const int32_t v = fixed_value(i);
-        if (v != -1)
+        if (v == -1)
         {
-            for (int32_t k = 0; k < m; k++)
-                demand[k] -= static_cast<double>(v) * quantity(p, k);
+            column_map.push_back(i);
             continue;
         }
         for (int32_t k = 0; k < m; k++)
-            constraints.at(k, j) = quantity(p, k);
-        cost_row.at(0, j) = costs[i];
-        column_map[j] = i;
-        j++;
+            demand[k] -= static_cast<double>(v) * quantity(*patterns[i], k);
     }
+    const int32_t n = static_cast<int32_t>(column_map.size());
+    shape(*this, n, m);
+    for (int32_t j = 0; j < n; j++)
+        cost_row.at(0, j) = costs[column_map[j]];
     for (int32_t k = 0; k < m; k++)
-        rhs.at(k, 0) = demand[k];
+    {
+        double* row = next_row(n, m);
+        if (row == nullptr)
+            return false;
+        for (int32_t j = 0; j < n; j++)
+            row[j] = quantity(*patterns[column_map[j]], k);
+        close_row(n, m, k, demand[k]);
+    }
     finish_rows(n, m);
+    return true;
 }
 
 int32_t choose_entering_column(const double* row, int32_t columns, bool phase_one)
@@ -430,8 +443,7 @@ bool solve_dense_lp(t_simplex_tableau& tableau, int32_t n, int32_t m, const std:
                     const t_real_matrix& matrix, double& objective, std::vector<double>& duals,
                     std::vector<double>& basic_values, std::vector<int32_t>& basic_columns)
 {
-    tableau.build_dense(n, m, costs, matrix);
-    if (!tableau.solve_two_phase(n, m))
+    if (!tableau.build_dense(n, m, costs, matrix) || !tableau.solve_two_phase(n, m))
         return false;
     tableau.extract(n, m, objective, duals, basic_values, basic_columns);
     return true;
@@ -445,7 +457,8 @@ bool solve_pattern_lp(t_simplex_tableau& tableau, const t_pattern_refs& patterns
 {
     std::vector<double> reduced(demand.begin(), demand.begin() + m);
     std::vector<int32_t> map;
-    tableau.build_from_patterns(patterns, m, costs, reduced, fixed_values, map);
+    if (!tableau.build_from_patterns(patterns, m, costs, reduced, fixed_values, map))
+        return false;
     const int32_t n = static_cast<int32_t>(map.size());
     if (!tableau.solve_two_phase(n, m))
         return false;

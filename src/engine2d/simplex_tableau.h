@@ -74,11 +74,12 @@ struct t_simplex_tableau
     // the pivots of every round go on from where the last one stopped. Phase
     // one runs only when that basis no longer fits.
     bool warm_start = false;
-    // Asked before a pivot once simplex_entries_per_probe entries have been
-    // updated since the last time: a large program takes tens of milliseconds
-    // a pivot and thousands of pivots a phase, and is asked before every one;
-    // a small one, solved in microseconds, seldom or never. A solve that hears
-    // a stop ends at once and fails with `stopped` set; from then on every
+    // Asked before a pivot or a built row once simplex_entries_per_probe
+    // entries have been updated or written since the last time: a large
+    // program takes tens of milliseconds a pivot and thousands of pivots a
+    // phase, and is asked before every one; a small one, solved in
+    // microseconds, seldom or never. A build or solve that hears a stop ends
+    // at once and fails with `stopped` set; from then on every build and
     // solve of this tableau fails without asking again (init clears it).
     t_pattern_stop_probe stop;
     bool stopped = false;
@@ -86,13 +87,16 @@ struct t_simplex_tableau
     void init();
     void destroy();
 
+    // The builders ask the stop probe between rows as a solve does between
+    // pivots, and are false when it ended them: the tableau is then half
+    // built, `stopped` is set and no solve of it runs.
     // matrix: m x (n + 1), the last entry of a row is its demand.
-    void build_dense(int32_t n, int32_t m, const std::vector<double>& costs, const t_real_matrix& matrix);
+    bool build_dense(int32_t n, int32_t m, const std::vector<double>& costs, const t_real_matrix& matrix);
     // Free patterns (fixed value -1, or no fixed values at all) become the
     // columns in list order; column_map[j] is the list index of column j. A fixed
     // pattern's production is taken off the demand instead, which may then be
     // negative. Quantities beyond a pattern's count are 0.
-    void build_from_patterns(const t_pattern_refs& patterns, int32_t m, const std::vector<double>& costs,
+    bool build_from_patterns(const t_pattern_refs& patterns, int32_t m, const std::vector<double>& costs,
                              std::vector<double>& demand, const std::vector<int32_t>& fixed_values,
                              std::vector<int32_t>& column_map);
     // n structural columns as built. True when a feasible basis was reached and
@@ -107,6 +111,11 @@ struct t_simplex_tableau
                  std::vector<double>& basic_values, std::vector<int32_t>& basic_columns) const;
 
   private:
+    // The next constraint row, zeroed, for the builder to write its structural
+    // entries; null when the stop probe ended the build.
+    double* next_row(int32_t n, int32_t m);
+    // Row k's surplus and artificial entries, its demand and its starting basic column.
+    void close_row(int32_t n, int32_t m, int32_t k, double demand);
     void finish_rows(int32_t n, int32_t m);
     // One pivot; degenerate tells whether the objective stayed where it was.
     bool iterate(double* active, double* other, int32_t columns, bool phase_one, int32_t m,

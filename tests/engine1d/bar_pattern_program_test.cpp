@@ -259,6 +259,56 @@ TEST(BarPatternProgram, StopInTheMasterProgramComesBetweenTwoPivots)
     }
 }
 
+TEST(BarPatternProgram, StopInTheSeededMasterProgramComesBeforeItEnds)
+{
+    // The bars of an unseeded solve of 200 lengths, two pieces of each, seed
+    // one master solve of 200 rows, which asks for a stop through the progress
+    // callback while its tableau is built and between its pivots. Stopped at
+    // its first question, it takes no further pivot, fewer than the whole
+    // solve takes, and the leftover stage makes the plan whole.
+    std::vector<bar_piece_spec> pieces;
+    for (int32_t i = 0; i < 200; i++)
+        pieces = joined(pieces, copies(2, {300 + 7 * i}));
+    Program first(pieces, bars_of(200, {6000}), 3);
+    first.solve();
+    ASSERT_GT(first.s.bars.size(), 50u);
+    const auto seeded = [&](Program& p)
+    {
+        t_utilized_bar_list seeds = first.s.bars;
+        solve_bar_patterns_lp_seeded(p.s, p.d, p.a, p.v.BladeWidth, p.v.OptimizationLevel,
+                                     p.v.MaxGarbageWaste, p.v.MinReusedWaste, p.v, seeds);
+    };
+    Program whole(pieces, bars_of(200, {6000}), 3);
+    const int64_t start = simplex_pivots_on_this_thread();
+    seeded(whole);
+    const int64_t whole_pivots = simplex_pivots_on_this_thread() - start;
+    ASSERT_GT(whole_pivots, 0);
+
+    Program p(pieces, bars_of(200, {6000}), 3);
+    struct Asked
+    {
+        TVeltrum* v;
+        int64_t pivots_at_stop = -1;
+    };
+    Asked asked{&p.v};
+    p.v.on_progress = {[](void* data)
+                       {
+                           Asked& a = *static_cast<Asked*>(data);
+                           if (a.pivots_at_stop >= 0)
+                               return;
+                           a.v->Stop();
+                           a.pivots_at_stop = simplex_pivots_on_this_thread();
+                       },
+                       &asked};
+    const int64_t before = simplex_pivots_on_this_thread();
+    seeded(p);
+    ASSERT_GE(asked.pivots_at_stop, 0) << "no progress call came while the program ran";
+    EXPECT_LT(asked.pivots_at_stop - before, whole_pivots);
+    EXPECT_EQ(simplex_pivots_on_this_thread(), asked.pivots_at_stop);
+    const bar_plan_report r = p.check();
+    EXPECT_TRUE(r.ok()) << r.text();
+}
+
 TEST(BarPatternProgram, SeedBarsKeepTheirLayout)
 {
     // Mitred pieces laid by the bar-by-bar filler become the seed patterns; the

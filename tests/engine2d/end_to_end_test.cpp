@@ -111,34 +111,67 @@ test_problem many_part_types()
 }
 
 // A stop asked for from the progress calls that the pattern program's simplex
-// makes between its pivots ends the program before its next pivot, and one
-// asked for while the heuristic runs are still searching skips the program;
-// either way the run delivers the plan it had before the program, checked like
-// any other.
+// makes between its pivots ends the program before its next pivot, one asked
+// for while its tableau is built (240 rows of some 600 entries: two calls, then
+// one before the first pivot) ends it before any pivot, and one asked for
+// while the heuristic runs are still searching skips the program; either way
+// the run delivers the plan it had before the program, checked like any other.
 TEST(end_to_end_stop, stop_in_or_before_the_pattern_program_takes_no_pivot_after_it)
 {
+    enum class phase
+    {
+        heuristic,
+        build,
+        simplex
+    };
     struct stop_case
     {
         int strategy;
-        bool in_simplex; // else in the heuristic runs
-        int call;        // the progress call that asks, counted in that phase
+        phase where;
+        int call; // the progress call that asks, counted in that phase
     };
-    const stop_case cases[] = {{0, false, 3}, {0, true, 1}, {0, true, 5},
-                               {1, false, 3}, {1, true, 1}, {1, true, 5}};
+    const stop_case cases[] = {{0, phase::heuristic, 3}, {0, phase::build, 1},     {0, phase::simplex, 1},
+                               {0, phase::simplex, 5},   {1, phase::heuristic, 3}, {1, phase::build, 1},
+                               {1, phase::simplex, 1},   {1, phase::simplex, 5}};
     const test_problem p = many_part_types();
     for (const stop_case& c : cases)
     {
-        SCOPED_TRACE("strategy " + std::to_string(c.strategy) + (c.in_simplex ? ", simplex" : ", heuristic") +
+        const bool in_simplex = c.where == phase::simplex;
+        SCOPED_TRACE("strategy " + std::to_string(c.strategy) +
+                     (in_simplex                ? ", simplex"
+                      : c.where == phase::build ? ", build"
+                                                : ", heuristic") +
                      " call " + std::to_string(c.call));
+        // The build's second call is the one two before the first call after a pivot.
+        int build_call = -1;
+        if (c.where == phase::build)
+        {
+            captured_plan dry;
+            const int64_t pivots_before = simplex_pivots_on_this_thread();
+            dry.at_progress_call = [&](captured_plan& run)
+            {
+                if (build_call < 0 && simplex_pivots_on_this_thread() != pivots_before)
+                {
+                    build_call = run.progress_calls - 2;
+                    run.engine->stop();
+                }
+            };
+            run_and_check(p, dry, c.strategy);
+            ASSERT_GT(build_call, 0);
+        }
         captured_plan plan;
-        int64_t pivots_seen = simplex_pivots_on_this_thread();
+        const int64_t pivots_at_start = simplex_pivots_on_this_thread();
+        int64_t pivots_seen = pivots_at_start;
         int64_t pivots_at_stop = -1;
         int calls = 0;
         // A call that finds pivots taken since the last one is a call from the simplex.
         plan.at_progress_call = [&](captured_plan& run)
         {
             const int64_t pivots = simplex_pivots_on_this_thread();
-            if ((pivots != pivots_seen) == c.in_simplex && pivots_at_stop < 0 && ++calls == c.call)
+            const bool asks = c.where == phase::build ? run.progress_calls == build_call
+                                                      : (pivots != pivots_seen) == in_simplex &&
+                                                            pivots_at_stop < 0 && ++calls == c.call;
+            if (asks)
             {
                 run.engine->stop();
                 pivots_at_stop = pivots;
@@ -149,11 +182,15 @@ TEST(end_to_end_stop, stop_in_or_before_the_pattern_program_takes_no_pivot_after
         const sheet_check::report report = run_and_check(p, plan, c.strategy);
         ASSERT_GE(pivots_at_stop, 0) << "no progress call came from that phase";
         EXPECT_EQ(simplex_pivots_on_this_thread() - pivots_at_stop, 0);
+        if (c.where == phase::build)
+        {
+            EXPECT_EQ(pivots_at_stop, pivots_at_start);
+        }
         EXPECT_EQ(plan.done_calls, 1);
         EXPECT_TRUE(report.ok()) << report.text();
         EXPECT_GT(plan.placed, 0);
-        EXPECT_EQ(recorded.steps, c.in_simplex ? 1 : 0);
-        if (c.in_simplex)
+        EXPECT_EQ(recorded.steps, c.where == phase::heuristic ? 0 : 1);
+        if (c.where != phase::heuristic)
         {
             EXPECT_TRUE(recorded.last.stopped);
             EXPECT_TRUE(recorded.last.heuristic_kept);

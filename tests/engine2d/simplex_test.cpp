@@ -453,41 +453,69 @@ TEST(simplex_patterns, a_warm_start_goes_on_from_the_last_basis_to_the_same_opti
     EXPECT_NEAR(objective, 4.5, 1e-9);
 }
 
-// A program of 600 rows, each needing its own pivot in phase one, every pivot
-// updating some 10^6 entries: a probe that says stop at its k-th question ends
-// the solve before the next pivot, the solve fails, and the tableau asks no
-// more, in this solve or a later one. A probe that never stops changes nothing.
+// A probe that says stop at its k-th question ends the solve before the next
+// pivot, the solve fails with its outputs untouched, and the tableau asks no
+// more, in this solve or a later one. 600 rows, each needing its own pivot in
+// phase one, every pivot updating some 10^6 entries: asked before every one
+// (and every few dozen rows while the tableau is built). Klee and Minty's cube
+// of 10 rows starts feasible and pivots only in phase two, some 240 entries a
+// pivot: asked once every 270 pivots or so. A probe that never stops changes
+// nothing.
 TEST(simplex_stop, a_stop_ends_the_solve_before_the_next_pivot)
 {
+    struct stop_case
+    {
+        lp_case program;
+        std::vector<int> stops_at;
+        bool pivots_before_the_first_question;
+    };
+    const stop_case table[] = {
+        {unit_rows(600, "unit_rows_600", true), {1, 2, 300}, false},
+        {klee_minty(10, "klee_minty_10_in_phase_two"), {1, 2}, true},
+    };
+    for (const stop_case& sc : table)
+        for (int stop_at : sc.stops_at)
+        {
+            const lp_case& c = sc.program;
+            SCOPED_TRACE(std::string(c.name) + ", stop at question " + std::to_string(stop_at));
+            const int m = static_cast<int>(c.rows.size());
+            const t_real_matrix matrix = matrix_of(c);
+            t_simplex_tableau tableau;
+            tableau.init();
+            int asked = 0;
+            const int64_t pivots_before = simplex_pivots_on_this_thread();
+            int64_t pivots_at_stop = -1;
+            tableau.stop = [&]
+            {
+                if (++asked < stop_at)
+                    return false;
+                pivots_at_stop = simplex_pivots_on_this_thread();
+                return true;
+            };
+            double objective = 12345;
+            std::vector<double> duals{-7}, values;
+            std::vector<int32_t> columns;
+            EXPECT_FALSE(solve_dense_lp(tableau, c.n, m, c.costs, matrix, objective, duals, values, columns));
+            EXPECT_TRUE(tableau.stopped);
+            EXPECT_EQ(asked, stop_at);
+            ASSERT_GE(pivots_at_stop, 0);
+            EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_at_stop);
+            EXPECT_EQ(objective, 12345);
+            EXPECT_EQ(duals, std::vector<double>{-7});
+            if (sc.pivots_before_the_first_question)
+            {
+                EXPECT_GT(pivots_at_stop, pivots_before);
+            }
+            EXPECT_FALSE(solve_dense_lp(tableau, c.n, m, c.costs, matrix, objective, duals, values, columns));
+            EXPECT_EQ(asked, stop_at);
+            EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_at_stop);
+        }
     const lp_case c = unit_rows(600, "unit_rows_600", true);
     const int m = static_cast<int>(c.rows.size());
     const t_real_matrix matrix = matrix_of(c);
     double objective = 0;
     std::vector<double> duals, values;
     std::vector<int32_t> columns;
-    for (int stop_at : {1, 2, 300})
-    {
-        SCOPED_TRACE("stop at question " + std::to_string(stop_at));
-        t_simplex_tableau tableau;
-        tableau.init();
-        int asked = 0;
-        int64_t pivots_at_stop = -1;
-        tableau.stop = [&]
-        {
-            if (++asked < stop_at)
-                return false;
-            pivots_at_stop = simplex_pivots_on_this_thread();
-            return true;
-        };
-        EXPECT_FALSE(solve_dense_lp(tableau, c.n, m, c.costs, matrix, objective, duals, values, columns));
-        EXPECT_TRUE(tableau.stopped);
-        EXPECT_EQ(asked, stop_at);
-        ASSERT_GE(pivots_at_stop, 0);
-        EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_at_stop);
-        EXPECT_FALSE(solve_dense_lp(tableau, c.n, m, c.costs, matrix, objective, duals, values, columns));
-        EXPECT_EQ(asked, stop_at);
-        EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_at_stop);
-    }
     t_simplex_tableau tableau;
     tableau.init();
     int asked = 0;
@@ -500,4 +528,115 @@ TEST(simplex_stop, a_stop_ends_the_solve_before_the_next_pivot)
     EXPECT_GE(asked, m);
     EXPECT_NEAR(objective, c.objective, 1e-6);
     EXPECT_EQ(duals, c.duals);
+}
+
+namespace
+{
+// n patterns of one piece each, one per row: the program of unit_rows(n) as
+// pattern columns.
+std::vector<t_cutting_pattern> unit_patterns(int n)
+{
+    std::vector<t_cutting_pattern> patterns(static_cast<size_t>(n), t_cutting_pattern(n));
+    for (int i = 0; i < n; i++)
+        patterns[static_cast<size_t>(i)].parts_quantity[static_cast<size_t>(i)] = 1;
+    return patterns;
+}
+} // namespace
+
+// 600 rows of 1800 entries lay out some 10^6 entries before the first pivot:
+// the probe is asked while the rows are built, a stop there ends the build
+// with rows still missing, and the solve fails without a pivot. A probe that
+// never stops is asked during the build as during the pivots.
+TEST(simplex_stop, a_stop_while_the_tableau_is_built_ends_the_build)
+{
+    const int m = 600;
+    std::vector<t_cutting_pattern> patterns = unit_patterns(m);
+    const std::vector<double> costs(m, 1), demand(m, 1);
+    for (int stop_at : {1, 3, 0})
+    {
+        SCOPED_TRACE(stop_at ? "stop at question " + std::to_string(stop_at) : std::string("no stop"));
+        t_simplex_tableau tableau;
+        tableau.init();
+        int asked = 0;
+        int rows_at_first_question = -1;
+        tableau.stop = [&]
+        {
+            if (asked++ == 0)
+                rows_at_first_question = tableau.constraints.rows;
+            return asked == stop_at;
+        };
+        const int64_t pivots_before = simplex_pivots_on_this_thread();
+        double objective = 12345;
+        std::vector<double> duals, values;
+        std::vector<int32_t> columns, map;
+        const bool solved = solve_pattern_lp(tableau, pattern_refs(patterns), m, costs, demand, {}, objective,
+                                             duals, values, columns, map);
+        EXPECT_GE(rows_at_first_question, 0);
+        EXPECT_LT(rows_at_first_question, m);
+        if (stop_at == 0)
+        {
+            ASSERT_TRUE(solved);
+            EXPECT_NEAR(objective, m, 1e-6);
+            continue;
+        }
+        EXPECT_FALSE(solved);
+        EXPECT_TRUE(tableau.stopped);
+        EXPECT_EQ(asked, stop_at);
+        EXPECT_LT(tableau.constraints.rows, m);
+        EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_before);
+        EXPECT_EQ(objective, 12345);
+    }
+}
+
+// A warm solve first pivots the last basis in, one pivot per row: for 600
+// rows, 600 pivots of some 10^6 entries. The probe is asked before each as
+// before any other pivot: stopped at its first question after the build, the
+// solve takes none of them and fails.
+TEST(simplex_stop, a_stop_while_a_warm_start_lays_the_last_basis)
+{
+    const int m = 600;
+    std::vector<t_cutting_pattern> patterns = unit_patterns(m);
+    std::vector<double> costs(m, 1);
+    const std::vector<double> demand(m, 1);
+    t_simplex_tableau tableau;
+    tableau.init();
+    tableau.warm_start = true;
+    double objective = 0;
+    std::vector<double> duals, values;
+    std::vector<int32_t> columns, map;
+    ASSERT_TRUE(solve_pattern_lp(tableau, pattern_refs(patterns), m, costs, demand, {}, objective, duals,
+                                 values, columns, map));
+
+    // Pricing appends a column covering the first two rows for less than two.
+    patterns.emplace_back(m);
+    patterns.back().parts_quantity[0] = patterns.back().parts_quantity[1] = 1;
+    costs.push_back(1.5);
+    int64_t pivots_at_stop = -1;
+    tableau.stop = [&]
+    {
+        if (tableau.constraints.rows < m)
+            return false;
+        pivots_at_stop = simplex_pivots_on_this_thread();
+        return true;
+    };
+    const int64_t pivots_before = simplex_pivots_on_this_thread();
+    EXPECT_FALSE(solve_pattern_lp(tableau, pattern_refs(patterns), m, costs, demand, {}, objective, duals,
+                                  values, columns, map));
+    EXPECT_TRUE(tableau.stopped);
+    EXPECT_EQ(pivots_at_stop, pivots_before);
+    EXPECT_EQ(simplex_pivots_on_this_thread(), pivots_before);
+
+    // Unstopped, the warm solve goes on to the same optimum as a cold one.
+    for (const bool warm : {true, false})
+    {
+        t_simplex_tableau again;
+        again.init();
+        again.warm_start = warm;
+        std::vector<t_cutting_pattern> first = unit_patterns(m);
+        ASSERT_TRUE(solve_pattern_lp(again, pattern_refs(first), m, std::vector<double>(m, 1), demand, {},
+                                     objective, duals, values, columns, map));
+        ASSERT_TRUE(solve_pattern_lp(again, pattern_refs(patterns), m, costs, demand, {}, objective, duals,
+                                     values, columns, map));
+        EXPECT_NEAR(objective, m - 0.5, 1e-6) << (warm ? "warm" : "cold");
+    }
 }
