@@ -13,9 +13,11 @@
 // one: a cell holds at most a handful of rows of one key. A value within the
 // tolerance of a cell's edge may equal a value filed in the next cell, so the
 // look-up follows that branch too, but only where some row was filed along
-// it: a row near the edges of all its values costs no more than the rows
-// filed near it. No row that could match is missed, and the caller still
-// decides with its own comparison.
+// it with a value near that edge: a row near the edges of all its values
+// costs no more than the rows filed near it, and values in the middle of
+// their cells (whole sizes, zeros) cost nothing to remember. No row that
+// could match is missed, and the caller still decides with its own
+// comparison.
 
 #include <algorithm>
 #include <cmath>
@@ -294,21 +296,24 @@ class t_tolerant_index
         uint64_t path = root(place);
         for (std::size_t level = 0; level < place.values.size(); ++level)
         {
-            if (level > 0)
-                branches.insert(path);
             int64_t near[2] = {0, 0};
-            cells_near(place.values[level], near);
+            const int n = cells_near(place.values[level], near);
             path = step(path, near[0]);
+            if (n == 2 && level + 1 < place.values.size())
+                branches.insert(path);
         }
         const auto cell = cells.try_emplace(path).first;
         cell->second.rows.push_back(row);
         return cell;
     }
 
-    // The paths of the levels between the first and the last value that
-    // some row was filed along: a look-up takes the second branch of a value
-    // near an edge only where one of them leads on. A set of hashes with
-    // open addressing: a tree of 100 000 rows of 10 values holds a million.
+    // The paths of the levels before the last that some row was filed along
+    // with a value near an edge of its cell: a look-up takes the second
+    // branch of a value near an edge only where one of them leads on. A value
+    // that lies within the tolerance of a value of the next cell lies near
+    // the edge between them itself, so no other row can be met there. A set
+    // of hashes with open addressing: a tree of 100 000 rows of 10 values
+    // near their edges holds a million.
     class t_path_set
     {
       public:
@@ -429,9 +434,10 @@ class t_tolerant_index
                 for (int k = 0; k < n; ++k)
                 {
                     const uint64_t down = step(path, near[k]);
-                    // A single way on needs no test: a path no row took ends
-                    // at the next fork or at the last level.
-                    if (n == 1 || level + 1 == levels || self.branches.contains(down))
+                    // The value's own cell needs no test: a path no row took
+                    // goes on alone, forking nowhere, to a cell that is not
+                    // there.
+                    if (k == 0 || level + 1 == levels || self.branches.contains(down))
                         next.push_back(down);
                 }
             paths.swap(next);

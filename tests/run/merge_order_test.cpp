@@ -236,24 +236,28 @@ TEST(MergeOrder, SheetsGroupThroughTheIndexAsSheetBySheet)
 
 // Sheets whose board sizes, piece corner and cut corner lie on either side
 // of the edges of a grid of 1e-4 (equal values, as 1000.00004999 and
-// 1000.00005001 are, rounded to that grid fall into two steps), or of a
-// cell of the index.
+// 1000.00005001 are, rounded to that grid fall into two steps) or of an
+// index cell (2^-19 past a multiple of 2^-18, give or take 4e-7).
 TEST(MergeOrder, SheetsAcrossTheEdgesOfAGridGroupAsSheetBySheet)
 {
-    const char* const lengths[] = {"1000.00004999", "1000.00005001", "1000", "1000.0000004"};
-    const char* const widths[] = {"500.00005001", "500.00004999", "499.9999996"};
-    const char* const piece_corners[] = {"0.00004999", "0.00005001", "0", "-0.0000004"};
-    const char* const cut_corners[] = {"300.00005001", "300.00004999", "300.0000019073486328125"};
+    const char* const lengths[] = {"1000.00004999", "1000.00005001", "1000", "1000.0000015073486328125",
+                                   "1000.0000023073486328125"};
+    const char* const widths[] = {"500.00005001", "500.00004999", "500.0000023073486328125",
+                                  "500.0000015073486328125"};
+    const char* const piece_corners[] = {"0.00004999", "0.00005001", "0.0000015073486328125",
+                                         "0.0000023073486328125"};
+    const char* const cut_corners[] = {"300.00005001", "300.00004999", "300.0000023073486328125",
+                                       "300.0000015073486328125"};
     std::vector<t_result_sheet> sheets;
-    for (int k = 0; k < 2 * 4 * 3 * 4 * 3; ++k)
+    for (int k = 0; k < 2 * 5 * 4 * 4 * 4; ++k)
     {
         t_stock_list stock;
-        stock.rows = {make_stock(lengths[k % 4], widths[k / 4 % 3], 1, "oak")};
+        stock.rows = {make_stock(lengths[k % 5], widths[k / 5 % 4], 1, "oak")};
         t_result_sheet sheet = sheet_of(stock, 0, 1);
-        const char* const corner = piece_corners[k / 12 % 4];
+        const char* const corner = piece_corners[k / 20 % 4];
         sheet.pieces = {piece_of(make_part("100", "50", 1, "oak"), 0, corner, corner)};
         t_cut_line cut;
-        cut.top_x = cut.bottom_x = number(cut_corners[k / 48 % 3]);
+        cut.top_x = cut.bottom_x = number(cut_corners[k / 80 % 4]);
         cut.bottom_y = sheet.board.width;
         sheet.cuts = {cut};
         sheets.push_back(sheet);
