@@ -7,6 +7,9 @@
 //
 //     results_bench              every case
 //     results_bench CASE ...     the cases named
+//     results_bench --write-cut-sheets-project FILE
+//                                writes the project of 20 000 sheets differing
+//                                only in their cuts, to open in the window
 
 #include "model/project_file.h"
 #include "model/unit_bound.h"
@@ -162,6 +165,15 @@ void load_rectangular_results(t_analyzer& a, const char* path)
     std::remove(path);
 }
 
+// What Project > Open does with the results of a project file: read, then
+// the statistics and the grouping; the file is removed.
+void open_and_group(t_analyzer& a, const char* path)
+{
+    load_rectangular_results(a, path);
+    a.compute_sheet_statistics();
+    a.group_result_sheets();
+}
+
 // A sheet of the stock row 0 standing for `quantity`, holding nothing yet.
 t_result_sheet empty_sheet(int quantity)
 {
@@ -260,9 +272,100 @@ void sheets_told_by_trims(t_analyzer& a, int count)
     }
 }
 
-const std::vector<t_case>& cases()
+// Sheets of one piece of oak from the stock row 0, told apart only by their
+// cuts: the second of two cuts lies a hundredth further on for each.
+void sheets_told_by_cuts(std::vector<t_result_sheet>& sheets, int count)
 {
-    static const std::vector<t_case> all = {
+    for (int s = 0; s < count; ++s)
+    {
+        t_result_sheet sheet = sheet_of(1, 0, 1);
+        sheet.board.stock_index = 0;
+        sheet.pieces[0] = placed(0, 0, 1000, 1000, 0);
+        t_cut_line cut;
+        cut.top_x = cut.bottom_x = fn::from_int(1000);
+        cut.top_y = fn::from_int(0);
+        cut.bottom_y = sheet.board.width;
+        sheet.cuts = {cut};
+        cut.top_y = cut.bottom_y = fn::from_int(1000);
+        cut.top_x = fn::from_int(0);
+        cut.bottom_x.from_double(1000 + s * 0.01);
+        sheet.cuts.push_back(cut);
+        sheets.push_back(sheet);
+    }
+}
+
+// Sheets in pairs equal but for a board length on either side of the edge
+// of a step of 1e-4: 1000.00004999 and 1000.00005001, then the same a
+// hundredth further on for the next pair.
+void sheets_across_a_step_edge(t_analyzer& a, int count)
+{
+    sheets_of_one_piece(a, count);
+    int k = 0;
+    for (t_result_sheet& sheet : a.result_sheets)
+    {
+        sheet.pieces[0] = placed(0, 0, 10, 10, 0);
+        sheet.board.length.from_double(1000 + k / 2 * 0.01 + (k % 2 ? 0.00005001 : 0.00004999));
+        ++k;
+    }
+}
+
+// A stock of `rows` equal rows, each of the most a count holds, a row of
+// the sheet, and one sheet with one offcut of their size.
+void full_stock_rows(t_analyzer& a, int rows)
+{
+    one_stock_row(a, 1);
+    t_stock_item full = a.stock->rows[0];
+    full.length = full.width = fn::from_int(500);
+    full.quantity = 2147483647;
+    a.stock->rows.resize(static_cast<std::size_t>(rows) + 1, full);
+    a.result_sheets.push_back(empty_sheet(1));
+    a.result_sheets.back().wastes.push_back(waste_of(500, 500));
+}
+
+// A project of `count` sheets told apart only by their cuts, with the stock
+// row they are cut from and the row of their part.
+bool save_cut_sheets_project(const char* path, int count)
+{
+    t_analyzer a;
+    one_stock_row(a, count);
+    sheets_told_by_cuts(a.result_sheets, count);
+    t_part part;
+    a.result_sheets[0].pieces[0].to_part(part, false, false);
+    part.material = "oak";
+    part.quantity = count;
+    a.parts->rows = {part};
+    t_project_content content;
+    content.parts = a.parts.get();
+    content.stock = a.stock.get();
+    content.result_sheets = &a.result_sheets;
+    std::string failure;
+    if (save_project_file(path, content, &failure))
+        return true;
+    std::fprintf(stderr, "%s: %s\n", path, failure.c_str());
+    return false;
+}
+
+void group_sheets_told_by_cuts(const char* name, int count, std::vector<t_case>& all)
+{
+    all.push_back({name, "sheets differing only in their cuts: group",
+                   [count](t_analyzer& a)
+                   {
+                       one_stock_row(a, count);
+                       sheets_told_by_cuts(a.result_sheets, count);
+                   },
+                   [](t_analyzer& a) { a.group_result_sheets(); }});
+}
+
+void accept_into_full_rows(const char* name, int rows, std::vector<t_case>& all)
+{
+    all.push_back({name, "Accept of one offcut into a stock of equal rows, each full",
+                   [rows](t_analyzer& a) { full_stock_rows(a, rows); },
+                   [](t_analyzer& a) { a.apply_solution(); }});
+}
+
+std::vector<t_case> make_cases()
+{
+    std::vector<t_case> all = {
         {"identical_300x3000", "300 identical sheets of 3 000 pieces: statistics, group, ungroup, group",
          [](t_analyzer& a) { a.result_sheets.assign(300, sheet_of(3000, 0, 1)); }, statistics_group_ungroup},
         {"distinct_300x300", "300 distinct sheets of 300 pieces: statistics, group, ungroup, group",
@@ -527,17 +630,7 @@ const std::vector<t_case>& cases()
              content.result_sheets = &sheets;
              save_project_file("/tmp/results_bench_project.xml", content);
          },
-         [](t_analyzer& a)
-         {
-             t_project_content content;
-             content.result_sheets = &a.result_sheets;
-             t_project_load_choice choice;
-             choice.rectangular_results = true;
-             load_project_file("/tmp/results_bench_project.xml", content, choice);
-             std::remove("/tmp/results_bench_project.xml");
-             a.compute_sheet_statistics();
-             a.group_result_sheets();
-         }},
+         [](t_analyzer& a) { open_and_group(a, "/tmp/results_bench_project.xml"); }},
         {"project_refused_rows", "a project of 3 000 000 empty rows (36 MB): refused",
          [](t_analyzer&)
          {
@@ -610,6 +703,30 @@ const std::vector<t_case>& cases()
          },
          [](t_analyzer& a) { load_rows(a, "/tmp/results_bench_drawn.xml"); }},
     };
+    group_sheets_told_by_cuts("cut_sheets_2500", 2500, all);
+    group_sheets_told_by_cuts("cut_sheets_5000", 5000, all);
+    group_sheets_told_by_cuts("cut_sheets_10000", 10000, all);
+    group_sheets_told_by_cuts("cut_sheets_20000", 20000, all);
+    group_sheets_told_by_cuts("cut_sheets_100000", 100000, all);
+    all.push_back({"project_cut_sheets_20000",
+                   "a project of 20 000 sheets differing only in their cuts: read, statistics, group",
+                   [](t_analyzer&) { save_cut_sheets_project("/tmp/results_bench_cuts.xml", 20000); },
+                   [](t_analyzer& a) { open_and_group(a, "/tmp/results_bench_cuts.xml"); }});
+    all.push_back({"step_edge_sheets_2000",
+                   "2 000 sheets in pairs equal across the edge of a step of 1e-4: group (sheets after)",
+                   [](t_analyzer& a) { sheets_across_a_step_edge(a, 2000); },
+                   [](t_analyzer& a) { a.group_result_sheets(); }});
+    accept_into_full_rows("accept_full_rows_5000", 5000, all);
+    accept_into_full_rows("accept_full_rows_10000", 10000, all);
+    accept_into_full_rows("accept_full_rows_20000", 20000, all);
+    accept_into_full_rows("accept_full_rows_40000", 40000, all);
+    accept_into_full_rows("accept_full_rows_100000", 100000, all);
+    return all;
+}
+
+const std::vector<t_case>& cases()
+{
+    static const std::vector<t_case> all = make_cases();
     return all;
 }
 
@@ -636,6 +753,9 @@ void run_case(const t_case& c)
 
 int main(int argc, char** argv)
 {
+    // A project to open in the window by hand.
+    if (argc == 3 && std::strcmp(argv[1], "--write-cut-sheets-project") == 0)
+        return save_cut_sheets_project(argv[2], 20000) ? 0 : 1;
     std::printf("case\tseconds\tcpu_seconds\tpeak_MB\tsheets_after\twhat\n");
     std::fflush(stdout);
     for (const t_case& c : cases())

@@ -40,20 +40,6 @@ bool read_xml_outline(pugi::xml_node row, t_true_shape& outline, t_fractional_nu
 
 namespace
 {
-// Values compared as pairs of a list turned to any start: sorted, the two
-// lists lie within the tolerance value by value. A value that is not a
-// finite number equals none, and leaves the row out of the index.
-void add_sorted(t_index_place& place, std::vector<double>& values)
-{
-    if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
-    {
-        place.values.push_back(std::numeric_limits<double>::quiet_NaN());
-        return;
-    }
-    std::sort(values.begin(), values.end());
-    place.values.insert(place.values.end(), values.begin(), values.end());
-}
-
 // What t_shape::equals compares: a polygon's area, its points and the centres
 // of its arcs, matched after a turn of the lists; a circle's radius and centre.
 // A shape with neither equals no shape.
@@ -80,7 +66,7 @@ void add_shape_place(t_index_place& place, const t_shape& shape)
             t_tolerant_index::add_number(place.key, field);
         place.values.push_back(polygon.area);
         for (std::vector<double>* values : {&xs, &ys, &arc_xs, &arc_ys})
-            add_sorted(place, *values);
+            place.add_sorted(*values);
     }
     else if (shape.circle)
     {

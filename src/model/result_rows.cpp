@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -317,4 +319,58 @@ bool name_sheet_stock_rows(std::vector<t_result_sheet>& sheets, const t_stock_li
             rows.take(row, sheet.quantity);
     }
     return all;
+}
+
+bool group_equal_sheets(std::vector<t_result_sheet>& sheets, std::size_t from, bool& any)
+{
+    // Where every sheet goes is worked out first, and the sheets move only
+    // when nothing more is allocated.
+    std::vector<std::size_t> kept;
+    std::vector<int32_t> quantities;
+    std::vector<t_result_sheet> grouped;
+    bool merged = false;
+    try
+    {
+        t_tolerant_index index;
+        for (std::size_t i = from; i < sheets.size(); ++i)
+        {
+            const t_result_sheet& sheet = sheets[i];
+            const t_index_place place = sheet.grouping_place();
+            // The taken sheet may itself stand for several.
+            const std::size_t same =
+                index.first(place,
+                            [&](std::size_t k)
+                            {
+                                int32_t sum = 0;
+                                return sheets[kept[k]].equals(sheet, 1e-6) &&
+                                       !__builtin_add_overflow(quantities[k], sheet.quantity, &sum);
+                            });
+            if (same != t_tolerant_index::none)
+            {
+                quantities[same] += sheet.quantity;
+                merged = true;
+                continue;
+            }
+            index.add(place, kept.size());
+            kept.push_back(i);
+            quantities.push_back(sheet.quantity);
+        }
+        grouped.reserve(kept.size());
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+    static_assert(std::is_nothrow_move_constructible<t_result_sheet>::value, "moving a sheet may throw");
+    for (std::size_t k = 0; k < kept.size(); ++k)
+    {
+        grouped.push_back(std::move(sheets[kept[k]]));
+        grouped.back().quantity = quantities[k];
+    }
+    // No allocation: the vector only shrinks.
+    sheets.erase(sheets.begin() + static_cast<std::ptrdiff_t>(from), sheets.end());
+    for (t_result_sheet& sheet : grouped)
+        sheets.push_back(std::move(sheet));
+    any = merged;
+    return true;
 }

@@ -127,6 +127,16 @@ uint64_t text_key(const t_cstring& text)
     return t_tolerant_index::text_key(text.c_str());
 }
 
+// What a piece is matched on exactly when sheets are compared.
+uint64_t exact_piece_key(const t_placed_piece& piece)
+{
+    uint64_t key = t_tolerant_index::text_key(piece.label.c_str(), piece.customer.c_str());
+    for (const t_cstring* band : {&piece.edge_bands.top_name, &piece.edge_bands.left_name,
+                                  &piece.edge_bands.bottom_name, &piece.edge_bands.right_name})
+        t_tolerant_index::add_text(key, band->c_str());
+    return mix(key, static_cast<uint64_t>(piece.demand_index));
+}
+
 std::string fraction_field(const t_fractional_number& value)
 {
     return value.to_text('.') + ";";
@@ -395,45 +405,61 @@ bool t_result_sheet::equals(const t_result_sheet& other, double tolerance) const
 
 uint64_t t_result_sheet::grouping_key() const
 {
-    uint64_t key = mix(mix(0, grid_step(board.length)), grid_step(board.width));
-    key = mix(mix(key, text_key(board.material)), text_key(board.label));
+    uint64_t key = mix(text_key(board.material), text_key(board.label));
     key = mix(mix(mix(key, static_cast<uint64_t>(board.priority)), board.grain), pieces.size());
     key = mix(key, cuts.size());
     // Pieces in any order: a sum of their own keys.
     uint64_t placed = 0;
     for (const t_placed_piece& piece : pieces)
-    {
-        uint64_t one = t_tolerant_index::text_key(piece.label.c_str(), piece.customer.c_str());
-        for (const t_cstring* band : {&piece.edge_bands.top_name, &piece.edge_bands.left_name,
-                                      &piece.edge_bands.bottom_name, &piece.edge_bands.right_name})
-            t_tolerant_index::add_text(one, band->c_str());
-        one = mix(one, static_cast<uint64_t>(piece.demand_index));
-        for (const int64_t step : corner_steps(piece))
-            one = mix(one, static_cast<uint64_t>(step));
-        placed += one * 0xff51afd7ed558ccdull;
-    }
+        placed += exact_piece_key(piece) * 0xff51afd7ed558ccdull;
     return mix(key, placed);
 }
 
 t_index_place t_result_sheet::grouping_place() const
 {
     const t_trim& trim = board.trim;
-    t_index_place place(grouping_key(), {board.sheet_price, trim.top.to_double(), trim.left.to_double(),
-                                         trim.bottom.to_double(), trim.right.to_double()});
-    // Pieces are matched one to one in any order: each side's grinding,
-    // sorted over the pieces, lies within the tolerance value by value.
-    std::vector<double> side(pieces.size());
-    for (const t_fractional_number t_grinding::*edge :
-         {&t_grinding::top, &t_grinding::left, &t_grinding::bottom, &t_grinding::right})
+    t_index_place place(grouping_key(), {board.length.to_double(), board.width.to_double(), board.sheet_price,
+                                         trim.top.to_double(), trim.left.to_double(), trim.bottom.to_double(),
+                                         trim.right.to_double()});
+    // A piece matches only a piece of its own key: among the pieces of each
+    // key, in the order of the keys, every corner and every side's grinding
+    // are matched one to one.
+    std::vector<std::pair<uint64_t, const t_placed_piece*>> by_key;
+    by_key.reserve(pieces.size());
+    for (const t_placed_piece& piece : pieces)
+        by_key.emplace_back(exact_piece_key(piece), &piece);
+    std::sort(by_key.begin(), by_key.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<double> list;
+    for (std::size_t first = 0, end = 0; first < by_key.size(); first = end)
     {
-        for (std::size_t i = 0; i < pieces.size(); ++i)
-            side[i] = (pieces[i].grinding.*edge).to_double();
-        // A piece ground by no finite number matches no piece: the sheet
-        // equals none and is left out of the index.
-        if (!std::all_of(side.begin(), side.end(), [](double v) { return std::isfinite(v); }))
-            return t_index_place(0, {std::numeric_limits<double>::quiet_NaN()});
-        std::sort(side.begin(), side.end());
-        place.values.insert(place.values.end(), side.begin(), side.end());
+        end = first;
+        while (end < by_key.size() && by_key[end].first == by_key[first].first)
+            ++end;
+        for (const t_fractional_number t_placed_piece::*corner :
+             {&t_placed_piece::top_x, &t_placed_piece::top_y, &t_placed_piece::bottom_x,
+              &t_placed_piece::bottom_y})
+        {
+            list.clear();
+            for (std::size_t i = first; i < end; ++i)
+                list.push_back((by_key[i].second->*corner).to_double());
+            place.add_sorted(list);
+        }
+        for (const t_fractional_number t_grinding::*side :
+             {&t_grinding::top, &t_grinding::left, &t_grinding::bottom, &t_grinding::right})
+        {
+            list.clear();
+            for (std::size_t i = first; i < end; ++i)
+                list.push_back((by_key[i].second->grinding.*side).to_double());
+            place.add_sorted(list);
+        }
+    }
+    for (const t_fractional_number t_cut_line::*corner :
+         {&t_cut_line::top_x, &t_cut_line::top_y, &t_cut_line::bottom_x, &t_cut_line::bottom_y})
+    {
+        list.clear();
+        for (const t_cut_line& cut : cuts)
+            list.push_back((cut.*corner).to_double());
+        place.add_sorted(list);
     }
     return place;
 }

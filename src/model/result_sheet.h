@@ -153,12 +153,13 @@ class t_result_sheet
     // Sheets with the same board, pieces and cuts, in any order, within the
     // tolerance. Wastes take no part.
     bool equals(const t_result_sheet& other, double tolerance) const;
-    // Equal sheets (within 1e-6) have equal keys, but for a size on either
-    // side of the edge of a step of 1e-4.
+    // What equals compares exactly: equal sheets (within 1e-6) have equal keys.
     uint64_t grouping_key() const;
-    // The key with what it leaves out: equal sheets lie within 1e-6 of each
-    // other in price, trims and in the grinding of their pieces. Grouping
-    // compares only sheets filed near each other.
+    // The key with every value equals compares within the tolerance: the
+    // board's sizes, price and trims, and the corners and grinding of the
+    // pieces and the corners of the cuts, each list sorted. Equal sheets lie
+    // within 1e-6 of each other value by value, and grouping compares only
+    // sheets filed near each other.
     t_index_place grouping_place() const;
 
     // The arrays keep their first elements; new ones are in their initial state.
@@ -193,3 +194,11 @@ class t_stock_list;
 // has its row and no row gives more sheets than it holds; sheets left
 // without a row name -1.
 bool name_sheet_stock_rows(std::vector<t_result_sheet>& sheets, const t_stock_list& stock);
+
+// Merges every sheet from `from` on into the first sheet before it, from
+// `from` on, that equals it within 1e-6 and can take its quantity (a sum
+// past 32 bits is never formed), the order of the sheets that stay kept;
+// each finds that sheet through an index of the sheets kept so far, not by a
+// comparison with each. False when memory ran out on the way, which leaves
+// the sheets as they were; otherwise `any` says whether a sheet merged.
+bool group_equal_sheets(std::vector<t_result_sheet>& sheets, std::size_t from, bool& any);

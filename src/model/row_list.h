@@ -57,21 +57,23 @@ template <class T> class t_row_merger
     {
         // A place of a drawn outline sorts its points: it is made once.
         const t_index_place place = row.merge_place();
+        // The quantities that can take q without passing the 32-bit range:
+        // equal rows already too full for it are not offered at all.
+        const int64_t least =
+            q < 0 ? int64_t{std::numeric_limits<int32_t>::min()} - q : std::numeric_limits<int64_t>::min();
+        const int64_t most =
+            q > 0 ? int64_t{std::numeric_limits<int32_t>::max()} - q : std::numeric_limits<int64_t>::max();
         const std::size_t found =
-            index.first(place,
-                        [&](std::size_t i)
-                        {
-                            int32_t sum = 0;
-                            return rows[i].equals(row) && !__builtin_add_overflow(rows[i].quantity, q, &sum);
-                        });
+            index.first_counted(place, least, most, [&](std::size_t i) { return rows[i].equals(row); });
         if (found != t_tolerant_index::none)
         {
             add_to_quantity(rows[found].quantity, q);
+            index.set_count(found, rows[found].quantity);
             return found;
         }
         rows.push_back(row);
         rows.back().quantity = q;
-        index.add(place, rows.size() - 1);
+        index.add(place, rows.size() - 1, q);
         return rows.size() - 1;
     }
 
@@ -79,7 +81,7 @@ template <class T> class t_row_merger
     std::vector<T>& rows;
     t_tolerant_index index;
 
-    void file(std::size_t i) { index.add(rows[i].merge_place(), i); }
+    void file(std::size_t i) { index.add(rows[i].merge_place(), i, rows[i].quantity); }
 };
 
 // Every later row equal to an earlier one gives it its quantity and goes; the

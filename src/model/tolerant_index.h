@@ -13,9 +13,11 @@
 // one: a cell holds at most a handful of rows of one key. A value within the
 // tolerance of a cell's edge may equal a value filed in the next cell, so the
 // look-up follows that branch too, but only where some row was filed along
-// it: a row near the edges of all its values costs no more than the rows
-// filed near it. No row that could match is missed, and the caller still
-// decides with its own comparison.
+// it with a value near that edge: a row near the edges of all its values
+// costs no more than the rows filed near it, and values in the middle of
+// their cells (whole sizes, zeros) cost nothing to remember. No row that
+// could match is missed, and the caller still decides with its own
+// comparison.
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +25,9 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Where a row is filed: rows that may equal share the key and the number of
@@ -35,6 +39,21 @@ struct t_index_place
 
     t_index_place() = default;
     t_index_place(uint64_t key, std::initializer_list<double> values = {}) : key(key), values(values) {}
+
+    // Values that two rows match one to one in any order: sorted, the lists
+    // of two rows that match lie within the tolerance value by value. A value
+    // that is not a finite number matches none and leaves the row out of the
+    // index. Sorts `list`.
+    void add_sorted(std::vector<double>& list)
+    {
+        if (!std::all_of(list.begin(), list.end(), [](double v) { return std::isfinite(v); }))
+        {
+            values.push_back(std::numeric_limits<double>::quiet_NaN());
+            return;
+        }
+        std::sort(list.begin(), list.end());
+        values.insert(values.end(), list.begin(), list.end());
+    }
 };
 
 class t_tolerant_index
@@ -78,24 +97,28 @@ class t_tolerant_index
     {
         cells.clear();
         branches.clear();
+        counted.clear();
     }
     // A row with a value that is not a finite number equals no row (every
     // comparison with it fails) and is not filed.
-    void add(const t_index_place& place, std::size_t row)
+    void add(const t_index_place& place, std::size_t row) { file(place, row); }
+    // The same for a row with a count that first_counted looks at. Rows are
+    // positions in a list: an index holds rows filed with a count, or rows
+    // filed without one, not both.
+    void add(const t_index_place& place, std::size_t row, int64_t count)
     {
-        for (const double v : place.values)
-            if (!std::isfinite(v))
-                return;
-        uint64_t path = root(place);
-        for (std::size_t level = 0; level < place.values.size(); ++level)
-        {
-            if (level > 0)
-                branches.insert(path);
-            int64_t near[2] = {0, 0};
-            cells_near(place.values[level], near);
-            path = step(path, near[0]);
-        }
-        cells[path].rows.push_back(row);
+        const auto filed = file(place, row);
+        if (filed == cells.end())
+            return;
+        if (counted.size() <= row)
+            counted.resize(row + 1, {0, none});
+        counted[row] = {filed->first, filed->second.rows.size() - 1};
+        filed->second.counts.append(count);
+    }
+    void set_count(std::size_t row, int64_t count)
+    {
+        if (row < counted.size() && counted[row].second != none)
+            cells.at(counted[row].first).counts.set(counted[row].second, count);
     }
     // The least row filed near the place that `accepts`, or `none`.
     template <class Accepts> std::size_t first(const t_index_place& place, Accepts accepts) const
@@ -105,6 +128,28 @@ class t_tolerant_index
             // Rows are filed in increasing order: the first accepted is the
             // least of its cell.
             for (std::size_t i = cell->start; i < cell->rows.size() && cell->rows[i] < best; ++i)
+            {
+                ++rows_offered();
+                if (accepts(cell->rows[i]))
+                {
+                    best = cell->rows[i];
+                    break;
+                }
+            }
+        return best;
+    }
+    // `first` among the rows whose count lies within [least, most]: rows of
+    // other counts are passed over without being offered, each run of them
+    // in logarithmic time when one of the bounds is open (the least or the
+    // greatest int64_t). A merge that adds to a count finds the first equal
+    // row with room for it so, not by offering every full one before it.
+    template <class Accepts>
+    std::size_t first_counted(const t_index_place& place, int64_t least, int64_t most, Accepts accepts) const
+    {
+        std::size_t best = none;
+        for (const t_cell* cell : cells_near_place(*this, place))
+            for (std::size_t i = cell->counts.next_within(cell->start, least, most);
+                 i != none && cell->rows[i] < best; i = cell->counts.next_within(i + 1, least, most))
             {
                 ++rows_offered();
                 if (accepts(cell->rows[i]))
@@ -162,19 +207,113 @@ class t_tolerant_index
     // cell (they lie outside the cell numbers below 2^34).
     static constexpr double finest_values = 17179869184.0;
 
+    // The counts of a cell's rows, in the order of the rows, in a tree whose
+    // nodes hold the least and the greatest count below them: leaves from
+    // `leaves` on, empty ones holding a range no count lies in.
+    class t_count_tree
+    {
+      public:
+        void append(int64_t count)
+        {
+            if (used == leaves)
+                grow();
+            set(used++, count);
+        }
+        void set(std::size_t i, int64_t count)
+        {
+            std::size_t n = leaves + i;
+            least[n] = most[n] = count;
+            for (n /= 2; n >= 1; n /= 2)
+            {
+                least[n] = std::min(least[2 * n], least[2 * n + 1]);
+                most[n] = std::max(most[2 * n], most[2 * n + 1]);
+            }
+        }
+        // The first position from `from` on whose count lies within
+        // [least_wanted, most_wanted], or none.
+        std::size_t next_within(std::size_t from, int64_t least_wanted, int64_t most_wanted) const
+        {
+            return from >= used ? none : next_within(1, 0, leaves, from, least_wanted, most_wanted);
+        }
+
+      private:
+        std::vector<int64_t> least, most;
+        std::size_t leaves = 0;
+        std::size_t used = 0;
+
+        void grow()
+        {
+            const std::size_t larger = std::max<std::size_t>(1, 2 * leaves);
+            std::vector<int64_t> new_least(2 * larger, std::numeric_limits<int64_t>::max()),
+                new_most(2 * larger, std::numeric_limits<int64_t>::min());
+            for (std::size_t i = 0; i < used; ++i)
+            {
+                new_least[larger + i] = least[leaves + i];
+                new_most[larger + i] = most[leaves + i];
+            }
+            for (std::size_t n = larger - 1; n >= 1; --n)
+            {
+                new_least[n] = std::min(new_least[2 * n], new_least[2 * n + 1]);
+                new_most[n] = std::max(new_most[2 * n], new_most[2 * n + 1]);
+            }
+            least = std::move(new_least);
+            most = std::move(new_most);
+            leaves = larger;
+        }
+        std::size_t next_within(std::size_t node, std::size_t begin, std::size_t end, std::size_t from,
+                                int64_t least_wanted, int64_t most_wanted) const
+        {
+            if (end <= from || least[node] > most_wanted || most[node] < least_wanted)
+                return none;
+            if (end - begin == 1)
+                return begin;
+            const std::size_t middle = begin + (end - begin) / 2;
+            const std::size_t found = next_within(2 * node, begin, middle, from, least_wanted, most_wanted);
+            return found != none ? found
+                                 : next_within(2 * node + 1, middle, end, from, least_wanted, most_wanted);
+        }
+    };
+
     struct t_cell
     {
         std::vector<std::size_t> rows;
         // Rows before it were dropped by a walk.
         std::size_t start = 0;
+        // Empty but in an index of counted rows.
+        t_count_tree counts;
     };
     // The rows by the path of their last value's cell.
     std::unordered_map<uint64_t, t_cell> cells;
+    // Each counted row's cell and its place there; none for a row not filed.
+    std::vector<std::pair<uint64_t, std::size_t>> counted;
 
-    // The paths of the levels between the first and the last value that
-    // some row was filed along: a look-up takes the second branch of a value
-    // near an edge only where one of them leads on. A set of hashes with
-    // open addressing: a tree of 100 000 rows of 10 values holds a million.
+    // The row's cell, or the end of the cells for a row not filed.
+    std::unordered_map<uint64_t, t_cell>::iterator file(const t_index_place& place, std::size_t row)
+    {
+        for (const double v : place.values)
+            if (!std::isfinite(v))
+                return cells.end();
+        uint64_t path = root(place);
+        for (std::size_t level = 0; level < place.values.size(); ++level)
+        {
+            int64_t near[2] = {0, 0};
+            const int n = cells_near(place.values[level], near);
+            path = step(path, near[0]);
+            if (n == 2 && level + 1 < place.values.size())
+                branches.insert(path);
+        }
+        const auto cell = cells.try_emplace(path).first;
+        cell->second.rows.push_back(row);
+        return cell;
+    }
+
+    // The paths of the levels before the last that some row was filed along
+    // with a value near an edge of its cell: a look-up takes the second
+    // branch of a value near an edge only where one of them leads on. A value
+    // that lies within the tolerance of a value of the next cell lies near
+    // the edge between them itself, so no other row can be met there. A set
+    // of hashes with open addressing: a tree of 100 000 rows of 10 values
+    // near their edges holds a million.
     class t_path_set
     {
       public:
@@ -295,9 +434,10 @@ class t_tolerant_index
                 for (int k = 0; k < n; ++k)
                 {
                     const uint64_t down = step(path, near[k]);
-                    // A single way on needs no test: a path no row took ends
-                    // at the next fork or at the last level.
-                    if (n == 1 || level + 1 == levels || self.branches.contains(down))
+                    // The value's own cell needs no test: a path no row took
+                    // goes on alone, forking nowhere, to a cell that is not
+                    // there.
+                    if (k == 0 || level + 1 == levels || self.branches.contains(down))
                         next.push_back(down);
                 }
             paths.swap(next);

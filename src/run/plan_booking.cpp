@@ -472,53 +472,9 @@ void t_analyzer::undo_apply_solution()
 
 bool t_analyzer::group_result_sheets()
 {
-    // Where every sheet goes is worked out first, and the sheets move only
-    // when nothing more is allocated: memory running out on the way leaves
-    // the plan as it was.
-    std::vector<std::size_t> kept;
-    std::vector<int32_t> quantities;
-    std::vector<t_result_sheet> grouped;
     bool any = false;
-    try
-    {
-        // The sheets kept so far, by their key and price.
-        t_tolerant_index index;
-        for (std::size_t i = 0; i < result_sheets.size(); ++i)
-        {
-            const t_result_sheet& sheet = result_sheets[i];
-            const t_index_place place = sheet.grouping_place();
-            // The taken sheet may itself stand for several.
-            const std::size_t same =
-                index.first(place,
-                            [&](std::size_t k)
-                            {
-                                int32_t sum = 0;
-                                return result_sheets[kept[k]].equals(sheet, 1e-6) &&
-                                       !__builtin_add_overflow(quantities[k], sheet.quantity, &sum);
-                            });
-            if (same != t_tolerant_index::none)
-            {
-                quantities[same] += sheet.quantity;
-                any = true;
-                continue;
-            }
-            index.add(place, kept.size());
-            kept.push_back(i);
-            quantities.push_back(sheet.quantity);
-        }
-        grouped.reserve(kept.size());
-    }
-    catch (const std::bad_alloc&)
-    {
+    if (!group_equal_sheets(result_sheets, 0, any))
         return false;
-    }
-    static_assert(std::is_nothrow_move_constructible<t_result_sheet>::value, "moving a sheet may throw");
-    for (std::size_t k = 0; k < kept.size(); ++k)
-    {
-        grouped.push_back(std::move(result_sheets[kept[k]]));
-        grouped.back().quantity = quantities[k];
-    }
-    result_sheets = std::move(grouped);
     sheets_grouped = any ? 1 : 0;
     return any;
 }

@@ -277,23 +277,19 @@ void t_analyzer::on_rectangular_solution(void* data)
     t_analyzer& a = *static_cast<t_analyzer*>(data);
     a.rectangular_engine.get_number_of_sheets(a.sheet_count);
     a.rectangular_engine.get_number_of_placed_pieces(a.sheet_placed_count);
+    const std::size_t first = a.result_sheets.size();
     for (int i = 0; i < a.sheet_count; ++i)
     {
-        t_result_sheet sheet;
-        a.convert_rectangular_sheet(i, sheet);
-        // The board's material is still empty here: the flow sets it once the
-        // engine returns, so a sheet merges only with sheets of this material.
-        const auto same =
-            std::find_if(a.result_sheets.begin(), a.result_sheets.end(),
-                         [&](const t_result_sheet& other) { return other.equals(sheet, 1e-6); });
-        if (same != a.result_sheets.end())
-        {
-            same->quantity += 1;
-            a.sheets_grouped = 1;
-        }
-        else
-            a.result_sheets.push_back(std::move(sheet));
+        a.result_sheets.emplace_back();
+        a.convert_rectangular_sheet(i, a.result_sheets.back());
     }
+    // Only the sheets of this run of the engine are looked at: those of an
+    // earlier material hold pieces of other part rows and equal none of
+    // them. Memory running out leaves the sheets one by one, each of
+    // quantity 1.
+    bool any = false;
+    if (group_equal_sheets(a.result_sheets, first, any) && any)
+        a.sheets_grouped = 1;
 }
 
 t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progress_function)

@@ -110,6 +110,25 @@ TEST(MergeOrder, StockRowsMergeThroughTheIndexAsRowByRow)
     EXPECT_LT(merged.size(), tricky_stock().size());
 }
 
+// Counts near both ends of the 32-bit range, of either sign: a row too full
+// (or too far below 0) for the next count is passed over, as row by row.
+TEST(MergeOrder, StockRowsOfCountsNearTheEndsOfTheirRangeMergeAsRowByRow)
+{
+    const int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    const int32_t counts[] = {most, -5, least, most - 1, 3, -most, least + 2, 1, most, 2, least, -1, 0};
+    std::vector<t_stock_item> expected, merged;
+    t_row_merger<t_stock_item> merger(merged);
+    int k = 0;
+    for (t_stock_item row : tricky_stock())
+    {
+        row.quantity = counts[k++ % 13];
+        EXPECT_EQ(merger.add(row, row.quantity), add_or_merge_row(expected, row, row.quantity))
+            << row_text(row);
+    }
+    EXPECT_EQ(rows_of(merged), rows_of(expected));
+    EXPECT_LT(merged.size(), tricky_stock().size());
+}
+
 // The waste lists row by row: the first row of the material and size that
 // can take the count, else a new row when the list keeps such offcuts.
 void add_row_by_row(std::vector<t_waste_size_row>& rows, bool reusable_list, const t_waste_piece& waste,
@@ -173,25 +192,28 @@ t_result_sheet tricky_sheet(int k)
     return sheet;
 }
 
-TEST(MergeOrder, SheetsGroupThroughTheIndexAsSheetBySheet)
+// Grouping sheet by sheet: each sheet merges into the first kept one that
+// equals it.
+std::vector<t_result_sheet> grouped_sheet_by_sheet(const std::vector<t_result_sheet>& sheets)
+{
+    std::vector<t_result_sheet> kept;
+    for (const t_result_sheet& sheet : sheets)
+    {
+        const auto same = std::find_if(kept.begin(), kept.end(),
+                                       [&](const t_result_sheet& k) { return k.equals(sheet, 1e-6); });
+        if (same != kept.end())
+            same->quantity += sheet.quantity;
+        else
+            kept.push_back(sheet);
+    }
+    return kept;
+}
+
+void expect_grouped_as_sheet_by_sheet(const std::vector<t_result_sheet>& sheets)
 {
     t_analyzer a;
-    std::vector<t_result_sheet> expected;
-    for (int k = 0; k < 40; ++k)
-    {
-        const t_result_sheet sheet = tricky_sheet(k);
-        a.result_sheets.push_back(sheet);
-        bool merged = false;
-        for (t_result_sheet& kept : expected)
-            if (kept.equals(sheet, 1e-6))
-            {
-                kept.quantity += sheet.quantity;
-                merged = true;
-                break;
-            }
-        if (!merged)
-            expected.push_back(sheet);
-    }
+    a.result_sheets = sheets;
+    const std::vector<t_result_sheet> expected = grouped_sheet_by_sheet(sheets);
     EXPECT_TRUE(a.group_result_sheets());
     ASSERT_EQ(a.result_sheets.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -201,7 +223,46 @@ TEST(MergeOrder, SheetsGroupThroughTheIndexAsSheetBySheet)
         EXPECT_TRUE(a.result_sheets[i].equals(expected[i], 0.0)) << i;
     }
     EXPECT_GT(expected.size(), 1u);
-    EXPECT_LT(expected.size(), 40u);
+    EXPECT_LT(expected.size(), sheets.size());
+}
+
+TEST(MergeOrder, SheetsGroupThroughTheIndexAsSheetBySheet)
+{
+    std::vector<t_result_sheet> sheets;
+    for (int k = 0; k < 40; ++k)
+        sheets.push_back(tricky_sheet(k));
+    expect_grouped_as_sheet_by_sheet(sheets);
+}
+
+// Sheets whose board sizes, piece corner and cut corner lie on either side
+// of the edges of a grid of 1e-4 (equal values, as 1000.00004999 and
+// 1000.00005001 are, rounded to that grid fall into two steps) or of an
+// index cell (2^-19 past a multiple of 2^-18, give or take 4e-7).
+TEST(MergeOrder, SheetsAcrossTheEdgesOfAGridGroupAsSheetBySheet)
+{
+    const char* const lengths[] = {"1000.00004999", "1000.00005001", "1000", "1000.0000015073486328125",
+                                   "1000.0000023073486328125"};
+    const char* const widths[] = {"500.00005001", "500.00004999", "500.0000023073486328125",
+                                  "500.0000015073486328125"};
+    const char* const piece_corners[] = {"0.00004999", "0.00005001", "0.0000015073486328125",
+                                         "0.0000023073486328125"};
+    const char* const cut_corners[] = {"300.00005001", "300.00004999", "300.0000023073486328125",
+                                       "300.0000015073486328125"};
+    std::vector<t_result_sheet> sheets;
+    for (int k = 0; k < 2 * 5 * 4 * 4 * 4; ++k)
+    {
+        t_stock_list stock;
+        stock.rows = {make_stock(lengths[k % 5], widths[k / 5 % 4], 1, "oak")};
+        t_result_sheet sheet = sheet_of(stock, 0, 1);
+        const char* const corner = piece_corners[k / 20 % 4];
+        sheet.pieces = {piece_of(make_part("100", "50", 1, "oak"), 0, corner, corner)};
+        t_cut_line cut;
+        cut.top_x = cut.bottom_x = number(cut_corners[k / 80 % 4]);
+        cut.bottom_y = sheet.board.width;
+        sheet.cuts = {cut};
+        sheets.push_back(sheet);
+    }
+    expect_grouped_as_sheet_by_sheet(sheets);
 }
 
 // Booking row by row: each piece walks every part row in order and takes
