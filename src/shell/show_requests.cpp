@@ -18,8 +18,9 @@ t_show_request_listener::t_show_request_listener(const std::string& socket_path)
     wxUNIXaddress address;
     address.Filename(wxString::FromUTF8(path));
     unlink(path.c_str());
-    // Only the folder's owner may connect. The mask is the process's, for
-    // the moment of the bind at start-up, before any other thread runs.
+    // Only the folder's owner may connect. The mask is the whole process's,
+    // set for the moment of the bind: at start-up nothing else of the
+    // program is creating files.
     const mode_t mask = umask(077);
     auto* made = new wxSocketServer(address, wxSOCKET_NOWAIT);
     umask(mask);
