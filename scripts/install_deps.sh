@@ -18,6 +18,9 @@ packages+=(openbox)
 # The toolkit's own texts in the interface languages: wxWidgets' catalogues
 # (GTK's come with GTK); the GUI tests read what GTK's own windows show.
 packages+=(wx3.2-i18n libgtk-3-dev)
+# The fuzz targets are compiled by the test command with clang and its
+# libFuzzer runtime, so that what only clang refuses fails it.
+packages+=(clang libclang-rt-14-dev)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

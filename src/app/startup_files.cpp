@@ -56,6 +56,14 @@ void load_interface_file(t_interface_config& config, const t_user_paths& paths,
         config.load(paths.fallback_file);
 }
 
+std::string configured_language(const t_user_paths& paths)
+{
+    t_interface_config config;
+    if (!config.load(paths.interface_file) && !config.load(paths.fallback_file))
+        return std::string();
+    return config.interface_settings.language.c_str();
+}
+
 void load_technical_file(t_technical_parameters& technical, const t_user_paths& paths,
                          std::vector<std::string>& messages)
 {

@@ -26,6 +26,10 @@ std::string move_unreadable_file_aside(const std::string& path, const t_file_res
 // "interface.xml", else "quil.xml" when it is missing or was moved aside.
 void load_interface_file(t_interface_config& config, const t_user_paths& paths,
                          std::vector<std::string>& messages);
+// The interface language the settings name ("interface.xml", else
+// "quil.xml"), empty when neither reads; nothing is moved aside, for a start
+// that will not run the program.
+std::string configured_language(const t_user_paths& paths);
 // "technical.xml" with the rectangular engine choice set back to 0, else
 // "quil.xml" with the choice as read.
 void load_technical_file(t_technical_parameters& technical, const t_user_paths& paths,

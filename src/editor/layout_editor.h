@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct t_insertion_plan;
@@ -131,6 +132,12 @@ struct t_layout_editor
     void remove_piece(int32_t i);
     void remove_piece_record(int32_t i);
     void can_insert_piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t direction, bool& fits);
+    // The fit test and the insertion for free rectangle `rectangle` alone,
+    // which must hold (x1, y1). The insert command knows which free area the
+    // user chose; with a cut of 0 its corner also lies on the edges of its
+    // neighbours, the first of which the search by corner would take.
+    void can_insert_piece_into(int32_t rectangle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                               uint8_t direction, bool& fits);
     bool is_first_stage_rectangle(const t_layout_waste& r) const;
 
     // Insertion into the free rectangle under (x1, y1), pushed into its nearest
@@ -138,6 +145,9 @@ struct t_layout_editor
     void insert_piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated, uint8_t direction,
                       int64_t id, int32_t& rectangle, int32_t& first_rectangle, int32_t& second_rectangle,
                       int32_t& first_cut, int32_t& second_cut, uint8_t& done);
+    void insert_piece_into(int32_t rectangle, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated,
+                           uint8_t direction, int64_t id, int32_t& first_rectangle, int32_t& second_rectangle,
+                           int32_t& first_cut, int32_t& second_cut, uint8_t& done);
     void insert_piece_staged(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated, int64_t id,
                              int32_t& rectangle, int32_t& first_rectangle, int32_t& second_rectangle,
                              int32_t& first_cut, int32_t& second_cut, uint8_t& done);
@@ -180,11 +190,15 @@ struct t_layout_editor
     bool plan_merge(const t_layout_cut& c, int32_t& f, int32_t& g, t_layout_waste& result) const;
     // Whether r overlaps a piece or a free rectangle other than the two named.
     bool overlaps_layout(const t_layout_waste& r, int32_t skip_1, int32_t skip_2) const;
+    // `only`, when given, is the one free rectangle that may take the piece.
     bool plan_insertion(int32_t x1, int32_t y1, int32_t length, int32_t width, uint8_t direction, bool staged,
-                        t_insertion_plan& plan) const;
+                        std::optional<int32_t> only, t_insertion_plan& plan) const;
+    void test_insertion(std::optional<int32_t> only, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                        uint8_t direction, bool& fits);
     void insert(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated, uint8_t direction,
-                bool staged, int64_t id, int32_t& rectangle, int32_t& first_rectangle,
-                int32_t& second_rectangle, int32_t& first_cut, int32_t& second_cut, uint8_t& done);
+                bool staged, std::optional<int32_t> only, int64_t id, int32_t& rectangle,
+                int32_t& first_rectangle, int32_t& second_rectangle, int32_t& first_cut, int32_t& second_cut,
+                uint8_t& done);
     // Whether a cut joined through A from `from` to `to` ends where the region
     // that A divides ends.
     bool runs_across_region_of(const t_layout_cut& a, int32_t from, int32_t to) const;

@@ -103,7 +103,7 @@ int t_layout_editor::plan_separating_cut(int32_t piece_extent, int32_t free_exte
 }
 
 bool t_layout_editor::plan_insertion(int32_t x1, int32_t y1, int32_t length, int32_t width, uint8_t direction,
-                                     bool staged, t_insertion_plan& plan) const
+                                     bool staged, std::optional<int32_t> only, t_insertion_plan& plan) const
 {
     if (!layout || length <= 0 || width <= 0 || (!staged && direction > 2))
         return false;
@@ -139,6 +139,8 @@ bool t_layout_editor::plan_insertion(int32_t x1, int32_t y1, int32_t length, int
     int found = -1;
     for (int i = 0; i < layout->num_wastes && found < 0; i++)
     {
+        if (only && i != *only)
+            continue;
         const t_layout_waste& r = layout->wastes[i];
         if (staged && !is_first_stage_rectangle(r))
             continue;
@@ -397,9 +399,9 @@ bool t_layout_editor::plan_insertion(int32_t x1, int32_t y1, int32_t length, int
 }
 
 void t_layout_editor::insert(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated,
-                             uint8_t direction, bool staged, int64_t id, int32_t& rectangle,
-                             int32_t& first_rectangle, int32_t& second_rectangle, int32_t& first_cut,
-                             int32_t& second_cut, uint8_t& done)
+                             uint8_t direction, bool staged, std::optional<int32_t> only, int64_t id,
+                             int32_t& rectangle, int32_t& first_rectangle, int32_t& second_rectangle,
+                             int32_t& first_cut, int32_t& second_cut, uint8_t& done)
 {
     done = 0;
     rectangle = first_rectangle = second_rectangle = first_cut = second_cut = -1;
@@ -416,7 +418,7 @@ void t_layout_editor::insert(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uin
         const int32_t length = std::abs(x2 - x1);
         const int32_t width = std::abs(y2 - y1);
         t_insertion_plan plan;
-        if (plan_insertion(x1, y1, length, width, direction, staged, plan))
+        if (plan_insertion(x1, y1, length, width, direction, staged, only, plan))
         {
             t_layout_piece piece = plan.piece;
             piece.rotated = rotated;
@@ -454,8 +456,18 @@ void t_layout_editor::insert_piece(int32_t x1, int32_t y1, int32_t x2, int32_t y
                                    int32_t& first_rectangle, int32_t& second_rectangle, int32_t& first_cut,
                                    int32_t& second_cut, uint8_t& done)
 {
-    insert(x1, y1, x2, y2, rotated, direction, mode == 2, id, rectangle, first_rectangle, second_rectangle,
-           first_cut, second_cut, done);
+    insert(x1, y1, x2, y2, rotated, direction, mode == 2, std::nullopt, id, rectangle, first_rectangle,
+           second_rectangle, first_cut, second_cut, done);
+}
+
+void t_layout_editor::insert_piece_into(int32_t rectangle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                        uint8_t rotated, uint8_t direction, int64_t id,
+                                        int32_t& first_rectangle, int32_t& second_rectangle,
+                                        int32_t& first_cut, int32_t& second_cut, uint8_t& done)
+{
+    int32_t taken = -1;
+    insert(x1, y1, x2, y2, rotated, direction, mode == 2, rectangle, id, taken, first_rectangle,
+           second_rectangle, first_cut, second_cut, done);
 }
 
 void t_layout_editor::insert_piece_staged(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t rotated,
@@ -463,6 +475,6 @@ void t_layout_editor::insert_piece_staged(int32_t x1, int32_t y1, int32_t x2, in
                                           int32_t& second_rectangle, int32_t& first_cut, int32_t& second_cut,
                                           uint8_t& done)
 {
-    insert(x1, y1, x2, y2, rotated, 0, true, id, rectangle, first_rectangle, second_rectangle, first_cut,
-           second_cut, done);
+    insert(x1, y1, x2, y2, rotated, 0, true, std::nullopt, id, rectangle, first_rectangle, second_rectangle,
+           first_cut, second_cut, done);
 }

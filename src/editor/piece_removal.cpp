@@ -47,6 +47,18 @@ void t_layout_editor::remove_piece_record(int32_t i)
 void t_layout_editor::can_insert_piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t direction,
                                        bool& fits)
 {
+    test_insertion(std::nullopt, x1, y1, x2, y2, direction, fits);
+}
+
+void t_layout_editor::can_insert_piece_into(int32_t rectangle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                            uint8_t direction, bool& fits)
+{
+    test_insertion(rectangle, x1, y1, x2, y2, direction, fits);
+}
+
+void t_layout_editor::test_insertion(std::optional<int32_t> only, int32_t x1, int32_t y1, int32_t x2,
+                                     int32_t y2, uint8_t direction, bool& fits)
+{
     default_maximal_cut_length();
     if (x1 > x2 && y1 > y2)
     {
@@ -62,8 +74,8 @@ void t_layout_editor::can_insert_piece(int32_t x1, int32_t y1, int32_t x2, int32
         return;
     // The same plan the insertion makes, so that both answer alike.
     t_insertion_plan plan;
-    fits =
-        mode != 1 && plan_insertion(x1, y1, std::abs(x2 - x1), std::abs(y2 - y1), direction, mode == 2, plan);
+    fits = mode != 1 &&
+           plan_insertion(x1, y1, std::abs(x2 - x1), std::abs(y2 - y1), direction, mode == 2, only, plan);
 }
 
 bool t_layout_editor::is_first_stage_rectangle(const t_layout_waste& r) const

@@ -127,14 +127,16 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
     fn length, width;
     t_analyzer::rectangular_part_size(part, technical.rectangular, length, width);
     const t_waste_piece& waste = sheet->wastes[static_cast<std::size_t>(w)];
-    // One rectangle for the fit test and the placement.
+    // One rectangle for the fit test and the placement, into the waste the
+    // user chose, which the editor holds at the same index: with a cut of 0
+    // its corner lies on the edges of its neighbours too.
     const int32_t x1 = to_editor_units(waste.top_x);
     const int32_t y1 = to_editor_units(waste.top_y);
     const int32_t x2 = x1 + to_editor_units(length);
     const int32_t y2 = y1 + to_editor_units(width);
     bool fits = false;
     if (length.to_double() > 0 && width.to_double() > 0)
-        editor.can_insert_piece(x1, y1, x2, y2, 0, fits);
+        editor.can_insert_piece_into(w, x1, y1, x2, y2, 0, fits);
     if (!fits)
         return insert_piece_does_not_fit;
 
@@ -145,10 +147,10 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
     sheet->pieces.emplace_back();
     edited_piece = sheet->num_pieces() - 1;
     const int32_t r = parts.add_or_merge(part, sheet->quantity);
-    int32_t rectangle, first_rectangle, second_rectangle, first_cut, second_cut;
+    int32_t first_rectangle, second_rectangle, first_cut, second_cut;
     uint8_t done = 0;
-    editor.insert_piece(x1, y1, x2, y2, 0, 0, r, rectangle, first_rectangle, second_rectangle, first_cut,
-                        second_cut, done);
+    editor.insert_piece_into(w, x1, y1, x2, y2, 0, 0, r, first_rectangle, second_rectangle, first_cut,
+                             second_cut, done);
     if (done != 1)
     {
         // The fit test agreed, so this is not expected; the sheet and the

@@ -420,7 +420,11 @@ class t_tolerant_index
     }
     // The cells whose rows may equal a row at the place, each once (two
     // paths whose hashes collide lead to one).
-    template <class Self> static auto cells_near_place(Self& self, const t_index_place& place)
+    // The return type is spelled out: the callers above come first, and
+    // clang will not deduce a type from a definition it has not yet seen.
+    template <class Self>
+    static auto cells_near_place(Self& self, const t_index_place& place)
+        -> std::vector<decltype(&self.cells.begin()->second)>
     {
         std::vector<decltype(&self.cells.begin()->second)> found;
         std::vector<uint64_t> paths{root(place)}, next;

@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 
+#include "app/instance_lock.h"
 #include "app/message_sink.h"
 #include "app/startup_files.h"
 #include "app/ui_language.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/main_quil_window.h"
 #include "printing/print_commands.h"
 #include "shell/program_globals.h"
+#include "shell/show_requests.h"
 #include "texts/ui_texts.h"
 
 #include <wx/app.h>
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace
 {
@@ -51,9 +54,29 @@ std::string choose_language(wxWindow* parent)
     return chooser->chosen_language();
 }
 
+// The claim on the user folder, from the start to the end of the exit's
+// writes, and the window's answer to later starts on the folder.
+std::unique_ptr<t_instance_lock> folder_lock;
+std::unique_ptr<t_show_request_listener> show_requests;
+
+void release_folder()
+{
+    show_requests.reset();
+    folder_lock.reset();
+}
+
+// Another copy works on the folder: this start tells the user so in the
+// language the settings name, asks that copy to show its window and ends,
+// having written nothing.
+void tell_of_running_copy(const t_user_paths& paths)
+{
+    select_interface_language(configured_language(paths).c_str());
+    show_message(txt_the_program_is_already_running, "Info");
+    ask_running_copy_to_show(t_instance_lock::socket_path(paths.quillon_folder));
+}
 } // namespace
 
-void start_program(const std::vector<std::string>& arguments)
+bool start_program(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> messages;
     std::vector<std::string> notices;
@@ -77,6 +100,16 @@ void start_program(const std::vector<std::string>& arguments)
     for (const std::string& failure : create_user_folders(documents))
         messages.push_back(failure);
     user_paths = make_user_paths(documents);
+    // Before anything in the folder is read or tidied: a copy that runs on
+    // it may be writing there.
+    release_folder();
+    folder_lock = std::make_unique<t_instance_lock>(user_paths.quillon_folder);
+    if (folder_lock->state() == t_instance_lock::t_state::held_elsewhere)
+    {
+        folder_lock.reset();
+        tell_of_running_copy(user_paths);
+        return false;
+    }
     // A backup is named once, by the second it was made in, so no later save
     // would clean the temporary of one killed half-way.
     remove_stale_temporaries_of_folder(user_paths.backup_folder);
@@ -119,6 +152,10 @@ void start_program(const std::vector<std::string>& arguments)
     wxTheApp->SetTopWindow(main_window);
     main_window->Show();
     main_window->Maximize();
+    if (folder_lock->state() == t_instance_lock::t_state::held)
+        show_requests = std::make_unique<t_show_request_listener>(
+            t_instance_lock::socket_path(user_paths.quillon_folder));
+    return true;
 }
 
 int finish_program()
@@ -131,6 +168,7 @@ int finish_program()
     window_layout.reset();
     analyzer.reset();
     layout_editor.reset();
+    release_folder();
     return 1;
 }
 

@@ -11,11 +11,15 @@ class wxString;
 // Creates the program-wide objects and the per-user folders, reads the
 // settings, asks for the language on the first start, loads the stock and the
 // parts file named by the first argument, and shows the main window.
-// Messages go through the installed message sink.
-void start_program(const std::vector<std::string>& arguments);
+// Messages go through the installed message sink. False, with nothing read,
+// written or created but the folders, when another copy of the program runs
+// on the user folder: the user is told, that copy is asked to show its
+// window, and this one is to end.
+bool start_program(const std::vector<std::string>& arguments);
 
-// Saves the settings files and releases the program-wide objects; the main
-// window has closed before. Returns the toolkit's exit code, 1.
+// Saves the settings files, releases the program-wide objects and then the
+// user folder; the main window has closed before. Returns the toolkit's exit
+// code, 1.
 int finish_program();
 
 // Tells the user, in the interface's language, that the command in progress

@@ -12,8 +12,8 @@ bool t_QUIL_app::OnInit()
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i].utf8_string());
-    start_program(arguments);
-    return true;
+    // A start refused for another copy ends here, without the exit's writes.
+    return start_program(arguments);
 }
 
 int t_QUIL_app::OnExit()

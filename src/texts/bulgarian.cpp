@@ -179,6 +179,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_piece_does_not_fit, "Парчето не се побира в тази свободна област.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Този план вече е отчетен в наличността, затова не може да бъде приет отново.");
+    set_ui_text(txt_the_program_is_already_running,
+                "Програмата вече работи. Използвайте отворения прозорец.");
     set_ui_text(txt_the_project_could_not_be_saved, "Проектът не можа да бъде записан:");
     set_ui_text(txt_the_quantity_is_negative, "количеството е отрицателно");
     set_ui_text(txt_the_range_for_scrap, "Срокове за загуби");

@@ -182,6 +182,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_piece_does_not_fit, "Het stuk past niet in dit vrije gebied.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Dit plan is al geboekt, dus het kan niet opnieuw worden geaccepteerd.");
+    set_ui_text(txt_the_program_is_already_running,
+                "Het programma draait al. Gebruik het venster dat open is.");
     set_ui_text(txt_the_project_could_not_be_saved, "Het project kon niet worden opgeslagen:");
     set_ui_text(txt_the_quantity_is_negative, "de hoeveelheid is negatief");
     set_ui_text(txt_the_range_for_scrap, "Het bereik voor schroot");

@@ -179,6 +179,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_piece_does_not_fit, "Das Stück passt nicht in diesen freien Bereich.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Dieser Plan wurde bereits verbucht, daher kann er nicht erneut akzeptiert werden.");
+    set_ui_text(txt_the_program_is_already_running,
+                "Das Programm läuft bereits. Verwenden Sie das geöffnete Fenster.");
     set_ui_text(txt_the_project_could_not_be_saved, "Das Projekt konnte nicht gespeichert werden:");
     set_ui_text(txt_the_quantity_is_negative, "die Menge ist negativ");
     set_ui_text(txt_the_range_for_scrap, "Grenzwerte für Abfälle");

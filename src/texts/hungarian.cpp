@@ -175,6 +175,7 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_piece_does_not_fit, "A darab nem fér el ezen a szabad területen.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ez a terv már le van könyvelve, ezért nem fogadható el újra.");
+    set_ui_text(txt_the_program_is_already_running, "A program már fut. Használja a megnyitott ablakot.");
     set_ui_text(txt_the_project_could_not_be_saved, "A projekt nem menthető:");
     set_ui_text(txt_the_quantity_is_negative, "a mennyiség negatív");
     set_ui_text(txt_the_range_for_scrap, "határértékeket hulladék");

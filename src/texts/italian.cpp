@@ -180,6 +180,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_piece_does_not_fit, "Il pezzo non entra in quest'area libera.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Questo piano è già stato registrato, quindi non può essere accettato di nuovo.");
+    set_ui_text(txt_the_program_is_already_running,
+                "Il programma è già in esecuzione. Utilizzare la finestra aperta.");
     set_ui_text(txt_the_project_could_not_be_saved, "Non è stato possibile salvare il progetto:");
     set_ui_text(txt_the_quantity_is_negative, "la quantità è negativa");
     set_ui_text(txt_the_range_for_scrap, "Limiti per gli scarti");

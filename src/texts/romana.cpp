@@ -181,6 +181,7 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_piece_does_not_fit, "Piesa nu încape în această zonă liberă.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Acest plan a fost deja înregistrat, așa că nu poate fi acceptat din nou.");
+    set_ui_text(txt_the_program_is_already_running, "Programul rulează deja. Folosiți fereastra deschisă.");
     set_ui_text(txt_the_project_could_not_be_saved, "Proiectul nu a putut fi salvat:");
     set_ui_text(txt_the_quantity_is_negative, "cantitatea este negativă");
     set_ui_text(txt_the_range_for_scrap, "Intervalul pentru resturi");

@@ -176,6 +176,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_piece_does_not_fit, "Biten får inte plats i detta lediga område.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Denna plan är redan bokförd, så den kan inte godkännas igen.");
+    set_ui_text(txt_the_program_is_already_running, "Programmet körs redan. Använd fönstret som är öppet.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektet kunde inte sparas:");
     set_ui_text(txt_the_quantity_is_negative, "kvantiteten är negativ");
     set_ui_text(txt_the_range_for_scrap, "Intervallet för avfall");

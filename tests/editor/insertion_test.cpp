@@ -342,3 +342,84 @@ TEST(insertion, staged_mode_takes_only_whole_strips)
     ASSERT_EQ(done, 1);
     EXPECT_EQ(cuts_of(c)[first_cut], (line{0, 154, 300, 154, 4}));
 }
+
+// A cut of 0 leaves neighbouring free rectangles sharing edges, so a
+// rectangle's corner also lies on its neighbours' edges. Named, the
+// rectangle alone takes the piece, or the piece is refused with nothing
+// changed, even where a neighbour holding the corner would take it.
+//
+//   x 0      450    700    900    1150  1350       1650 1830
+//  y 0 +------+-------------------------------------+----+
+//      |      |            piece                    | W1 |
+//  150 |      +------+------+------+----------------+----+
+//      |      |      |      |      |                     |
+//  450 +------+------+  W3  +------+         W5          |
+//      |      |  W2  |      |  W4  |                     |
+//  815 |      |      |      |      +-----+---------------+
+//  900 +------+      |      |      |     |     W6        |
+//  915 | W0   |      |      |      |     |               |
+//      +------+------+------+------+-----+---------------+
+TEST(insertion, a_named_free_rectangle_takes_the_piece_at_its_corner_or_nobody_does)
+{
+    sheet_fixture s;
+    s.length = 1830;
+    s.width = 915;
+    s.kerf = 0;
+    s.pieces = {{0, 0, 450, 450},     {0, 450, 450, 900},    {450, 0, 1650, 150},
+                {450, 150, 700, 450}, {900, 150, 1150, 450}, {1150, 815, 1350, 915}};
+    s.cuts = {{450, 0, 450, 915, 0},    {0, 450, 450, 450, 0},     {0, 900, 450, 900, 0},
+              {450, 150, 1830, 150, 0}, {1650, 0, 1650, 150, 0},   {700, 150, 700, 915, 0},
+              {450, 450, 700, 450, 0},  {900, 150, 900, 915, 0},   {1150, 150, 1150, 915, 0},
+              {900, 450, 1150, 450, 0}, {1150, 815, 1830, 815, 0}, {1350, 815, 1350, 915, 0}};
+    s.wastes = {{0, 900, 450, 915},    {1650, 0, 1830, 150},   {450, 450, 700, 915},  {700, 150, 900, 915},
+                {900, 450, 1150, 915}, {1150, 150, 1830, 815}, {1350, 815, 1830, 915}};
+    struct named_case
+    {
+        const char* name;
+        int32_t rectangle;
+        int32_t x;
+        int32_t y;
+        int32_t length;
+        int32_t width;
+        bool done; // placed at (x, y) when done
+    };
+    const named_case cases[] = {
+        {"W3, apart from its neighbours' corners", 3, 700, 150, 150, 100, true},
+        {"W4, whose corner lies on W3's right edge", 4, 900, 450, 150, 100, true},
+        {"W4 filled whole", 4, 900, 450, 250, 465, true},
+        {"W6, whose corner lies on W5's bottom edge", 6, 1350, 815, 150, 100, true},
+        {"W0 filled whole", 0, 0, 900, 450, 15, true},
+        {"W1", 1, 1650, 0, 180, 150, true},
+        {"W2", 2, 450, 450, 150, 100, true},
+        {"W5", 5, 1150, 150, 150, 100, true},
+        {"W6 too short for a piece that W5 would take", 6, 1350, 815, 500, 50, false},
+        {"W4 too narrow", 4, 900, 450, 260, 100, false},
+        {"a corner outside the named rectangle", 4, 700, 150, 150, 100, false},
+        {"no such rectangle", 7, 900, 450, 10, 10, false},
+        {"a negative index", -1, 900, 450, 10, 10, false},
+    };
+    for (const named_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        t_layout_editor e;
+        load(e, s);
+        ASSERT_TRUE(layout_faults(e).empty());
+        const int32_t x2 = c.x + c.length, y2 = c.y + c.width;
+        bool fits = !c.done;
+        e.can_insert_piece_into(c.rectangle, c.x, c.y, x2, y2, 0, fits);
+        EXPECT_EQ(fits, c.done);
+        const t_sheet_layout before = *e.get_layout();
+        int32_t first_rect, second_rect, first_cut, second_cut;
+        uint8_t done = 0;
+        e.insert_piece_into(c.rectangle, c.x, c.y, x2, y2, 0, 0, 1, first_rect, second_rect, first_cut,
+                            second_cut, done);
+        EXPECT_EQ(done, c.done ? 1 : 0);
+        if (!c.done)
+        {
+            EXPECT_TRUE(same_layout(before, *e.get_layout()));
+            continue;
+        }
+        EXPECT_EQ(pieces_of(e).back(), (box{c.x, c.y, x2, y2}));
+        EXPECT_EQ(layout_faults(e), std::vector<std::string>{});
+    }
+}

@@ -7,12 +7,14 @@
 #include "../support/run_check/trimmed_sheet_plan.h"
 #include "editor/layout_editor.h"
 #include "editor/sheet_bridge.h"
+#include "model/project_file.h"
 #include "run/analyzer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -838,6 +840,77 @@ TEST(sheet_bridge, moves_and_insertions_keep_clear_of_the_trims)
                   c.placed);
         EXPECT_EQ(sheet_faults(s, useful), "");
         EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
+        EXPECT_EQ(plan.plan_faults(), "");
+    }
+}
+
+// A plan read from a saved project with a cut of 0: on its second sheet
+// (1830 x 915, "Offcut") the offcuts share edges, so an offcut's corner also
+// lies on a neighbour's edge. Each insertion goes into the offcut chosen, at
+// its corner, or is refused with nothing changed; the repro of a piece put
+// into the neighbour (700,150)-(900,915) instead of (900,450)-(1150,915) is
+// the fifth.
+TEST(sheet_bridge, an_inserted_piece_goes_into_the_chosen_offcut_whose_corner_its_neighbours_share)
+{
+    const auto lay = [](t_analyzer& a)
+    {
+        const char* root = std::getenv("QUIL_TEST_DATA");
+        t_project_content content;
+        content.parts = a.parts.get();
+        content.stock = a.stock.get();
+        content.technical = a.technical_parameters.get();
+        content.result_sheets = &a.result_sheets;
+        t_project_load_choice choice;
+        choice.parts = choice.stock = choice.technical = choice.rectangular_results = true;
+        const t_file_result loaded = load_project_file(std::string(root ? root : "tests/data") +
+                                                           "/editor/two_wastes_sharing_an_edge.xml",
+                                                       content, choice);
+        ASSERT_TRUE(loaded) << loaded.message;
+        // A saved plan names no piece's part row; the labels, one per row
+        // here, link them, so that the plan checker sees the demand.
+        for (t_result_sheet& sheet : a.result_sheets)
+            for (t_placed_piece& piece : sheet.pieces)
+                for (int row = 0; row < a.parts->count(); ++row)
+                    if (a.parts->rows[static_cast<std::size_t>(row)].label.equals(piece.label))
+                        piece.demand_index = row;
+        a.compute_sheet_statistics();
+    };
+    const planned loaded(lay);
+    ASSERT_EQ(loaded.analyzer.result_sheets.size(), 2u);
+    const t_result_sheet& offcut = loaded.analyzer.result_sheets[1];
+    ASSERT_STREQ(offcut.board.label.c_str(), "Offcut");
+    ASSERT_EQ(offcut.num_wastes(), 7);
+    for (int w = 0; w < offcut.num_wastes(); ++w)
+    {
+        const t_waste_piece& waste = offcut.wastes[static_cast<std::size_t>(w)];
+        SCOPED_TRACE("offcut " + text_of(waste.top_x) + ',' + text_of(waste.top_y) + ' ' +
+                     text_of(waste.length) + 'x' + text_of(waste.width));
+        planned plan(lay);
+        plan.show(1);
+        t_analyzer& a = plan.analyzer;
+        t_result_sheet& s = plan.sheet();
+        const std::string sheet = sheet_text(s), demand = demand_text(*a.parts);
+        const std::string totals = totals_text(a.sheet_material_totals);
+        plan.state.selected_waste_index = w;
+        t_part part = sized_part("150", "100");
+        int32_t row = -1;
+        const int32_t result = plan.bridge->insert_piece_into_sheet(part, row);
+        const bool takes =
+            fn::greater_or_equal(waste.length, part.length) && fn::greater_or_equal(waste.width, part.width);
+        if (!takes)
+        {
+            EXPECT_EQ(result, insert_piece_does_not_fit);
+            EXPECT_EQ(sheet_text(s), sheet);
+            EXPECT_EQ(demand_text(*a.parts), demand);
+            EXPECT_EQ(totals_text(a.sheet_material_totals), totals);
+            continue;
+        }
+        ASSERT_EQ(result, insert_piece_done);
+        const t_placed_piece& p = s.pieces.back();
+        EXPECT_EQ(text_of(p.top_x) + ',' + text_of(p.top_y) + ' ' + text_of(p.length) + 'x' +
+                      text_of(p.width),
+                  text_of(waste.top_x) + ',' + text_of(waste.top_y) + " 150x100");
+        EXPECT_EQ(sheet_faults(s, a.technical_parameters->rectangular.minimal_useful_size), "");
         EXPECT_EQ(plan.plan_faults(), "");
     }
 }

@@ -544,7 +544,8 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
                                      std::strcmp(s.name, "txt_other_statistics") == 0 ||
                                      std::strcmp(s.name, "txt_close_without_saving_the_stock") == 0 ||
                                      std::strcmp(s.name, "txt_close_without_a_backup_of_the_stock") == 0 ||
-                                     std::strcmp(s.name, "txt_the_command_could_not_be_finished") == 0;
+                                     std::strcmp(s.name, "txt_the_command_could_not_be_finished") == 0 ||
+                                     std::strcmp(s.name, "txt_the_program_is_already_running") == 0;
         if (!may_have_blanks)
         {
             EXPECT_EQ(without_places(s.buffer).find(' '), std::string::npos) << s.name;

@@ -1,0 +1,52 @@
+#pragma once
+// One copy of the program per user folder. Each copy writes the stock and the
+// settings from what it holds, so of two copies on one folder the one closed
+// last would silently undo what the other had saved.
+//
+// The claim is an exclusive lock (flock) on a file in the folder, which the
+// kernel lets go of when the process ends, however it ends: a crash or a kill
+// leaves nothing that blocks the next start. A lock file that names a process
+// would, once another process had been given that number.
+//
+// A later start asks the copy that holds the folder to show its window by
+// connecting to a socket beside the lock, which only its owner may reach. The
+// connection is the whole request: nothing is read from it, so nothing that
+// connects can make the running copy do anything else.
+
+#include <string>
+
+class t_instance_lock
+{
+  public:
+    enum class t_state
+    {
+        // This copy holds the folder until the lock is destroyed.
+        held,
+        // Another copy holds it.
+        held_elsewhere,
+        // The folder takes no lock (missing, read-only, or a file system
+        // without locks): nothing can be told, and the start goes on.
+        unavailable
+    };
+
+    explicit t_instance_lock(const std::string& folder);
+    ~t_instance_lock();
+    t_instance_lock(const t_instance_lock&) = delete;
+    t_instance_lock& operator=(const t_instance_lock&) = delete;
+
+    t_state state() const { return current; }
+
+    // The files in the folder: the lock and the socket of the requests to
+    // show the window.
+    static std::string lock_path(const std::string& folder);
+    static std::string socket_path(const std::string& folder);
+
+  private:
+    int descriptor = -1;
+    t_state current = t_state::unavailable;
+};
+
+// Asks the copy listening on the socket to show its window; false when none
+// took the request (no copy listens, or the path is too long for a socket).
+// Never waits on the other copy.
+bool ask_running_copy_to_show(const std::string& socket_path);
