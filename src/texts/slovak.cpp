@@ -157,10 +157,17 @@ void fill_ui_texts_slovak()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Súbor obsahuje viac kusov alebo listov, než koľko prijme jedna optimalizácia; nič sa nenačítalo");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Súbor obsahuje viac prvkov %1, než koľko prijme program; nič sa nenačítalo");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Súbor obsahuje viac riadkov, než koľko prijme jeden zoznam; nič sa nenačítalo");
     set_ui_text(txt_the_fractional_values_must_be, "Zlomkové hodnoty musia byť zaokrúhlené na:");
     set_ui_text(txt_the_left_and_right_margins, "Ľavý a pravý okraj nenechávajú miesto pre štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Dĺžka rezu");
     set_ui_text(txt_the_line_is_longer_than, "riadok je dlhší než %1 znakov");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: zoznam by mal viac ako %2 riadkov, viac, než koľko prijme jeho súbor; nič sa nezmenilo.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Okraj štítka nenecháva miesto pre jeho text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Číslo je príliš veľké alebo má príliš veľa číslic za desatinnou čiarkou!");
@@ -181,6 +188,9 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_setting_is_negative, "nastavenie je záporné alebo nie je číslo");
     set_ui_text(txt_the_sheets_stay_grouped, "Dosky zostávajú zoskupené: jednotlivo by obsahovali viac ako "
                                              "%1 dielcov, viac, než vytvorí jedna optimalizácia.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Dosky zostávajú zoskupené: jednotlivo by obsahovali viac ako %1 rezov alebo zvyškov, viac, "
+                "než koľko prijme súbor projektu.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory, "Dosky zostávajú zoskupené: jednotlivo by ich dielce, "
                                                        "rezy, zvyšky a texty zabrali viac ako %1 MB pamäte.");
     set_ui_text(txt_the_size_is_negative, "rozmer je záporný");

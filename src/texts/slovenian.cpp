@@ -155,10 +155,16 @@ void fill_ui_texts_slovenian()
                 "Datoteka %1 ni datoteka kosov (%2 ali %3); nič ni bilo naloženo.");
     set_ui_text(txt_the_file_holds_more_units, "Datoteka vsebuje več kosov ali listov, kot jih lahko sprejme "
                                                "ena optimizacija; nič ni bilo naloženo");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Datoteka vsebuje več elementov %1, kot jih lahko sprejme program; nič ni bilo naloženo");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Datoteka vsebuje več vrstic, kot jih lahko sprejme en seznam; nič ni bilo naloženo");
     set_ui_text(txt_the_fractional_values_must_be, "Ulomki morajo biti zaokroženi na:");
     set_ui_text(txt_the_left_and_right_margins, "Levi in desni rob ne puščata prostora za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Dolžina reza");
     set_ui_text(txt_the_line_is_longer_than, "vrstica je daljša od %1 znakov");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: seznam bi imel več kot %2 vrstic, več, kot jih lahko "
+                                                   "sprejme njegova datoteka; nič ni bilo spremenjeno.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Rob oznake ne pušča prostora za njeno besedilo.");
     set_ui_text(txt_the_number_is_too_big,
                 "Število je preveliko ali ima preveč števk za decimalnim ločilom!");
@@ -178,6 +184,9 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_setting_is_negative, "nastavitev je negativna ali ni število");
     set_ui_text(txt_the_sheets_stay_grouped, "Plošče ostanejo združene: posamično bi vsebovale več kot %1 "
                                              "kosov, več, kot jih da ena optimizacija.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Plošče ostanejo združene: posamično bi vsebovale več kot %1 rezov ali ostankov, več, kot "
+                "jih lahko sprejme datoteka projekta.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Plošče ostanejo združene: posamično bi njihovi kosi, rezi, ostanki in besedila zasedli več "
                 "kot %1 MB pomnilnika.");
