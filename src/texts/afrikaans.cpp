@@ -187,6 +187,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_piece_does_not_fit, "Die stuk pas nie in hierdie vrye area nie.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Hierdie plan is reeds geboek, dus kan dit nie weer aanvaar word nie.");
+    set_ui_text(txt_the_plan_would_hold_more, "Die plan sou meer stukke, snitte of afsnysels bevat as wat 'n "
+                                              "projeklêer kan neem; niks is ingevoeg nie.");
     set_ui_text(txt_the_project_could_not_be_saved, "Die projek kon nie gestoor word nie:");
     set_ui_text(txt_the_quantity_is_negative, "die hoeveelheid is negatief");
     set_ui_text(txt_the_range_for_scrap, "perke vir afva");

@@ -184,6 +184,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_piece_does_not_fit, "Pjesa nuk futet në këtë zonë të lirë.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ky plan është regjistruar tashmë, prandaj nuk mund të pranohet përsëri.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plani do të mbante më shumë copë, prerje ose mbetje sesa mund "
+                                              "të marrë një skedar projekti; asgjë nuk u fut.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekti nuk u ruajt dot:");
     set_ui_text(txt_the_quantity_is_negative, "sasia është negative");
     set_ui_text(txt_the_range_for_scrap, "Kufijtë për mbetjet");

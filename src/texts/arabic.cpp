@@ -178,6 +178,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_piece_does_not_fit, "القطعة لا تتسع في هذه المساحة الحرة.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "تم خصم هذه الخطة من المخزون بالفعل، لذلك لا يمكن قبولها مرة أخرى.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "ستحمل الخطة قطعًا أو قصّات أو بقايا أكثر مما يستطيع ملف المشروع أن يأخذ؛ لم يُدرج شيء.");
     set_ui_text(txt_the_project_could_not_be_saved, "تعذر حفظ المشروع:");
     set_ui_text(txt_the_quantity_is_negative, "الكمية سالبة");
     set_ui_text(txt_the_range_for_scrap, "نطاق الفضلات");

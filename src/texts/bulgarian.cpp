@@ -185,6 +185,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_piece_does_not_fit, "Парчето не се побира в тази свободна област.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Този план вече е отчетен в наличността, затова не може да бъде приет отново.");
+    set_ui_text(txt_the_plan_would_hold_more, "Планът би съдържал повече части, разрези или остатъци, "
+                                              "отколкото файл на проект може да поеме; нищо не е вмъкнато.");
     set_ui_text(txt_the_project_could_not_be_saved, "Проектът не можа да бъде записан:");
     set_ui_text(txt_the_quantity_is_negative, "количеството е отрицателно");
     set_ui_text(txt_the_range_for_scrap, "Срокове за загуби");

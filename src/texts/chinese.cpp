@@ -167,6 +167,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_parts_were_not_saved, "零件未保存：%1 既不是 %2 文件，也不是 %3 文件。");
     set_ui_text(txt_the_piece_does_not_fit, "该件放不进这个空白区域。");
     set_ui_text(txt_the_plan_is_booked_already, "此方案已从库存中扣除，因此无法再次接受。");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "方案将包含超出项目文件所能容纳数量的工件、切割线或余料；未插入任何内容。");
     set_ui_text(txt_the_project_could_not_be_saved, "无法保存项目：");
     set_ui_text(txt_the_quantity_is_negative, "数量为负数");
     set_ui_text(txt_the_range_for_scrap, "余料范围");

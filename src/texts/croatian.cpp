@@ -178,6 +178,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_piece_does_not_fit, "Komad ne stane u ovo slobodno područje.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ovaj plan je već knjižen, pa ga nije moguće ponovno prihvatiti.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plan bi sadržavao više komada, rezova ili ostataka nego što "
+                                              "datoteka projekta može primiti; ništa nije umetnuto.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekt nije moguće spremiti:");
     set_ui_text(txt_the_quantity_is_negative, "količina je negativna");
     set_ui_text(txt_the_range_for_scrap, "Rokovi za otpad");

@@ -182,6 +182,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_piece_does_not_fit, "Kus se do této volné plochy nevejde.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Tento plán již byl zaúčtován, proto jej nelze přijmout znovu.");
+    set_ui_text(
+        txt_the_plan_would_hold_more,
+        "Plán by obsahoval více dílů, řezů nebo zbytků, než pojme soubor projektu; nic nebylo vloženo.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekt nelze uložit:");
     set_ui_text(txt_the_quantity_is_negative, "množství je záporné");
     set_ui_text(txt_the_range_for_scrap, "limity pro vypouštění odpadních");

@@ -182,6 +182,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_piece_does_not_fit, "Stykket passer ikke ind i dette frie område.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Denne plan er allerede bogført, så den kan ikke accepteres igen.");
+    set_ui_text(
+        txt_the_plan_would_hold_more,
+        "Planen ville rumme flere emner, snit eller rester, end en projektfil kan tage; intet blev indsat.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektet kunne ikke gemmes:");
     set_ui_text(txt_the_quantity_is_negative, "antallet er negativt");
     set_ui_text(txt_the_range_for_scrap, "Området for skrot");

@@ -188,6 +188,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_piece_does_not_fit, "Het stuk past niet in dit vrije gebied.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Dit plan is al geboekt, dus het kan niet opnieuw worden geaccepteerd.");
+    set_ui_text(txt_the_plan_would_hold_more, "Het plan zou meer stukken, zaagsneden of reststukken bevatten "
+                                              "dan een projectbestand kan verwerken; er is niets ingevoegd.");
     set_ui_text(txt_the_project_could_not_be_saved, "Het project kon niet worden opgeslagen:");
     set_ui_text(txt_the_quantity_is_negative, "de hoeveelheid is negatief");
     set_ui_text(txt_the_range_for_scrap, "Het bereik voor schroot");

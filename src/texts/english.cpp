@@ -181,6 +181,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_piece_does_not_fit, "The piece does not fit into this free area.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "This plan has already been booked, so it cannot be accepted again.");
+    set_ui_text(txt_the_plan_would_hold_more, "The plan would hold more pieces, cuts or offcuts than a "
+                                              "project file can take; nothing was inserted.");
     set_ui_text(txt_the_project_could_not_be_saved, "The project could not be saved:");
     set_ui_text(txt_the_quantity_is_negative, "the quantity is negative");
     set_ui_text(txt_the_range_for_scrap, "The range for scrap");

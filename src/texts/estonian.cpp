@@ -181,6 +181,9 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_piece_does_not_fit, "Tükk ei mahu sellele vabale alale.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "See plaan on juba kirjendatud, seega ei saa seda uuesti vastu võtta.");
+    set_ui_text(
+        txt_the_plan_would_hold_more,
+        "Plaanis oleks rohkem detaile, lõikeid või jääke, kui projektifail suudab võtta; midagi ei lisatud.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekti ei õnnestunud salvestada:");
     set_ui_text(txt_the_quantity_is_negative, "kogus on negatiivne");
     set_ui_text(txt_the_range_for_scrap, "piirangud jäätmete");

@@ -184,6 +184,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_piece_does_not_fit, "Kappale ei mahdu tälle vapaalle alueelle.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Tämä suunnitelma on jo kirjattu, joten sitä ei voi hyväksyä uudelleen.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Suunnitelmassa olisi enemmän kappaleita, sahauksia tai hukkapaloja kuin projektitiedosto "
+                "voi ottaa; mitään ei lisätty.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektia ei voitu tallentaa:");
     set_ui_text(txt_the_quantity_is_negative, "määrä on negatiivinen");
     set_ui_text(txt_the_range_for_scrap, "raja jätteiden");

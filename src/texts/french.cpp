@@ -190,6 +190,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_piece_does_not_fit, "La pièce n'entre pas dans cette zone libre.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ce plan a déjà été comptabilisé, il ne peut donc pas être accepté de nouveau.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Le plan contiendrait plus de pièces, de coupes ou de chutes qu'un fichier de projet ne peut "
+                "en prendre ; rien n'a été inséré.");
     set_ui_text(txt_the_project_could_not_be_saved, "Le projet n'a pas pu être enregistré :");
     set_ui_text(txt_the_quantity_is_negative, "la quantité est négative");
     set_ui_text(txt_the_range_for_scrap, "Contraintes pour les déchets");

@@ -186,6 +186,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_piece_does_not_fit, "Das Stück passt nicht in diesen freien Bereich.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Dieser Plan wurde bereits verbucht, daher kann er nicht erneut akzeptiert werden.");
+    set_ui_text(txt_the_plan_would_hold_more, "Der Plan enthielte mehr Teile, Schnitte oder Reststücke, als "
+                                              "eine Projektdatei aufnehmen kann; nichts wurde eingefügt.");
     set_ui_text(txt_the_project_could_not_be_saved, "Das Projekt konnte nicht gespeichert werden:");
     set_ui_text(txt_the_quantity_is_negative, "die Menge ist negativ");
     set_ui_text(txt_the_range_for_scrap, "Grenzwerte für Abfälle");

@@ -191,6 +191,9 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_piece_does_not_fit, "Το κομμάτι δεν χωράει σε αυτή την ελεύθερη περιοχή.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Αυτό το σχέδιο έχει ήδη καταχωριστεί, επομένως δεν μπορεί να γίνει αποδεκτό ξανά.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Το σχέδιο θα περιείχε περισσότερα κομμάτια, τομές ή υπολείμματα από όσα δέχεται ένα αρχείο "
+                "έργου· δεν εισήχθη τίποτα.");
     set_ui_text(txt_the_project_could_not_be_saved, "Το σχέδιο δεν αποθηκεύτηκε:");
     set_ui_text(txt_the_quantity_is_negative, "η ποσότητα είναι αρνητική");
     set_ui_text(txt_the_range_for_scrap, "όρια της φύρας");

@@ -177,6 +177,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_piece_does_not_fit, "टुकड़ा इस खाली जगह में नहीं समाता।");
     set_ui_text(txt_the_plan_is_booked_already,
                 "यह योजना पहले ही भण्डार में दर्ज की जा चुकी है, इसलिए इसे फिर से स्वीकार नहीं किया जा सकता।");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "योजना में प्रोजेक्ट फ़ाइल की क्षमता से अधिक टुकड़े, कट या बचे टुकड़े होंगे; कुछ नहीं डाला गया।");
     set_ui_text(txt_the_project_could_not_be_saved, "परियोजना सहेजी नहीं जा सकी:");
     set_ui_text(txt_the_quantity_is_negative, "मात्रा ऋणात्मक है");
     set_ui_text(txt_the_range_for_scrap, "स्क्रैप के लिए सीमा");

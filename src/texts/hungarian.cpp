@@ -182,6 +182,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_piece_does_not_fit, "A darab nem fér el ezen a szabad területen.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ez a terv már le van könyvelve, ezért nem fogadható el újra.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "A terv több darabot, vágást vagy maradékot tartalmazna, mint amennyit egy projektfájl "
+                "fogadni tud; semmi sem lett beszúrva.");
     set_ui_text(txt_the_project_could_not_be_saved, "A projekt nem menthető:");
     set_ui_text(txt_the_quantity_is_negative, "a mennyiség negatív");
     set_ui_text(txt_the_range_for_scrap, "határértékeket hulladék");

@@ -184,6 +184,9 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_piece_does_not_fit, "Potongan tidak muat di area kosong ini.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Rencana ini sudah dibukukan, sehingga tidak dapat diterima lagi.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Rencana akan memuat lebih banyak potongan, potongan gergaji, atau sisa daripada yang dapat "
+                "diterima berkas proyek; tidak ada yang disisipkan.");
     set_ui_text(txt_the_project_could_not_be_saved, "Proyek tidak dapat disimpan:");
     set_ui_text(txt_the_quantity_is_negative, "kuantitas negatif");
     set_ui_text(txt_the_range_for_scrap, "Rentang untuk memo");

@@ -188,6 +188,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_piece_does_not_fit, "Il pezzo non entra in quest'area libera.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Questo piano è già stato registrato, quindi non può essere accettato di nuovo.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Il piano conterrebbe più pezzi, tagli o ritagli di quanti un file di progetto ne possa "
+                "accettare; non è stato inserito nulla.");
     set_ui_text(txt_the_project_could_not_be_saved, "Non è stato possibile salvare il progetto:");
     set_ui_text(txt_the_quantity_is_negative, "la quantità è negativa");
     set_ui_text(txt_the_range_for_scrap, "Limiti per gli scarti");

@@ -179,6 +179,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_piece_does_not_fit, "조각이 이 빈 영역에 들어가지 않습니다.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "이 계획은 이미 재고에 반영되었으므로 다시 수락할 수 없습니다.");
+    set_ui_text(txt_the_plan_would_hold_more, "계획에 프로젝트 파일이 담을 수 있는 것보다 많은 조각, 절단선 "
+                                              "또는 잔재가 생깁니다. 아무것도 넣지 않았습니다.");
     set_ui_text(txt_the_project_could_not_be_saved, "프로젝트를 저장할 수 없습니다:");
     set_ui_text(txt_the_quantity_is_negative, "수량이 음수입니다");
     set_ui_text(txt_the_range_for_scrap, "스크랩의 범위");

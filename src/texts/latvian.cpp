@@ -184,6 +184,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_piece_does_not_fit, "Gabals neietilpst šajā brīvajā laukumā.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Šis plāns jau ir iegrāmatots, tāpēc to nevar pieņemt vēlreiz.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plānā būtu vairāk detaļu, griezumu vai atlikumu, nekā "
+                                              "projekta fails var pieņemt; nekas netika ievietots.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektu nevarēja saglabāt:");
     set_ui_text(txt_the_quantity_is_negative, "daudzums ir negatīvs");
     set_ui_text(txt_the_range_for_scrap, "ierobežojumi atkritumiem");

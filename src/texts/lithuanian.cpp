@@ -183,6 +183,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_piece_does_not_fit, "Gabalas netelpa į šią laisvą sritį.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Šis planas jau įtrauktas į apskaitą, todėl jo negalima priimti dar kartą.");
+    set_ui_text(
+        txt_the_plan_would_hold_more,
+        "Plane būtų daugiau detalių, pjūvių ar atraižų, nei gali priimti projekto failas; niekas neįterpta.");
     set_ui_text(txt_the_project_could_not_be_saved, "Nepavyko išsaugoti projekto:");
     set_ui_text(txt_the_quantity_is_negative, "kiekis neigiamas");
     set_ui_text(txt_the_range_for_scrap, "Atliekų diapazonas");

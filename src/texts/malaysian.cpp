@@ -184,6 +184,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_piece_does_not_fit, "Kepingan tidak muat dalam kawasan kosong ini.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Pelan ini telah pun dibukukan, jadi pelan ini tidak boleh diterima lagi.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Pelan akan memuatkan lebih banyak kepingan, potongan atau sisa daripada yang boleh diterima "
+                "oleh fail projek; tiada apa-apa disisipkan.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projek tidak dapat disimpan:");
     set_ui_text(txt_the_quantity_is_negative, "kuantiti adalah negatif");
     set_ui_text(txt_the_range_for_scrap, "Julat untuk skrap");

@@ -184,6 +184,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_piece_does_not_fit, "Brikken får ikke plass i dette ledige området.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Denne planen er allerede bokført, så den kan ikke godtas igjen.");
+    set_ui_text(txt_the_plan_would_hold_more, "Planen ville inneholde flere deler, snitt eller restbiter enn "
+                                              "en prosjektfil kan ta; ingenting ble satt inn.");
     set_ui_text(txt_the_project_could_not_be_saved, "Prosjektet kunne ikke lagres:");
     set_ui_text(txt_the_quantity_is_negative, "antallet er negativt");
     set_ui_text(txt_the_range_for_scrap, "Område for avfall");

@@ -182,6 +182,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_piece_does_not_fit, "Element nie mieści się w tym wolnym obszarze.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ten plan został już zaksięgowany, więc nie można go ponownie zaakceptować.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plan zawierałby więcej elementów, cięć lub odpadów, niż może "
+                                              "przyjąć plik projektu; nic nie zostało wstawione.");
     set_ui_text(txt_the_project_could_not_be_saved, "Nie udało się zapisać projektu:");
     set_ui_text(txt_the_quantity_is_negative, "ilość jest ujemna");
     set_ui_text(txt_the_range_for_scrap, "Limity dla odpadów");

@@ -187,6 +187,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_piece_does_not_fit, "A peça não cabe nesta área livre.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Este plano já foi registado, por isso não pode ser aceite novamente.");
+    set_ui_text(txt_the_plan_would_hold_more, "O plano conteria mais peças, cortes ou sobras do que um "
+                                              "ficheiro de projeto pode receber; nada foi inserido.");
     set_ui_text(txt_the_project_could_not_be_saved, "Não foi possível guardar o projeto:");
     set_ui_text(txt_the_quantity_is_negative, "a quantidade é negativa");
     set_ui_text(txt_the_range_for_scrap, "O intervalo para a sucata");

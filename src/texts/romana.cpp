@@ -188,6 +188,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_piece_does_not_fit, "Piesa nu încape în această zonă liberă.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Acest plan a fost deja înregistrat, așa că nu poate fi acceptat din nou.");
+    set_ui_text(txt_the_plan_would_hold_more, "Planul ar conține mai multe piese, tăieturi sau resturi decât "
+                                              "poate primi un fișier de proiect; nu s-a inserat nimic.");
     set_ui_text(txt_the_project_could_not_be_saved, "Proiectul nu a putut fi salvat:");
     set_ui_text(txt_the_quantity_is_negative, "cantitatea este negativă");
     set_ui_text(txt_the_range_for_scrap, "Intervalul pentru resturi");

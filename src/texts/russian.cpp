@@ -182,6 +182,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_piece_does_not_fit, "Деталь не помещается в эту свободную область.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Этот план уже проведён, поэтому его нельзя принять повторно.");
+    set_ui_text(txt_the_plan_would_hold_more, "План содержал бы больше деталей, резов или остатков, чем "
+                                              "может принять файл проекта; ничего не вставлено.");
     set_ui_text(txt_the_project_could_not_be_saved, "Проект не удалось сохранить:");
     set_ui_text(txt_the_quantity_is_negative, "количество отрицательно");
     set_ui_text(txt_the_range_for_scrap, "Диапазон для остатков");

@@ -182,6 +182,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_piece_does_not_fit, "Kus sa do tejto voľnej plochy nezmestí.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Tento plán už bol zaúčtovaný, preto ho nemožno prijať znova.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plán by obsahoval viac dielcov, rezov alebo zvyškov, než "
+                                              "koľko prijme súbor projektu; nič sa nevložilo.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekt nemožno uložiť:");
     set_ui_text(txt_the_quantity_is_negative, "množstvo je záporné");
     set_ui_text(txt_the_range_for_scrap, "Rozsah pre odpad");

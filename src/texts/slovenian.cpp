@@ -178,6 +178,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_parts_were_not_saved, "Kosi niso bili shranjeni: %1 ni niti datoteka %2 niti %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Kos ne gre v to prosto območje.");
     set_ui_text(txt_the_plan_is_booked_already, "Ta načrt je že knjižen, zato ga ni mogoče znova sprejeti.");
+    set_ui_text(txt_the_plan_would_hold_more, "Načrt bi vseboval več kosov, rezov ali ostankov, kot jih "
+                                              "lahko sprejme datoteka projekta; nič ni bilo vstavljeno.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekta ni bilo mogoče shraniti:");
     set_ui_text(txt_the_quantity_is_negative, "količina je negativna");
     set_ui_text(txt_the_range_for_scrap, "Obseg za odpadke");

@@ -185,6 +185,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_piece_does_not_fit, "La pieza no cabe en esta zona libre.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Este plan ya se ha registrado, por lo que no se puede aceptar de nuevo.");
+    set_ui_text(txt_the_plan_would_hold_more, "El plan tendría más piezas, cortes o retales de los que "
+                                              "admite un archivo de proyecto; no se ha insertado nada.");
     set_ui_text(txt_the_project_could_not_be_saved, "No se pudo guardar el proyecto:");
     set_ui_text(txt_the_quantity_is_negative, "la cantidad es negativa");
     set_ui_text(txt_the_range_for_scrap, "El rango para la chatarra");

@@ -182,6 +182,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_piece_does_not_fit, "Biten får inte plats i detta lediga område.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Denna plan är redan bokförd, så den kan inte godkännas igen.");
+    set_ui_text(txt_the_plan_would_hold_more, "Planen skulle rymma fler delar, snitt eller spillbitar än en "
+                                              "projektfil kan ta emot; ingenting infogades.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektet kunde inte sparas:");
     set_ui_text(txt_the_quantity_is_negative, "kvantiteten är negativ");
     set_ui_text(txt_the_range_for_scrap, "Intervallet för avfall");

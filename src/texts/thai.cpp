@@ -171,6 +171,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_parts_were_not_saved, "ไม่ได้บันทึกชิ้น: %1 ไม่ใช่ไฟล์ %2 หรือ %3");
     set_ui_text(txt_the_piece_does_not_fit, "ชิ้นไม่พอดีกับพื้นที่ว่างนี้");
     set_ui_text(txt_the_plan_is_booked_already, "แผนนี้ถูกตัดยอดจากคลังสินค้าแล้วจึงไม่สามารถยอมรับซ้ำได้");
+    set_ui_text(txt_the_plan_would_hold_more, "แผนจะมีชิ้นงานรอยตัดหรือเศษมากกว่าที่ไฟล์โปรเจกต์รับได้จึงไม่ได้แทรกสิ่งใด");
     set_ui_text(txt_the_project_could_not_be_saved, "ไม่สามารถบันทึกโครงการได้:");
     set_ui_text(txt_the_quantity_is_negative, "ปริมาณติดลบ");
     set_ui_text(txt_the_range_for_scrap, "ช่วงขนาดของเศษ");

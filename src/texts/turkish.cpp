@@ -180,6 +180,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_piece_does_not_fit, "Parça bu boş alana sığmıyor.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Bu plan zaten kaydedildi, bu nedenle yeniden kabul edilemez.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plan, bir proje dosyasının alabileceğinden daha fazla parça, "
+                                              "kesim veya artık parça içerirdi; hiçbir şey eklenmedi.");
     set_ui_text(txt_the_project_could_not_be_saved, "Proje kaydedilemedi:");
     set_ui_text(txt_the_quantity_is_negative, "miktar negatif");
     set_ui_text(txt_the_range_for_scrap, "Atık için aralık");

@@ -168,6 +168,7 @@
     X(txt_the_parts_were_not_saved, 352)                                                                     \
     X(txt_the_piece_does_not_fit, 352)                                                                       \
     X(txt_the_plan_is_booked_already, 352)                                                                   \
+    X(txt_the_plan_would_hold_more, 352)                                                                     \
     X(txt_the_project_could_not_be_saved, 352)                                                               \
     X(txt_the_quantity_is_negative, 352)                                                                     \
     X(txt_the_range_for_scrap, 352)                                                                          \

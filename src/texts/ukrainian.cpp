@@ -180,6 +180,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_piece_does_not_fit, "Деталь не вміщується в цю вільну область.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Цей план уже проведено, тому його не можна прийняти повторно.");
+    set_ui_text(txt_the_plan_would_hold_more, "План містив би більше деталей, різів або залишків, ніж може "
+                                              "прийняти файл проєкту; нічого не вставлено.");
     set_ui_text(txt_the_project_could_not_be_saved, "Проєкт не вдалося зберегти:");
     set_ui_text(txt_the_quantity_is_negative, "кількість від'ємна");
     set_ui_text(txt_the_range_for_scrap, "Діапазон для залишків");

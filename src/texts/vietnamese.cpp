@@ -179,6 +179,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_piece_does_not_fit, "Mảnh cắt không vừa với vùng trống này.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Kế hoạch này đã được ghi nhận, nên không thể chấp nhận lại.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Phương án sẽ chứa nhiều chi tiết, đường cắt hoặc phần thừa hơn số lượng một tệp dự án có "
+                "thể nhận; không có gì được chèn.");
     set_ui_text(txt_the_project_could_not_be_saved, "Không thể lưu dự án:");
     set_ui_text(txt_the_quantity_is_negative, "số lượng bị âm");
     set_ui_text(txt_the_range_for_scrap, "Khoảng cho phế liệu");
