@@ -36,13 +36,12 @@ bool has_namesakes(pugi::xml_node element)
     return element.previous_sibling(element.name()) || element.next_sibling(element.name());
 }
 
-// "parts > row 3", "results > rectangular > sheet 2 > pieces > piece 5": the
-// elements between the document's root and the field, a list's rows always
-// numbered, other records numbered when their parent holds several of them.
-std::string record_path(pugi::xml_node field)
+} // namespace
+
+std::string xml_record_path(pugi::xml_node record)
 {
     std::vector<std::string> names;
-    for (pugi::xml_node element = field.parent();
+    for (pugi::xml_node element = record;
          element && element.parent() && element.parent().type() == pugi::node_element;
          element = element.parent())
     {
@@ -57,6 +56,16 @@ std::string record_path(pugi::xml_node field)
         path += (path.empty() ? "" : " > ") + *name;
     return path;
 }
+
+namespace
+{
+// "parts > row 3: " before a refusal of the field; nothing for a field of the root.
+std::string field_place(pugi::xml_node field)
+{
+    const std::string where = xml_record_path(field.parent());
+    return where.empty() ? std::string() : where + ": ";
+}
+
 // Whether a text the parse took is in a form the program writes: a fraction
 // has a numerator, and beside a whole it is unsigned and the whole integral,
 // but for the "0 -1/2" a value between -1 and 0 is written as. The parse
@@ -137,16 +146,19 @@ std::string t_xml_length_check::reason() const
 {
     if (passed())
         return std::string();
-    const std::string where = record_path(first_failure_);
-    const std::string whole_text =
-        first_failure_is_count_ ? count_text_of(first_failure_) : std::string(first_failure_.text().get());
+    if (first_failure_is_count_)
+        return xml_count_refusal(first_failure_);
     // A hostile file may hold megabytes in one field; its start is enough to find it.
-    const std::string text = excerpt_of(whole_text);
-    const std::string field = quoted_text(first_failure_.name());
-    return (where.empty() ? std::string() : where + ": ") +
-           (first_failure_is_count_
-                ? count_refusal(field, whole_text, text)
-                : fill_text(txt_the_column_is_not_a_number, {field, quoted_text(text), quoted_text(".")}));
+    const std::string text = excerpt_of(first_failure_.text().get());
+    return field_place(first_failure_) +
+           fill_text(txt_the_column_is_not_a_number,
+                     {quoted_text(first_failure_.name()), quoted_text(text), quoted_text(".")});
+}
+
+std::string xml_count_refusal(pugi::xml_node field)
+{
+    const std::string whole_text = count_text_of(field);
+    return field_place(field) + count_refusal(quoted_text(field.name()), whole_text, excerpt_of(whole_text));
 }
 
 void t_xml_length_check::record_failure(pugi::xml_node field)

@@ -41,6 +41,16 @@ class t_xml_length_check
     static void record(pugi::xml_node field, bool count);
 };
 
+// "parts > row 3", "results > rectangular > sheet 2 > pieces > piece 5": the
+// record and the elements between it and the document's root, a list's rows
+// always numbered, other records numbered when their parent holds several
+// of them.
+std::string xml_record_path(pugi::xml_node record);
+
+// Why the count rule refuses the field's text, after the records above it:
+// the reason a t_xml_length_check gives for it.
+std::string xml_count_refusal(pugi::xml_node field);
+
 // The field's text read strictly into `value`; on refusal the value is 0 and
 // the failure is recorded for the checks on this thread.
 bool read_xml_length(pugi::xml_node field, t_fractional_number& value);

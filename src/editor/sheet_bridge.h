@@ -50,7 +50,13 @@ enum t_insert_piece_result
     insert_piece_does_not_fit = 6,
     // The editor is not in normal editing, or a booked plan forbids changing
     // the demand.
-    insert_piece_editor_not_normal = 7
+    insert_piece_editor_not_normal = 7,
+    // The part would be a row of the demand past what a parts file takes
+    // (max_file_units); nothing changed.
+    insert_piece_past_the_parts_rows = 8,
+    // The plan would hold more pieces, cuts or offcuts than a project file
+    // takes; nothing changed.
+    insert_piece_past_the_plan_elements = 9
 };
 
 class t_sheet_bridge

@@ -4,6 +4,7 @@
 #include "core/real_helpers.h"
 #include "editor/layout_editor.h"
 #include "editor/sheet_bridge.h"
+#include "model/unit_bound.h"
 #include "run/analyzer.h"
 
 #include <algorithm>
@@ -12,6 +13,21 @@
 namespace
 {
 using fn = t_fractional_number;
+
+// Whether the plan, saved with its project, still reads back once a piece is
+// inserted: the piece, at most two cuts that part it from the rest and the
+// free rectangles left beside it.
+bool plan_takes_an_insertion(const std::vector<t_result_sheet>& sheets)
+{
+    int64_t pieces = 1, cuts = 2, wastes = 2;
+    for (const t_result_sheet& sheet : sheets)
+    {
+        pieces += sheet.num_pieces();
+        cuts += sheet.num_cuts();
+        wastes += sheet.num_wastes();
+    }
+    return pieces <= max_project_pieces && cuts <= max_project_cuts && wastes <= max_project_wastes;
+}
 
 // The sheet's cost as the rectangular flow prices it: by area, or by the share
 // of the board that the pieces cover.
@@ -139,6 +155,8 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
         editor.can_insert_piece_into(w, x1, y1, x2, y2, 0, fits);
     if (!fits)
         return insert_piece_does_not_fit;
+    if (!plan_takes_an_insertion(analyzer.result_sheets))
+        return insert_piece_past_the_plan_elements;
 
     t_parts_list& parts = *analyzer.parts;
     const t_parts_list parts_before = parts;
@@ -146,7 +164,18 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
     take_sheet_out();
     sheet->pieces.emplace_back();
     edited_piece = sheet->num_pieces() - 1;
+    const auto put_back_as_before = [&] {
+        edited_piece = -1;
+        *sheet = sheet_before;
+        parts = parts_before;
+        put_sheet_back();
+    };
     const int32_t r = parts.add_or_merge(part, sheet->quantity);
+    if (parts.count() > max_file_units)
+    {
+        put_back_as_before();
+        return insert_piece_past_the_parts_rows;
+    }
     int32_t first_rectangle, second_rectangle, first_cut, second_cut;
     uint8_t done = 0;
     editor.insert_piece_into(w, x1, y1, x2, y2, 0, 0, r, first_rectangle, second_rectangle, first_cut,
@@ -155,10 +184,7 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
     {
         // The fit test agreed, so this is not expected; the sheet and the
         // demand are put back as they were all the same.
-        edited_piece = -1;
-        *sheet = sheet_before;
-        parts = parts_before;
-        put_sheet_back();
+        put_back_as_before();
         return insert_piece_does_not_fit;
     }
     edited_piece = -1;

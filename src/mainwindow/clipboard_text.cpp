@@ -1,5 +1,9 @@
 #include "mainwindow/clipboard_text.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 std::string selected_cells_text(const t_grid_cells& cells, const std::function<bool(int, int)>& is_selected)
 {
     std::string text;
@@ -77,4 +81,49 @@ int pasted_row_count(const std::string& text)
                                  rows = index + 1;
                          });
     return rows;
+}
+
+namespace
+{
+// The cells as a paste would leave them: what it writes is held here, over
+// the grid's own texts, and the rows it needs below the grid read as empty.
+class t_cells_after_paste : public t_grid_cells
+{
+  public:
+    t_cells_after_paste(const t_grid_cells& grid, int rows)
+        : grid(grid), rows(std::max(rows, grid.row_count()))
+    {
+    }
+    int row_count() const override { return rows; }
+    int column_count() const override { return grid.column_count(); }
+    std::string text(int row, int column) const override
+    {
+        const auto written = pasted.find({row, column});
+        if (written != pasted.end())
+            return written->second;
+        return row < grid.row_count() ? grid.text(row, column) : std::string();
+    }
+    void set_text(int row, int column, const std::string& text) override
+    {
+        if (row >= 0 && row < rows && column >= 0 && column < column_count())
+            pasted[{row, column}] = text;
+    }
+    void append_rows(int count) override { rows += count; }
+    int32_t background(int, int) const override { return white_colour; }
+    void set_background(int, int, int32_t) override {}
+    void set_row_used_look(int, bool, int) override {}
+
+  private:
+    const t_grid_cells& grid;
+    int rows;
+    std::map<std::pair<int, int>, std::string> pasted;
+};
+} // namespace
+
+int sized_rows_after_paste(const t_grid_cells& cells, int length_column, int width_column, int row,
+                           int column, const std::string& text)
+{
+    t_cells_after_paste after(cells, row + pasted_row_count(text));
+    paste_cells_text(after, row, column, text);
+    return sized_row_count(after, length_column, width_column);
 }

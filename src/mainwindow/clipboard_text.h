@@ -22,3 +22,9 @@ int paste_cells_text(t_grid_cells& cells, int row, int column, const std::string
 // The rows a pasted text reaches from its first line to its last line that
 // writes a cell: the rows a grid needs below the cursor for all of it.
 int pasted_row_count(const std::string& text);
+
+// The rows holding both sizes (sized_row_count) the grid would have once the
+// text were pasted at (row, column) into rows made for all of it; the grid
+// itself does not change.
+int sized_rows_after_paste(const t_grid_cells& cells, int length_column, int width_column, int row,
+                           int column, const std::string& text);

@@ -483,6 +483,13 @@ int first_free_row(const t_grid_cells& cells, int use_it)
 }
 } // namespace
 
+int sized_row_count(const t_grid_cells& cells, int length_column, int width_column)
+{
+    int rows = 0;
+    for_each_sized_row(cells, length_column, width_column, [&rows](int) { ++rows; });
+    return rows;
+}
+
 bool grid_can_show(const t_part& part)
 {
     return !part.is_linear() && !part.has_outline();

@@ -190,6 +190,8 @@ void fill_stock_rows(t_grid_cells& cells, const t_stock_columns& columns, const 
 // above, blank ones included, stay as they are.
 void append_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, const t_parts_list& parts,
                        t_kept_parts* kept = nullptr);
+// The rows reading gives besides the set-aside records: those holding both sizes.
+int sized_row_count(const t_grid_cells& cells, int length_column, int width_column);
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
                      const t_kept_parts* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last);
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,

@@ -36,7 +36,10 @@ void copy_grid_selection_to_clipboard(wxGrid& grid)
     wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
 }
 
-t_paste_outcome paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows)
+t_paste_outcome paste_clipboard_into_grid(
+    wxGrid& grid, const std::function<void(int count)>& append_rows,
+    const std::function<bool(const t_grid_cells& cells, int row, int column, const std::string& text)>&
+        may_paste)
 {
     t_paste_outcome outcome;
     std::optional<std::string> pasted = clipboard_text();
@@ -47,12 +50,17 @@ t_paste_outcome paste_clipboard_into_grid(wxGrid& grid, const std::function<void
     std::string& text = *pasted;
     outcome.cleaned = replace_xml_forbidden_characters(text) > 0;
     const int row = grid.GetGridCursorRow() < 0 ? 0 : grid.GetGridCursorRow();
+    const int column = grid.GetGridCursorCol() < 0 ? 0 : grid.GetGridCursorCol();
+    if (may_paste && !may_paste(t_toolkit_grid_cells(grid), row, column, text))
+    {
+        outcome.refused = true;
+        return outcome;
+    }
     const int missing_rows = row + pasted_row_count(text) - grid.GetNumberRows();
     if (missing_rows > 0)
         append_rows(missing_rows);
     t_toolkit_grid_cells cells(grid);
-    outcome.left_out =
-        paste_cells_text(cells, row, grid.GetGridCursorCol() < 0 ? 0 : grid.GetGridCursorCol(), text);
+    outcome.left_out = paste_cells_text(cells, row, column, text);
     grid.ForceRefresh();
     return outcome;
 }

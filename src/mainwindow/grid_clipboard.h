@@ -3,7 +3,9 @@
 // (clipboard_text.h), so that they travel between the grids and spreadsheets.
 
 #include <functional>
+#include <string>
 
+class t_grid_cells;
 class wxGrid;
 class wxColour;
 class wxTextCtrl;
@@ -16,11 +18,18 @@ struct t_paste_outcome
     int left_out = 0;
     // Whether characters the XML files cannot hold were pasted as spaces.
     bool cleaned = false;
+    // Whether `may_paste` refused the text, which then changed nothing.
+    bool refused = false;
 };
 // From the cursor cell. Lines below the last row first get rows of their own
 // through `append_rows` (given how many), as a grid's new rows are made.
-// Nothing happens when the clipboard does not open.
-t_paste_outcome paste_clipboard_into_grid(wxGrid& grid, const std::function<void(int count)>& append_rows);
+// Nothing happens when the clipboard does not open, or when `may_paste`,
+// given the grid's cells, the cursor cell and the text as it would be
+// pasted, returns false.
+t_paste_outcome paste_clipboard_into_grid(
+    wxGrid& grid, const std::function<void(int count)>& append_rows,
+    const std::function<bool(const t_grid_cells& cells, int row, int column, const std::string& text)>&
+        may_paste);
 // Into an open cell editor at its insertion point: the clipboard's text on one
 // line (one_line), as the cell will hold it. False when the text is one line
 // already, or the clipboard does not open, for the editor's own paste to run.

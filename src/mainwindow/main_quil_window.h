@@ -95,6 +95,14 @@ class t_main_quil_window : public wxFrame
     void paste_into_grid(wxGrid* grid);
     // New rows at the end, used and blank, as Down on the last row makes one.
     void append_grid_rows(wxGrid* grid, int count);
+    // The records of the grid's list that no row shows.
+    int64_t set_aside_rows(const wxGrid* grid) const;
+    // The rows of the list read from the grid: those holding both sizes and
+    // the records set aside.
+    int64_t grid_list_rows(wxGrid* grid) const;
+    // A step that would give the grid's list `rows` rows, more than its file
+    // takes, is refused: true after the message.
+    bool refuse_list_rows(const wxGrid* grid, int64_t rows);
     void delete_grid_row(wxGrid* grid, int row);
     // The messages of a refused whole-grid check, then its cell selected and shown.
     void show_grid_refusal(wxGrid* grid, const struct t_grid_refusal& refusal);

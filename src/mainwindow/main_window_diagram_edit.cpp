@@ -14,7 +14,9 @@
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "model/unit_bound.h"
 #include "shell/program_globals.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
@@ -407,6 +409,12 @@ void t_main_quil_window::on_insert_piece(wxCommandEvent&)
         tell_not_scalable();
     else if (result == insert_piece_does_not_fit)
         show_message(txt_the_piece_does_not_fit, "Message");
+    else if (result == insert_piece_past_the_parts_rows)
+        show_message(
+            fill_text(txt_the_list_would_hold_more_rows, {txt_pieces_title, std::to_string(max_file_units)}),
+            "Message");
+    else if (result == insert_piece_past_the_plan_elements)
+        show_message(txt_the_plan_would_hold_more, "Message");
     ui_state.selected_waste_index = -1;
     show_edited_sheet();
 }

@@ -245,6 +245,8 @@ void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
         report_failure(result.message);
         return;
     }
+    if (refuse_list_rows(parts_grid, grid_list_rows(parts_grid) + added.count()))
+        return;
     // Written below the rows in use rather than refilled from the list read
     // out of the grid: a refill would close the gaps of blank rows and leave
     // the rows below the list's end showing their old parts a second time.

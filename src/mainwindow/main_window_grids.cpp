@@ -9,6 +9,7 @@
 #include "mainwindow/grid_clipboard.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "model/unit_bound.h"
 #include "shell/program_globals.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
@@ -74,6 +75,32 @@ int use_it_column_of(const wxGrid* grid)
 {
     return grid == main_window->parts_grid ? interface_config.parts_columns[0].use_it
                                            : interface_config.stock_columns[0].use_it;
+}
+
+struct t_size_columns
+{
+    int length;
+    int width;
+};
+
+t_size_columns size_columns_of(const wxGrid* grid)
+{
+    if (grid == main_window->parts_grid)
+        return {interface_config.parts_columns[0].Length, interface_config.parts_columns[0].Width};
+    return {interface_config.stock_columns[0].Length, interface_config.stock_columns[0].Width};
+}
+
+// Whether `text` typed into the cell gives its row the size it lacked, so
+// that the row joins the list.
+bool adds_a_list_row(wxGrid& grid, int row, int column, const std::string& text)
+{
+    const t_size_columns sizes = size_columns_of(&grid);
+    if (text.empty() || (column != sizes.length && column != sizes.width))
+        return false;
+    const t_toolkit_grid_cells cells(grid);
+    const int other = column == sizes.length ? sizes.width : sizes.length;
+    return trim_trailing_blanks(cells.text(row, column)).empty() &&
+           !trim_trailing_blanks(cells.text(row, other)).empty();
 }
 } // namespace
 
@@ -281,6 +308,13 @@ void t_main_quil_window::on_grid_cell_changing(wxGridEvent& event)
         event.Veto();
         return;
     }
+    if (adds_a_list_row(*grid, event.GetRow(), event.GetCol(), text) &&
+        refuse_list_rows(grid, grid_list_rows(grid) + 1))
+    {
+        grid_edit_refused = true;
+        event.Veto();
+        return;
+    }
     if (cleaned)
     {
         // The editor stores only the text as typed: the cleaned one is stored here instead.
@@ -395,10 +429,43 @@ void t_main_quil_window::copy_grid_selection(wxGrid* grid)
     copy_grid_selection_to_clipboard(*grid);
 }
 
+int64_t t_main_quil_window::set_aside_rows(const wxGrid* grid) const
+{
+    return static_cast<int64_t>(grid == parts_grid ? kept_parts.unshown.size() : kept_stock.unshown.size());
+}
+
+int64_t t_main_quil_window::grid_list_rows(wxGrid* grid) const
+{
+    const t_size_columns sizes = size_columns_of(grid);
+    return sized_row_count(t_toolkit_grid_cells(*grid), sizes.length, sizes.width) + set_aside_rows(grid);
+}
+
+bool t_main_quil_window::refuse_list_rows(const wxGrid* grid, int64_t rows)
+{
+    // The parts and stock files read back no more rows, and the stock file
+    // that does not read is put aside at the next start.
+    if (rows <= max_file_units)
+        return false;
+    show_message(
+        fill_text(txt_the_list_would_hold_more_rows,
+                  {grid == parts_grid ? txt_pieces_title : txt_stock_title, std::to_string(max_file_units)}),
+        "Message");
+    return true;
+}
+
 void t_main_quil_window::paste_into_grid(wxGrid* grid)
 {
-    const t_paste_outcome pasted =
-        paste_clipboard_into_grid(*grid, [this, grid](int count) { append_grid_rows(grid, count); });
+    const t_size_columns sizes = size_columns_of(grid);
+    const t_paste_outcome pasted = paste_clipboard_into_grid(
+        *grid, [this, grid](int count) { append_grid_rows(grid, count); },
+        [&](const t_grid_cells& cells, int row, int column, const std::string& text)
+        {
+            return !refuse_list_rows(
+                grid, sized_rows_after_paste(cells, sizes.length, sizes.width, row, column, text) +
+                          set_aside_rows(grid));
+        });
+    if (pasted.refused)
+        return;
     if (pasted.left_out > 0)
         show_message(fill_text(txt_cells_right_of_the_last_column, {std::to_string(pasted.left_out)}),
                      "Message");
@@ -418,13 +485,11 @@ void t_main_quil_window::paste_into_grid(wxGrid* grid)
 void t_main_quil_window::delete_grid_row(wxGrid* grid, int row)
 {
     const bool parts = grid == parts_grid;
-    const int length =
-        parts ? interface_config.parts_columns[0].Length : interface_config.stock_columns[0].Length;
-    const int width =
-        parts ? interface_config.parts_columns[0].Width : interface_config.stock_columns[0].Width;
+    const t_size_columns sizes = size_columns_of(grid);
     t_toolkit_grid_cells cells(*grid);
-    if (row < 0 || row >= grid->GetNumberRows() || trim_trailing_blanks(cells.text(row, length)).empty() ||
-        trim_trailing_blanks(cells.text(row, width)).empty())
+    if (row < 0 || row >= grid->GetNumberRows() ||
+        trim_trailing_blanks(cells.text(row, sizes.length)).empty() ||
+        trim_trailing_blanks(cells.text(row, sizes.width)).empty())
         return;
     grid->DeleteRows(row, 1);
     if (parts)

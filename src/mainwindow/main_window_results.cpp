@@ -9,6 +9,7 @@
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/run_report.h"
+#include "model/unit_bound.h"
 #include "shell/program_globals.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
@@ -275,6 +276,9 @@ bool t_main_quil_window::keep_sheets_grouped_if_needed()
     group_sheets_check->SetValue(true);
     if (check == ungroup_past_pieces)
         show_message(fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)}), "Info");
+    else if (check == ungroup_past_cuts)
+        show_message(fill_text(txt_the_sheets_stay_grouped_by_cuts, {std::to_string(max_project_cuts)}),
+                     "Info");
     else
         show_message(
             fill_text(txt_the_sheets_stay_grouped_by_memory, {std::to_string(max_ungrouped_bytes / 1000000)}),
@@ -391,6 +395,13 @@ void t_main_quil_window::on_accept_clicked(wxCommandEvent&)
         if (booking == apply_result_invalid_stock_row)
         {
             show_message(txt_the_stock_does_not_hold_the_sheets, "Info");
+            return;
+        }
+        if (booking == apply_result_too_many_stock_rows)
+        {
+            show_message(fill_text(txt_the_list_would_hold_more_rows,
+                                   {txt_stock_title, std::to_string(max_file_units)}),
+                         "Info");
             return;
         }
         if (booking == apply_result_already_applied)

@@ -218,7 +218,7 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
                            // takes is refused before all of them are split into fields.
                            if (!add_file_units(units, 1))
                            {
-                               result = too_many_file_units(path, units);
+                               result = too_many_file_rows(path, units);
                                return false;
                            }
                            rows.push_back(std::move(fields));

@@ -25,16 +25,12 @@ enum t_row_form
 t_file_result parse_project(const std::string& path, pugi::xml_document& document, pugi::xml_node& data)
 {
     // Counted in the file's bytes before the document, which takes several
-    // times the file's size, is built. A run reads one parts and one stock
-    // list of max_file_units rows each and places at most max_file_units
-    // pieces; products and the other lists hold rows as well, given room
-    // for as many again. Each cut and each offcut parts a piece from the
-    // rest, so a plan holds few more of them than pieces and sheets. Drawn
-    // outlines are held to the points a parts or stock file may hold.
-    const t_file_result counted = check_xml_file_element_counts(path, {{"row", 3 * max_file_units},
-                                                                       {"piece", max_file_units},
-                                                                       {"cut", 4 * max_file_units},
-                                                                       {"waste", 4 * max_file_units},
+    // times the file's size, is built. Drawn outlines are held to the points
+    // a parts or stock file may hold.
+    const t_file_result counted = check_xml_file_element_counts(path, {{"row", max_project_rows},
+                                                                       {"piece", max_project_pieces},
+                                                                       {"cut", max_project_cuts},
+                                                                       {"waste", max_project_wastes},
                                                                        {"vertex", max_file_outline_points}});
     if (!counted)
         return counted;
@@ -48,6 +44,15 @@ t_file_result parse_project(const std::string& path, pugi::xml_document& documen
         refusal.message = escape_invalid_utf8(fill_text(txt_is_not_a_project, {quoted_text(path)}) + " " +
                                               fill_text(txt_it_holds_no, {quoted_text("data")}) + ".");
         return refusal;
+    }
+    // The sections that go into the grids, and from there into the parts
+    // and stock files, hold no more rows than those files take.
+    for (const char* section : {"parts", "stock"})
+    {
+        int64_t rows = 0;
+        for (pugi::xml_node row = data.child(section).child("row"); row; row = row.next_sibling("row"))
+            if (++rows > max_file_units)
+                return too_many_file_rows(path, rows, max_file_units, section);
     }
     return result;
 }
@@ -203,11 +208,11 @@ void read_results(pugi::xml_node data, const char* group, const char* name, std:
 // for: the statistics multiply by it and ungrouping copies the sheet that
 // many times. No run makes more than max_file_units of them, nor a result
 // that stands for none, so results that ask for more or for none refuse the
-// file before anything of it is read. A quantity that is no count at all is
-// left to the reader, which names its record and field. The parts and stock
-// lists are bounded by their rows only: Start refuses more units than a run
-// takes, and the lists the grids and Accept hold are saved and read back
-// whatever their quantities.
+// file before anything of it is read, naming the record and the field as
+// the reader does. A quantity that is no count at all is left to the
+// reader. The parts and stock lists are bounded by their rows only: Start
+// refuses more units than a run takes, and the lists the grids and Accept
+// hold are saved and read back whatever their quantities.
 t_file_result check_unit_counts(const std::string& path, pugi::xml_node data,
                                 const t_project_load_choice& choice)
 {
@@ -230,10 +235,12 @@ t_file_result check_unit_counts(const std::string& path, pugi::xml_node data,
             const pugi::xml_node field = node.child("quantity");
             if (field && !xml_count(field, 0, quantity))
                 continue;
+            if (!field)
+                return t_file_result::unreadable_file(
+                    path,
+                    xml_record_path(node) + ": " + fill_text(txt_it_holds_no, {quoted_text("quantity")}));
             if (quantity <= 0)
-                return t_file_result::unreadable_file(path, std::string(txt_invalid_number) + ": " +
-                                                                txt_quantity + " " +
-                                                                std::to_string(quantity));
+                return t_file_result::unreadable_file(path, xml_count_refusal(field));
             if (!add_file_units(units, quantity))
                 return too_many_file_units(path, units);
         }

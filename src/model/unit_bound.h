@@ -19,6 +19,18 @@
 
 constexpr int64_t max_file_units = 100000;
 
+// What one project file may hold in all. A run reads one parts and one stock
+// list of max_file_units rows each and places at most max_file_units pieces;
+// products and the other lists hold rows as well, given room for as many
+// again. Each cut and each offcut parts a piece from the rest, so a plan
+// holds few more of them than pieces and sheets. The parts and stock
+// sections each hold at most max_file_units rows, as their own files do, so
+// a project that opens can always be written back to a parts or stock file.
+constexpr int64_t max_project_rows = 3 * max_file_units;
+constexpr int64_t max_project_pieces = max_file_units;
+constexpr int64_t max_project_cuts = 4 * max_file_units;
+constexpr int64_t max_project_wastes = 4 * max_file_units;
+
 // Adds what one row of a file stands for to a running total of units and
 // says whether the total is still within max_file_units: its quantity, and
 // at least one (the row itself, which fills a grid row or a result of its
@@ -40,17 +52,25 @@ constexpr int64_t max_file_outline_points = 250000;
 // read passes, for the reader to report.
 t_file_result check_xml_file_row_count(const std::string& path);
 
-// The most elements of one name a file may hold.
+// The most elements of one name a file may hold; `list_rows` when they are
+// the rows of one list, which the refusal then names as such.
 struct t_element_bound
 {
     const char* name;
     int64_t most;
+    bool list_rows = false;
 };
 // The same count for elements of several names, each against its own bound;
 // elements inside comments and CDATA sections are not counted.
 t_file_result check_xml_file_element_counts(const std::string& path,
                                             std::initializer_list<t_element_bound> bounds);
 
-// The refusal of a file that holds `units` units (rows, pieces or outline
-// points), more than `most`: nothing of it is taken.
+// The refusal of a file whose results stand for `units` sheets or bars,
+// more than `most`: nothing of it is taken.
 t_file_result too_many_file_units(const std::string& path, int64_t units, int64_t most = max_file_units);
+// The refusal of a file holding `rows` rows of one list, more than `most`;
+// `where` names the list inside the file (a project's "stock"), or is empty.
+t_file_result too_many_file_rows(const std::string& path, int64_t rows, int64_t most = max_file_units,
+                                 const std::string& where = std::string());
+// The refusal of a file holding `count` elements called `name`, more than `most`.
+t_file_result too_many_file_elements(const std::string& path, const char* name, int64_t count, int64_t most);

@@ -49,7 +49,10 @@ enum t_apply_result
     // fewer sheets or bars than the results take (results read from a
     // project whose stock no longer matches, or that carry no row at all);
     // nothing changed.
-    apply_result_invalid_stock_row = 2
+    apply_result_invalid_stock_row = 2,
+    // The offcuts would give the stock more rows than its file takes
+    // (max_file_units); nothing changed.
+    apply_result_too_many_stock_rows = 3
 };
 
 // Whether the result sheets may be ungrouped, and why not.
@@ -59,7 +62,10 @@ enum t_ungroup_check
     // The copies would hold more pieces than max_run_units.
     ungroup_past_pieces = 1,
     // The copies would take more than max_ungrouped_bytes.
-    ungroup_past_memory = 2
+    ungroup_past_memory = 2,
+    // The copies would hold more cuts or more offcuts than a project file
+    // takes (max_project_cuts, max_project_wastes).
+    ungroup_past_cuts = 3
 };
 
 // The most memory the sheets of a plan may take once ungrouped: what a plan
@@ -285,8 +291,9 @@ class t_analyzer
     bool ungroup_result_sheets();
     // Each copy carries every piece, cut, offcut and text of its sheet:
     // ungrouping is refused when the copies would hold more pieces (a sheet
-    // without any counts as one) than a run can plan, max_run_units, or take
-    // more memory than max_ungrouped_bytes.
+    // without any counts as one) than a run can plan, max_run_units, more
+    // cuts or offcuts than a project file takes, or take more memory than
+    // max_ungrouped_bytes.
     t_ungroup_check check_ungrouping() const;
     bool can_ungroup_result_sheets() const { return check_ungrouping() == ungroup_possible; }
 

@@ -214,6 +214,20 @@ void merge_equal_stock_rows(std::vector<t_stock_item>& rows)
     rows = std::move(merged);
 }
 
+// The lists and marks as they were before a booking that cannot stand,
+// which has touched nothing but the parts, the stock and the results' marks.
+void take_back_booking(t_analyzer& a)
+{
+    a.parts->rows = std::move(a.parts_before_apply->rows);
+    a.stock->rows = std::move(a.stock_before_apply->rows);
+    a.parts_before_apply.reset();
+    a.stock_before_apply.reset();
+    for (t_result_sheet& sheet : a.result_sheets)
+        sheet.applied = 0;
+    for (t_result_bar& bar : a.result_bars)
+        bar.applied = 0;
+}
+
 } // namespace
 
 bool t_analyzer::plan_names_valid_stock_rows() const
@@ -387,6 +401,13 @@ t_apply_result t_analyzer::apply_solution()
 
     stock->append_list(offcuts);
     merge_equal_stock_rows(stock->rows);
+    // A stock the next start would refuse is never booked: everything goes
+    // back as it was.
+    if (stock->rows.size() > static_cast<std::size_t>(max_file_units))
+    {
+        take_back_booking(*this);
+        return apply_result_too_many_stock_rows;
+    }
 
     if (extra_components)
     {
@@ -511,6 +532,8 @@ t_ungroup_check t_analyzer::check_ungrouping() const
     // gigabytes one by one.
     int64_t units = 0;
     int64_t bytes = 0;
+    int64_t cuts = 0;
+    int64_t wastes = 0;
     for (const t_result_sheet& sheet : result_sheets)
     {
         const int64_t copies = std::max<int64_t>(sheet.quantity, 1);
@@ -521,6 +544,11 @@ t_ungroup_check t_analyzer::check_ungrouping() const
         if (one > (max_ungrouped_bytes - bytes) / copies)
             return ungroup_past_memory;
         bytes += one * copies;
+        // The plan is saved with its project, whose reader takes no more.
+        cuts += copies * static_cast<int64_t>(sheet.cuts.size());
+        wastes += copies * static_cast<int64_t>(sheet.wastes.size());
+        if (cuts > max_project_cuts || wastes > max_project_wastes)
+            return ungroup_past_cuts;
     }
     return ungroup_possible;
 }

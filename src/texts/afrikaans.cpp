@@ -160,11 +160,17 @@ void fill_ui_texts_afrikaans()
                 "Die lêer %1 is nie 'n stukkelêer nie (%2 of %3); niks is gelaai nie.");
     set_ui_text(txt_the_file_holds_more_units,
                 "Die lêer bevat meer stukke of velle as wat een optimalisering kan neem; niks is gelaai nie");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Die lêer bevat meer %1-elemente as wat die program kan neem; niks is gelaai nie");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Die lêer bevat meer rye as wat een lys kan neem; niks is gelaai nie");
     set_ui_text(txt_the_fractional_values_must_be, "Die fraksionele waardes moet afgerond word tot:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Die linker- en regterkantlyn laat geen ruimte vir die etikette nie.");
     set_ui_text(txt_the_length_of_the_cut, "Die lengte van die snit");
     set_ui_text(txt_the_line_is_longer_than, "die reël is langer as %1 karakters");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: die lys sou meer as %2 rye bevat, meer as wat sy lêer kan neem; niks is verander nie.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "Die kantlyn van die etiket laat geen ruimte vir sy teks nie.");
     set_ui_text(txt_the_number_is_too_big,
@@ -181,6 +187,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_piece_does_not_fit, "Die stuk pas nie in hierdie vrye area nie.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Hierdie plan is reeds geboek, dus kan dit nie weer aanvaar word nie.");
+    set_ui_text(txt_the_plan_would_hold_more, "Die plan sou meer stukke, snitte of afsnysels bevat as wat 'n "
+                                              "projeklêer kan neem; niks is ingevoeg nie.");
     set_ui_text(txt_the_program_is_already_running,
                 "Die program loop reeds. Gebruik die venster wat oop is.");
     set_ui_text(txt_the_project_could_not_be_saved, "Die projek kon nie gestoor word nie:");
@@ -189,6 +197,9 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_setting_is_negative, "die instelling is negatief of nie 'n getal nie");
     set_ui_text(txt_the_sheets_stay_grouped, "Die plate bly gegroepeer: een vir een sou hulle meer as %1 "
                                              "stukke bevat, meer as wat een optimering maak.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Die plate bly gegroepeer: een vir een sou hulle meer as %1 snitte of afsnysels bevat, meer "
+                "as wat 'n projeklêer kan neem.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Die plate bly gegroepeer: een vir een sou hul stukke, snitte, afsnye en tekste meer as %1 "
                 "MB geheue neem.");

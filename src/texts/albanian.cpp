@@ -160,10 +160,16 @@ void fill_ui_texts_albanian()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Skedari përmban më shumë pjesë ose fletë sesa mund të marrë një optimizim; asgjë nuk u ngarkua");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Skedari përmban më shumë elemente %1 sesa mund të marrë programi; asgjë nuk u ngarkua");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Skedari përmban më shumë rreshta sesa mund të marrë një listë; asgjë nuk u ngarkua");
     set_ui_text(txt_the_fractional_values_must_be, "Vlerat e thyesave duhet të rrumbullakohen në:");
     set_ui_text(txt_the_left_and_right_margins, "Kufijtë majtas dhe djathtas nuk lënë vend për etiketat.");
     set_ui_text(txt_the_length_of_the_cut, "Gjatësia e prerjes");
     set_ui_text(txt_the_line_is_longer_than, "rreshti është më i gjatë se %1 shenja");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: lista do të mbante më shumë se %2 rreshta, më shumë "
+                                                   "sesa mund të marrë skedari i saj; asgjë nuk u ndryshua.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Kufiri i etiketës nuk lë vend për tekstin e saj.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numri është shumë i madh ose ka shumë shifra pas ndarjes dhjetore!");
@@ -178,6 +184,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_piece_does_not_fit, "Pjesa nuk futet në këtë zonë të lirë.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ky plan është regjistruar tashmë, prandaj nuk mund të pranohet përsëri.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plani do të mbante më shumë copë, prerje ose mbetje sesa mund "
+                                              "të marrë një skedar projekti; asgjë nuk u fut.");
     set_ui_text(txt_the_program_is_already_running,
                 "Programi është tashmë në punë. Përdorni dritaren që është e hapur.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekti nuk u ruajt dot:");
@@ -186,6 +194,9 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_setting_is_negative, "cilësimi është negativ ose nuk është numër");
     set_ui_text(txt_the_sheets_stay_grouped, "Fletët mbeten të grupuara: një nga një do të mbanin më shumë "
                                              "se %1 copë, më shumë se sa bën një optimizim.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Fletët mbeten të grupuara: një nga një do të mbanin më shumë se %1 prerje ose mbetje, më "
+                "shumë sesa mund të marrë një skedar projekti.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Fletët mbeten të grupuara: një nga një copat, prerjet, mbetjet dhe tekstet e tyre do të "
                 "zinin më shumë se %1 MB memorie.");

@@ -154,10 +154,16 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_file_is_not_a_parts_file, "الملف %1 ليس ملف قطع (%2 أو %3)؛ لم يتم تحميل شيء.");
     set_ui_text(txt_the_file_holds_more_units,
                 "يحتوي الملف على قطع أو ألواح أكثر مما يستطيع احتساب واحد أن يأخذ؛ لم يتم تحميل أي شيء");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "يحتوي الملف على عناصر %1 أكثر مما يستطيع البرنامج أن يأخذ؛ لم يتم تحميل أي شيء");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "يحتوي الملف على صفوف أكثر مما تستطيع قائمة واحدة أن تأخذ؛ لم يتم تحميل أي شيء");
     set_ui_text(txt_the_fractional_values_must_be, "يجب تقريب القيم العشرية إلى:");
     set_ui_text(txt_the_left_and_right_margins, "الهامشان الأيسر والأيمن لا يتركان مكانًا للملصقات.");
     set_ui_text(txt_the_length_of_the_cut, "طول القص.");
     set_ui_text(txt_the_line_is_longer_than, "السطر أطول من %1 حرف");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: ستحتوي القائمة على أكثر من %2 صف، أكثر مما يستطيع ملفها أن يأخذ؛ لم يتغير شيء.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "هامش الملصق لا يترك مكانًا لنصه.");
     set_ui_text(txt_the_number_is_too_big,
                 "الرقم كبير جدًا أو يحتوي على عدد كبير جدًا من الأرقام بعد الفاصل العشري!");
@@ -172,6 +178,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_piece_does_not_fit, "القطعة لا تتسع في هذه المساحة الحرة.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "تم خصم هذه الخطة من المخزون بالفعل، لذلك لا يمكن قبولها مرة أخرى.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "ستحمل الخطة قطعًا أو قصّات أو بقايا أكثر مما يستطيع ملف المشروع أن يأخذ؛ لم يُدرج شيء.");
     set_ui_text(txt_the_program_is_already_running, "البرنامج قيد التشغيل بالفعل. استخدم النافذة المفتوحة.");
     set_ui_text(txt_the_project_could_not_be_saved, "تعذر حفظ المشروع:");
     set_ui_text(txt_the_quantity_is_negative, "الكمية سالبة");
@@ -179,6 +187,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_setting_is_negative, "الإعداد سالب أو ليس رقمًا");
     set_ui_text(txt_the_sheets_stay_grouped,
                 "تبقى الألواح مجمّعة: منفردةً ستحمل أكثر من %1 قطعة، أكثر مما ينتجه تحسين واحد.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts, "تبقى الألواح مجمّعة: منفردةً ستحمل أكثر من %1 من القصّات "
+                                                     "أو البقايا، أكثر مما يستطيع ملف المشروع أن يأخذ.");
     set_ui_text(
         txt_the_sheets_stay_grouped_by_memory,
         "تبقى الألواح مجمّعة: منفردةً ستشغل قطعها وقطوعها وبقاياها ونصوصها أكثر من %1 ميغابايت من الذاكرة.");

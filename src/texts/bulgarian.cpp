@@ -161,10 +161,16 @@ void fill_ui_texts_bulgarian()
                 "Файлът %1 не е файл с части (%2 или %3); нищо не беше заредено.");
     set_ui_text(txt_the_file_holds_more_units, "Файлът съдържа повече части или листове, отколкото една "
                                                "оптимизация може да поеме; нищо не е заредено");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Файлът съдържа повече елементи %1, отколкото програмата може да поеме; нищо не е заредено");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Файлът съдържа повече редове, отколкото един списък може да поеме; нищо не е заредено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробните стойности трябва да се закръглят до:");
     set_ui_text(txt_the_left_and_right_margins, "Лявото и дясното поле не оставят място за етикетите.");
     set_ui_text(txt_the_length_of_the_cut, "Дължина на разреза");
     set_ui_text(txt_the_line_is_longer_than, "редът е по-дълъг от %1 знака");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: списъкът би съдържал повече от %2 реда, повече, "
+                                                   "отколкото файлът му може да поеме; нищо не е променено.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Полето на етикета не оставя място за текста му.");
     set_ui_text(txt_the_number_is_too_big,
                 "Числото е твърде голямо или има твърде много цифри след десетичен разделител!");
@@ -179,6 +185,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_piece_does_not_fit, "Парчето не се побира в тази свободна област.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Този план вече е отчетен в наличността, затова не може да бъде приет отново.");
+    set_ui_text(txt_the_plan_would_hold_more, "Планът би съдържал повече части, разрези или остатъци, "
+                                              "отколкото файл на проект може да поеме; нищо не е вмъкнато.");
     set_ui_text(txt_the_program_is_already_running,
                 "Програмата вече работи. Използвайте отворения прозорец.");
     set_ui_text(txt_the_project_could_not_be_saved, "Проектът не можа да бъде записан:");
@@ -187,6 +195,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_setting_is_negative, "настройката е отрицателна или не е число");
     set_ui_text(txt_the_sheets_stay_grouped, "Листовете остават групирани: поотделно биха съдържали повече "
                                              "от %1 части, повече от една оптимизация.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Листовете остават групирани: поотделно биха съдържали повече от %1 разреза или остатъка, "
+                "повече, отколкото файл на проект може да поеме.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Листовете остават групирани: поотделно техните части, разрези, остатъци и текстове биха "
                 "заели повече от %1 MB памет.");

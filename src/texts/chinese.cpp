@@ -147,10 +147,14 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_file_is_not_a_parts_file, "文件 %1 不是零件文件（%2 或 %3）；未加载任何内容。");
     set_ui_text(txt_the_file_holds_more_units,
                 "文件中的零件或板材多于一次优化所能处理的数量；未加载任何内容");
+    set_ui_text(txt_the_file_holds_more_elements, "文件中的 %1 元素多于程序所能处理的数量；未加载任何内容");
+    set_ui_text(txt_the_file_holds_more_rows, "文件中的行数多于一个列表所能容纳的数量；未加载任何内容");
     set_ui_text(txt_the_fractional_values_must_be, "分数值必须舍入到：");
     set_ui_text(txt_the_left_and_right_margins, "左右边距没有给标签留下空间。");
     set_ui_text(txt_the_length_of_the_cut, "裁切长度");
     set_ui_text(txt_the_line_is_longer_than, "该行超过 %1 个字符");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1：列表将超过 %2 行，超出其文件所能容纳的数量；未做任何更改。");
     set_ui_text(txt_the_margin_of_the_label_leaves, "标签边距没有给其文字留下空间。");
     set_ui_text(txt_the_number_is_too_big, "数字太大或在小数点分隔符后位数太多！");
     set_ui_text(txt_the_number_of_columns_must, "列数必须在 %1 到 %2 之间。");
@@ -163,6 +167,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_parts_were_not_saved, "零件未保存：%1 既不是 %2 文件，也不是 %3 文件。");
     set_ui_text(txt_the_piece_does_not_fit, "该件放不进这个空白区域。");
     set_ui_text(txt_the_plan_is_booked_already, "此方案已从库存中扣除，因此无法再次接受。");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "方案将包含超出项目文件所能容纳数量的工件、切割线或余料；未插入任何内容。");
     set_ui_text(txt_the_program_is_already_running, "程序已在运行。请使用已打开的窗口。");
     set_ui_text(txt_the_project_could_not_be_saved, "无法保存项目：");
     set_ui_text(txt_the_quantity_is_negative, "数量为负数");
@@ -170,6 +176,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_setting_is_negative, "该设置为负数或不是数字");
     set_ui_text(txt_the_sheets_stay_grouped,
                 "板材保持分组：逐张展开将包含超过 %1 个工件，超出一次优化所能生成的数量。");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "板材保持分组：逐张展开将包含超过 %1 条切割线或余料，超出项目文件所能容纳的数量。");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "板材保持分组：逐张展开后，其工件、切割线、余料和文字将占用超过 %1 MB 内存。");
     set_ui_text(txt_the_size_is_negative, "尺寸为负数");

@@ -154,10 +154,16 @@ void fill_ui_texts_croatian()
                 "Datoteka %1 nije datoteka dijelova (%2 ili %3); ništa nije učitano.");
     set_ui_text(txt_the_file_holds_more_units, "Datoteka sadrži više komada ili listova nego što jedna "
                                                "optimizacija može primiti; ništa nije učitano");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Datoteka sadrži više elemenata %1 nego što program može primiti; ništa nije učitano");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Datoteka sadrži više redaka nego što jedan popis može primiti; ništa nije učitano");
     set_ui_text(txt_the_fractional_values_must_be, "U djelomični vrijednosti moraju biti zaokružena na:");
     set_ui_text(txt_the_left_and_right_margins, "Lijeva i desna margina ne ostavljaju mjesta za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Duljina reza");
     set_ui_text(txt_the_line_is_longer_than, "redak je dulji od %1 znakova");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: popis bi imao više od %2 redaka, više nego što "
+                                                   "njegova datoteka može primiti; ništa nije promijenjeno.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Margina oznake ne ostavlja mjesta za njezin tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Broj je prevelik ili ima previše decimalnih znakova nakon razdvajanja!");
@@ -172,6 +178,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_piece_does_not_fit, "Komad ne stane u ovo slobodno područje.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ovaj plan je već knjižen, pa ga nije moguće ponovno prihvatiti.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plan bi sadržavao više komada, rezova ili ostataka nego što "
+                                              "datoteka projekta može primiti; ništa nije umetnuto.");
     set_ui_text(txt_the_program_is_already_running,
                 "Program je već pokrenut. Koristite prozor koji je otvoren.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekt nije moguće spremiti:");
@@ -180,6 +188,9 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_setting_is_negative, "postavka je negativna ili nije broj");
     set_ui_text(txt_the_sheets_stay_grouped, "Ploče ostaju grupirane: pojedinačno bi sadržavale više od %1 "
                                              "komada, više nego što daje jedna optimizacija.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Ploče ostaju grupirane: pojedinačno bi sadržavale više od %1 rezova ili ostataka, više nego "
+                "što datoteka projekta može primiti.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Ploče ostaju grupirane: pojedinačno bi njihovi komadi, rezovi, ostaci i tekstovi zauzeli "
                 "više od %1 MB memorije.");

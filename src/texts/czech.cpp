@@ -158,10 +158,16 @@ void fill_ui_texts_czech()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Soubor obsahuje více kusů nebo listů, než kolik pojme jedna optimalizace; nic nebylo načteno");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Soubor obsahuje více prvků %1, než kolik pojme program; nic nebylo načteno");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Soubor obsahuje více řádků, než kolik pojme jeden seznam; nic nebylo načteno");
     set_ui_text(txt_the_fractional_values_must_be, "Tyto nepatrné hodnoty musí být zaokrouhleny na:");
     set_ui_text(txt_the_left_and_right_margins, "Levý a pravý okraj nenechávají místo pro štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Délka řezu");
     set_ui_text(txt_the_line_is_longer_than, "řádek je delší než %1 znaků");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: seznam by měl více než %2 řádků, více, než pojme jeho soubor; nic nebylo změněno.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Okraj štítku nenechává místo pro jeho text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Číslo je příliš velké nebo má příliš mnoho číslic za desetinným oddělovačem!");
@@ -176,6 +182,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_piece_does_not_fit, "Kus se do této volné plochy nevejde.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Tento plán již byl zaúčtován, proto jej nelze přijmout znovu.");
+    set_ui_text(
+        txt_the_plan_would_hold_more,
+        "Plán by obsahoval více dílů, řezů nebo zbytků, než pojme soubor projektu; nic nebylo vloženo.");
     set_ui_text(txt_the_program_is_already_running, "Program již běží. Použijte okno, které je otevřené.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekt nelze uložit:");
     set_ui_text(txt_the_quantity_is_negative, "množství je záporné");
@@ -183,6 +192,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_setting_is_negative, "nastavení je záporné nebo to není číslo");
     set_ui_text(txt_the_sheets_stay_grouped, "Desky zůstávají seskupené: jednotlivě by obsahovaly více než "
                                              "%1 dílů, více než vytvoří jedna optimalizace.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Desky zůstávají seskupené: jednotlivě by obsahovaly více než %1 řezů nebo zbytků, více, než "
+                "pojme soubor projektu.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Desky zůstávají seskupené: jednotlivě by jejich díly, řezy, zbytky a texty zabraly více než "
                 "%1 MB paměti.");

@@ -157,10 +157,16 @@ void fill_ui_texts_danish()
                 "Filen %1 er ikke en fil med stykker (%2 eller %3); intet blev indlæst.");
     set_ui_text(txt_the_file_holds_more_units,
                 "Filen indeholder flere stykker eller ark, end én optimering kan tage; intet blev indlæst");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Filen indeholder flere %1-elementer, end programmet kan tage; intet blev indlæst");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Filen indeholder flere rækker, end én liste kan tage; intet blev indlæst");
     set_ui_text(txt_the_fractional_values_must_be, "Fraktionsværdierne skal afrundes til:");
     set_ui_text(txt_the_left_and_right_margins, "Venstre og højre margen giver ikke plads til etiketterne.");
     set_ui_text(txt_the_length_of_the_cut, "Længden på udskæringerne");
     set_ui_text(txt_the_line_is_longer_than, "linjen er længere end %1 tegn");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: listen ville have mere end %2 rækker, mere end dens fil kan tage; intet blev ændret.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens margen giver ikke plads til dens tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Antallet er for stort, eller det har for mange cifre efter decimalafskiller!");
@@ -176,6 +182,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_piece_does_not_fit, "Stykket passer ikke ind i dette frie område.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Denne plan er allerede bogført, så den kan ikke accepteres igen.");
+    set_ui_text(
+        txt_the_plan_would_hold_more,
+        "Planen ville rumme flere emner, snit eller rester, end en projektfil kan tage; intet blev indsat.");
     set_ui_text(txt_the_program_is_already_running,
                 "Programmet kører allerede. Brug det vindue, der er åbent.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektet kunne ikke gemmes:");
@@ -184,6 +193,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_setting_is_negative, "indstillingen er negativ eller ikke et tal");
     set_ui_text(txt_the_sheets_stay_grouped, "Pladerne forbliver grupperet: én for én ville de rumme mere "
                                              "end %1 emner, mere end én optimering laver.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Pladerne forbliver grupperet: én for én ville de rumme mere end %1 snit eller rester, mere "
+                "end en projektfil kan tage.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Pladerne forbliver grupperet: én for én ville deres emner, snit, reststykker og tekster "
                 "fylde mere end %1 MB hukommelse.");

@@ -161,11 +161,17 @@ void fill_ui_texts_dutch()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Het bestand bevat meer stukken of vellen dan één optimalisatie kan verwerken; er is niets geladen");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Het bestand bevat meer %1-elementen dan het programma kan verwerken; er is niets geladen");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Het bestand bevat meer rijen dan één lijst kan verwerken; er is niets geladen");
     set_ui_text(txt_the_fractional_values_must_be, "De fractionele waarden worden afgerond op:");
     set_ui_text(txt_the_left_and_right_margins,
                 "De linker- en rechtermarge laten geen ruimte voor de etiketten.");
     set_ui_text(txt_the_length_of_the_cut, "De lengte van de snede");
     set_ui_text(txt_the_line_is_longer_than, "de regel is langer dan %1 tekens");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: de lijst zou meer dan %2 rijen bevatten, meer dan "
+                                                   "het bestand ervan kan verwerken; er is niets gewijzigd.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "De marge van het etiket laat geen ruimte voor de tekst.");
     set_ui_text(txt_the_number_is_too_big,
@@ -182,6 +188,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_piece_does_not_fit, "Het stuk past niet in dit vrije gebied.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Dit plan is al geboekt, dus het kan niet opnieuw worden geaccepteerd.");
+    set_ui_text(txt_the_plan_would_hold_more, "Het plan zou meer stukken, zaagsneden of reststukken bevatten "
+                                              "dan een projectbestand kan verwerken; er is niets ingevoegd.");
     set_ui_text(txt_the_program_is_already_running,
                 "Het programma draait al. Gebruik het venster dat open is.");
     set_ui_text(txt_the_project_could_not_be_saved, "Het project kon niet worden opgeslagen:");
@@ -190,6 +198,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_setting_is_negative, "de instelling is negatief of geen getal");
     set_ui_text(txt_the_sheets_stay_grouped, "De platen blijven gegroepeerd: één voor één zouden ze meer dan "
                                              "%1 stukken bevatten, meer dan één optimalisatie maakt.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "De platen blijven gegroepeerd: één voor één zouden ze meer dan %1 zaagsneden of reststukken "
+                "bevatten, meer dan een projectbestand kan verwerken.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "De platen blijven gegroepeerd: één voor één zouden hun stukken, zaagsneden, reststukken en "
                 "teksten meer dan %1 MB geheugen innemen.");

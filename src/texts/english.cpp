@@ -156,10 +156,17 @@ void fill_ui_texts_english()
                 "The file %1 is not a parts file (%2 or %3); nothing was loaded.");
     set_ui_text(txt_the_file_holds_more_units,
                 "The file holds more pieces or sheets than one optimization can take; nothing was loaded");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "The file holds more %1 elements than the program can take; nothing was loaded");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "The file holds more rows than one list can take; nothing was loaded");
     set_ui_text(txt_the_fractional_values_must_be, "The fractional values must be rounded to:");
     set_ui_text(txt_the_left_and_right_margins, "The left and right margins leave no room for the labels.");
     set_ui_text(txt_the_length_of_the_cut, "The length of the cut");
     set_ui_text(txt_the_line_is_longer_than, "the line is longer than %1 characters");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: the list would hold more than %2 rows, more than its file can take; nothing was changed.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "The margin of the label leaves no room for its text.");
     set_ui_text(txt_the_number_is_too_big,
                 "The number is too big or it has too many digits after decimal separator!");
@@ -174,6 +181,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_piece_does_not_fit, "The piece does not fit into this free area.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "This plan has already been booked, so it cannot be accepted again.");
+    set_ui_text(txt_the_plan_would_hold_more, "The plan would hold more pieces, cuts or offcuts than a "
+                                              "project file can take; nothing was inserted.");
     set_ui_text(txt_the_program_is_already_running,
                 "The program is already running. Use the window that is open.");
     set_ui_text(txt_the_project_could_not_be_saved, "The project could not be saved:");
@@ -182,6 +191,9 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_setting_is_negative, "the setting is negative or not a number");
     set_ui_text(txt_the_sheets_stay_grouped, "The sheets stay grouped: one by one they would hold more than "
                                              "%1 pieces, more than one optimization makes.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "The sheets stay grouped: one by one they would hold more than %1 cuts or offcuts, more than "
+                "a project file can take.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "The sheets stay grouped: one by one their pieces, cuts, offcuts and texts would take more "
                 "than %1 MB of memory.");

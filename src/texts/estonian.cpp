@@ -157,10 +157,16 @@ void fill_ui_texts_estonian()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Fail sisaldab rohkem tükke või lehti, kui üks optimeerimine suudab võtta; midagi ei laaditud");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Fail sisaldab rohkem %1-elemente, kui programm suudab võtta; midagi ei laaditud");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Fail sisaldab rohkem ridu, kui üks loend suudab võtta; midagi ei laaditud");
     set_ui_text(txt_the_fractional_values_must_be, "Osaline väärtused tuleb ümardada:");
     set_ui_text(txt_the_left_and_right_margins, "Vasak ja parem veeris ei jäta siltidele ruumi.");
     set_ui_text(txt_the_length_of_the_cut, "Pikkus lõigatud");
     set_ui_text(txt_the_line_is_longer_than, "rida on pikem kui %1 märki");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: loendis oleks üle %2 rea, rohkem kui selle fail suudab võtta; midagi ei muudetud.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Sildi veeris ei jäta selle tekstile ruumi.");
     set_ui_text(txt_the_number_is_too_big,
                 "Number on liiga suur või on pärast koma eraldajat liiga palju numbreid!");
@@ -175,6 +181,9 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_piece_does_not_fit, "Tükk ei mahu sellele vabale alale.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "See plaan on juba kirjendatud, seega ei saa seda uuesti vastu võtta.");
+    set_ui_text(
+        txt_the_plan_would_hold_more,
+        "Plaanis oleks rohkem detaile, lõikeid või jääke, kui projektifail suudab võtta; midagi ei lisatud.");
     set_ui_text(txt_the_program_is_already_running, "Programm juba töötab. Kasutage avatud akent.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekti ei õnnestunud salvestada:");
     set_ui_text(txt_the_quantity_is_negative, "kogus on negatiivne");
@@ -182,6 +191,9 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_setting_is_negative, "seade on negatiivne või pole arv");
     set_ui_text(txt_the_sheets_stay_grouped, "Plaadid jäävad rühmitatuks: ükshaaval sisaldaksid need üle %1 "
                                              "detaili, rohkem kui üks optimeerimine teeb.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Plaadid jäävad rühmitatuks: ükshaaval sisaldaksid need üle %1 lõike või jäägi, rohkem kui "
+                "projektifail suudab võtta.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory, "Plaadid jäävad rühmitatuks: ükshaaval võtaksid nende "
                                                        "detailid, lõiked, jäägid ja tekstid üle %1 MB mälu.");
     set_ui_text(txt_the_size_is_negative, "mõõt on negatiivne");

@@ -159,10 +159,17 @@ void fill_ui_texts_finnish()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Tiedosto sisältää enemmän kappaleita tai arkkeja kuin yksi optimointi voi ottaa; mitään ei ladattu");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Tiedosto sisältää enemmän %1-elementtejä kuin ohjelma voi ottaa; mitään ei ladattu");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Tiedosto sisältää enemmän rivejä kuin yksi luettelo voi ottaa; mitään ei ladattu");
     set_ui_text(txt_the_fractional_values_must_be, "Murtolukuarvot on pyöristettävä:");
     set_ui_text(txt_the_left_and_right_margins, "Vasen ja oikea marginaali eivät jätä tilaa tarroille.");
     set_ui_text(txt_the_length_of_the_cut, "Pituus on leikattu");
     set_ui_text(txt_the_line_is_longer_than, "rivi on pidempi kuin %1 merkkiä");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: luettelossa olisi yli %2 riviä, enemmän kuin sen tiedosto voi ottaa; mitään ei muutettu.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Tarran marginaali ei jätä tilaa sen tekstille.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numero on liian iso tai siinä on liian monta numeroa desimaalierottimen jälkeen!");
@@ -177,6 +184,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_piece_does_not_fit, "Kappale ei mahdu tälle vapaalle alueelle.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Tämä suunnitelma on jo kirjattu, joten sitä ei voi hyväksyä uudelleen.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Suunnitelmassa olisi enemmän kappaleita, sahauksia tai hukkapaloja kuin projektitiedosto "
+                "voi ottaa; mitään ei lisätty.");
     set_ui_text(txt_the_program_is_already_running, "Ohjelma on jo käynnissä. Käytä avointa ikkunaa.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektia ei voitu tallentaa:");
     set_ui_text(txt_the_quantity_is_negative, "määrä on negatiivinen");
@@ -184,6 +194,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_setting_is_negative, "asetus on negatiivinen tai ei ole luku");
     set_ui_text(txt_the_sheets_stay_grouped, "Levyt pysyvät ryhmiteltyinä: yksitellen niissä olisi yli %1 "
                                              "kappaletta, enemmän kuin yksi optimointi tekee.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Levyt pysyvät ryhmiteltyinä: yksitellen niissä olisi yli %1 sahausta tai hukkapalaa, "
+                "enemmän kuin projektitiedosto voi ottaa.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Levyt pysyvät ryhmiteltyinä: yksitellen niiden kappaleet, leikkaukset, hukkapalat ja "
                 "tekstit veisivät yli %1 Mt muistia.");

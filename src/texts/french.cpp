@@ -162,11 +162,18 @@ void fill_ui_texts_french()
                 "Le fichier %1 n'est pas un fichier de pièces (%2 ou %3) ; rien n'a été chargé.");
     set_ui_text(txt_the_file_holds_more_units, "Le fichier contient plus de pièces ou de feuilles qu'une "
                                                "optimisation ne peut en prendre ; rien n'a été chargé");
+    set_ui_text(
+        txt_the_file_holds_more_elements,
+        "Le fichier contient plus d'éléments %1 que le programme ne peut en prendre ; rien n'a été chargé");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Le fichier contient plus de lignes qu'une liste ne peut en prendre ; rien n'a été chargé");
     set_ui_text(txt_the_fractional_values_must_be, "Arrondi pour les valeurs fractionnaires:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Les marges gauche et droite ne laissent pas de place pour les étiquettes.");
     set_ui_text(txt_the_length_of_the_cut, "Longueur de la coupe");
     set_ui_text(txt_the_line_is_longer_than, "la ligne dépasse %1 caractères");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1 : la liste aurait plus de %2 lignes, plus que son "
+                                                   "fichier ne peut en prendre ; rien n'a été modifié.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "La marge de l'étiquette ne laisse pas de place pour son texte.");
     set_ui_text(txt_the_number_is_too_big,
@@ -183,6 +190,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_piece_does_not_fit, "La pièce n'entre pas dans cette zone libre.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ce plan a déjà été comptabilisé, il ne peut donc pas être accepté de nouveau.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Le plan contiendrait plus de pièces, de coupes ou de chutes qu'un fichier de projet ne peut "
+                "en prendre ; rien n'a été inséré.");
     set_ui_text(txt_the_program_is_already_running,
                 "Le programme est déjà en cours d’exécution. Utilisez la fenêtre ouverte.");
     set_ui_text(txt_the_project_could_not_be_saved, "Le projet n'a pas pu être enregistré :");
@@ -192,6 +202,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_sheets_stay_grouped,
                 "Les feuilles restent groupées : une à une, elles contiendraient plus de %1 pièces, plus "
                 "qu'une optimisation n'en produit.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Les feuilles restent groupées : une à une, elles contiendraient plus de %1 coupes ou "
+                "chutes, plus qu'un fichier de projet ne peut en prendre.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Les feuilles restent groupées : une à une, leurs pièces, coupes, chutes et textes "
                 "occuperaient plus de %1 Mo de mémoire.");

@@ -158,11 +158,18 @@ void fill_ui_texts_german()
                 "Die Datei %1 ist keine Teiledatei (%2 oder %3); es wurde nichts geladen.");
     set_ui_text(txt_the_file_holds_more_units, "Die Datei enthält mehr Teile oder Platten, als eine "
                                                "Optimierung aufnehmen kann; nichts wurde geladen");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Die Datei enthält mehr %1-Elemente, als das Programm aufnehmen kann; nichts wurde geladen");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Die Datei enthält mehr Zeilen, als eine Liste aufnehmen kann; nichts wurde geladen");
     set_ui_text(txt_the_fractional_values_must_be, "Bruch-Werte müssen abgerundet sein:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Der linke und der rechte Rand lassen keinen Platz für die Etiketten.");
     set_ui_text(txt_the_length_of_the_cut, "Länge des Schnitts");
     set_ui_text(txt_the_line_is_longer_than, "die Zeile ist länger als %1 Zeichen");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: Die Liste hätte mehr als %2 Zeilen, mehr als ihre Datei aufnehmen kann; nichts wurde geändert.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "Der Rand des Etiketts lässt keinen Platz für seinen Text.");
     set_ui_text(txt_the_number_is_too_big,
@@ -179,6 +186,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_piece_does_not_fit, "Das Stück passt nicht in diesen freien Bereich.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Dieser Plan wurde bereits verbucht, daher kann er nicht erneut akzeptiert werden.");
+    set_ui_text(txt_the_plan_would_hold_more, "Der Plan enthielte mehr Teile, Schnitte oder Reststücke, als "
+                                              "eine Projektdatei aufnehmen kann; nichts wurde eingefügt.");
     set_ui_text(txt_the_program_is_already_running,
                 "Das Programm läuft bereits. Verwenden Sie das geöffnete Fenster.");
     set_ui_text(txt_the_project_could_not_be_saved, "Das Projekt konnte nicht gespeichert werden:");
@@ -187,6 +196,9 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_setting_is_negative, "die Einstellung ist negativ oder keine Zahl");
     set_ui_text(txt_the_sheets_stay_grouped, "Die Platten bleiben gruppiert: einzeln enthielten sie mehr als "
                                              "%1 Teile, mehr als eine Optimierung erzeugt.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Die Platten bleiben gruppiert: einzeln enthielten sie mehr als %1 Schnitte oder Reststücke, "
+                "mehr als eine Projektdatei aufnehmen kann.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Die Platten bleiben gruppiert: einzeln belegten ihre Teile, Schnitte, Reststücke und Texte "
                 "mehr als %1 MB Speicher.");

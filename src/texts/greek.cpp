@@ -162,12 +162,19 @@ void fill_ui_texts_greek()
                 "Το αρχείο %1 δεν είναι αρχείο κομματιών (%2 ή %3)· δεν φορτώθηκε τίποτα.");
     set_ui_text(txt_the_file_holds_more_units, "Το αρχείο περιέχει περισσότερα κομμάτια ή φύλλα από όσα "
                                                "μπορεί να δεχτεί μία βελτιστοποίηση· δεν φορτώθηκε τίποτα");
+    set_ui_text(txt_the_file_holds_more_elements, "Το αρχείο περιέχει περισσότερα στοιχεία %1 από όσα μπορεί "
+                                                  "να δεχτεί το πρόγραμμα· δεν φορτώθηκε τίποτα");
+    set_ui_text(
+        txt_the_file_holds_more_rows,
+        "Το αρχείο περιέχει περισσότερες γραμμές από όσες μπορεί να δεχτεί μία λίστα· δεν φορτώθηκε τίποτα");
     set_ui_text(txt_the_fractional_values_must_be,
                 "Οι κλασματικές τιμές πρέπει να είναι στρογγυλοποιημένες σε:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Τα αριστερά και δεξιά περιθώρια δεν αφήνουν χώρο για τις ετικέτες.");
     set_ui_text(txt_the_length_of_the_cut, "Το μήκος της κοπής");
     set_ui_text(txt_the_line_is_longer_than, "η γραμμή είναι μεγαλύτερη από %1 χαρακτήρες");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: η λίστα θα είχε περισσότερες από %2 γραμμές, πάνω "
+                                                   "από όσες δέχεται το αρχείο της· δεν άλλαξε τίποτα.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "Το περιθώριο της ετικέτας δεν αφήνει χώρο για το κείμενό της.");
     set_ui_text(txt_the_number_is_too_big,
@@ -184,6 +191,9 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_piece_does_not_fit, "Το κομμάτι δεν χωράει σε αυτή την ελεύθερη περιοχή.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Αυτό το σχέδιο έχει ήδη καταχωριστεί, επομένως δεν μπορεί να γίνει αποδεκτό ξανά.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Το σχέδιο θα περιείχε περισσότερα κομμάτια, τομές ή υπολείμματα από όσα δέχεται ένα αρχείο "
+                "έργου· δεν εισήχθη τίποτα.");
     set_ui_text(txt_the_program_is_already_running,
                 "Το πρόγραμμα εκτελείται ήδη. Χρησιμοποιήστε το ανοιχτό παράθυρο.");
     set_ui_text(txt_the_project_could_not_be_saved, "Το σχέδιο δεν αποθηκεύτηκε:");
@@ -193,6 +203,9 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_sheets_stay_grouped,
                 "Τα φύλλα μένουν ομαδοποιημένα: ένα ένα θα περιείχαν περισσότερα από %1 κομμάτια, πάνω από "
                 "όσα δίνει μία βελτιστοποίηση.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Τα φύλλα μένουν ομαδοποιημένα: ένα ένα θα περιείχαν περισσότερες από %1 τομές ή "
+                "υπολείμματα, πάνω από όσα δέχεται ένα αρχείο έργου.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Τα φύλλα μένουν ομαδοποιημένα: ένα ένα, τα κομμάτια, οι τομές, τα υπολείμματα και τα "
                 "κείμενά τους θα καταλάμβαναν πάνω από %1 MB μνήμης.");

@@ -154,10 +154,16 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_file_is_not_a_parts_file, "फ़ाइल %1 टुकड़ों की फ़ाइल (%2 या %3) नहीं है; कुछ भी लोड नहीं हुआ।");
     set_ui_text(txt_the_file_holds_more_units,
                 "फ़ाइल में एक अनुकूलन की क्षमता से अधिक टुकड़े या चादरें हैं; कुछ भी लोड नहीं किया गया");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "फ़ाइल में %1 तत्व प्रोग्राम की क्षमता से अधिक हैं; कुछ भी लोड नहीं किया गया");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "फ़ाइल में एक सूची की क्षमता से अधिक पंक्तियाँ हैं; कुछ भी लोड नहीं किया गया");
     set_ui_text(txt_the_fractional_values_must_be, "भिन्नात्मक मूल्यों को गोल किया जाना चाहिए:");
     set_ui_text(txt_the_left_and_right_margins, "बाएँ और दाएँ मार्जिन लेबलों के लिए जगह नहीं छोड़ते।");
     set_ui_text(txt_the_length_of_the_cut, "कट की लंबाई");
     set_ui_text(txt_the_line_is_longer_than, "पंक्ति %1 वर्णों से लंबी है");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: सूची में %2 से अधिक पंक्तियाँ होंगी, जो उसकी फ़ाइल की क्षमता से अधिक है; कुछ नहीं बदला गया।");
     set_ui_text(txt_the_margin_of_the_label_leaves, "लेबल का मार्जिन उसके पाठ के लिए जगह नहीं छोड़ता।");
     set_ui_text(txt_the_number_is_too_big, "संख्या बहुत बड़ी है या इसमें दशमलव विभाजक के बाद बहुत अधिक अंक हैं!");
     set_ui_text(txt_the_number_of_columns_must, "कॉलमों की संख्या %1 और %2 के बीच होनी चाहिए।");
@@ -171,6 +177,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_piece_does_not_fit, "टुकड़ा इस खाली जगह में नहीं समाता।");
     set_ui_text(txt_the_plan_is_booked_already,
                 "यह योजना पहले ही भण्डार में दर्ज की जा चुकी है, इसलिए इसे फिर से स्वीकार नहीं किया जा सकता।");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "योजना में प्रोजेक्ट फ़ाइल की क्षमता से अधिक टुकड़े, कट या बचे टुकड़े होंगे; कुछ नहीं डाला गया।");
     set_ui_text(txt_the_program_is_already_running, "प्रोग्राम पहले से चल रहा है। खुली हुई विंडो का उपयोग करें।");
     set_ui_text(txt_the_project_could_not_be_saved, "परियोजना सहेजी नहीं जा सकी:");
     set_ui_text(txt_the_quantity_is_negative, "मात्रा ऋणात्मक है");
@@ -178,6 +186,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_setting_is_negative, "सेटिंग ऋणात्मक है या संख्या नहीं है");
     set_ui_text(txt_the_sheets_stay_grouped,
                 "शीटें समूहित रहती हैं: अलग-अलग करने पर उनमें %1 से अधिक टुकड़े होंगे, जो एक अनुकूलन की सीमा से अधिक है।");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "शीटें समूहित रहती हैं: अलग करने पर %1 से अधिक कट या बचे टुकड़े होंगे, प्रोजेक्ट फ़ाइल की क्षमता से अधिक।");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "शीटें समूहित रहती हैं: अलग-अलग करने पर उनके टुकड़े, कट, बचे टुकड़े और पाठ %1 MB से अधिक मेमोरी लेंगे।");
     set_ui_text(txt_the_size_is_negative, "आकार ऋणात्मक है");

@@ -157,10 +157,17 @@ void fill_ui_texts_hungarian()
                 "A(z) %1 fájl nem alkatrészfájl (%2 vagy %3); semmi sem töltődött be.");
     set_ui_text(txt_the_file_holds_more_units, "A fájl több darabot vagy táblát tartalmaz, mint amennyit egy "
                                                "optimalizálás fogadni tud; semmi sem lett betöltve");
+    set_ui_text(
+        txt_the_file_holds_more_elements,
+        "A fájl több %1 elemet tartalmaz, mint amennyit a program fogadni tud; semmi sem lett betöltve");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "A fájl több sort tartalmaz, mint amennyit egy lista fogadni tud; semmi sem lett betöltve");
     set_ui_text(txt_the_fractional_values_must_be, "A tört számokra kell kerekíteni:");
     set_ui_text(txt_the_left_and_right_margins, "A bal és a jobb margó nem hagy helyet a címkéknek.");
     set_ui_text(txt_the_length_of_the_cut, "A hossza a vágás");
     set_ui_text(txt_the_line_is_longer_than, "a sor hosszabb %1 karakternél");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: a lista több mint %2 sort tartalmazna, többet, mint "
+                                                   "amennyit a fájlja fogadni tud; semmi sem változott.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "A címke margója nem hagy helyet a szövegének.");
     set_ui_text(txt_the_number_is_too_big,
                 "A szám túl nagy, vagy túl sok számjegy van a decimális elválasztó után!");
@@ -175,6 +182,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_piece_does_not_fit, "A darab nem fér el ezen a szabad területen.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ez a terv már le van könyvelve, ezért nem fogadható el újra.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "A terv több darabot, vágást vagy maradékot tartalmazna, mint amennyit egy projektfájl "
+                "fogadni tud; semmi sem lett beszúrva.");
     set_ui_text(txt_the_program_is_already_running, "A program már fut. Használja a megnyitott ablakot.");
     set_ui_text(txt_the_project_could_not_be_saved, "A projekt nem menthető:");
     set_ui_text(txt_the_quantity_is_negative, "a mennyiség negatív");
@@ -182,6 +192,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_setting_is_negative, "a beállítás negatív vagy nem szám");
     set_ui_text(txt_the_sheets_stay_grouped, "A táblák csoportosítva maradnak: egyenként több mint %1 "
                                              "darabot tartalmaznának, többet, mint egy optimalizálás.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "A táblák csoportosítva maradnak: egyenként több mint %1 vágást vagy maradékot "
+                "tartalmaznának, többet, mint amennyit egy projektfájl fogadni tud.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "A táblák csoportosítva maradnak: egyenként a darabjaik, vágásaik, maradékaik és szövegeik "
                 "több mint %1 MB memóriát foglalnának.");

@@ -157,10 +157,18 @@ void fill_ui_texts_indonesian()
                 "Berkas %1 bukan berkas potongan (%2 atau %3); tidak ada yang dimuat.");
     set_ui_text(txt_the_file_holds_more_units, "Berkas berisi lebih banyak potongan atau lembar daripada "
                                                "yang dapat diterima satu optimasi; tidak ada yang dimuat");
+    set_ui_text(
+        txt_the_file_holds_more_elements,
+        "Berkas berisi lebih banyak elemen %1 daripada yang dapat diterima program; tidak ada yang dimuat");
+    set_ui_text(
+        txt_the_file_holds_more_rows,
+        "Berkas berisi lebih banyak baris daripada yang dapat diterima satu daftar; tidak ada yang dimuat");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai fraksional harus dibulatkan menjadi:");
     set_ui_text(txt_the_left_and_right_margins, "Margin kiri dan kanan tidak menyisakan ruang untuk label.");
     set_ui_text(txt_the_length_of_the_cut, "Panjang luka");
     set_ui_text(txt_the_line_is_longer_than, "baris lebih panjang dari %1 karakter");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: daftar akan memuat lebih dari %2 baris, melebihi "
+                                                   "yang dapat diterima berkasnya; tidak ada yang diubah.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Margin label tidak menyisakan ruang untuk teksnya.");
     set_ui_text(txt_the_number_is_too_big,
                 "Jumlahnya terlalu besar atau memiliki terlalu banyak digit setelah pemisah desimal!");
@@ -176,6 +184,9 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_piece_does_not_fit, "Potongan tidak muat di area kosong ini.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Rencana ini sudah dibukukan, sehingga tidak dapat diterima lagi.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Rencana akan memuat lebih banyak potongan, potongan gergaji, atau sisa daripada yang dapat "
+                "diterima berkas proyek; tidak ada yang disisipkan.");
     set_ui_text(txt_the_program_is_already_running, "Program sudah berjalan. Gunakan jendela yang terbuka.");
     set_ui_text(txt_the_project_could_not_be_saved, "Proyek tidak dapat disimpan:");
     set_ui_text(txt_the_quantity_is_negative, "kuantitas negatif");
@@ -183,6 +194,9 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_setting_is_negative, "pengaturan negatif atau bukan angka");
     set_ui_text(txt_the_sheets_stay_grouped, "Lembar tetap dikelompokkan: satu per satu akan memuat lebih "
                                              "dari %1 potongan, melebihi satu optimasi.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Lembar tetap dikelompokkan: satu per satu akan memuat lebih dari %1 potongan gergaji atau "
+                "sisa, melebihi yang dapat diterima berkas proyek.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Lembar tetap dikelompokkan: satu per satu potongan, garis potong, sisa, dan teksnya akan "
                 "memakai lebih dari %1 MB memori.");

@@ -159,11 +159,19 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_file_holds_more_units,
                 "Il file contiene più pezzi o fogli di quanti una ottimizzazione ne possa accettare; non è "
                 "stato caricato nulla");
+    set_ui_text(txt_the_file_holds_more_elements, "Il file contiene più elementi %1 di quanti il programma "
+                                                  "ne possa accettare; non è stato caricato nulla");
+    set_ui_text(
+        txt_the_file_holds_more_rows,
+        "Il file contiene più righe di quante una lista ne possa accettare; non è stato caricato nulla");
     set_ui_text(txt_the_fractional_values_must_be, "I valori frazionari deve essere arrotondato a:");
     set_ui_text(txt_the_left_and_right_margins,
                 "I margini sinistro e destro non lasciano spazio per le etichette.");
     set_ui_text(txt_the_length_of_the_cut, "La lunghezza del taglio");
     set_ui_text(txt_the_line_is_longer_than, "la riga supera %1 caratteri");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: la lista avrebbe più di %2 righe, più di quante il suo file ne possa accettare; non è "
+                "stato cambiato nulla.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "Il margine dell'etichetta non lascia spazio per il suo testo.");
     set_ui_text(txt_the_number_is_too_big,
@@ -180,6 +188,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_piece_does_not_fit, "Il pezzo non entra in quest'area libera.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Questo piano è già stato registrato, quindi non può essere accettato di nuovo.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Il piano conterrebbe più pezzi, tagli o ritagli di quanti un file di progetto ne possa "
+                "accettare; non è stato inserito nulla.");
     set_ui_text(txt_the_program_is_already_running,
                 "Il programma è già in esecuzione. Utilizzare la finestra aperta.");
     set_ui_text(txt_the_project_could_not_be_saved, "Non è stato possibile salvare il progetto:");
@@ -188,6 +199,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_setting_is_negative, "l'impostazione è negativa o non è un numero");
     set_ui_text(txt_the_sheets_stay_grouped, "I pannelli restano raggruppati: uno per uno conterrebbero più "
                                              "di %1 pezzi, più di quanti ne produca un'ottimizzazione.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "I pannelli restano raggruppati: uno per uno conterrebbero più di %1 tagli o ritagli, più di "
+                "quanti un file di progetto ne possa accettare.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "I pannelli restano raggruppati: uno per uno i loro pezzi, tagli, sfridi e testi "
                 "occuperebbero più di %1 MB di memoria.");

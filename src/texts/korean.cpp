@@ -154,10 +154,17 @@ void fill_ui_texts_korean()
                 "파일 %1은(는) 조각 파일(%2 또는 %3)이 아닙니다. 아무것도 불러오지 않았습니다.");
     set_ui_text(txt_the_file_holds_more_units, "파일에 한 번의 최적화가 처리할 수 있는 것보다 많은 조각 또는 "
                                                "시트가 있습니다. 아무것도 불러오지 않았습니다");
+    set_ui_text(
+        txt_the_file_holds_more_elements,
+        "파일에 프로그램이 처리할 수 있는 것보다 많은 %1 요소가 있습니다. 아무것도 불러오지 않았습니다");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "파일에 한 목록이 담을 수 있는 것보다 많은 행이 있습니다. 아무것도 불러오지 않았습니다");
     set_ui_text(txt_the_fractional_values_must_be, "분수 값은 다음과 같이 반올림되어야합니다.");
     set_ui_text(txt_the_left_and_right_margins, "왼쪽과 오른쪽 여백 때문에 라벨을 놓을 공간이 없습니다.");
     set_ui_text(txt_the_length_of_the_cut, "절단 길이");
     set_ui_text(txt_the_line_is_longer_than, "줄이 %1자보다 깁니다");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: 목록이 %2행을 넘게 되어 파일이 담을 수 있는 양을 넘습니다. 아무것도 바꾸지 않았습니다.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "라벨의 여백 때문에 텍스트를 놓을 공간이 없습니다.");
     set_ui_text(txt_the_number_is_too_big, "소수점 구분 기호 뒤에 숫자가 너무 크거나 숫자가 너무 많습니다!");
     set_ui_text(txt_the_number_of_columns_must, "열 수는 %1에서 %2 사이여야 합니다.");
@@ -172,6 +179,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_piece_does_not_fit, "조각이 이 빈 영역에 들어가지 않습니다.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "이 계획은 이미 재고에 반영되었으므로 다시 수락할 수 없습니다.");
+    set_ui_text(txt_the_plan_would_hold_more, "계획에 프로젝트 파일이 담을 수 있는 것보다 많은 조각, 절단선 "
+                                              "또는 잔재가 생깁니다. 아무것도 넣지 않았습니다.");
     set_ui_text(txt_the_program_is_already_running,
                 "프로그램이 이미 실행 중입니다. 열려 있는 창을 사용하십시오.");
     set_ui_text(txt_the_project_could_not_be_saved, "프로젝트를 저장할 수 없습니다:");
@@ -180,6 +189,9 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_setting_is_negative, "설정 값이 음수이거나 숫자가 아닙니다");
     set_ui_text(txt_the_sheets_stay_grouped, "판재는 묶인 채로 둡니다: 하나씩 풀면 %1개가 넘는 조각이 되어 "
                                              "한 번의 최적화가 만드는 양을 넘습니다.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "판재는 묶인 채로 둡니다: 하나씩 풀면 %1개가 넘는 절단선 또는 잔재가 되어 프로젝트 파일이 "
+                "담을 수 있는 양을 넘습니다.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory, "판재는 묶인 채로 둡니다: 하나씩 풀면 조각, 절단선, "
                                                        "잔재와 텍스트가 %1 MB가 넘는 메모리를 차지합니다.");
     set_ui_text(txt_the_size_is_negative, "크기가 음수입니다");

@@ -159,10 +159,17 @@ void fill_ui_texts_latvian()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Failā ir vairāk gabalu vai lokšņu, nekā viena optimizācija var pieņemt; nekas netika ielādēts");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Failā ir vairāk %1 elementu, nekā programma var pieņemt; nekas netika ielādēts");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Failā ir vairāk rindu, nekā viens saraksts var pieņemt; nekas netika ielādēts");
     set_ui_text(txt_the_fractional_values_must_be, "Frakcionētās vērtības jānoapaļo līdz:");
     set_ui_text(txt_the_left_and_right_margins, "Kreisā un labā piemale neatstāj vietu etiķetēm.");
     set_ui_text(txt_the_length_of_the_cut, "Griešanas garums");
     set_ui_text(txt_the_line_is_longer_than, "rinda ir garāka par %1 rakstzīmēm");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: sarakstā būtu vairāk nekā %2 rindu, vairāk, nekā tā fails var pieņemt; nekas netika mainīts.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etiķetes piemale neatstāj vietu tās tekstam.");
     set_ui_text(txt_the_number_is_too_big,
                 "Skaitlis ir pārāk liels vai tam ir pārāk daudz ciparu aiz komata atdalītāja!");
@@ -177,6 +184,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_piece_does_not_fit, "Gabals neietilpst šajā brīvajā laukumā.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Šis plāns jau ir iegrāmatots, tāpēc to nevar pieņemt vēlreiz.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plānā būtu vairāk detaļu, griezumu vai atlikumu, nekā "
+                                              "projekta fails var pieņemt; nekas netika ievietots.");
     set_ui_text(txt_the_program_is_already_running, "Programma jau darbojas. Izmantojiet atvērto logu.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektu nevarēja saglabāt:");
     set_ui_text(txt_the_quantity_is_negative, "daudzums ir negatīvs");
@@ -184,6 +193,9 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_setting_is_negative, "iestatījums ir negatīvs vai nav skaitlis");
     set_ui_text(txt_the_sheets_stay_grouped, "Loksnes paliek grupētas: pa vienai tajās būtu vairāk nekā %1 "
                                              "detaļu, vairāk nekā rada viena optimizācija.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Loksnes paliek grupētas: pa vienai tajās būtu vairāk nekā %1 griezumu vai atlikumu, vairāk, "
+                "nekā projekta fails var pieņemt.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Loksnes paliek grupētas: pa vienai to detaļas, griezumi, atgriezumi un teksti aizņemtu "
                 "vairāk nekā %1 MB atmiņas.");

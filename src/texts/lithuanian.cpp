@@ -158,10 +158,17 @@ void fill_ui_texts_lithuanian()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Faile yra daugiau detalių ar lakštų, nei gali priimti vienas optimizavimas; niekas neįkelta");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Faile yra daugiau %1 elementų, nei gali priimti programa; niekas neįkelta");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Faile yra daugiau eilučių, nei gali priimti vienas sąrašas; niekas neįkelta");
     set_ui_text(txt_the_fractional_values_must_be, "Trupmeninės vertės turi būti suapvalintos iki:");
     set_ui_text(txt_the_left_and_right_margins, "Kairioji ir dešinioji paraštės nepalieka vietos etiketėms.");
     set_ui_text(txt_the_length_of_the_cut, "Pjūvio ilgis");
     set_ui_text(txt_the_line_is_longer_than, "eilutė ilgesnė nei %1 simbolių");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: sąraše būtų daugiau nei %2 eilučių, daugiau, nei gali priimti jo failas; niekas nepakeista.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etiketės paraštė nepalieka vietos jos tekstui.");
     set_ui_text(txt_the_number_is_too_big,
                 "Skaičius yra per didelis arba jame yra per daug skaitmenų po kablelio!");
@@ -176,6 +183,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_piece_does_not_fit, "Gabalas netelpa į šią laisvą sritį.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Šis planas jau įtrauktas į apskaitą, todėl jo negalima priimti dar kartą.");
+    set_ui_text(
+        txt_the_plan_would_hold_more,
+        "Plane būtų daugiau detalių, pjūvių ar atraižų, nei gali priimti projekto failas; niekas neįterpta.");
     set_ui_text(txt_the_program_is_already_running, "Programa jau veikia. Naudokite atidarytą langą.");
     set_ui_text(txt_the_project_could_not_be_saved, "Nepavyko išsaugoti projekto:");
     set_ui_text(txt_the_quantity_is_negative, "kiekis neigiamas");
@@ -183,6 +193,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_setting_is_negative, "nustatymas neigiamas arba ne skaičius");
     set_ui_text(txt_the_sheets_stay_grouped, "Lakštai lieka sugrupuoti: po vieną juose būtų daugiau nei %1 "
                                              "detalių, daugiau nei sukuria vienas optimizavimas.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Lakštai lieka sugrupuoti: po vieną juose būtų daugiau nei %1 pjūvių ar atraižų, daugiau, "
+                "nei gali priimti projekto failas.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Lakštai lieka sugrupuoti: po vieną jų detalės, pjūviai, atraižos ir tekstai užimtų daugiau "
                 "nei %1 MB atminties.");

@@ -158,11 +158,18 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_file_holds_more_units,
                 "Fail mengandungi lebih banyak keping atau lembaran daripada yang boleh diterima oleh satu "
                 "pengoptimuman; tiada apa-apa dimuatkan");
+    set_ui_text(txt_the_file_holds_more_elements, "Fail mengandungi lebih banyak elemen %1 daripada yang "
+                                                  "boleh diterima oleh program; tiada apa-apa dimuatkan");
+    set_ui_text(txt_the_file_holds_more_rows, "Fail mengandungi lebih banyak baris daripada yang boleh "
+                                              "diterima oleh satu senarai; tiada apa-apa dimuatkan");
     set_ui_text(txt_the_fractional_values_must_be, "Nilai pecahan mesti dibulatkan kepada:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Margin kiri dan kanan tidak meninggalkan ruang untuk label.");
     set_ui_text(txt_the_length_of_the_cut, "Panjang potong");
     set_ui_text(txt_the_line_is_longer_than, "baris lebih panjang daripada %1 aksara");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: senarai akan memuatkan lebih daripada %2 baris, melebihi yang boleh diterima oleh "
+                "failnya; tiada apa-apa diubah.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Margin label tidak meninggalkan ruang untuk teksnya.");
     set_ui_text(txt_the_number_is_too_big,
                 "Nombornya terlalu besar atau terlalu banyak digit setelah pemisah perpuluhan!");
@@ -177,6 +184,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_piece_does_not_fit, "Kepingan tidak muat dalam kawasan kosong ini.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Pelan ini telah pun dibukukan, jadi pelan ini tidak boleh diterima lagi.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Pelan akan memuatkan lebih banyak kepingan, potongan atau sisa daripada yang boleh diterima "
+                "oleh fail projek; tiada apa-apa disisipkan.");
     set_ui_text(txt_the_program_is_already_running, "Program sudah berjalan. Gunakan tetingkap yang dibuka.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projek tidak dapat disimpan:");
     set_ui_text(txt_the_quantity_is_negative, "kuantiti adalah negatif");
@@ -184,6 +194,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_setting_is_negative, "tetapan adalah negatif atau bukan nombor");
     set_ui_text(txt_the_sheets_stay_grouped, "Kepingan kekal dikumpulkan: satu demi satu ia akan memuatkan "
                                              "lebih daripada %1 kepingan, melebihi satu pengoptimuman.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Kepingan kekal dikumpulkan: satu demi satu ia akan memuatkan lebih daripada %1 potongan "
+                "atau sisa, melebihi yang boleh diterima oleh fail projek.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Kepingan kekal dikumpulkan: satu demi satu, kepingan, potongan, sisa dan teksnya akan "
                 "menggunakan lebih daripada %1 MB memori.");

@@ -160,10 +160,16 @@ void fill_ui_texts_norwegian()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Filen inneholder flere deler eller ark enn én optimalisering kan ta; ingenting ble lastet inn");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Filen inneholder flere %1-elementer enn programmet kan ta; ingenting ble lastet inn");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Filen inneholder flere rader enn én liste kan ta; ingenting ble lastet inn");
     set_ui_text(txt_the_fractional_values_must_be, "De brøkverdier må avrundes til:");
     set_ui_text(txt_the_left_and_right_margins, "Venstre og høyre marg gir ikke plass til etikettene.");
     set_ui_text(txt_the_length_of_the_cut, "Lengden på kuttet");
     set_ui_text(txt_the_line_is_longer_than, "linjen er lengre enn %1 tegn");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: listen ville hatt mer enn %2 rader, mer enn filen dens kan ta; ingenting ble endret.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens marg gir ikke plass til teksten.");
     set_ui_text(txt_the_number_is_too_big,
                 "Tallet er for stort, eller det har for mange sifre etter desimal separator!");
@@ -178,6 +184,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_piece_does_not_fit, "Brikken får ikke plass i dette ledige området.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Denne planen er allerede bokført, så den kan ikke godtas igjen.");
+    set_ui_text(txt_the_plan_would_hold_more, "Planen ville inneholde flere deler, snitt eller restbiter enn "
+                                              "en prosjektfil kan ta; ingenting ble satt inn.");
     set_ui_text(txt_the_program_is_already_running, "Programmet kjører allerede. Bruk vinduet som er åpent.");
     set_ui_text(txt_the_project_could_not_be_saved, "Prosjektet kunne ikke lagres:");
     set_ui_text(txt_the_quantity_is_negative, "antallet er negativt");
@@ -185,6 +193,9 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_setting_is_negative, "innstillingen er negativ eller ikke et tall");
     set_ui_text(txt_the_sheets_stay_grouped, "Platene forblir gruppert: én og én ville de inneholde mer enn "
                                              "%1 deler, mer enn én optimalisering lager.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Platene forblir gruppert: én og én ville de inneholde mer enn %1 snitt eller restbiter, mer "
+                "enn en prosjektfil kan ta.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Platene forblir gruppert: én og én ville delene, snittene, restbitene og tekstene deres ta "
                 "mer enn %1 MB minne.");

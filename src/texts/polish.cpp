@@ -156,10 +156,17 @@ void fill_ui_texts_polish()
                 "Plik %1 nie jest plikiem formatek (%2 lub %3); nic nie wczytano.");
     set_ui_text(txt_the_file_holds_more_units, "Plik zawiera więcej elementów lub arkuszy, niż może przyjąć "
                                                "jedna optymalizacja; nic nie zostało wczytane");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Plik zawiera więcej elementów %1, niż może przyjąć program; nic nie zostało wczytane");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Plik zawiera więcej wierszy, niż może przyjąć jedna lista; nic nie zostało wczytane");
     set_ui_text(txt_the_fractional_values_must_be, "Ułamkową wartość należy zaokrąglić do:");
     set_ui_text(txt_the_left_and_right_margins, "Lewy i prawy margines nie zostawiają miejsca na etykiety.");
     set_ui_text(txt_the_length_of_the_cut, "Długość cięcia");
     set_ui_text(txt_the_line_is_longer_than, "wiersz jest dłuższy niż %1 znaków");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: lista miałaby ponad %2 wierszy, więcej, niż może przyjąć jej plik; nic nie zostało zmienione.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Margines etykiety nie zostawia miejsca na jej tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Liczba jest za duża lub ma za dużo cyfr po separatorze dziesiętnym!");
@@ -175,6 +182,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_piece_does_not_fit, "Element nie mieści się w tym wolnym obszarze.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Ten plan został już zaksięgowany, więc nie można go ponownie zaakceptować.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plan zawierałby więcej elementów, cięć lub odpadów, niż może "
+                                              "przyjąć plik projektu; nic nie zostało wstawione.");
     set_ui_text(txt_the_program_is_already_running, "Program jest już uruchomiony. Użyj otwartego okna.");
     set_ui_text(txt_the_project_could_not_be_saved, "Nie udało się zapisać projektu:");
     set_ui_text(txt_the_quantity_is_negative, "ilość jest ujemna");
@@ -182,6 +191,9 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_setting_is_negative, "ustawienie jest ujemne lub nie jest liczbą");
     set_ui_text(txt_the_sheets_stay_grouped, "Płyty pozostają zgrupowane: pojedynczo zawierałyby ponad %1 "
                                              "elementów, więcej niż tworzy jedna optymalizacja.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Płyty pozostają zgrupowane: pojedynczo zawierałyby ponad %1 cięć lub odpadów, więcej, niż "
+                "może przyjąć plik projektu.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Płyty pozostają zgrupowane: pojedynczo ich elementy, cięcia, odpady i teksty zajęłyby ponad "
                 "%1 MB pamięci.");

@@ -159,11 +159,18 @@ void fill_ui_texts_portuguese()
     set_ui_text(
         txt_the_file_holds_more_units,
         "O ficheiro contém mais peças ou folhas do que uma otimização pode receber; nada foi carregado");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "O ficheiro contém mais elementos %1 do que o programa pode receber; nada foi carregado");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "O ficheiro contém mais linhas do que uma lista pode receber; nada foi carregado");
     set_ui_text(txt_the_fractional_values_must_be, "Os valores fracionários devem ser arredondados a:");
     set_ui_text(txt_the_left_and_right_margins,
                 "As margens esquerda e direita não deixam espaço para as etiquetas.");
     set_ui_text(txt_the_length_of_the_cut, "O comprimento do corte");
     set_ui_text(txt_the_line_is_longer_than, "a linha tem mais de %1 caracteres");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: a lista teria mais de %2 linhas, mais do que o seu ficheiro pode receber; nada foi alterado.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "A margem da etiqueta não deixa espaço para o seu texto.");
     set_ui_text(txt_the_number_is_too_big,
@@ -180,6 +187,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_piece_does_not_fit, "A peça não cabe nesta área livre.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Este plano já foi registado, por isso não pode ser aceite novamente.");
+    set_ui_text(txt_the_plan_would_hold_more, "O plano conteria mais peças, cortes ou sobras do que um "
+                                              "ficheiro de projeto pode receber; nada foi inserido.");
     set_ui_text(txt_the_program_is_already_running,
                 "O programa já está em execução. Use a janela que está aberta.");
     set_ui_text(txt_the_project_could_not_be_saved, "Não foi possível guardar o projeto:");
@@ -188,6 +197,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_setting_is_negative, "a definição é negativa ou não é um número");
     set_ui_text(txt_the_sheets_stay_grouped, "As chapas ficam agrupadas: uma a uma conteriam mais de %1 "
                                              "peças, mais do que uma otimização produz.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "As chapas ficam agrupadas: uma a uma conteriam mais de %1 cortes ou sobras, mais do que um "
+                "ficheiro de projeto pode receber.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "As chapas ficam agrupadas: uma a uma, as suas peças, cortes, sobras e textos ocupariam mais "
                 "de %1 MB de memória.");

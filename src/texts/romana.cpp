@@ -161,11 +161,18 @@ void fill_ui_texts_romana()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Fișierul conține mai multe piese sau foi decât poate primi o optimizare; nu s-a încărcat nimic");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Fișierul conține mai multe elemente %1 decât poate primi programul; nu s-a încărcat nimic");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Fișierul conține mai multe rânduri decât poate primi o listă; nu s-a încărcat nimic");
     set_ui_text(txt_the_fractional_values_must_be, "Valorile fracționare trebuie rotunjite la:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Marginile din stânga și din dreapta nu lasă loc pentru etichete.");
     set_ui_text(txt_the_length_of_the_cut, "Lungimea tăieturii");
     set_ui_text(txt_the_line_is_longer_than, "rândul are mai mult de %1 caractere");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: lista ar avea peste %2 rânduri, mai mult decât poate primi fișierul ei; nu s-a schimbat nimic.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Marginea etichetei nu lasă loc pentru textul ei.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numărul este prea mare sau are prea multe cifre după separatorul zecimal!");
@@ -181,6 +188,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_piece_does_not_fit, "Piesa nu încape în această zonă liberă.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Acest plan a fost deja înregistrat, așa că nu poate fi acceptat din nou.");
+    set_ui_text(txt_the_plan_would_hold_more, "Planul ar conține mai multe piese, tăieturi sau resturi decât "
+                                              "poate primi un fișier de proiect; nu s-a inserat nimic.");
     set_ui_text(txt_the_program_is_already_running, "Programul rulează deja. Folosiți fereastra deschisă.");
     set_ui_text(txt_the_project_could_not_be_saved, "Proiectul nu a putut fi salvat:");
     set_ui_text(txt_the_quantity_is_negative, "cantitatea este negativă");
@@ -188,6 +197,9 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_setting_is_negative, "setarea este negativă sau nu este un număr");
     set_ui_text(txt_the_sheets_stay_grouped, "Plăcile rămân grupate: una câte una ar conține peste %1 piese, "
                                              "mai mult decât produce o optimizare.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Plăcile rămân grupate: una câte una ar conține peste %1 tăieturi sau resturi, mai mult "
+                "decât poate primi un fișier de proiect.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Plăcile rămân grupate: una câte una, piesele, tăieturile, resturile și textele lor ar ocupa "
                 "peste %1 MB de memorie.");

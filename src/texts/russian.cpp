@@ -156,10 +156,17 @@ void fill_ui_texts_russian()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Файл содержит больше деталей или листов, чем может принять одна оптимизация; ничего не загружено");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Файл содержит больше элементов %1, чем может принять программа; ничего не загружено");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Файл содержит больше строк, чем может принять один список; ничего не загружено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробные значения должны округляться до:");
     set_ui_text(txt_the_left_and_right_margins, "Левое и правое поля не оставляют места для этикеток.");
     set_ui_text(txt_the_length_of_the_cut, "Длина реза");
     set_ui_text(txt_the_line_is_longer_than, "строка длиннее %1 символов");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: в списке было бы более %2 строк, больше, чем может принять его файл; ничего не изменено.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Поле этикетки не оставляет места для ее текста.");
     set_ui_text(txt_the_number_is_too_big,
                 "Число слишком велико или имеет слишком много цифр после десятичного разделителя!");
@@ -175,6 +182,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_piece_does_not_fit, "Деталь не помещается в эту свободную область.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Этот план уже проведён, поэтому его нельзя принять повторно.");
+    set_ui_text(txt_the_plan_would_hold_more, "План содержал бы больше деталей, резов или остатков, чем "
+                                              "может принять файл проекта; ничего не вставлено.");
     set_ui_text(txt_the_program_is_already_running, "Программа уже запущена. Используйте открытое окно.");
     set_ui_text(txt_the_project_could_not_be_saved, "Проект не удалось сохранить:");
     set_ui_text(txt_the_quantity_is_negative, "количество отрицательно");
@@ -182,6 +191,9 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_setting_is_negative, "параметр отрицателен или не является числом");
     set_ui_text(txt_the_sheets_stay_grouped, "Листы остаются сгруппированными: по отдельности они содержали "
                                              "бы более %1 деталей, больше, чем даёт одна оптимизация.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Листы остаются сгруппированными: по отдельности они содержали бы более %1 резов или "
+                "остатков, больше, чем может принять файл проекта.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Листы остаются сгруппированными: по отдельности их детали, резы, обрезки и тексты заняли бы "
                 "более %1 МБ памяти.");

@@ -157,10 +157,17 @@ void fill_ui_texts_slovak()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Súbor obsahuje viac kusov alebo listov, než koľko prijme jedna optimalizácia; nič sa nenačítalo");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Súbor obsahuje viac prvkov %1, než koľko prijme program; nič sa nenačítalo");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Súbor obsahuje viac riadkov, než koľko prijme jeden zoznam; nič sa nenačítalo");
     set_ui_text(txt_the_fractional_values_must_be, "Zlomkové hodnoty musia byť zaokrúhlené na:");
     set_ui_text(txt_the_left_and_right_margins, "Ľavý a pravý okraj nenechávajú miesto pre štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Dĺžka rezu");
     set_ui_text(txt_the_line_is_longer_than, "riadok je dlhší než %1 znakov");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: zoznam by mal viac ako %2 riadkov, viac, než koľko prijme jeho súbor; nič sa nezmenilo.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Okraj štítka nenecháva miesto pre jeho text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Číslo je príliš veľké alebo má príliš veľa číslic za desatinnou čiarkou!");
@@ -175,6 +182,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_piece_does_not_fit, "Kus sa do tejto voľnej plochy nezmestí.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Tento plán už bol zaúčtovaný, preto ho nemožno prijať znova.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plán by obsahoval viac dielcov, rezov alebo zvyškov, než "
+                                              "koľko prijme súbor projektu; nič sa nevložilo.");
     set_ui_text(txt_the_program_is_already_running, "Program už beží. Použite otvorené okno.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekt nemožno uložiť:");
     set_ui_text(txt_the_quantity_is_negative, "množstvo je záporné");
@@ -182,6 +191,9 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_setting_is_negative, "nastavenie je záporné alebo nie je číslo");
     set_ui_text(txt_the_sheets_stay_grouped, "Dosky zostávajú zoskupené: jednotlivo by obsahovali viac ako "
                                              "%1 dielcov, viac, než vytvorí jedna optimalizácia.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Dosky zostávajú zoskupené: jednotlivo by obsahovali viac ako %1 rezov alebo zvyškov, viac, "
+                "než koľko prijme súbor projektu.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory, "Dosky zostávajú zoskupené: jednotlivo by ich dielce, "
                                                        "rezy, zvyšky a texty zabrali viac ako %1 MB pamäte.");
     set_ui_text(txt_the_size_is_negative, "rozmer je záporný");

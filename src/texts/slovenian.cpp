@@ -155,10 +155,16 @@ void fill_ui_texts_slovenian()
                 "Datoteka %1 ni datoteka kosov (%2 ali %3); nič ni bilo naloženo.");
     set_ui_text(txt_the_file_holds_more_units, "Datoteka vsebuje več kosov ali listov, kot jih lahko sprejme "
                                                "ena optimizacija; nič ni bilo naloženo");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Datoteka vsebuje več elementov %1, kot jih lahko sprejme program; nič ni bilo naloženo");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Datoteka vsebuje več vrstic, kot jih lahko sprejme en seznam; nič ni bilo naloženo");
     set_ui_text(txt_the_fractional_values_must_be, "Ulomki morajo biti zaokroženi na:");
     set_ui_text(txt_the_left_and_right_margins, "Levi in desni rob ne puščata prostora za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Dolžina reza");
     set_ui_text(txt_the_line_is_longer_than, "vrstica je daljša od %1 znakov");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: seznam bi imel več kot %2 vrstic, več, kot jih lahko "
+                                                   "sprejme njegova datoteka; nič ni bilo spremenjeno.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Rob oznake ne pušča prostora za njeno besedilo.");
     set_ui_text(txt_the_number_is_too_big,
                 "Število je preveliko ali ima preveč števk za decimalnim ločilom!");
@@ -172,6 +178,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_parts_were_not_saved, "Kosi niso bili shranjeni: %1 ni niti datoteka %2 niti %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Kos ne gre v to prosto območje.");
     set_ui_text(txt_the_plan_is_booked_already, "Ta načrt je že knjižen, zato ga ni mogoče znova sprejeti.");
+    set_ui_text(txt_the_plan_would_hold_more, "Načrt bi vseboval več kosov, rezov ali ostankov, kot jih "
+                                              "lahko sprejme datoteka projekta; nič ni bilo vstavljeno.");
     set_ui_text(txt_the_program_is_already_running, "Program že teče. Uporabite odprto okno.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projekta ni bilo mogoče shraniti:");
     set_ui_text(txt_the_quantity_is_negative, "količina je negativna");
@@ -179,6 +187,9 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_setting_is_negative, "nastavitev je negativna ali ni število");
     set_ui_text(txt_the_sheets_stay_grouped, "Plošče ostanejo združene: posamično bi vsebovale več kot %1 "
                                              "kosov, več, kot jih da ena optimizacija.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Plošče ostanejo združene: posamično bi vsebovale več kot %1 rezov ali ostankov, več, kot "
+                "jih lahko sprejme datoteka projekta.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Plošče ostanejo združene: posamično bi njihovi kosi, rezi, ostanki in besedila zasedli več "
                 "kot %1 MB pomnilnika.");

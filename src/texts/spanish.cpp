@@ -158,11 +158,18 @@ void fill_ui_texts_spanish()
     set_ui_text(
         txt_the_file_holds_more_units,
         "El archivo contiene más piezas u hojas de las que admite una optimización; no se ha cargado nada");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "El archivo contiene más elementos %1 de los que admite el programa; no se ha cargado nada");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "El archivo contiene más filas de las que admite una lista; no se ha cargado nada");
     set_ui_text(txt_the_fractional_values_must_be, "Los valores fraccionarios deben redondearse a:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Los márgenes izquierdo y derecho no dejan espacio para las etiquetas.");
     set_ui_text(txt_the_length_of_the_cut, "La longitud del corte");
     set_ui_text(txt_the_line_is_longer_than, "la línea tiene más de %1 caracteres");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: la lista tendría más de %2 filas, más de las que admite su archivo; no se ha cambiado nada.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "El margen de la etiqueta no deja espacio para su texto.");
     set_ui_text(txt_the_number_is_too_big,
@@ -178,6 +185,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_piece_does_not_fit, "La pieza no cabe en esta zona libre.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Este plan ya se ha registrado, por lo que no se puede aceptar de nuevo.");
+    set_ui_text(txt_the_plan_would_hold_more, "El plan tendría más piezas, cortes o retales de los que "
+                                              "admite un archivo de proyecto; no se ha insertado nada.");
     set_ui_text(txt_the_program_is_already_running,
                 "El programa ya se está ejecutando. Use la ventana que está abierta.");
     set_ui_text(txt_the_project_could_not_be_saved, "No se pudo guardar el proyecto:");
@@ -186,6 +195,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_setting_is_negative, "el ajuste es negativo o no es un número");
     set_ui_text(txt_the_sheets_stay_grouped, "Los tableros siguen agrupados: uno a uno tendrían más de %1 "
                                              "piezas, más de las que produce una optimización.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Los tableros siguen agrupados: uno a uno tendrían más de %1 cortes o retales, más de los "
+                "que admite un archivo de proyecto.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Los tableros siguen agrupados: uno a uno, sus piezas, cortes, retales y textos ocuparían "
                 "más de %1 MB de memoria.");

@@ -157,11 +157,17 @@ void fill_ui_texts_swedish()
                 "Filen %1 är inte en delfil (%2 eller %3); ingenting lästes in.");
     set_ui_text(txt_the_file_holds_more_units,
                 "Filen innehåller fler bitar eller ark än en optimering kan ta emot; ingenting lästes in");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Filen innehåller fler %1-element än programmet kan ta emot; ingenting lästes in");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Filen innehåller fler rader än en lista kan ta emot; ingenting lästes in");
     set_ui_text(txt_the_fractional_values_must_be, "Bråktalen måste avrundas till:");
     set_ui_text(txt_the_left_and_right_margins,
                 "Vänster och höger marginal lämnar ingen plats för etiketterna.");
     set_ui_text(txt_the_length_of_the_cut, "Snittets längd");
     set_ui_text(txt_the_line_is_longer_than, "raden är längre än %1 tecken");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "%1: listan skulle ha mer än %2 rader, mer än dess fil kan ta emot; ingenting ändrades.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens marginal lämnar ingen plats för dess text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Talet är för stort eller har för många siffror efter decimaltecknet!");
@@ -176,6 +182,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_piece_does_not_fit, "Biten får inte plats i detta lediga område.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Denna plan är redan bokförd, så den kan inte godkännas igen.");
+    set_ui_text(txt_the_plan_would_hold_more, "Planen skulle rymma fler delar, snitt eller spillbitar än en "
+                                              "projektfil kan ta emot; ingenting infogades.");
     set_ui_text(txt_the_program_is_already_running, "Programmet körs redan. Använd fönstret som är öppet.");
     set_ui_text(txt_the_project_could_not_be_saved, "Projektet kunde inte sparas:");
     set_ui_text(txt_the_quantity_is_negative, "kvantiteten är negativ");
@@ -184,6 +192,9 @@ void fill_ui_texts_swedish()
     set_ui_text(
         txt_the_sheets_stay_grouped,
         "Skivorna förblir grupperade: en och en skulle de rymma mer än %1 delar, mer än en optimering gör.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Skivorna förblir grupperade: en och en skulle de rymma mer än %1 snitt eller spillbitar, "
+                "mer än en projektfil kan ta emot.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Skivorna förblir grupperade: en och en skulle deras delar, snitt, restbitar och texter ta "
                 "mer än %1 MB minne.");

@@ -151,10 +151,14 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_file_is_not_a_parts_file, "ไฟล์ %1 ไม่ใช่ไฟล์ชิ้น %2 หรือ %3 จึงไม่ได้โหลดอะไร");
     set_ui_text(txt_the_file_holds_more_units,
                 "ไฟล์มีชิ้นหรือแผ่นมากกว่าที่การปรับให้เหมาะสมหนึ่งครั้งจะรับได้จึงไม่ได้โหลดสิ่งใด");
+    set_ui_text(txt_the_file_holds_more_elements, "ไฟล์มีองค์ประกอบ %1 มากกว่าที่โปรแกรมรับได้จึงไม่ได้โหลดสิ่งใด");
+    set_ui_text(txt_the_file_holds_more_rows, "ไฟล์มีแถวมากกว่าที่รายการหนึ่งรายการรับได้จึงไม่ได้โหลดสิ่งใด");
     set_ui_text(txt_the_fractional_values_must_be, "ค่าเศษส่วนต้องปัดเป็น:");
     set_ui_text(txt_the_left_and_right_margins, "ระยะขอบซ้ายและขวาไม่เหลือที่สำหรับฉลาก");
     set_ui_text(txt_the_length_of_the_cut, "ความยาวของการตัด");
     set_ui_text(txt_the_line_is_longer_than, "บรรทัดยาวเกิน %1 ตัวอักษร");
+    set_ui_text(txt_the_list_would_hold_more_rows,
+                "รายการ %1 จะมีมากกว่า %2 แถวซึ่งเกินกว่าที่ไฟล์ของรายการรับได้จึงไม่ได้เปลี่ยนแปลงสิ่งใด");
     set_ui_text(txt_the_margin_of_the_label_leaves, "ระยะขอบฉลากไม่เหลือที่สำหรับข้อความ");
     set_ui_text(txt_the_number_is_too_big, "ตัวเลขใหญ่เกินไปหรือมีหลักหลังจุดทศนิยมมากเกินไป!");
     set_ui_text(txt_the_number_of_columns_must, "จำนวนคอลัมน์ต้องอยู่ระหว่าง %1 ถึง %2");
@@ -167,6 +171,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_parts_were_not_saved, "ไม่ได้บันทึกชิ้น: %1 ไม่ใช่ไฟล์ %2 หรือ %3");
     set_ui_text(txt_the_piece_does_not_fit, "ชิ้นไม่พอดีกับพื้นที่ว่างนี้");
     set_ui_text(txt_the_plan_is_booked_already, "แผนนี้ถูกตัดยอดจากคลังสินค้าแล้วจึงไม่สามารถยอมรับซ้ำได้");
+    set_ui_text(txt_the_plan_would_hold_more, "แผนจะมีชิ้นงานรอยตัดหรือเศษมากกว่าที่ไฟล์โปรเจกต์รับได้จึงไม่ได้แทรกสิ่งใด");
     set_ui_text(txt_the_program_is_already_running, "โปรแกรมกำลังทำงานอยู่แล้ว ใช้หน้าต่างที่เปิดอยู่");
     set_ui_text(txt_the_project_could_not_be_saved, "ไม่สามารถบันทึกโครงการได้:");
     set_ui_text(txt_the_quantity_is_negative, "ปริมาณติดลบ");
@@ -174,6 +179,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_setting_is_negative, "ค่าที่ตั้งติดลบหรือไม่ใช่ตัวเลข");
     set_ui_text(txt_the_sheets_stay_grouped,
                 "แผ่นยังคงจัดกลุ่มไว้เพราะหากแยกทีละแผ่นจะมีชิ้นงานมากกว่า %1 ชิ้นซึ่งเกินกว่าที่การคำนวณหนึ่งครั้งสร้างได้");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "แผ่นยังคงจัดกลุ่มไว้เพราะหากแยกทีละแผ่นจะมีรอยตัดหรือเศษมากกว่า %1 ซึ่งเกินกว่าที่ไฟล์โปรเจกต์รับได้");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "แผ่นยังคงจัดกลุ่มไว้เพราะหากแยกทีละแผ่นชิ้นงานรอยตัดเศษและข้อความจะใช้หน่วยความจำมากกว่า %1 เมกะไบต์");
     set_ui_text(txt_the_size_is_negative, "ขนาดติดลบ");

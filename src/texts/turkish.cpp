@@ -156,10 +156,16 @@ void fill_ui_texts_turkish()
                 "%1 dosyası bir parça dosyası değil (%2 ya da %3); hiçbir şey yüklenmedi.");
     set_ui_text(txt_the_file_holds_more_units, "Dosya, bir optimizasyonun alabileceğinden daha fazla parça "
                                                "veya levha içeriyor; hiçbir şey yüklenmedi");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Dosya, programın alabileceğinden daha fazla %1 öğesi içeriyor; hiçbir şey yüklenmedi");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Dosya, bir listenin alabileceğinden daha fazla satır içeriyor; hiçbir şey yüklenmedi");
     set_ui_text(txt_the_fractional_values_must_be, "Kesirli değerler şuna yuvarlanmalı:");
     set_ui_text(txt_the_left_and_right_margins, "Sol ve sağ kenar boşlukları etiketlere yer bırakmıyor.");
     set_ui_text(txt_the_length_of_the_cut, "Kesim uzunluğu");
     set_ui_text(txt_the_line_is_longer_than, "satır %1 karakterden uzun");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: liste %2 satırdan fazlasını içerirdi, bu dosyasının "
+                                                   "alabileceğinden fazladır; hiçbir şey değiştirilmedi.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etiketin kenar boşluğu metnine yer bırakmıyor.");
     set_ui_text(txt_the_number_is_too_big,
                 "Sayı çok büyük ya da ondalık ayırıcıdan sonra çok fazla basamağı var!");
@@ -174,6 +180,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_piece_does_not_fit, "Parça bu boş alana sığmıyor.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Bu plan zaten kaydedildi, bu nedenle yeniden kabul edilemez.");
+    set_ui_text(txt_the_plan_would_hold_more, "Plan, bir proje dosyasının alabileceğinden daha fazla parça, "
+                                              "kesim veya artık parça içerirdi; hiçbir şey eklenmedi.");
     set_ui_text(txt_the_program_is_already_running, "Program zaten çalışıyor. Açık olan pencereyi kullanın.");
     set_ui_text(txt_the_project_could_not_be_saved, "Proje kaydedilemedi:");
     set_ui_text(txt_the_quantity_is_negative, "miktar negatif");
@@ -181,6 +189,9 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_setting_is_negative, "ayar negatif ya da sayı değil");
     set_ui_text(txt_the_sheets_stay_grouped, "Levhalar gruplu kalır: tek tek açılırsa %1 parçadan fazlasını "
                                              "içerirlerdi, bu bir optimizasyonun ürettiğinden fazladır.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Levhalar gruplu kalır: tek tek açılırsa %1 kesimden veya artık parçadan fazlasını "
+                "içerirlerdi, bu bir proje dosyasının alabileceğinden fazladır.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Levhalar gruplu kalır: tek tek açılırsa parçaları, kesimleri, artıkları ve metinleri %1 "
                 "MB'tan fazla bellek kaplardı.");

@@ -149,10 +149,13 @@
     X(txt_the_file_does_not_read_it_was, 352)                                                                \
     X(txt_the_file_is_not_a_parts_file, 352)                                                                 \
     X(txt_the_file_holds_more_units, 352)                                                                    \
+    X(txt_the_file_holds_more_elements, 352)                                                                 \
+    X(txt_the_file_holds_more_rows, 352)                                                                     \
     X(txt_the_fractional_values_must_be, 352)                                                                \
     X(txt_the_left_and_right_margins, 352)                                                                   \
     X(txt_the_length_of_the_cut, 352)                                                                        \
     X(txt_the_line_is_longer_than, 352)                                                                      \
+    X(txt_the_list_would_hold_more_rows, 352)                                                                \
     X(txt_the_margin_of_the_label_leaves, 352)                                                               \
     X(txt_the_number_is_too_big, 352)                                                                        \
     X(txt_the_number_of_columns_must, 352)                                                                   \
@@ -165,12 +168,14 @@
     X(txt_the_parts_were_not_saved, 352)                                                                     \
     X(txt_the_piece_does_not_fit, 352)                                                                       \
     X(txt_the_plan_is_booked_already, 352)                                                                   \
+    X(txt_the_plan_would_hold_more, 352)                                                                     \
     X(txt_the_program_is_already_running, 352)                                                               \
     X(txt_the_project_could_not_be_saved, 352)                                                               \
     X(txt_the_quantity_is_negative, 352)                                                                     \
     X(txt_the_range_for_scrap, 352)                                                                          \
     X(txt_the_setting_is_negative, 352)                                                                      \
     X(txt_the_sheets_stay_grouped, 352)                                                                      \
+    X(txt_the_sheets_stay_grouped_by_cuts, 352)                                                              \
     X(txt_the_sheets_stay_grouped_by_memory, 352)                                                            \
     X(txt_the_size_is_negative, 352)                                                                         \
     X(txt_the_size_is_not_a_number, 352)                                                                     \

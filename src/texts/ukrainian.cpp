@@ -155,10 +155,17 @@ void fill_ui_texts_ukrainian()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Файл містить більше деталей або листів, ніж може прийняти одна оптимізація; нічого не завантажено");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Файл містить більше елементів %1, ніж може прийняти програма; нічого не завантажено");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Файл містить більше рядків, ніж може прийняти один список; нічого не завантажено");
     set_ui_text(txt_the_fractional_values_must_be, "Дробові значення мають округлюватися до:");
     set_ui_text(txt_the_left_and_right_margins, "Ліве і праве поля не залишають місця для етикеток.");
     set_ui_text(txt_the_length_of_the_cut, "Довжина різу");
     set_ui_text(txt_the_line_is_longer_than, "рядок довший за %1 символів");
+    set_ui_text(
+        txt_the_list_would_hold_more_rows,
+        "%1: у списку було б понад %2 рядків, більше, ніж може прийняти його файл; нічого не змінено.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Поле етикетки не залишає місця для її тексту.");
     set_ui_text(txt_the_number_is_too_big,
                 "Число є занадто великим або містить надто багато цифр після десяткового розділювача!");
@@ -173,6 +180,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_piece_does_not_fit, "Деталь не вміщується в цю вільну область.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Цей план уже проведено, тому його не можна прийняти повторно.");
+    set_ui_text(txt_the_plan_would_hold_more, "План містив би більше деталей, різів або залишків, ніж може "
+                                              "прийняти файл проєкту; нічого не вставлено.");
     set_ui_text(txt_the_program_is_already_running, "Програма вже працює. Використовуйте відкрите вікно.");
     set_ui_text(txt_the_project_could_not_be_saved, "Проєкт не вдалося зберегти:");
     set_ui_text(txt_the_quantity_is_negative, "кількість від'ємна");
@@ -180,6 +189,9 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_setting_is_negative, "параметр від'ємний або не є числом");
     set_ui_text(txt_the_sheets_stay_grouped, "Аркуші залишаються згрупованими: окремо вони містили б понад "
                                              "%1 деталей, більше, ніж дає одна оптимізація.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Аркуші залишаються згрупованими: окремо вони містили б понад %1 різів або залишків, більше, "
+                "ніж може прийняти файл проєкту.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Аркуші залишаються згрупованими: окремо їхні деталі, різи, обрізки й тексти зайняли б понад "
                 "%1 МБ пам'яті.");

@@ -156,10 +156,16 @@ void fill_ui_texts_vietnamese()
     set_ui_text(
         txt_the_file_holds_more_units,
         "Tệp chứa nhiều mảnh cắt hoặc tấm hơn số lượng một lần tối ưu hóa có thể nhận; không có gì được tải");
+    set_ui_text(txt_the_file_holds_more_elements,
+                "Tệp chứa nhiều phần tử %1 hơn số lượng chương trình có thể nhận; không có gì được tải");
+    set_ui_text(txt_the_file_holds_more_rows,
+                "Tệp chứa nhiều dòng hơn số lượng một danh sách có thể nhận; không có gì được tải");
     set_ui_text(txt_the_fractional_values_must_be, "Các phân số phải được làm tròn đến:");
     set_ui_text(txt_the_left_and_right_margins, "Lề trái và lề phải không để lại chỗ cho nhãn.");
     set_ui_text(txt_the_length_of_the_cut, "Chiều dài đường cắt");
     set_ui_text(txt_the_line_is_longer_than, "dòng dài hơn %1 chữ");
+    set_ui_text(txt_the_list_would_hold_more_rows, "%1: danh sách sẽ có hơn %2 dòng, vượt quá số lượng tệp "
+                                                   "của nó có thể nhận; không có gì được thay đổi.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Lề của nhãn không để lại chỗ cho chữ của nó.");
     set_ui_text(txt_the_number_is_too_big, "Số quá lớn hoặc có quá nhiều chữ số sau dấu thập phân!");
     set_ui_text(txt_the_number_of_columns_must, "Số cột phải từ %1 đến %2.");
@@ -173,6 +179,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_piece_does_not_fit, "Mảnh cắt không vừa với vùng trống này.");
     set_ui_text(txt_the_plan_is_booked_already,
                 "Kế hoạch này đã được ghi nhận, nên không thể chấp nhận lại.");
+    set_ui_text(txt_the_plan_would_hold_more,
+                "Phương án sẽ chứa nhiều chi tiết, đường cắt hoặc phần thừa hơn số lượng một tệp dự án có "
+                "thể nhận; không có gì được chèn.");
     set_ui_text(txt_the_program_is_already_running, "Chương trình đang chạy. Hãy dùng cửa sổ đang mở.");
     set_ui_text(txt_the_project_could_not_be_saved, "Không thể lưu dự án:");
     set_ui_text(txt_the_quantity_is_negative, "số lượng bị âm");
@@ -180,6 +189,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_setting_is_negative, "thiết lập bị âm hoặc không phải là số");
     set_ui_text(txt_the_sheets_stay_grouped, "Các tấm vẫn được nhóm: tách riêng từng tấm sẽ chứa hơn %1 chi "
                                              "tiết, vượt quá một lần tối ưu hóa tạo ra.");
+    set_ui_text(txt_the_sheets_stay_grouped_by_cuts,
+                "Các tấm vẫn được nhóm: tách riêng từng tấm sẽ chứa hơn %1 đường cắt hoặc phần thừa, vượt "
+                "quá số lượng một tệp dự án có thể nhận.");
     set_ui_text(txt_the_sheets_stay_grouped_by_memory,
                 "Các tấm vẫn được nhóm: tách riêng từng tấm, chi tiết, đường cắt, phần dư và văn bản của "
                 "chúng sẽ chiếm hơn %1 MB bộ nhớ.");

@@ -334,7 +334,7 @@ TEST(gui_startup_test, a_parts_file_past_the_runs_units_is_refused_with_a_messag
     bool told = false;
     for (const t_message& message : prompted.messages)
         told = told || (message.kind == t_message_kind::error &&
-                        message.text.find(txt_the_file_holds_more_units) != std::string::npos &&
+                        message.text.find(txt_the_file_holds_more_rows) != std::string::npos &&
                         message.text.find("many.csv") != std::string::npos);
     EXPECT_TRUE(told);
     stop_test_program();

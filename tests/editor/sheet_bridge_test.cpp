@@ -8,6 +8,7 @@
 #include "editor/layout_editor.h"
 #include "editor/sheet_bridge.h"
 #include "model/project_file.h"
+#include "model/unit_bound.h"
 #include "run/analyzer.h"
 
 #include <gtest/gtest.h>
@@ -572,6 +573,19 @@ TEST(sheet_bridge, deleting_a_piece_of_no_listed_row_keeps_the_demand_list)
     }
 }
 
+namespace
+{
+// The first waste at least as long and as wide as the part, or -1.
+int first_waste_taking(const t_result_sheet& s, const t_part& part)
+{
+    for (int w = 0; w < s.num_wastes(); ++w)
+        if (fn::greater_or_equal(s.wastes[w].length, part.length) &&
+            fn::greater_or_equal(s.wastes[w].width, part.width))
+            return w;
+    return -1;
+}
+} // namespace
+
 // Inserting a piece into a waste of the first sheet, each case on a plan of
 // its own: what the bridge answers, the row the piece names, and what becomes
 // of the sheet, the demand list and the selection.
@@ -625,11 +639,7 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
         plan.state.selected_waste_index = 0;
         if (c.row != row_named::none)
         {
-            plan.state.selected_waste_index = -1;
-            for (int w = 0; w < s.num_wastes() && plan.state.selected_waste_index < 0; ++w)
-                if (fn::greater_or_equal(s.wastes[w].length, part.length) &&
-                    fn::greater_or_equal(s.wastes[w].width, part.width))
-                    plan.state.selected_waste_index = w;
+            plan.state.selected_waste_index = first_waste_taking(s, part);
             ASSERT_GE(plan.state.selected_waste_index, 0);
         }
         const std::string sheet = sheet_text(s), demand = demand_text(parts);
@@ -670,6 +680,71 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
         EXPECT_EQ(totals_text(a.sheet_material_totals), fresh_totals(a));
         EXPECT_EQ(sheet_faults(s, a.technical_parameters->rectangular.minimal_useful_size), "");
         EXPECT_EQ(plan.plan_faults(), "");
+    }
+}
+
+// The demand is saved as a parts file and the plan with its project: an
+// insertion whose part would be the demand's 100 001st row, or that would
+// give the plan more pieces, cuts or offcuts than a project file takes, is
+// refused and changes nothing; one whose part joins a listed row is taken at
+// the bound.
+TEST(sheet_bridge, insertions_keep_to_what_the_parts_and_project_files_take)
+{
+    const struct
+    {
+        const char* name;
+        bool new_part;
+        int64_t parts;  // rows of the demand before the insertion
+        int64_t pieces; // pieces of the plan's other sheet, and as many cuts and offcuts
+        t_insert_piece_result expected;
+    } cases[] = {
+        {"a new part at the rows' bound", true, max_file_units, 0, insert_piece_past_the_parts_rows},
+        {"a new part a row below it", true, max_file_units - 1, 0, insert_piece_done},
+        {"a listed part at the rows' bound", false, max_file_units, 0, insert_piece_done},
+        {"pieces at their bound", false, 0, max_project_pieces, insert_piece_past_the_plan_elements},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planned plan(whole_project);
+        t_analyzer& a = plan.analyzer;
+        t_parts_list& parts = *a.parts;
+        const int32_t listed = parts.count() - 1;
+        t_part part = parts.rows[static_cast<std::size_t>(listed)];
+        part.quantity = 1;
+        if (c.new_part)
+            part.label = "new";
+        t_part other = part;
+        other.label = "other";
+        parts.rows.resize(std::max<std::size_t>(parts.rows.size(), static_cast<std::size_t>(c.parts)), other);
+        if (c.pieces > 0)
+        {
+            t_result_sheet full = a.result_sheets[0];
+            full.pieces.resize(static_cast<std::size_t>(c.pieces - plan.sheet().num_pieces()));
+            a.result_sheets.push_back(full);
+            plan.show(0);
+        }
+        t_result_sheet& s = plan.sheet();
+        plan.state.selected_waste_index = first_waste_taking(s, part);
+        ASSERT_GE(plan.state.selected_waste_index, 0);
+        const std::string sheet = sheet_text(s);
+        const int rows = parts.count();
+        const int32_t listed_quantity = parts.rows[static_cast<std::size_t>(listed)].quantity;
+
+        int32_t row = 7;
+        EXPECT_EQ(plan.bridge->insert_piece_into_sheet(part, row), c.expected);
+        if (c.expected == insert_piece_done)
+        {
+            EXPECT_EQ(row, c.new_part ? rows : listed);
+            EXPECT_EQ(parts.count(), c.new_part ? rows + 1 : rows);
+            EXPECT_LE(parts.count(), max_file_units);
+            continue;
+        }
+        EXPECT_EQ(row, -1);
+        EXPECT_EQ(sheet_text(s), sheet);
+        EXPECT_EQ(parts.count(), rows);
+        EXPECT_EQ(parts.rows[static_cast<std::size_t>(listed)].quantity, listed_quantity);
+        EXPECT_FALSE(plan.state.parts_modified);
     }
 }
 

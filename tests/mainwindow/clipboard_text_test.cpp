@@ -130,3 +130,42 @@ TEST(clipboard_text_test, a_copied_block_pastes_back_as_it_was)
     EXPECT_EQ(target.texts, (t_rows{{"", "", ""}, {"a1", "b1", "c1"}, {"a2", "", "c2"}}));
 }
 } // namespace
+
+// The rows a paste would leave holding both sizes (columns 0 and 1), counted
+// before the paste, which refuses it when the list would pass its file's
+// bound: lines below the grid count as rows it would get, a cleared size
+// takes a row away, and the grid itself does not change.
+TEST(clipboard_text_test, the_rows_a_paste_would_leave_are_counted_before_it)
+{
+    const struct
+    {
+        const char* what;
+        int row, column;
+        std::string text;
+        int rows;
+    } cases[] = {
+        {"over the rows held", 0, 0, "5\t6\r\n7\t8\r\n", 2},
+        {"into the blank row", 2, 0, "5\t6\r\n", 3},
+        {"below the grid", 1, 0, "5\t6\r\n5\t6\r\n5\t6\r\n", 4},
+        {"an empty line skips a row", 2, 0, "5\t6\r\n\r\n5\t6\r\n", 4},
+        {"a length alone makes no row", 2, 0, "5\r\n", 2},
+        {"the missing width of the third row", 2, 1, "6\r\n", 3},
+        {"a cleared width", 0, 1, "\t\r\n", 1},
+        {"cells right of the grid", 2, 2, "1\t2\t3\t4\r\n5\r\n", 2},
+    };
+    for (const auto& c : cases)
+    {
+        t_table_cells cells(3, {{"1", "2", "1"}, {"3", "4", "1"}, {"9", "", ""}});
+        const std::vector<std::vector<std::string>> before = {
+            {"1", "2", "1"}, {"3", "4", "1"}, {"9", "", ""}};
+        EXPECT_EQ(sized_rows_after_paste(cells, 0, 1, c.row, c.column, c.text), c.rows) << c.what;
+        ASSERT_EQ(cells.row_count(), 3) << c.what;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(cells.text(r, k), before[r][k]) << c.what;
+        // The paste itself then leaves as many.
+        cells.append_rows(std::max(0, c.row + pasted_row_count(c.text) - cells.row_count()));
+        paste_cells_text(cells, c.row, c.column, c.text);
+        EXPECT_EQ(sized_row_count(cells, 0, 1), c.rows) << c.what;
+    }
+}

@@ -14,6 +14,7 @@
 #include "model/unit_bound.h"
 #include "run_check/result_sheet_check.h"
 #include "run_check/trimmed_sheet_plan.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <wx/menu.h>
@@ -666,8 +667,8 @@ TEST_F(gui_diagram_edit_test, a_refused_project_leaves_the_plan_shown_and_its_ha
     } cases[] = {
         {"bad_length.xml", true, "1 2 3/4"},
         {"many_cuts.xml", false,
-         std::string(txt_the_file_holds_more_units) + " (" + std::to_string(4 * max_file_units + 1) + " > " +
-             std::to_string(4 * max_file_units) + ")"},
+         fill_text(txt_the_file_holds_more_elements, {"\"cut\""}) + " (" +
+             std::to_string(4 * max_file_units + 1) + " > " + std::to_string(4 * max_file_units) + ")"},
     };
     for (const auto& c : cases)
     {

@@ -13,10 +13,13 @@
 #include "dialogs/sort_options_dialog.h"
 #include "drawing/device_mapping.h"
 #include "mainwindow/grid_rows.h"
+#include "model/unit_bound.h"
 #include "run_check/result_sheet_check.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <pugixml.hpp>
+#include <wx/clipbrd.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -312,6 +315,86 @@ TEST_F(gui_grid_data_test, a_count_typed_with_a_leading_zero_is_refused_by_the_c
     start_run();
     EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
     EXPECT_EQ(placed_pieces().size(), 7u);
+}
+
+// The parts and stock files take at most 100 000 rows: a paste, a row typed
+// or a parts file appended that would give the parts list more rows is
+// refused with a message and changes nothing; up to the bound each is taken.
+// (The stock grid's paste is refused by the same rule in the booking tests.)
+TEST_F(gui_grid_data_test, a_paste_a_typed_row_or_an_append_past_the_rows_of_the_parts_file_is_refused)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const int most = static_cast<int>(max_file_units);
+    const std::string refusal =
+        fill_text(txt_the_list_would_hold_more_rows, {txt_pieces_title, std::to_string(most)});
+    t_parts_list list;
+    list.rows.assign(1, t_part());
+    list.rows[0].length = number("400");
+    list.rows[0].width = number("250");
+    ASSERT_TRUE(list.save_file(folder + "one.xml"));
+    // Two rows short of the bound.
+    list.rows.resize(static_cast<std::size_t>(most - 2), list.rows[0]);
+    main_window->clear_parts_grid();
+    main_window->fill_parts_grid(list);
+    ASSERT_EQ(grid->GetNumberRows(), most - 2);
+    const auto ctrl_v = [grid](const std::string& text, int row)
+    {
+        {
+            wxClipboardLocker lock;
+            ASSERT_TRUE(!!lock);
+            wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+        }
+        main_window->Raise();
+        grid->SetFocus();
+        grid->SetGridCursor(row, 0);
+        settle_windows();
+        prompted.messages.clear();
+        wxUIActionSimulator user;
+        user.Char('V', wxMOD_CONTROL);
+        settle_windows();
+    };
+    const auto list_rows = []
+    {
+        t_parts_list read;
+        main_window->read_parts_grid(read);
+        return read.count();
+    };
+
+    // From the last row, over its part and below it.
+    ctrl_v("300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n", most - 3);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, refusal);
+    EXPECT_EQ(grid->GetNumberRows(), most - 2);
+    EXPECT_EQ(grid->GetCellValue(most - 3, 0), "400");
+    EXPECT_EQ(list_rows(), most - 2);
+
+    ctrl_v("300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n", most - 3);
+    EXPECT_TRUE(prompted.messages.empty());
+    ASSERT_EQ(grid->GetNumberRows(), most);
+    EXPECT_EQ(grid->GetCellValue(most - 1, 0), "300");
+    // Over rows the list holds, a paste adds none.
+    ctrl_v("310\t210\t1\r\n", 0);
+    EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_EQ(grid->GetCellValue(0, 0), "310");
+
+    // A row typed below: its length alone is no row, its width would make one.
+    main_window->append_grid_rows(grid, 1);
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    prompted.messages.clear();
+    type_into_cell(grid, most, columns.Length, "500");
+    EXPECT_TRUE(prompted.messages.empty());
+    type_into_cell(grid, most, columns.Width, "300");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, refusal);
+    EXPECT_EQ(grid->GetCellValue(most, columns.Width), "");
+
+    prompted.messages.clear();
+    prompted.file_answers = {folder + "one.xml"};
+    press_button(main_window->parts_append_button);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, refusal);
+    EXPECT_EQ(grid->GetNumberRows(), most + 1);
+    EXPECT_EQ(list_rows(), most);
 }
 
 // Counts the cells take past a run's units (which Start refuses with its own

@@ -1359,6 +1359,80 @@ TEST_F(gui_booking_test,
     EXPECT_EQ(shown_row(), (std::vector<std::string>{"500", "500", "150000"}));
 }
 
+// A stock of 100 000 rows and a plan whose offcut would be its 100 001st row
+// (the stock file written from it was put aside at the next start, which
+// began with no stock): Accept is refused with a message, books nothing and
+// writes no stock file, and a paste that would add a stock row is refused
+// alike.
+TEST_F(gui_booking_test, an_accept_or_a_paste_past_the_rows_of_the_stock_file_is_refused)
+{
+    const int most = static_cast<int>(max_file_units);
+    const std::string refusal =
+        fill_text(txt_the_list_would_hold_more_rows, {txt_stock_title, std::to_string(most)});
+    t_stock_list stock;
+    t_stock_item board;
+    board.length = t_fractional_number::from_int(2440);
+    board.width = t_fractional_number::from_int(1220);
+    board.quantity = 2;
+    stock.rows.assign(static_cast<std::size_t>(most), board);
+    // Rows of other sizes, which no offcut joins.
+    for (int k = 1; k < most; ++k)
+    {
+        stock.rows[static_cast<std::size_t>(k)].length = t_fractional_number::from_int(3000);
+        stock.rows[static_cast<std::size_t>(k)].width = t_fractional_number::from_int(k);
+    }
+    t_parts_list parts;
+    parts.rows.resize(1);
+    parts.rows[0].length = parts.rows[0].width = t_fractional_number::from_int(100);
+    parts.rows[0].quantity = 1;
+    t_result_sheet sheet;
+    sheet.board.length = board.length;
+    sheet.board.width = board.width;
+    sheet.board.stock_index = 0;
+    sheet.quantity = 1;
+    t_placed_piece piece;
+    piece.length = piece.width = piece.bottom_x = piece.bottom_y = t_fractional_number::from_int(100);
+    sheet.pieces = {piece};
+    t_waste_piece offcut;
+    offcut.top_x = offcut.length = offcut.width = offcut.bottom_y = t_fractional_number::from_int(1000);
+    offcut.bottom_x = t_fractional_number::from_int(2000);
+    sheet.wastes = {offcut};
+    std::vector<t_result_sheet> sheets = {sheet};
+    t_project_content content;
+    content.parts = &parts;
+    content.stock = &stock;
+    content.result_sheets = &sheets;
+    ASSERT_TRUE(save_project_file(folder + "full.xml", content));
+    open_project_file("full.xml");
+    ASSERT_EQ(ui_state.result_state, 1);
+    const std::string stock_file = read_file(user_paths.stock_file);
+
+    prompted.messages.clear();
+    press_accept();
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, refusal);
+    EXPECT_EQ(ui_state.result_state, 1);
+    EXPECT_EQ(accept_label(), txt_accept);
+    EXPECT_FALSE(analyzer->is_plan_booked());
+    EXPECT_EQ(read_file(user_paths.stock_file), stock_file);
+    wxGrid* grid = main_window->stock_grid;
+    ASSERT_EQ(grid->GetNumberRows(), most);
+    EXPECT_EQ(grid->GetCellValue(0, interface_config.stock_columns[0].Quantity), "2");
+
+    {
+        wxClipboardLocker lock;
+        ASSERT_TRUE(!!lock);
+        wxTheClipboard->SetData(new wxTextDataObject("500\t500\t1\r\n500\t500\t1\r\n"));
+    }
+    grid->SetGridCursor(most - 1, 0);
+    prompted.messages.clear();
+    main_window->paste_into_grid(grid);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, refusal);
+    EXPECT_EQ(grid->GetNumberRows(), most);
+    EXPECT_EQ(ui_state.result_state, 1);
+}
+
 // Whatever replaces the results ends their booking: the plan opened again is
 // booked afresh on its own lists, and undone to them.
 TEST_F(gui_booking_test, every_command_that_replaces_the_results_ends_their_booking)

@@ -426,9 +426,11 @@ TEST_F(gui_results_test, every_result_bar_button_stays_whole_through_accept_and_
 }
 
 // Ungrouped, every copy carries all the pieces, cuts and texts of its sheet: a
-// sheet standing for more copies than a run could fill, or whose copies would
-// take gigabytes (1 000 cuts or a label of 100 kB each), stays grouped with
-// its quantity, and says why, when the box is unticked.
+// sheet standing for more copies than a run could fill, whose copies would
+// take gigabytes (1 000 cuts or a label of 100 kB each), or would hold more
+// cuts or offcuts than a project file takes (one piece, 5 cuts and 4
+// offcuts standing for 100 000: the project saved then was refused), stays
+// grouped with its quantity, and says why, when the box is unticked.
 TEST_F(gui_results_test, sheets_whose_copies_would_pass_the_bound_stay_grouped_and_say_why_when_unticked)
 {
     plan_sample_now();
@@ -437,12 +439,22 @@ TEST_F(gui_results_test, sheets_whose_copies_would_pass_the_bound_stay_grouped_a
     const std::string pieces_reason = fill_text(txt_the_sheets_stay_grouped, {std::to_string(max_run_units)});
     const std::string memory_reason =
         fill_text(txt_the_sheets_stay_grouped_by_memory, {std::to_string(max_ungrouped_bytes / 1000000)});
+    const std::string cuts_reason = fill_text(txt_the_sheets_stay_grouped_by_cuts, {"400000"});
     const struct
     {
         const char* what;
         std::function<void(t_result_sheet&)> change;
         const std::string& reason;
     } cases[] = {
+        {"cuts and offcuts of a project",
+         [](t_result_sheet& s)
+         {
+             s.pieces.resize(1);
+             s.cuts.resize(5);
+             s.wastes.resize(4);
+             s.quantity = 100000;
+         },
+         cuts_reason},
         {"pieces",
          [&](t_result_sheet& s)
          { s.quantity = static_cast<int32_t>(max_run_units / planned.num_pieces() + 1); },

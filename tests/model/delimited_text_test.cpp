@@ -514,7 +514,7 @@ TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
             EXPECT_EQ(lists.stock.count(), c.rows);
             continue;
         }
-        EXPECT_NE(parts.message.find(txt_the_file_holds_more_units), std::string::npos) << parts.message;
+        EXPECT_NE(parts.message.find(txt_the_file_holds_more_rows), std::string::npos) << parts.message;
         EXPECT_NE(parts.message.find(path), std::string::npos) << parts.message;
         lists.expect_untouched();
     }
@@ -571,8 +571,7 @@ TEST(DelimitedText, FilesPastTheRunsUnitsAreRefused)
         EXPECT_EQ(static_cast<bool>(result), loads) << row;
         if (!loads)
         {
-            EXPECT_NE(result.message.find(txt_the_file_holds_more_units), std::string::npos)
-                << result.message;
+            EXPECT_NE(result.message.find(txt_the_file_holds_more_rows), std::string::npos) << result.message;
             lists.expect_untouched();
         }
     }

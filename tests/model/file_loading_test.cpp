@@ -4,6 +4,7 @@
 #include "core/file_reading.h"
 #include "model/project_file.h"
 #include "model/unit_bound.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include "model_test_files.h"
@@ -343,14 +344,38 @@ TEST(FileLoading, MalformedLengthsAreRefusedNamingTheRecordAndTheField)
 // "100000.9" as 100000, "0x7fffffff" as 0; "-5" and "-2147483648" were
 // taken, and the smallest integer then wrapped round when a sheet was booked
 // from its row). A file holding another text is refused, naming the record
-// and the field, and nothing the user holds changes.
+// and the field and saying what is wrong with the text, and nothing the user
+// holds changes.
 TEST(FileLoading, QuantitiesAreCountsRefusedNamingTheRecordAndTheField)
 {
     fill_ui_texts_english();
     model_temp_folder folder;
-    const char* const malformed[] = {
-        "1,000", "2e3", "1e9", "100000.9", "0x7fffffff", "-5",         "-2147483648",
-        "+5",    "07",  "",    "abc",      "1 000",      "2147483648", "99999999999999999999"};
+    enum t_wrong
+    {
+        not_whole,
+        too_large,
+        invalid
+    };
+    const struct
+    {
+        const char* text;
+        t_wrong wrong;
+    } malformed[] = {{"1,000", not_whole},      {"2e3", not_whole},
+                     {"1e9", not_whole},        {"100000.9", not_whole},
+                     {"0x7fffffff", not_whole}, {"-5", invalid},
+                     {"-2147483648", invalid},  {"+5", not_whole},
+                     {"07", invalid},           {"", not_whole},
+                     {"abc", not_whole},        {"1 000", not_whole},
+                     {"2147483648", too_large}, {"99999999999999999999", too_large}};
+    const auto reason = [](const std::string& text, t_wrong wrong)
+    {
+        const std::string field = "\"quantity\"", shown = "\"" + text + "\"";
+        if (wrong == not_whole)
+            return fill_text(txt_the_column_is_not_a_whole, {field, shown});
+        if (wrong == too_large)
+            return fill_text(txt_the_column_is_too_large, {field, shown});
+        return std::string(txt_invalid_number) + ": " + field + " " + shown;
+    };
     const std::string good_row = "<row><length>600</length><width>400</width></row>";
     const std::string sheet =
         "<results><rectangular><sheet><quantity>@</quantity><board><length>2440</length>"
@@ -403,16 +428,13 @@ TEST(FileLoading, QuantitiesAreCountsRefusedNamingTheRecordAndTheField)
     {
         const loader* l = loader_named(all, p.loader);
         ASSERT_NE(l, nullptr) << p.loader;
-        for (const char* text : malformed)
+        for (const auto& m : malformed)
         {
-            SCOPED_TRACE(std::string(p.loader) + ": " + p.where + text);
+            SCOPED_TRACE(std::string(p.loader) + ": " + p.where + m.text);
             bool kept = false;
-            const t_file_result result = load_with_text(*l, path, p.document, text, kept);
+            const t_file_result result = load_with_text(*l, path, p.document, m.text, kept);
             EXPECT_EQ(result.status, t_file_status::unreadable);
-            EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
-            EXPECT_NE(result.message.find(p.where), std::string::npos) << result.message;
-            EXPECT_NE(result.message.find("\"quantity\" \"" + std::string(text) + "\""), std::string::npos)
-                << result.message;
+            EXPECT_EQ(result.message, quoted_text(path) + ": " + p.where + reason(m.text, m.wrong));
             EXPECT_TRUE(kept);
         }
         for (const char* text : p.read)
@@ -421,6 +443,22 @@ TEST(FileLoading, QuantitiesAreCountsRefusedNamingTheRecordAndTheField)
             const t_file_result result = load_with_text(*l, path, p.document, text, kept);
             EXPECT_TRUE(result) << p.where << text << ": " << result.message;
         }
+        // A result stands for at least one sheet or bar: one of none, or one
+        // that does not say how many, is refused naming it like any other.
+        if (std::string(p.where).rfind("results", 0) != 0)
+            continue;
+        bool kept = false;
+        t_file_result result = load_with_text(*l, path, p.document, "0", kept);
+        EXPECT_EQ(result.message,
+                  quoted_text(path) + ": " + p.where + txt_invalid_number + ": \"quantity\" \"0\"");
+        EXPECT_TRUE(kept);
+        std::string without = p.document;
+        without.erase(without.find("<quantity>@</quantity>"), std::string("<quantity>@</quantity>").size());
+        write_whole_file(path, without);
+        result = l->load(path, kept);
+        EXPECT_EQ(result.message,
+                  quoted_text(path) + ": " + p.where + fill_text(txt_it_holds_no, {"\"quantity\""}));
+        EXPECT_TRUE(kept);
     }
 
     // What the lists hold is each text's count.
@@ -549,7 +587,8 @@ TEST(FileLoading, OutlinePointsPastTheBoundRefuseAListBeforeItIsParsed)
             EXPECT_EQ(kept, c.refused);
             if (c.refused)
             {
-                EXPECT_NE(result.message.find("(" + std::to_string(max_file_outline_points + 1) + " > " +
+                EXPECT_NE(result.message.find(fill_text(txt_the_file_holds_more_elements, {"\"vertex\""}) +
+                                              " (" + std::to_string(max_file_outline_points + 1) + " > " +
                                               std::to_string(max_file_outline_points) + ")"),
                           std::string::npos)
                     << result.message;

@@ -1,5 +1,7 @@
 #include "model/project_file.h"
 
+#include "model/unit_bound.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include "model_test_files.h"
@@ -558,18 +560,22 @@ TEST(ProjectFile, ElementsPastWhatARunMakesRefuseTheFileBeforeItIsRead)
         const char* element;
         int64_t count;
         bool loads;
+        const char* name; // of the elements past the bound, which the refusal names
     } cases[] = {
         {"<results><rectangular><sheet><quantity>1</quantity><pieces>%s</pieces></sheet></rectangular></"
          "results>",
-         "<piece/>", most, true},
+         "<piece/>", most, true, ""},
         {"<results><rectangular><sheet><quantity>1</quantity><pieces>%s</pieces></sheet></rectangular></"
          "results>",
-         "<piece/>", most + 1, false},
+         "<piece/>", most + 1, false, "piece"},
         {"<results><linear><bar><quantity>1</quantity><pieces>%s</pieces></bar></linear></results>",
-         "<piece>\n</piece>", most + 1, false},
-        {"<products><product><parts>%s</parts></product></products>", "<row />", 3 * most + 1, false},
+         "<piece>\n</piece>", most + 1, false, "piece"},
+        {"<products><product><parts>%s</parts></product></products>", "<row />", 3 * most + 1, false, "row"},
         {"<results><rectangular><sheet><quantity>1</quantity><cuts>%s</cuts></sheet></rectangular></results>",
-         "<cut/>", 4 * most + 1, false},
+         "<cut/>", 4 * most + 1, false, "cut"},
+        {"<results><rectangular><sheet><quantity>1</quantity><wastes>%s</wastes></sheet></rectangular></"
+         "results>",
+         "<waste/>", 4 * most + 1, false, "waste"},
     };
     for (const auto& c : cases)
     {
@@ -592,12 +598,71 @@ TEST(ProjectFile, ElementsPastWhatARunMakesRefuseTheFileBeforeItIsRead)
             EXPECT_EQ(static_cast<bool>(result), c.loads) << c.element << ' ' << c.count;
             if (!result)
             {
-                EXPECT_NE(result.message.find(txt_the_file_holds_more_units), std::string::npos)
-                    << result.message;
+                EXPECT_EQ(result.message, "\"" + path + "\": " +
+                                              fill_text(txt_the_file_holds_more_elements,
+                                                        {"\"" + std::string(c.name) + "\""}) +
+                                              " (" + std::to_string(c.count) + " > " +
+                                              std::to_string(c.count - 1) + ")");
                 EXPECT_EQ(loaded.parts.count(), 0);
             }
         }
     }
+}
+
+// The parts and stock sections go into the grids, and from there into the
+// parts and stock files: a project holds no more rows in either than those
+// files take, so that one that opens is always written back to them whole.
+// One row past the bound, the program's own writers make the stock files.
+TEST(ProjectFile, ItsPartsAndStockHoldNoMoreRowsThanTheirOwnFiles)
+{
+    fill_ui_texts_english();
+    model_temp_folder folder;
+    const std::string path = folder.file("rows.xml");
+    const std::string list_path = folder.file("list.xml");
+    const auto past = [&](const std::string& file, const std::string& where)
+    {
+        return "\"" + file + "\": " + where + txt_the_file_holds_more_rows + " (" +
+               std::to_string(max_file_units + 1) + " > " + std::to_string(max_file_units) + ")";
+    };
+    {
+        project saved;
+        saved.fill();
+        saved.stock.rows.resize(static_cast<std::size_t>(max_file_units) + 1, saved.stock.rows[0]);
+        ASSERT_TRUE(save_project_file(path, saved.content()));
+        project loaded;
+        const t_file_result result = load_project_file(path, loaded.content(), everything());
+        EXPECT_EQ(result.message, past(path, "stock: "));
+        EXPECT_EQ(loaded.parts.count() + loaded.stock.count(), 0);
+        t_project_probe probe;
+        t_file_result refusal;
+        EXPECT_FALSE(probe_project_file(path, probe, &refusal));
+        EXPECT_EQ(refusal.message, result.message);
+        // The stock file says the same.
+        ASSERT_TRUE(saved.stock.save_file(list_path));
+        EXPECT_EQ(loaded.stock.load_file(list_path).message, past(list_path, ""));
+        EXPECT_EQ(loaded.stock.count(), 0);
+    }
+    // The parts by the same rule.
+    std::string rows;
+    for (int64_t k = 0; k < max_file_units; ++k)
+        rows += "<row><length>100</length><width>100</width></row>";
+    write_whole_file(path, "<data><parts>" + rows + "<row/></parts></data>");
+    project loaded;
+    EXPECT_EQ(load_project_file(path, loaded.content(), everything()).message, past(path, "parts: "));
+    EXPECT_EQ(loaded.parts.count(), 0);
+
+    // Both at the bound, the project opens, and its stock is written to its
+    // own file and read back whole.
+    write_whole_file(path, "<data><parts>" + rows + "</parts><stock>" + rows + "</stock></data>");
+    const t_file_result result = load_project_file(path, loaded.content(), everything());
+    ASSERT_TRUE(result) << result.message;
+    ASSERT_EQ(loaded.parts.count(), max_file_units);
+    ASSERT_EQ(loaded.stock.count(), max_file_units);
+    ASSERT_TRUE(loaded.stock.save_file(list_path));
+    t_stock_list stock;
+    const t_file_result stock_read = stock.load_file(list_path);
+    ASSERT_TRUE(stock_read) << stock_read.message;
+    EXPECT_EQ(stock.count(), max_file_units);
 }
 
 namespace
@@ -621,8 +686,8 @@ std::string results_project(model_temp_folder& folder, int32_t sheets, int32_t b
 
 // No run makes a result that stands for no sheet or bar; such a sheet read
 // in was taken, and ungrouping then made one sheet of it (one more sheet's
-// pieces counted). The file is refused, naming the quantity, and nothing the
-// user holds changes.
+// pieces counted). The file is refused, naming the record and its quantity,
+// and nothing the user holds changes.
 TEST(ProjectFile, AResultThatStandsForNoSheetOrBarRefusesTheFile)
 {
     fill_ui_texts_english();
@@ -631,7 +696,10 @@ TEST(ProjectFile, AResultThatStandsForNoSheetOrBarRefusesTheFile)
     {
         const char* what;
         int32_t sheets, bars, nested;
-    } cases[] = {{"sheet", 0, 1, 1}, {"bar", 1, 0, 1}, {"nested sheet", 1, 1, 0}};
+        const char* record;
+    } cases[] = {{"sheet", 0, 1, 1, "results > rectangular > sheet"},
+                 {"bar", 1, 0, 1, "results > linear > bar"},
+                 {"nested sheet", 1, 1, 0, "results > true_shape > sheet_true_shape"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -642,7 +710,8 @@ TEST(ProjectFile, AResultThatStandsForNoSheetOrBarRefusesTheFile)
             loaded.fill();
             const t_file_result result = load(path, loaded.content(), everything());
             EXPECT_FALSE(result);
-            const std::string ending = ": Quantity 0";
+            const std::string ending =
+                std::string(c.record) + ": " + txt_invalid_number + ": \"quantity\" \"0\"";
             EXPECT_TRUE(
                 result.message.size() >= ending.size() &&
                 result.message.compare(result.message.size() - ending.size(), ending.size(), ending) == 0)

@@ -642,6 +642,110 @@ TEST(booking, offcuts_booked_past_a_runs_units_read_back_from_the_stock_file)
     expect_read_back_from_its_file(*a.stock);
 }
 
+// Accept writes the stock file, which the next start reads: a booking whose
+// offcut would be the stock's 100 001st row is refused and changes nothing
+// (the file written from it was put aside at the start), while one into a
+// stock of a row fewer, or whose offcut joins a row the stock holds, is
+// booked and its file reads back whole.
+TEST(booking, an_accept_past_the_rows_of_the_stock_file_is_refused_and_changes_nothing)
+{
+    const struct
+    {
+        const char* what;
+        int64_t rows;
+        bool offcut_row_held;
+        t_apply_result booked;
+    } cases[] = {
+        {"a row fewer", max_file_units - 1, false, apply_result_applied},
+        {"at the bound", max_file_units, false, apply_result_too_many_stock_rows},
+        {"at the bound, the offcut's row held", max_file_units, true, apply_result_applied},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        t_analyzer a;
+        a.technical_parameters->rectangular.minimal_useful_size = number("300");
+        a.parts->rows = {make_part("100", "100", 1)};
+        a.stock->rows.reserve(static_cast<std::size_t>(c.rows));
+        a.stock->rows.push_back(make_stock("2440", "1220", 2));
+        // Rows of other sizes, which nothing joins, up to the count.
+        const t_stock_item other = make_stock("3000", "1000", 1);
+        while (static_cast<int64_t>(a.stock->rows.size()) < c.rows)
+        {
+            a.stock->rows.push_back(other);
+            a.stock->rows.back().width =
+                t_fractional_number::from_int(static_cast<int>(a.stock->rows.size()));
+        }
+        if (c.offcut_row_held)
+            a.stock->rows.back() = make_stock("500", "500", 1);
+        t_result_sheet sheet = sheet_of(*a.stock, 0, 1);
+        sheet.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+        sheet.wastes = {waste_of("1000", "0", "500", "500")};
+        a.result_sheets = {sheet};
+        const std::string parts_before = rows_text(*a.parts);
+        const std::vector<t_stock_item> stock_before = a.stock->rows;
+
+        ASSERT_EQ(a.apply_solution(), c.booked);
+        if (c.booked == apply_result_applied)
+        {
+            ASSERT_EQ(a.stock->count(), max_file_units);
+            if (!c.offcut_row_held)
+                expect_read_back_from_its_file(*a.stock);
+            continue;
+        }
+        EXPECT_EQ(rows_text(*a.parts), parts_before);
+        ASSERT_EQ(a.stock->rows.size(), stock_before.size());
+        for (std::size_t k = 0; k < stock_before.size(); ++k)
+            if (!a.stock->rows[k].equals(stock_before[k]) ||
+                a.stock->rows[k].quantity != stock_before[k].quantity)
+                ADD_FAILURE() << "stock row " << k << " changed";
+        EXPECT_FALSE(a.is_solution_applied());
+        EXPECT_FALSE(a.is_plan_booked());
+        EXPECT_EQ(a.result_sheets[0].applied, 0);
+    }
+}
+
+// Ungrouped, a plan is saved with its project, whose reader takes at most
+// 400 000 cuts and 400 000 offcuts: one sheet of one piece, 5 cuts and 4
+// offcuts standing for 100 000 was ungrouped into 500 000 cuts and the
+// project saved from it refused. Such sheets stay grouped, as they were;
+// one cut or offcut fewer on every copy ungroups.
+TEST(grouping, ungrouping_keeps_to_the_cuts_and_offcuts_a_project_file_takes)
+{
+    t_analyzer a;
+    a.stock->rows = {make_stock("2440", "1220", 100000)};
+    a.parts->rows = {make_part("100", "100", 100000)};
+    const struct
+    {
+        std::size_t cuts, wastes;
+        t_ungroup_check check;
+    } cases[] = {{5, 4, ungroup_past_cuts}, {4, 5, ungroup_past_cuts}, {4, 4, ungroup_possible}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.cuts) + " cuts, " + std::to_string(c.wastes) + " offcuts");
+        t_result_sheet sheet = sheet_of(*a.stock, 0, static_cast<int32_t>(max_file_units));
+        sheet.pieces = {piece_of(a.parts->rows[0], 0, "0", "0")};
+        sheet.cuts.resize(c.cuts);
+        sheet.wastes.resize(c.wastes);
+        a.result_sheets = {sheet};
+        EXPECT_EQ(a.check_ungrouping(), c.check);
+        EXPECT_EQ(a.ungroup_result_sheets(), c.check == ungroup_possible);
+        ASSERT_EQ(a.result_sheets.size(),
+                  c.check == ungroup_possible ? static_cast<std::size_t>(max_file_units) : 1u);
+        EXPECT_EQ(a.result_sheets.back().num_cuts(), static_cast<int>(c.cuts));
+        int64_t cuts = 0, wastes = 0, units = 0;
+        for (const t_result_sheet& s : a.result_sheets)
+        {
+            cuts += s.num_cuts() * int64_t{s.quantity};
+            wastes += s.num_wastes() * int64_t{s.quantity};
+            units += s.quantity;
+        }
+        EXPECT_EQ(units, max_file_units);
+        EXPECT_EQ(cuts, static_cast<int64_t>(c.cuts) * max_file_units);
+        EXPECT_EQ(wastes, static_cast<int64_t>(c.wastes) * max_file_units);
+    }
+}
+
 } // namespace
 
 namespace
