@@ -8,6 +8,7 @@
 //     results_bench              every case
 //     results_bench CASE ...     the cases named
 
+#include "child_cases.h"
 #include "model/project_file.h"
 #include "model/unit_bound.h"
 #include "run/analyzer.h"
@@ -20,8 +21,6 @@
 #include <functional>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -638,23 +637,6 @@ int main(int argc, char** argv)
 {
     std::printf("case\tseconds\tcpu_seconds\tpeak_MB\tsheets_after\twhat\n");
     std::fflush(stdout);
-    for (const t_case& c : cases())
-    {
-        bool chosen = argc < 2;
-        for (int k = 1; k < argc; ++k)
-            chosen = chosen || std::strcmp(argv[k], c.name) == 0;
-        if (!chosen)
-            continue;
-        const pid_t child = fork();
-        if (child == 0)
-        {
-            run_case(c);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            std::printf("%s\tfailed\n", c.name);
-    }
+    run_cases_in_children(argc, argv, cases(), run_case);
     return 0;
 }
