@@ -60,6 +60,19 @@ t_result_sheet one_piece_sheet(int row, int quantity)
     return sheet;
 }
 
+// `count` cuts across the sheet at `first`, `first` + 10, ...: their list
+// takes several lines of the Cuts column.
+void add_cuts(t_result_sheet& sheet, int count, int first)
+{
+    for (int c = 0; c < count; ++c)
+    {
+        t_cut_line cut;
+        cut.top_x = cut.bottom_x = fn::from_int(first + 10 * c);
+        cut.bottom_y = fn::from_int(2070);
+        sheet.cuts.push_back(cut);
+    }
+}
+
 void stock_rows(t_analyzer& a, int rows, int quantity)
 {
     t_stock_item row;
@@ -112,6 +125,30 @@ const std::vector<t_case>& cases()
              a.ungroup_result_sheets();
              a.compute_sheet_statistics();
          }},
+        {"ungrouped_cuts_50000", "one sheet of 8 cuts and quantity 50 000, ungrouped",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 1, 50000);
+             a.result_sheets.push_back(one_piece_sheet(0, 50000));
+             add_cuts(a.result_sheets.back(), 7, 100);
+         },
+         [](t_analyzer& a)
+         {
+             a.ungroup_result_sheets();
+             a.compute_sheet_statistics();
+         }},
+        {"wrapping_cuts_100000",
+         "100 000 sheets of 4 cuts each, in places of their own (the most cuts a file holds)",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 1, 100000);
+             for (int k = 0; k < 100000; ++k)
+             {
+                 a.result_sheets.push_back(one_piece_sheet(0, 1));
+                 add_cuts(a.result_sheets.back(), 3, 100 + k);
+             }
+         },
+         statistics},
         {"stock_rows_50000", "50 000 sheets, each of a stock row of its own length",
          [](t_analyzer& a)
          {

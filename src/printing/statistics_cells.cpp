@@ -41,6 +41,7 @@ void t_statistics_cells::set_text(int row, int column, std::string text)
 {
     if (row < 0 || row >= stored_rows() || column < 0 || column >= columns)
         return;
+    ++change_count;
     cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
           static_cast<std::size_t>(column)] = std::move(text);
 }
@@ -86,6 +87,7 @@ bool t_statistics_cells::InsertRows(size_t position, size_t count)
     if (row_labels.size() > position)
         row_labels.insert(row_labels.begin() + static_cast<std::ptrdiff_t>(position), count, std::string());
     shown += static_cast<int>(count);
+    ++change_count;
     notify(wxGRIDTABLE_NOTIFY_ROWS_INSERTED, static_cast<int>(position), static_cast<int>(count));
     return true;
 }
@@ -100,6 +102,7 @@ bool t_statistics_cells::AppendRows(size_t count)
         colours.resize(wanted, -1);
     }
     shown = static_cast<int>(wanted);
+    ++change_count;
     notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, static_cast<int>(count));
     return true;
 }
@@ -119,6 +122,7 @@ bool t_statistics_cells::DeleteRows(size_t position, size_t count)
                          row_labels.begin() +
                              static_cast<std::ptrdiff_t>(std::min(row_labels.size(), position + count)));
     shown -= static_cast<int>(count);
+    ++change_count;
     notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, static_cast<int>(position), static_cast<int>(count));
     return true;
 }
@@ -129,6 +133,7 @@ void t_statistics_cells::hide_rows()
     if (count == 0)
         return;
     shown = 0;
+    ++change_count;
     notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, count);
 }
 
@@ -159,6 +164,7 @@ void t_statistics_cells::SetRowLabelValue(int row, const wxString& label)
     if (row_labels.size() <= static_cast<std::size_t>(row))
         row_labels.resize(static_cast<std::size_t>(row) + 1);
     row_labels[static_cast<std::size_t>(row)] = label.utf8_string();
+    ++change_count;
 }
 
 void t_statistics_cells::SetColLabelValue(int column, const wxString& label)

@@ -51,12 +51,26 @@ class t_statistics_cells : public wxGridTableBase
     // The grid is told that every row went; their cells stay for AppendRows.
     void hide_rows();
 
+    // Counts the changes of the rows, their texts and labels.
+    uint64_t changes() const { return change_count; }
+
+    // What the rows were last sized to (statistics_row_fit.h), and for which
+    // texts, widths and fonts.
+    struct t_fitted_rows
+    {
+        std::string made_for;
+        std::vector<int> heights;
+        std::vector<char> least;
+    };
+    t_fitted_rows fitted_rows;
+
   private:
     int stored_rows() const { return static_cast<int>(colours.size()); }
     void notify(int message, int first, int second = -1);
 
     int columns = 0;
     int shown = 0;
+    uint64_t change_count = 0;
     // Row-major, columns cells a row, for every stored row.
     std::vector<std::string> cells;
     std::vector<int32_t> colours;

@@ -32,8 +32,8 @@ const char* const labels[] = {"",
 constexpr int label_count = sizeof labels / sizeof labels[0];
 
 // A plan of `count` sheets, sheet k with k % 40 cuts, so that the cut lists
-// run from empty to several lines; as many used stock rows, parts and
-// offcut sizes, each with a label of its own.
+// run from empty to several lines; as many used stock rows and parts, each
+// with a label of its own.
 void make_plan(t_analyzer& analyzer, int count)
 {
     analyzer.result_sheets.clear();
@@ -53,6 +53,14 @@ void make_plan(t_analyzer& analyzer, int count)
             cut.top_x = cut.bottom_x = fn::from_int(10 * c + k);
             cut.bottom_y = fn::from_int(2070);
             sheet.cuts.push_back(cut);
+        }
+        // Two lists of the same glyph widths, one of them kerned (a font
+        // that kerns "11" draws it narrower): they may break apart.
+        if (k >= count - 2)
+        {
+            sheet.cuts.assign(4, t_cut_line());
+            for (t_cut_line& cut : sheet.cuts)
+                cut.top_x = cut.bottom_x = fn::from_int(k == count - 1 ? 1111 : 1010);
         }
         analyzer.result_sheets.push_back(sheet);
 
@@ -156,9 +164,10 @@ struct t_font_case
     int points;
 };
 
-// Fonts whose rows are taller than the grid's least row height and one
-// whose rows would be smaller (the toolkit then leaves them as they are).
-const t_font_case fonts[] = {{"DejaVu Sans", 9}, {"DejaVu Serif", 16}, {"DejaVu Sans Mono", 5}};
+// Fonts whose rows are taller than the grid's least row height, one whose
+// rows would be smaller (the toolkit then leaves them as they are), and one
+// whose digits are drawn in fractions of a pixel and kerned.
+const t_font_case fonts[] = {{"DejaVu Sans", 9}, {"DejaVu Serif", 16}, {"DejaVu Sans Mono", 5}, {"Loma", 11}};
 } // namespace
 
 TEST_F(t_row_heights, every_row_as_tall_as_the_toolkit_makes_it)
@@ -174,7 +183,7 @@ TEST_F(t_row_heights, every_row_as_tall_as_the_toolkit_makes_it)
 
         // The cut lists wrap anew as their column narrows and widens.
         wxGrid* cuts = window->tables[cuts_table];
-        for (const int width : {120, 700})
+        for (const int width : {120, 590, 700})
         {
             cuts->SetColSize(config.results_columns[0].Cuts, width);
             wxGridSizeEvent resized(cuts->GetId(), wxEVT_GRID_COL_SIZE, cuts, config.results_columns[0].Cuts);
