@@ -70,40 +70,52 @@ wxRect frame_on_screen(wxWindow* window)
     return rect;
 }
 
-// The window's own area on the screen, inside the window manager's frame.
-wxRect area_on_screen(wxWindow* window)
+// What `read` finds of the window's own X window on a connection of its
+// own; `none` when the window is not on the screen.
+template <typename t_result, typename t_read>
+t_result read_x_window(wxWindow* window, t_result none, t_read read)
 {
     const Window own = x_window_of(window);
     Display* display = own != None ? XOpenDisplay(nullptr) : nullptr;
     if (!display)
-        return wxRect();
-    wxRect rect;
-    XWindowAttributes attributes;
-    Window child = None;
-    int x = 0;
-    int y = 0;
-    if (XGetWindowAttributes(display, own, &attributes) &&
-        XTranslateCoordinates(display, own, DefaultRootWindow(display), 0, 0, &x, &y, &child))
-        rect = wxRect(x, y, attributes.width, attributes.height);
+        return none;
+    const t_result result = read(display, own);
     XCloseDisplay(display);
-    return rect;
+    return result;
+}
+
+// The window's own area on the screen, inside the window manager's frame.
+wxRect area_on_screen(wxWindow* window)
+{
+    return read_x_window(
+        window, wxRect(),
+        [](Display* display, Window own)
+        {
+            XWindowAttributes attributes;
+            Window child = None;
+            int x = 0;
+            int y = 0;
+            if (XGetWindowAttributes(display, own, &attributes) &&
+                XTranslateCoordinates(display, own, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+                return wxRect(x, y, attributes.width, attributes.height);
+            return wxRect();
+        });
 }
 
 // The least size the window asks of the window manager (its WM_NORMAL_HINTS),
 // an empty one when it asks for none.
 wxSize least_size_on_screen(wxWindow* window)
 {
-    const Window own = x_window_of(window);
-    Display* display = own != None ? XOpenDisplay(nullptr) : nullptr;
-    if (!display)
-        return wxSize();
-    wxSize least;
-    XSizeHints hints{};
-    long supplied = 0;
-    if (XGetWMNormalHints(display, own, &hints, &supplied) && (hints.flags & PMinSize))
-        least = wxSize(hints.min_width, hints.min_height);
-    XCloseDisplay(display);
-    return least;
+    return read_x_window(window, wxSize(),
+                         [](Display* display, Window own)
+                         {
+                             XSizeHints hints{};
+                             long supplied = 0;
+                             if (XGetWMNormalHints(display, own, &hints, &supplied) &&
+                                 (hints.flags & PMinSize))
+                                 return wxSize(hints.min_width, hints.min_height);
+                             return wxSize();
+                         });
 }
 
 // The frame of `window` once it is on the screen and has stopped moving: the
