@@ -11,6 +11,7 @@
 //                                writes the project of 20 000 sheets differing
 //                                only in their cuts, to open in the window
 
+#include "child_cases.h"
 #include "model/project_file.h"
 #include "model/unit_bound.h"
 #include "run/analyzer.h"
@@ -23,8 +24,6 @@
 #include <functional>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -758,23 +757,6 @@ int main(int argc, char** argv)
         return save_cut_sheets_project(argv[2], 20000) ? 0 : 1;
     std::printf("case\tseconds\tcpu_seconds\tpeak_MB\tsheets_after\twhat\n");
     std::fflush(stdout);
-    for (const t_case& c : cases())
-    {
-        bool chosen = argc < 2;
-        for (int k = 1; k < argc; ++k)
-            chosen = chosen || std::strcmp(argv[k], c.name) == 0;
-        if (!chosen)
-            continue;
-        const pid_t child = fork();
-        if (child == 0)
-        {
-            run_case(c);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            std::printf("%s\tfailed\n", c.name);
-    }
+    run_cases_in_children(argc, argv, cases(), run_case);
     return 0;
 }

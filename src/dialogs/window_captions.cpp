@@ -9,6 +9,8 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 void fit_to_new_captions(wxWindow& window)
 {
@@ -87,9 +89,25 @@ void fit_label_areas_to_captions(wxGrid* grid)
     dc.SetFont(grid->GetLabelFont());
     if (grid->GetRowLabelSize() > 0)
     {
+        // Most rows show their numbers, and numbers of the same digits in
+        // another order are as wide but for kerning between digits, which
+        // narrows a pair of them (a font that kerns "11" draws 110 a pixel
+        // narrower than 101) and so never makes the widest: one number of
+        // each set of digits is measured, a few thousand for 100 000 rows.
+        std::unordered_set<std::string> measured;
         int widest = 0;
         for (int row = 0; row < grid->GetNumberRows(); ++row)
-            widest = std::max(widest, dc.GetMultiLineTextExtent(grid->GetRowLabelValue(row)).GetWidth());
+        {
+            const wxString label = grid->GetRowLabelValue(row);
+            std::string key = label.utf8_string();
+            if (!key.empty() &&
+                std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                std::sort(key.begin(), key.end());
+            else
+                key.insert(0, 1, '\n');
+            if (measured.insert(key).second)
+                widest = std::max(widest, dc.GetMultiLineTextExtent(label).GetWidth());
+        }
         if (grid->GetRowLabelSize() < widest + caption_margin)
             grid->SetRowLabelSize(widest + caption_margin);
     }

@@ -306,6 +306,17 @@ class t_main_quil_window : public wxFrame
     void fit_minimum_pane_size();
     bool maximised_once = false;
 
+  public:
+    // The least size of the window's area, both sides at their least.
+    void set_least_client_size(const wxSize& size);
+
+  protected:
+    void DoSetSizeHints(int min_width, int min_height, int max_width, int max_height, int width_step,
+                        int height_step) override;
+
+  private:
+    wxSize least_client_size = wxDefaultSize;
+
     // main_window_grids.cpp
     void build_parts_grid(wxPanel* parent);
     void build_stock_grid(wxPanel* parent);

@@ -157,7 +157,7 @@ void fit_least_window_size(t_main_quil_window& window)
             : wxSize(2 * (side_width + sides->GetBorderSize()) + sides->GetSashSize(),
                      side_height + 2 * sides->GetBorderSize());
     const wxSize bar = window.top_bar_sizer->GetContainingWindow()->GetEffectiveMinSize();
-    window.SetMinClientSize(
+    window.set_least_client_size(
         wxSize(std::max(pages.GetWidth(), bar.GetWidth()), bar.GetHeight() + pages.GetHeight()));
 }
 } // namespace
@@ -711,6 +711,28 @@ void t_main_quil_window::on_size(wxSizeEvent& event)
     Layout();
     place_sashes();
     maximised_once = true;
+}
+
+void t_main_quil_window::set_least_client_size(const wxSize& size)
+{
+    least_client_size = size;
+    SetMinClientSize(size);
+}
+
+void t_main_quil_window::DoSetSizeHints(int min_width, int min_height, int max_width, int max_height,
+                                        int width_step, int height_step)
+{
+    // The toolkit keeps the least size of the window with its frame, and
+    // when the window manager's frame changes (maximised, restored) while the
+    // window is as small as it may be, it moves the least size with the
+    // frame (it takes it for one kept to the window's own size): each
+    // maximising would take the frame's borders off it for good. The least
+    // size is always the window's area's, given the frame of the moment.
+    if (least_client_size.GetWidth() > 0)
+        min_width = least_client_size.GetWidth() + m_decorSize.left + m_decorSize.right;
+    if (least_client_size.GetHeight() > 0)
+        min_height = least_client_size.GetHeight() + m_decorSize.top + m_decorSize.bottom;
+    wxFrame::DoSetSizeHints(min_width, min_height, max_width, max_height, width_step, height_step);
 }
 
 void t_main_quil_window::place_sashes()

@@ -11,6 +11,8 @@
 #include "printing/print_jobs.h"
 #include "printing/print_statistics_options_window.h"
 #include "printing/printout_grid.h"
+#include "printing/statistics_cells.h"
+#include "printing/statistics_row_fit.h"
 #include "printing/statistics_texts.h"
 #include "run/analyzer.h"
 #include "texts/ui_texts.h"
@@ -36,9 +38,9 @@ wxString utf8(const std::string& text)
     return wxString::FromUTF8(text.c_str());
 }
 
-wxString number(const t_fractional_number& value)
+std::string number(const t_fractional_number& value)
 {
-    return utf8(value.to_text('.'));
+    return value.to_text('.');
 }
 
 // What the notebook takes around a page's table (its frame and borders).
@@ -74,11 +76,17 @@ const t_width_list& width_list(const t_interface_layout& layout, int table)
 // less the row-label entry.
 constexpr int column_counts[statistics_table_count] = {7, 7, 5, 3, 3, 1};
 
+t_statistics_cells& cells_of(wxGrid* table)
+{
+    return *static_cast<t_statistics_cells*>(table->GetTable());
+}
+
 // Writes a cell only where the column record names a column the table has.
-void set_cell(wxGrid* table, int row, int column, const wxString& text)
+// Straight into the table: the grid would refresh the cell at every write.
+void set_cell(wxGrid* table, int row, int column, std::string text)
 {
     if (column >= 0 && column < table->GetNumberCols() && row >= 0 && row < table->GetNumberRows())
-        table->SetCellValue(row, column, text);
+        cells_of(table).set_text(row, column, std::move(text));
 }
 
 // Labels only the columns that the column records name and the table has.
@@ -137,8 +145,8 @@ void t_statistics_quil_window::create_controls()
         auto* table = new wxGrid(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "grid");
         table->EnableEditing(false);
         table->SetDefaultColSize(65, false);
-        table->CreateGrid(t == misc_table ? misc_figure_count : 0, column_counts[t],
-                          wxGrid::wxGridSelectCells);
+        table->SetTable(new t_statistics_cells(t == misc_table ? misc_figure_count : 0, column_counts[t]),
+                        true, wxGrid::wxGridSelectCells);
         table->EnableDragColMove(false);
         table->SetRowLabelSize(35);
         table->SetColMinimalAcceptableWidth(30);
@@ -240,15 +248,21 @@ void t_statistics_quil_window::on_show(wxShowEvent& event)
 
 void t_statistics_quil_window::on_size(wxSizeEvent& event)
 {
-    tables[cuts_table]->AutoSizeRows(true);
+    fit_rows(cuts_table);
     event.Skip();
 }
 
 void t_statistics_quil_window::on_grid_col_size(wxGridSizeEvent& event)
 {
     if (event.GetRowOrCol() == config.results_columns[0].Cuts)
-        tables[cuts_table]->AutoSizeRows(true);
+        fit_rows(cuts_table);
     event.Skip();
+}
+
+void t_statistics_quil_window::fit_rows(int table)
+{
+    wxGrid* grid = tables[static_cast<std::size_t>(table)];
+    fit_rows_to_cells(*grid, cells_of(grid));
 }
 
 void t_statistics_quil_window::clear_tables()
@@ -314,14 +328,15 @@ void t_statistics_quil_window::fill_utilized_stock_table(const t_stock_list& sto
         const t_stock_item& item = stock.rows[static_cast<std::size_t>(row)];
         set_cell(table, row, c.Length, number(item.length));
         set_cell(table, row, c.Width, number(item.width));
-        set_cell(table, row, c.Quantity, wxString::Format("%d", item.quantity));
-        set_cell(table, row, c.Grain, utf8(grain_mark(item.grain)));
-        set_cell(table, row, c.Label, wxString::FromUTF8(item.label.c_str()));
-        set_cell(table, row, c.Price, utf8(general_number_text(item.price)));
-        set_cell(table, row, c.Priority, wxString::Format("%d", item.priority));
+        set_cell(table, row, c.Quantity, std::to_string(item.quantity));
+        set_cell(table, row, c.Grain, grain_mark(item.grain));
+        set_cell(table, row, c.Label, item.label.c_str());
+        set_cell(table, row, c.Price, general_number_text(item.price));
+        set_cell(table, row, c.Priority, std::to_string(item.priority));
     }
     table->SetDefaultCellFont(grid_font(table->GetFont(), config.interface_settings.font_grid));
     table->EndBatch();
+    table->ForceRefresh();
 }
 
 void t_statistics_quil_window::fill_utilized_parts_table(const t_parts_list& parts)
@@ -333,6 +348,7 @@ void t_statistics_quil_window::fill_utilized_parts_table(const t_parts_list& par
         fill_utilized_part_row(parts.rows[static_cast<std::size_t>(row)], row);
     table->SetDefaultCellFont(grid_font(table->GetFont(), config.interface_settings.font_grid));
     table->EndBatch();
+    table->ForceRefresh();
 }
 
 void t_statistics_quil_window::fill_utilized_part_row(const t_part& part, int row)
@@ -341,14 +357,18 @@ void t_statistics_quil_window::fill_utilized_part_row(const t_part& part, int ro
     const t_parts_columns& c = config.parts_columns[3];
     set_cell(table, row, c.Length, number(part.length));
     set_cell(table, row, c.Width, number(part.width));
-    set_cell(table, row, c.Quantity, wxString::Format("%d", part.quantity));
-    set_cell(table, row, c.Grain, utf8(grain_mark(part.grain)));
-    set_cell(table, row, c.Label, wxString::FromUTF8(part.label.c_str()));
-    set_cell(table, row, c.Customer, wxString::FromUTF8(part.customer.c_str()));
-    if (c.Color >= 0 && c.Color < table->GetNumberCols() && row < table->GetNumberRows())
-        table->SetCellBackgroundColour(
-            row, c.Color,
-            wxColour(part.color & 0xff, (part.color >> 8) & 0xff, (part.color >> 16) & 0xff, wxALPHA_OPAQUE));
+    set_cell(table, row, c.Quantity, std::to_string(part.quantity));
+    set_cell(table, row, c.Grain, grain_mark(part.grain));
+    set_cell(table, row, c.Label, part.label.c_str());
+    set_cell(table, row, c.Customer, part.customer.c_str());
+    if (c.Color >= 0 && c.Color < table->GetNumberCols() && row >= 0 && row < table->GetNumberRows())
+    {
+        // Kept beside the row and shown as the cell's background.
+        t_statistics_cells& cells = cells_of(table);
+        cells.colour_column = c.Color;
+        cells.set_colour(row, part.color);
+        table->RefreshAttr(row, c.Color);
+    }
 }
 
 void t_statistics_quil_window::fill_cuts_table(const std::vector<t_result_sheet>& sheets, bool with_levels)
@@ -362,10 +382,11 @@ void t_statistics_quil_window::fill_cuts_table(const std::vector<t_result_sheet>
         const t_result_sheet& sheet = sheets[i];
         set_cell(table, row, c.Length, number(sheet.board.length));
         set_cell(table, row, c.Width, number(sheet.board.width));
-        set_cell(table, row, c.Quantity, wxString::Format("%d", sheet.quantity));
-        set_cell(table, row, c.Label, wxString::FromUTF8(sheet.board.label.c_str()));
-        set_cell(table, row, c.Cuts, utf8(cut_list_text(sheet, with_levels)));
+        set_cell(table, row, c.Quantity, std::to_string(sheet.quantity));
+        set_cell(table, row, c.Label, sheet.board.label.c_str());
+        set_cell(table, row, c.Cuts, cut_list_text(sheet, with_levels));
     }
+    table->ForceRefresh();
 }
 
 void t_statistics_quil_window::fill_waste_table(wxGrid* table, const t_waste_size_list& rows,
@@ -377,8 +398,9 @@ void t_statistics_quil_window::fill_waste_table(wxGrid* table, const t_waste_siz
         const int row = static_cast<int>(i);
         set_cell(table, row, columns.length, number(rows.rows[i].length));
         set_cell(table, row, columns.width, number(rows.rows[i].width));
-        set_cell(table, row, columns.quantity, wxString::Format("%d", rows.rows[i].count));
+        set_cell(table, row, columns.quantity, std::to_string(rows.rows[i].count));
     }
+    table->ForceRefresh();
 }
 
 void t_statistics_quil_window::fill_misc_table(const t_material_totals_list& totals, double run_time_seconds)
@@ -389,7 +411,8 @@ void t_statistics_quil_window::fill_misc_table(const t_material_totals_list& tot
                                               rows.ReusedWaste,  rows.GarbageWaste, rows.LengthOfCuts,
                                               rows.Price,        rows.CountParts,   rows.RunningTime};
     for (int i = 0; i < misc_figure_count; ++i)
-        set_cell(tables[misc_table], positions[i], 0, utf8(figures.values[i]));
+        set_cell(tables[misc_table], positions[i], 0, figures.values[i]);
+    tables[misc_table]->ForceRefresh();
 }
 
 void t_statistics_quil_window::fill_from(const t_analyzer& analyzer, const t_interface_layout& layout)
@@ -398,16 +421,16 @@ void t_statistics_quil_window::fill_from(const t_analyzer& analyzer, const t_int
     apply_grid_font();
     clear_tables();
     fill_utilized_stock_table(analyzer.used_sheet_stock);
-    tables[utilized_stock_table]->AutoSizeRows(true);
+    fit_rows(utilized_stock_table);
     fill_utilized_parts_table(analyzer.placed_sheet_parts);
-    tables[utilized_parts_table]->AutoSizeRows(true);
+    fit_rows(utilized_parts_table);
     fill_cuts_table(analyzer.result_sheets,
                     analyzer.technical_parameters->rectangular.which_optimization_engine == 2);
     fill_waste_table(tables[reused_waste_table], analyzer.sheet_reused_waste, config.waste_columns[0]);
     fill_waste_table(tables[garbage_waste_table], analyzer.sheet_garbage_waste, config.waste_columns[1]);
     fill_misc_table(analyzer.sheet_material_totals, analyzer.sheet_run_time);
     for (int t : {cuts_table, reused_waste_table, garbage_waste_table})
-        tables[static_cast<std::size_t>(t)]->AutoSizeRows(true);
+        fit_rows(t);
     apply_column_widths(layout);
     let_tables_scroll();
 }

@@ -86,6 +86,8 @@ class t_statistics_quil_window : public wxDialog
     void on_show(wxShowEvent& event);
     void on_size(wxSizeEvent& event);
     void on_grid_col_size(wxGridSizeEvent& event);
+    // Each row as tall as its cells, as wxGrid::AutoSizeRows(true) makes it.
+    void fit_rows(int table);
 
     t_interface_config& config;
 };

@@ -70,23 +70,52 @@ wxRect frame_on_screen(wxWindow* window)
     return rect;
 }
 
-// The window's own area on the screen, inside the window manager's frame.
-wxRect area_on_screen(wxWindow* window)
+// What `read` finds of the window's own X window on a connection of its
+// own; `none` when the window is not on the screen.
+template <typename t_result, typename t_read>
+t_result read_x_window(wxWindow* window, t_result none, t_read read)
 {
     const Window own = x_window_of(window);
     Display* display = own != None ? XOpenDisplay(nullptr) : nullptr;
     if (!display)
-        return wxRect();
-    wxRect rect;
-    XWindowAttributes attributes;
-    Window child = None;
-    int x = 0;
-    int y = 0;
-    if (XGetWindowAttributes(display, own, &attributes) &&
-        XTranslateCoordinates(display, own, DefaultRootWindow(display), 0, 0, &x, &y, &child))
-        rect = wxRect(x, y, attributes.width, attributes.height);
+        return none;
+    const t_result result = read(display, own);
     XCloseDisplay(display);
-    return rect;
+    return result;
+}
+
+// The window's own area on the screen, inside the window manager's frame.
+wxRect area_on_screen(wxWindow* window)
+{
+    return read_x_window(
+        window, wxRect(),
+        [](Display* display, Window own)
+        {
+            XWindowAttributes attributes;
+            Window child = None;
+            int x = 0;
+            int y = 0;
+            if (XGetWindowAttributes(display, own, &attributes) &&
+                XTranslateCoordinates(display, own, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+                return wxRect(x, y, attributes.width, attributes.height);
+            return wxRect();
+        });
+}
+
+// The least size the window asks of the window manager (its WM_NORMAL_HINTS),
+// an empty one when it asks for none.
+wxSize least_size_on_screen(wxWindow* window)
+{
+    return read_x_window(window, wxSize(),
+                         [](Display* display, Window own)
+                         {
+                             XSizeHints hints{};
+                             long supplied = 0;
+                             if (XGetWMNormalHints(display, own, &hints, &supplied) &&
+                                 (hints.flags & PMinSize))
+                                 return wxSize(hints.min_width, hints.min_height);
+                             return wxSize();
+                         });
 }
 
 // The frame of `window` once it is on the screen and has stopped moving: the
@@ -236,5 +265,40 @@ TEST_F(gui_window_placement_test, a_window_made_small_by_the_window_manager_keep
     capture_window(main_window, "small_window_under_a_window_manager_Russian");
     select_ui_language("English");
     main_window->set_texts();
+}
+
+// Maximised and restored through the window manager again and again, each
+// time made as small as it goes: the least size stays what both sides and
+// the top bar need, and the window as small as it goes shows them whole.
+TEST_F(gui_window_placement_test, maximising_and_restoring_keeps_the_least_size)
+{
+    const wxSize least = least_size_on_screen(main_window);
+    ASSERT_GT(least.GetWidth(), 0);
+    const wxRect maximised = settled_frame(main_window);
+    wxSplitterWindow* splitter = main_window->main_splitter;
+    for (int cycle = 1; cycle <= 4; ++cycle)
+    {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        main_window->Maximize(false);
+        for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
+            settle_windows();
+        settled_frame(main_window);
+        main_window->SetSize(400, 700);
+        settled_frame(main_window);
+        const wxSize now = least_size_on_screen(main_window);
+        EXPECT_EQ(now.GetWidth(), least.GetWidth());
+        EXPECT_EQ(now.GetHeight(), least.GetHeight());
+        const int width = area_on_screen(main_window).width;
+        EXPECT_GE(width, 2 * splitter->GetMinimumPaneSize() + splitter->GetSashSize());
+        wxWindow* two_panels = main_window->two_panels_check;
+        EXPECT_LE(two_panels->GetPosition().x + two_panels->GetBestSize().GetWidth(),
+                  two_panels->GetParent()->GetClientSize().GetWidth())
+            << "the 2 panels box cut off in a window " << width << " wide";
+        main_window->Maximize(true);
+        for (int i = 0; i < 100 && frame_on_screen(main_window) != maximised; ++i)
+            settle_windows();
+        settled_frame(main_window);
+    }
+    capture_window(main_window, "small_window_after_maximising_and_restoring");
 }
 } // namespace

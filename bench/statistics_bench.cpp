@@ -1,0 +1,303 @@
+// What the Statistics command costs on large plans: the statistics window
+// filled from the run controller's lists, centred and shown, until it has
+// handled every event its showing brought (painted, sized, idle). Needs a
+// display (run it under Xvfb). Each case runs in a child process of its own.
+//
+//     statistics_bench                            every case
+//     statistics_bench CASE ...                   the cases named
+//     statistics_bench --write-project CASE FILE  the case's plan as a project
+//                                                 file, for the program itself
+
+#include "app/interface_config.h"
+#include "child_cases.h"
+#include "model/project_file.h"
+#include "printing/statistics_window.h"
+#include "run/analyzer.h"
+#include "texts/ui_texts.h"
+
+#include <wx/app.h>
+#include <wx/grid.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace
+{
+typedef t_fractional_number fn;
+
+// A sheet of oak from stock row `row`, holding one 10 x 10 piece at its
+// corner, a cut beside it and the offcut right of the cut.
+t_result_sheet one_piece_sheet(int row, int quantity)
+{
+    t_result_sheet sheet;
+    sheet.board.length = fn::from_int(2800);
+    sheet.board.width = fn::from_int(2070);
+    sheet.board.material = "oak";
+    sheet.board.stock_index = row;
+    sheet.quantity = quantity;
+    t_placed_piece piece;
+    piece.length = piece.width = fn::from_int(10);
+    piece.bottom_x = piece.bottom_y = fn::from_int(10);
+    piece.label = "part";
+    sheet.pieces.push_back(piece);
+    t_cut_line cut;
+    cut.top_x = cut.bottom_x = fn::from_int(10);
+    cut.bottom_y = fn::from_int(2070);
+    sheet.cuts.push_back(cut);
+    t_waste_piece waste;
+    waste.top_x = fn::from_int(10);
+    waste.bottom_x = fn::from_int(2800);
+    waste.bottom_y = fn::from_int(2070);
+    waste.length = fn::from_int(2790);
+    waste.width = fn::from_int(2070);
+    sheet.wastes.push_back(waste);
+    return sheet;
+}
+
+// `count` cuts across the sheet at `first`, `first` + 10, ...: their list
+// takes several lines of the Cuts column.
+void add_cuts(t_result_sheet& sheet, int count, int first)
+{
+    for (int c = 0; c < count; ++c)
+    {
+        t_cut_line cut;
+        cut.top_x = cut.bottom_x = fn::from_int(first + 10 * c);
+        cut.bottom_y = fn::from_int(2070);
+        sheet.cuts.push_back(cut);
+    }
+}
+
+void stock_rows(t_analyzer& a, int rows, int quantity)
+{
+    t_stock_item row;
+    row.length = fn::from_int(2800);
+    row.width = fn::from_int(2070);
+    row.material = "oak";
+    row.quantity = quantity;
+    row.price = 100.0;
+    a.stock->rows.assign(static_cast<std::size_t>(rows), row);
+}
+
+struct t_case
+{
+    const char* name;
+    const char* what;
+    // Builds the plan as a project file holds it.
+    std::function<void(t_analyzer&)> make;
+    // What the window does before the user clicks Statistics (opening the
+    // project's results, unticking the grouping).
+    std::function<void(t_analyzer&)> before;
+};
+
+void statistics(t_analyzer& a)
+{
+    a.compute_sheet_statistics();
+}
+
+const std::vector<t_case>& cases()
+{
+    static const std::vector<t_case> all = {
+        {"trim_sheets_100000", "100 000 sheets differing only in their board's top trim",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 1, 100000);
+             for (int k = 0; k < 100000; ++k)
+             {
+                 a.result_sheets.push_back(one_piece_sheet(0, 1));
+                 a.result_sheets.back().board.trim.top.from_double(k * 0.001);
+             }
+         },
+         statistics},
+        {"ungrouped_50000", "one sheet of quantity 50 000, ungrouped",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 1, 50000);
+             a.result_sheets.push_back(one_piece_sheet(0, 50000));
+         },
+         [](t_analyzer& a)
+         {
+             a.ungroup_result_sheets();
+             a.compute_sheet_statistics();
+         }},
+        {"ungrouped_cuts_50000", "one sheet of 8 cuts and quantity 50 000, ungrouped",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 1, 50000);
+             a.result_sheets.push_back(one_piece_sheet(0, 50000));
+             add_cuts(a.result_sheets.back(), 7, 100);
+         },
+         [](t_analyzer& a)
+         {
+             a.ungroup_result_sheets();
+             a.compute_sheet_statistics();
+         }},
+        {"wrapping_cuts_100000",
+         "100 000 sheets of 4 cuts each, in places of their own (the most cuts a file holds)",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 1, 100000);
+             for (int k = 0; k < 100000; ++k)
+             {
+                 a.result_sheets.push_back(one_piece_sheet(0, 1));
+                 add_cuts(a.result_sheets.back(), 3, 100 + k);
+             }
+         },
+         statistics},
+        {"stock_rows_50000", "50 000 sheets, each of a stock row of its own length",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 50000, 1);
+             for (int k = 0; k < 50000; ++k)
+             {
+                 a.stock->rows[static_cast<std::size_t>(k)].length = fn::from_int(2800 + k);
+                 a.result_sheets.push_back(one_piece_sheet(k, 1));
+                 a.result_sheets.back().board.length = fn::from_int(2800 + k);
+             }
+         },
+         statistics},
+        {"grinding_pieces_99999", "one sheet of 99 999 pieces differing only in grinding",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 1, 1);
+             t_result_sheet sheet = one_piece_sheet(0, 1);
+             sheet.board.length = sheet.board.width = fn::from_int(400000);
+             sheet.pieces.clear();
+             for (int k = 0; k < 99999; ++k)
+             {
+                 t_placed_piece piece;
+                 piece.length = piece.width = fn::from_int(100);
+                 piece.top_x = fn::from_int(k % 300 * 100);
+                 piece.top_y = fn::from_int(k / 300 * 100);
+                 piece.bottom_x = fn::from_int(k % 300 * 100 + 100);
+                 piece.bottom_y = fn::from_int(k / 300 * 100 + 100);
+                 piece.grinding.top.from_double(k * 0.001);
+                 sheet.pieces.push_back(piece);
+             }
+             a.stock->rows[0].length = a.stock->rows[0].width = fn::from_int(400000);
+             a.result_sheets.push_back(sheet);
+         },
+         statistics},
+        {"identical_100000", "100 000 identical sheets, grouped",
+         [](t_analyzer& a)
+         {
+             stock_rows(a, 1, 100000);
+             a.result_sheets.assign(100000, one_piece_sheet(0, 1));
+         },
+         [](t_analyzer& a)
+         {
+             a.group_result_sheets();
+             a.compute_sheet_statistics();
+         }},
+    };
+    return all;
+}
+
+// Every event the toolkit has queued, handled, as the main loop would
+// before it waits for the user.
+void settle()
+{
+    for (int i = 0; i < 10; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void run_case(const t_case& c)
+{
+    static char name[] = "statistics_bench";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    {
+        std::printf("%s\tno display\n", c.name);
+        return;
+    }
+    fill_ui_texts_english();
+    t_interface_config config;
+    t_interface_layout layout;
+    reset_grid_column_indexes(config);
+    config.interface_layout = &layout;
+    reset_interface_layout_grids(config);
+    config.interface_settings.font_grid = t_font_record("DejaVu Sans", 9, false, false);
+    t_analyzer a;
+    c.make(a);
+    c.before(a);
+    auto* window =
+        new t_statistics_quil_window(nullptr, "Statistics", wxDefaultPosition, wxSize(640, 480), config);
+    settle();
+
+    // As the statistics command does it, shown modeless so that the driver
+    // keeps the loop.
+    const auto start = std::chrono::steady_clock::now();
+    window->fill_from(a, layout);
+    window->Centre(wxBOTH);
+    const double filled = seconds_since(start);
+    window->Show();
+    window->Update();
+    settle();
+    const double answered = seconds_since(start);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::string rows;
+    for (const wxGrid* table : window->tables)
+        rows += (rows.empty() ? "" : ",") + std::to_string(table->GetNumberRows());
+    std::printf("%s\t%.2f\t%.2f\t%ld\t%s\t%s\n", c.name, filled, answered, usage.ru_maxrss / 1024,
+                rows.c_str(), c.what);
+    std::fflush(stdout);
+    window->Destroy();
+    settle();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+}
+
+int write_project(const char* name, const char* path)
+{
+    for (const t_case& c : cases())
+    {
+        if (std::strcmp(c.name, name) != 0)
+            continue;
+        t_analyzer a;
+        c.make(a);
+        t_project_content content;
+        content.parts = a.parts.get();
+        content.stock = a.stock.get();
+        content.technical = a.technical_parameters.get();
+        content.result_sheets = &a.result_sheets;
+        std::string failure;
+        if (!save_project_file(path, content, &failure))
+        {
+            std::fprintf(stderr, "%s: %s\n", path, failure.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "no case %s\n", name);
+    return 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No accessibility bus under a virtual display: asking for it only waits.
+    setenv("NO_AT_BRIDGE", "1", 0);
+    if (argc == 4 && std::strcmp(argv[1], "--write-project") == 0)
+        return write_project(argv[2], argv[3]);
+    std::printf("case\tfilled_s\tanswered_s\tpeak_MB\trows\twhat\n");
+    std::fflush(stdout);
+    run_cases_in_children(argc, argv, cases(), run_case);
+    return 0;
+}

@@ -1,0 +1,221 @@
+// The rows of the statistics tables as tall as the toolkit's own sizing of
+// every row makes them, whatever their texts, fonts and column widths; and
+// that sizing large tables looks at a few cells, not at every one.
+
+#include "app/gui_program.h"
+#include "app/interface_config.h"
+#include "printing/statistics_window.h"
+#include "run/analyzer.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+typedef t_fractional_number fn;
+
+// Labels of every kind a row may hold: none, ASCII past the column's width,
+// other scripts (some drawn in a fallback font), an emoji, two lines.
+const char* const labels[] = {"",
+                              "Oak 18",
+                              "a label far longer than its column is wide, so that it runs on",
+                              "\xD0\x94\xD1\x83\xD0\xB1",
+                              "\xE6\xA9\xA1\xE6\x9C\xA8",
+                              "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89",
+                              "\xF0\x9F\x8C\xB3",
+                              "two\nlines",
+                              "tab\there"};
+constexpr int label_count = sizeof labels / sizeof labels[0];
+
+// A plan of `count` sheets, sheet k with k % 40 cuts, so that the cut lists
+// run from empty to several lines; as many used stock rows and parts, each
+// with a label of its own.
+void make_plan(t_analyzer& analyzer, int count)
+{
+    analyzer.result_sheets.clear();
+    analyzer.used_sheet_stock.clear();
+    analyzer.placed_sheet_parts.clear();
+    for (int k = 0; k < count; ++k)
+    {
+        const char* label = labels[k % label_count];
+        t_result_sheet sheet;
+        sheet.board.length = fn::from_int(2800 + k);
+        sheet.board.width = fn::from_int(2070);
+        sheet.board.label = label;
+        sheet.quantity = 1 + k % 3;
+        for (int c = 0; c < k % 40; ++c)
+        {
+            t_cut_line cut;
+            cut.top_x = cut.bottom_x = fn::from_int(10 * c + k);
+            cut.bottom_y = fn::from_int(2070);
+            sheet.cuts.push_back(cut);
+        }
+        // Two lists of the same glyph widths, one of them kerned (a font
+        // that kerns "11" draws it narrower): they may break apart.
+        if (k >= count - 2)
+        {
+            sheet.cuts.assign(4, t_cut_line());
+            for (t_cut_line& cut : sheet.cuts)
+                cut.top_x = cut.bottom_x = fn::from_int(k == count - 1 ? 1111 : 1010);
+        }
+        analyzer.result_sheets.push_back(sheet);
+
+        t_stock_item item;
+        item.length = sheet.board.length;
+        item.width = sheet.board.width;
+        item.quantity = 1;
+        item.label = label;
+        item.price = 10.5 * k;
+        analyzer.used_sheet_stock.rows.push_back(item);
+
+        t_part part;
+        part.length = fn::from_int(100 + k);
+        part.width = fn::from_int(50);
+        part.quantity = 1;
+        part.label = label;
+        part.customer = labels[(k + 3) % label_count];
+        part.color = k * 0x010203;
+        analyzer.placed_sheet_parts.rows.push_back(part);
+    }
+}
+
+// Counts the attributes a grid asks its table for: the toolkit's sizing of
+// a row asks for the attribute of every cell in it.
+class t_counting_attributes : public wxGridCellAttrProvider
+{
+  public:
+    explicit t_counting_attributes(int& asked) : asked(asked) {}
+    wxGridCellAttr* GetAttr(int row, int column, wxGridCellAttr::wxAttrKind kind) const override
+    {
+        ++asked;
+        return wxGridCellAttrProvider::GetAttr(row, column, kind);
+    }
+
+  private:
+    int& asked;
+};
+
+struct t_row_heights : testing::Test
+{
+    t_row_heights()
+    {
+        fill_ui_texts_english();
+        reset_grid_column_indexes(config);
+        config.interface_layout = &layout;
+        reset_interface_layout_grids(config);
+        config.interface_settings.font_grid = t_font_record("DejaVu Sans", 9, false, false);
+        window =
+            new t_statistics_quil_window(nullptr, "Statistics", wxDefaultPosition, wxSize(640, 480), config);
+    }
+    ~t_row_heights() override
+    {
+        window->Destroy();
+        settle_windows();
+    }
+
+    // As the statistics command shows it.
+    void show()
+    {
+        window->fill_from(analyzer, layout);
+        window->Centre(wxBOTH);
+        window->Show();
+        settle_windows();
+    }
+
+    // Every row of the five list tables as the toolkit sizes it, compared
+    // with what the window made of it.
+    void expect_toolkit_heights(const std::string& where)
+    {
+        for (int t : {utilized_parts_table, utilized_stock_table, cuts_table, reused_waste_table,
+                      garbage_waste_table})
+        {
+            wxGrid* grid = window->tables[static_cast<std::size_t>(t)];
+            std::vector<int> shown;
+            for (int row = 0; row < grid->GetNumberRows(); ++row)
+                shown.push_back(grid->GetRowSize(row));
+            grid->AutoSizeRows(true);
+            int wrong = 0;
+            for (int row = 0; row < grid->GetNumberRows() && wrong < 5; ++row)
+                if (shown[static_cast<std::size_t>(row)] != grid->GetRowSize(row))
+                {
+                    ++wrong;
+                    ADD_FAILURE()
+                        << where << ": table " << t << " row " << row << " is "
+                        << shown[static_cast<std::size_t>(row)] << " high, the toolkit makes it "
+                        << grid->GetRowSize(row) << ": "
+                        << grid->GetCellValue(row, grid->GetNumberCols() - 1).utf8_string().substr(0, 80);
+                }
+        }
+    }
+
+    t_interface_config config;
+    t_interface_layout layout;
+    t_analyzer analyzer;
+    t_statistics_quil_window* window = nullptr;
+};
+
+struct t_font_case
+{
+    const char* face;
+    int points;
+};
+
+// Fonts whose rows are taller than the grid's least row height, one whose
+// rows would be smaller (the toolkit then leaves them as they are), and one
+// whose digits are drawn in fractions of a pixel and kerned.
+const t_font_case fonts[] = {{"DejaVu Sans", 9}, {"DejaVu Serif", 16}, {"DejaVu Sans Mono", 5}, {"Loma", 11}};
+} // namespace
+
+TEST_F(t_row_heights, every_row_as_tall_as_the_toolkit_makes_it)
+{
+    make_plan(analyzer, 200);
+    for (const t_font_case& font : fonts)
+    {
+        const std::string where = std::string(font.face) + " " + std::to_string(font.points);
+        config.interface_settings.font_grid = t_font_record(font.face, font.points, false, false);
+        window->Hide();
+        show();
+        expect_toolkit_heights(where);
+
+        // The cut lists wrap anew as their column narrows and widens.
+        wxGrid* cuts = window->tables[cuts_table];
+        for (const int width : {120, 590, 700})
+        {
+            cuts->SetColSize(config.results_columns[0].Cuts, width);
+            wxGridSizeEvent resized(cuts->GetId(), wxEVT_GRID_COL_SIZE, cuts, config.results_columns[0].Cuts);
+            cuts->ProcessWindowEvent(resized);
+            settle_windows();
+            expect_toolkit_heights(where + ", cuts " + std::to_string(width) + " wide");
+        }
+        window->tables[utilized_parts_table]->SetColSize(config.parts_columns[3].Label, 0);
+        window->Hide();
+        show();
+        expect_toolkit_heights(where + ", labels hidden");
+        reset_interface_layout_grids(config);
+    }
+}
+
+TEST_F(t_row_heights, sizing_a_large_table_looks_at_a_few_cells)
+{
+    make_plan(analyzer, 3000);
+    for (t_part& part : analyzer.placed_sheet_parts.rows)
+        part.label = "";
+    int asked = 0;
+    for (int t : {utilized_parts_table, utilized_stock_table, cuts_table})
+    {
+        wxGrid* grid = window->tables[static_cast<std::size_t>(t)];
+        grid->GetTable()->SetAttrProvider(new t_counting_attributes(asked));
+    }
+    auto* wrapping = new wxGridCellAttr;
+    wrapping->SetRenderer(new wxGridCellAutoWrapStringRenderer);
+    window->tables[cuts_table]->SetColAttr(config.results_columns[0].Cuts, wrapping);
+    show();
+    EXPECT_EQ(window->tables[cuts_table]->GetNumberRows(), 3000);
+    // Fewer than one cell a row: what the shown rows draw, and the few
+    // measured for all.
+    EXPECT_LT(asked, 3000);
+}
