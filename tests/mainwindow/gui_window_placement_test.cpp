@@ -135,6 +135,18 @@ wxRect settled_frame(wxWindow* window)
     return last;
 }
 
+// The main window restored from `maximised` through the window manager, which
+// takes its time, then made as small as a user's drag of its border makes it.
+void restore_and_make_small(const wxRect& maximised)
+{
+    main_window->Maximize(false);
+    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
+        settle_windows();
+    settled_frame(main_window);
+    main_window->SetSize(400, 700);
+    settled_frame(main_window);
+}
+
 // The window's frame, as the user sees it, centred on the main window's area
 // (below its title bar).
 void expect_centred_on_main_window(wxWindow* window, const std::string& where)
@@ -249,14 +261,7 @@ TEST_F(gui_window_placement_test, a_window_made_small_by_the_window_manager_keep
 {
     select_ui_language("Russian");
     main_window->set_texts();
-    // Restored first: the window manager takes its time.
-    const wxRect maximised = settled_frame(main_window);
-    main_window->Maximize(false);
-    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
-        settle_windows();
-    settled_frame(main_window);
-    main_window->SetSize(400, 700);
-    settled_frame(main_window);
+    restore_and_make_small(settled_frame(main_window));
     wxSplitterWindow* splitter = main_window->main_splitter;
     const int minimum = splitter->GetMinimumPaneSize();
     EXPECT_GE(area_on_screen(main_window).width, 2 * minimum + splitter->GetSashSize());
@@ -279,12 +284,7 @@ TEST_F(gui_window_placement_test, maximising_and_restoring_keeps_the_least_size)
     for (int cycle = 1; cycle <= 4; ++cycle)
     {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
-        main_window->Maximize(false);
-        for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
-            settle_windows();
-        settled_frame(main_window);
-        main_window->SetSize(400, 700);
-        settled_frame(main_window);
+        restore_and_make_small(maximised);
         const wxSize now = least_size_on_screen(main_window);
         EXPECT_EQ(now.GetWidth(), least.GetWidth());
         EXPECT_EQ(now.GetHeight(), least.GetHeight());
