@@ -164,7 +164,8 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
     take_sheet_out();
     sheet->pieces.emplace_back();
     edited_piece = sheet->num_pieces() - 1;
-    const auto put_back_as_before = [&] {
+    const auto put_back_as_before = [&]
+    {
         edited_piece = -1;
         *sheet = sheet_before;
         parts = parts_before;
