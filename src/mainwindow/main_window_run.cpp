@@ -3,6 +3,7 @@
 // timer that follows it, and what the window shows once it has ended.
 
 #include "app/message_sink.h"
+#include "dialogs/running_command.h"
 #include "dialogs/window_captions.h"
 #include "dialogs/window_placement.h"
 #include "drawing/program_icon.h"
@@ -169,8 +170,11 @@ void t_main_quil_window::start()
     int answer = wxID_NONE;
     {
         // A close asked for by the window manager meanwhile reaches
-        // OnMainWindowClose, which stops the run and closes after it.
+        // OnMainWindowClose, which stops the run and closes after it. The
+        // run's closing message is shown from inside this loop too: a close
+        // asked while it is up waits for it as well.
         const t_close_request_during_run close_request(*this);
+        const t_running_command shown(run_shown);
         answer = progress_dialog->ShowModal();
     }
     if (answer == wxID_CANCEL)
