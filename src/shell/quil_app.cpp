@@ -3,7 +3,11 @@
 #include "dialogs/prompts.h"
 #include "shell/program_start.h"
 
+#include <wx/dialog.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
+#include <iterator>
 
 bool t_QUIL_app::OnInit()
 {
@@ -58,11 +62,27 @@ void t_QUIL_app::OnUnhandledException()
     report_escaped_exception();
 }
 
+int t_modal_windows::Enter(wxDialog* dialog)
+{
+    shown.push_back(dialog);
+    return wxID_NONE;
+}
+
+void t_modal_windows::Exit(wxDialog* dialog)
+{
+    const auto last = std::find(shown.rbegin(), shown.rend(), dialog);
+    if (last != shown.rend())
+        shown.erase(std::next(last).base());
+}
+
 int t_QUIL_app::FilterEvent(wxEvent& event)
 {
     if (event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT)
         if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
-            if (IsScheduledForDestruction(wxGetTopLevelParent(window)))
+        {
+            wxWindow* top = wxGetTopLevelParent(window);
+            if (IsScheduledForDestruction(top) || !modal_windows.takes_input(top))
                 return Event_Ignore;
+        }
     return wxApp::FilterEvent(event);
 }
