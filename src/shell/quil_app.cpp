@@ -6,8 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
 
-#include <algorithm>
-#include <iterator>
+#include <gtk/gtk.h>
 
 bool t_QUIL_app::OnInit()
 {
@@ -62,27 +61,19 @@ void t_QUIL_app::OnUnhandledException()
     report_escaped_exception();
 }
 
-int t_modal_windows::Enter(wxDialog* dialog)
+int t_modal_showing::Enter(wxDialog* dialog)
 {
-    shown.push_back(dialog);
+    // The toolkit's own flag only: GTK has the window hidden already.
+    if (!dialog->IsModal() && dialog->IsShown() && !gtk_widget_get_visible(dialog->GetHandle()))
+        dialog->wxWindowBase::Show(false);
     return wxID_NONE;
-}
-
-void t_modal_windows::Exit(wxDialog* dialog)
-{
-    const auto last = std::find(shown.rbegin(), shown.rend(), dialog);
-    if (last != shown.rend())
-        shown.erase(std::next(last).base());
 }
 
 int t_QUIL_app::FilterEvent(wxEvent& event)
 {
     if (event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT)
         if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
-        {
-            wxWindow* top = wxGetTopLevelParent(window);
-            if (IsScheduledForDestruction(top) || !modal_windows.takes_input(top))
+            if (IsScheduledForDestruction(wxGetTopLevelParent(window)))
                 return Event_Ignore;
-        }
     return wxApp::FilterEvent(event);
 }

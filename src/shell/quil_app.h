@@ -8,30 +8,23 @@
 #include <wx/app.h>
 #include <wx/modalhook.h>
 
-#include <vector>
-
-// The windows shown modally, in the order they were shown; every modal window
-// the toolkit shows passes here, its own message boxes and choosers included.
-class t_modal_windows : public wxModalDialogHook
+// Every window the toolkit shows modally passes here before it is shown. A
+// kept window ended before the X server's notice of its showing came is
+// taken as shown by the toolkit, which sets its flag again on that notice;
+// showing it again would then do nothing, and its modal loop would run with
+// no window on the screen to answer or close, under which the window that
+// opened it still takes keys (Return twice on a button ends a window that
+// fast: the second press is its OK). Such a window is taken as hidden again
+// first.
+class t_modal_showing : public wxModalDialogHook
 {
   public:
-    // Registered before any other hook, so that it is asked last and sees
-    // only the windows that are shown: a hook asked before it may answer a
-    // window without showing it, and the toolkit then tells no hook that
-    // the window has ended.
-    t_modal_windows() { Register(); }
-    ~t_modal_windows() override { Unregister(); }
-
-    // Input for `window` is taken: no modal window is shown, or `window` is
-    // the one shown last.
-    bool takes_input(const wxWindow* window) const { return shown.empty() || shown.back() == window; }
+    t_modal_showing() { Register(); }
+    ~t_modal_showing() override { Unregister(); }
 
   protected:
     int Enter(wxDialog* dialog) override;
-    void Exit(wxDialog* dialog) override;
-
-  private:
-    std::vector<const wxWindow*> shown;
+    void Exit(wxDialog*) override {}
 };
 
 class t_QUIL_app : public wxApp
@@ -51,15 +44,10 @@ class t_QUIL_app : public wxApp
     // menu choice still queued would otherwise run its command in a window
     // the toolkit deletes at the next idle time, possibly from inside that
     // command's own nested loop (a popup menu, a modal window).
-    // Nor does a window beneath the modal window shown last: GTK hands a
-    // window the keys that reach it before the modal window it opened has
-    // taken the keyboard (Return twice on a button), and a command run again
-    // from inside its own modal loop would show its kept window while it is
-    // shown, stacking loops that no close ends.
     int FilterEvent(wxEvent& event) override;
 
   private:
-    t_modal_windows modal_windows;
+    t_modal_showing modal_showing;
 };
 
 wxDECLARE_APP(t_QUIL_app);

@@ -1,6 +1,9 @@
-// Commands that open a window from a window already shown modally, driven
-// with the user's real keys: a key that arrives while the next window opens
-// never runs the command a second time.
+// Commands that open a kept window, from the main window or from a window
+// already shown modally, driven with the user's real keys: Return twice on
+// the button ends the window as fast as it opens (the second Return is its
+// OK), and the next time the window opens once and on the screen, where the
+// keys reach it, instead of running its modal loop unseen while the command
+// runs again under it.
 
 #include "dialogs/modal_script.h"
 #include "mainwindow/gui_results_support.h"
@@ -11,6 +14,8 @@
 #include <wx/button.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <string>
@@ -43,11 +48,21 @@ void press_return_twice(wxDialog& window, wxWindow& button)
     wait_past_a_button_click();
 }
 
+// A window in its modal loop that is not on the screen takes no key and no
+// close: nothing but a kill ends it.
+void expect_on_the_screen_while_modal(wxDialog& dialog)
+{
+    if (!dialog.IsModal())
+        return;
+    EXPECT_TRUE(gtk_widget_get_mapped(dialog.GetHandle()))
+        << dialog.GetTitle().utf8_string() << " is shown modally but not on the screen";
+}
+
 using modal_commands_test = gui_results_test;
 
-// Statistics, then Return Return on its Save, twice over: each time
-// the options window opens once (the second Return ends it or is dropped),
-// and the statistics window closes again.
+// Statistics, then Return Return on its Save, twice over: each time the
+// options window opens once, on the screen, and the statistics window closes
+// again.
 TEST_F(modal_commands_test, return_twice_on_statistics_save_opens_its_options_once)
 {
     plan_and_show();
@@ -75,6 +90,7 @@ TEST_F(modal_commands_test, return_twice_on_statistics_save_opens_its_options_on
                 ASSERT_NE(dynamic_cast<t_print_statistics_options_window*>(&dialog), nullptr);
                 ++options_shown;
                 wait_past_a_button_click();
+                expect_on_the_screen_while_modal(dialog);
                 if (dialog.IsModal())
                     press(dialog, wxID_CANCEL);
             });
@@ -82,10 +98,12 @@ TEST_F(modal_commands_test, return_twice_on_statistics_save_opens_its_options_on
     settle_windows();
     EXPECT_EQ(options_shown, rounds);
 }
+
 // Return twice on a button of the main window that opens a kept window,
-// twice over (the toolkit shows a kept window faster the second time): each
-// time the window opens once, whichever window the second Return reaches.
-TEST_F(modal_commands_test, return_twice_on_a_main_window_button_opens_its_window_once)
+// twice over: the second Return may end the window (its default button)
+// before the X server has told of its showing; the window opens once each
+// time all the same, and on the screen.
+TEST_F(modal_commands_test, return_twice_on_a_main_window_button_opens_its_window_once_on_the_screen)
 {
     set_print_function([](wxWindow*, wxPrintout&) { return t_print_outcome::cancelled; });
     prompted.file_answer = [](const t_file_request&) { return std::string(); };
@@ -114,6 +132,7 @@ TEST_F(modal_commands_test, return_twice_on_a_main_window_button_opens_its_windo
                     [dialog]
                     {
                         wait_past_a_button_click();
+                        expect_on_the_screen_while_modal(*dialog);
                         if (dialog->IsModal())
                             dialog->EndModal(wxID_CANCEL);
                     });
