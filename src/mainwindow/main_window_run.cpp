@@ -3,7 +3,6 @@
 // timer that follows it, and what the window shows once it has ended.
 
 #include "app/message_sink.h"
-#include "dialogs/running_command.h"
 #include "dialogs/window_captions.h"
 #include "dialogs/window_placement.h"
 #include "drawing/program_icon.h"
@@ -174,8 +173,9 @@ void t_main_quil_window::start()
         // run's closing message is shown from inside this loop too: a close
         // asked while it is up waits for it as well.
         const t_close_request_during_run close_request(*this);
-        const t_running_command shown(run_shown);
+        run_shown = true;
         answer = progress_dialog->ShowModal();
+        run_shown = false;
     }
     if (answer == wxID_CANCEL)
         analyzer->request_stop();
