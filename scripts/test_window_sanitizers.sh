@@ -4,7 +4,8 @@
 # the walks through the window that once ended the program abnormally,
 # replayed by the window walker (../shared/repro/window-walk) under Xvfb and
 # openbox. A walk passes when the program ends normally with nothing on its
-# error stream from a sanitizer or a toolkit assertion. The desktop libraries
+# error stream from a sanitizer or a toolkit assertion, having written the
+# stock and the settings files at its close. The desktop libraries
 # are not instrumented; the leaks known from inside them are left out by
 # tests/mainwindow/lsan_suppressions.txt. Kept out of the test command for
 # CI's time.
@@ -38,11 +39,12 @@ done
 program=$PWD/build/window-asan/src/main/quil
 base=$(mktemp -d /tmp/quil-walk-XXXXXX)
 # One walk under its own virtual screen with a window manager: the walker's
-# result and the program's error stream.
+# result, the program's error stream and the files every close writes.
 walk() {
   local tag=$1
   shift
   local result
+  touch "$base/$tag.start"
   result=$(xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
       openbox --sm-disable >/dev/null 2>&1 &
       wm=$!
@@ -60,10 +62,20 @@ walk() {
     grep -E -A12 'Sanitizer|runtime error:|toolkit assertion' "$stderr" | head -n 40 || true
     return 1
   fi
+  # The program ended normally: by its close, which writes the stock and the
+  # settings (the walker's HOME is its Documents folder).
+  local folder=$base/h/$tag/tarsel/quillon file
+  for file in stock.xml settings/technical.xml settings/interface.xml; do
+    if [ ! "$folder/$file" -nt "$base/$tag.start" ]; then
+      echo "walk $tag: FAILED ($file not written at the close), see $base/runs/$tag"
+      return 1
+    fi
+  done
   echo "walk $tag: passed"
 }
 export WALK_PROGRAM=$program WALK_BASE=$base
-for name in crash-right-click-while-closing crash-stock-grid-read-at-close assert-technical-ok-twice; do
+for name in crash-right-click-while-closing crash-stock-grid-read-at-close assert-technical-ok-twice \
+  crash-close-during-run-info-box statistics-showmodal-twice-window-cannot-close; do
   # The walks name the files they chose under the walker's default folder.
   sed "s#/tmp/window-walk/out#$base/out#g" "$walker/$name.jsonl" >"$base/$name.jsonl"
   walk "$name" replay --actions "$base/$name.jsonl" || status=1

@@ -367,6 +367,9 @@ class t_main_quil_window : public wxFrame
     void finish_run();
     // A close asked for while a run was shown; done once the run has ended.
     bool close_after_run = false;
+    // start() waits in the progress dialog's loop, from which the run's
+    // end and its message are shown.
+    bool run_shown = false;
     // The plan shown left pieces over: its run said so.
     bool plan_left_pieces_over = false;
 

@@ -45,9 +45,11 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
     if (wxTheApp->IsScheduledForDestruction(this))
         return;
     // While the progress dialog is shown, start() is waiting in its modal
-    // loop below this handler: the run is asked to stop, the dialog ends with
-    // it, and start() closes the window once the loop has returned.
-    if (progress_dialog && progress_dialog->IsModal())
+    // loop below this handler, and so is the run's closing message, shown
+    // from that loop after the dialog has ended: the run is asked to stop,
+    // the dialog ends with it, and start() closes the window once the loop
+    // has returned. Destroyed now, the window would go under both.
+    if (run_shown)
     {
         close_after_run = true;
         if (analyzer)

@@ -169,9 +169,13 @@ void t_main_quil_window::start()
     int answer = wxID_NONE;
     {
         // A close asked for by the window manager meanwhile reaches
-        // OnMainWindowClose, which stops the run and closes after it.
+        // OnMainWindowClose, which stops the run and closes after it. The
+        // run's closing message is shown from inside this loop too: a close
+        // asked while it is up waits for it as well.
         const t_close_request_during_run close_request(*this);
+        run_shown = true;
         answer = progress_dialog->ShowModal();
+        run_shown = false;
     }
     if (answer == wxID_CANCEL)
         analyzer->request_stop();

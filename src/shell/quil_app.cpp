@@ -3,7 +3,10 @@
 #include "dialogs/prompts.h"
 #include "shell/program_start.h"
 
+#include <wx/dialog.h>
 #include <wx/toplevel.h>
+
+#include <gtk/gtk.h>
 
 bool t_QUIL_app::OnInit()
 {
@@ -56,6 +59,14 @@ bool t_QUIL_app::OnExceptionInMainLoop()
 void t_QUIL_app::OnUnhandledException()
 {
     report_escaped_exception();
+}
+
+int t_modal_showing::Enter(wxDialog* dialog)
+{
+    // The toolkit's own flag only: GTK has the window hidden already.
+    if (!dialog->IsModal() && dialog->IsShown() && !gtk_widget_get_visible(dialog->GetHandle()))
+        dialog->wxWindowBase::Show(false);
+    return wxID_NONE;
 }
 
 int t_QUIL_app::FilterEvent(wxEvent& event)

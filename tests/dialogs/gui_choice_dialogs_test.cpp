@@ -234,24 +234,51 @@ TEST_F(gui_sort_window_test, opens_centred_on_the_main_window_every_time)
     }
 }
 
-// Return on the focused Ascending button and a close of the window before the
-// button has clicked: the window ends once, as the close asked, and the
-// parts keep their order.
-TEST_F(gui_sort_window_test, return_and_a_close_together_end_the_window_once)
+// Return on a focused button of the window that the parts panel's Sort or
+// the top bar's Project opens, and a close of the window before the button
+// has clicked: the window ends once, as the close asked, and nothing the
+// button starts is done (the parts keep their order, no file chooser opens).
+using gui_choice_windows_test = t_started_program_test;
+
+TEST_F(gui_choice_windows_test, return_and_a_close_together_end_the_window_once)
 {
-    main_window->parts_grid->SetGridCursor(0, interface_config.parts_columns[0].Length);
-    const wxString first = main_window->parts_grid->GetCellValue(0, interface_config.parts_columns[0].Length);
-    bool ended_by_the_close = false;
-    t_modal_scripts scripts;
-    scripts.then(
-        [&](wxDialog& dialog)
+    const int length = interface_config.parts_columns[0].Length;
+    wxGrid* grid = main_window->parts_grid;
+    const char* lengths[] = {"200", "100", "300"};
+    const struct
+    {
+        const char* what;
+        wxButton* opener;
+        std::function<wxWindow&(wxDialog&)> button;
+    } cases[] = {
+        {"Sort, Ascending", main_window->parts_sort_button,
+         [](wxDialog& dialog) -> wxWindow&
+         { return *dynamic_cast<t_sort_options_dialog&>(dialog).ascending_button; }},
+        {"Sort, Descending", main_window->parts_sort_button,
+         [](wxDialog& dialog) -> wxWindow&
+         { return *dynamic_cast<t_sort_options_dialog&>(dialog).descending_button; }},
+        {"Project, Open", main_window->project_button,
+         [](wxDialog& dialog) -> wxWindow&
+         { return *dynamic_cast<t_project_selector_window&>(dialog).open_button; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (int row = 0; row < 3; ++row)
+            grid->SetCellValue(row, length, lengths[row]);
+        grid->SetGridCursor(0, length);
+        bool ended_by_the_close = false;
         {
-            auto& window = dynamic_cast<t_sort_options_dialog&>(dialog);
-            ended_by_the_close = press_return_across_a_close(window, *window.ascending_button);
-        });
-    press(main_window->parts_sort_button);
-    settle_windows();
-    EXPECT_TRUE(ended_by_the_close);
-    EXPECT_EQ(main_window->parts_grid->GetCellValue(0, interface_config.parts_columns[0].Length), first);
+            t_modal_scripts scripts;
+            scripts.then([&](wxDialog& dialog)
+                         { ended_by_the_close = press_return_across_a_close(dialog, c.button(dialog)); });
+            press(c.opener);
+            settle_windows();
+        }
+        EXPECT_TRUE(ended_by_the_close);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(grid->GetCellValue(row, length), lengths[row]) << "row " << row;
+        EXPECT_TRUE(prompted.file_requests.empty()) << prompted.file_requests[0].title;
+    }
 }
 } // namespace

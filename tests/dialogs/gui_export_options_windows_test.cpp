@@ -234,6 +234,26 @@ TEST_F(gui_export_options_windows_test, dxf_text_height_is_shown_exactly_and_che
     }
 }
 
+// Return in the text height arms OK; a close of the window before OK has
+// clicked ends the window as the close asked: the export does not go on
+// and the record keeps its values.
+TEST_F(gui_export_options_windows_test, return_and_a_close_together_end_the_dxf_options_once)
+{
+    t_dxf_export_options options;
+    options.font_height = 50.0;
+    bool ended_by_the_close = false;
+    EXPECT_FALSE(show_dxf_options(options, 1,
+                                  [&](t_export_dxf_options_window& window)
+                                  {
+                                      window.text_height_text->SetValue("12.5");
+                                      ended_by_the_close =
+                                          press_return_across_a_close(window, *window.text_height_text);
+                                  }));
+    EXPECT_TRUE(ended_by_the_close);
+    EXPECT_EQ(options.font_height, 50.0);
+    EXPECT_TRUE(prompted.messages.empty());
+}
+
 TEST_F(gui_export_options_windows_test, dxf_units_from_outside_the_list_never_reach_the_list)
 {
     // A unit code that the list does not offer shows millimetres; a list that

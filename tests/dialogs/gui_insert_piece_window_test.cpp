@@ -2,6 +2,7 @@
 // fraction grid, the piece it hands out, and the colour choice.
 
 #include "app/gui_program.h"
+#include "modal_script.h"
 
 #include "app/ui_language.h"
 #include "dialogs/insert_piece_window.h"
@@ -180,5 +181,22 @@ TEST_F(gui_insert_piece_window_test, the_swatch_takes_a_chosen_colour_and_keeps_
     EXPECT_EQ(window->colour_swatch->GetBackgroundColour(), *wxWHITE);
     EXPECT_TRUE(window->length_text->GetValue().empty());
     EXPECT_TRUE(window->label_text->GetValue().empty());
+}
+
+// Return in a field with valid sizes arms OK; a close of the window before
+// OK has clicked ends the window as the close asked: the window does not
+// answer OK, and no piece is inserted.
+TEST_F(gui_insert_piece_window_test, return_and_a_close_together_end_the_window_once)
+{
+    window->Hide();
+    settle_windows();
+    type("600", "300");
+    bool ended_by_the_close = false;
+    t_modal_scripts scripts;
+    scripts.then([&](wxDialog& dialog)
+                 { ended_by_the_close = press_return_across_a_close(dialog, *window->length_text); });
+    EXPECT_NE(window->ShowModal(), wxID_OK);
+    EXPECT_TRUE(ended_by_the_close);
+    EXPECT_TRUE(prompted.messages.empty());
 }
 } // namespace

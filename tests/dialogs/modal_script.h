@@ -38,6 +38,14 @@ class t_modal_scripts
   private:
     int enter(wxDialog& dialog)
     {
+        // Shown again from inside its own modal loop: refused here, where
+        // the toolkit would assert and stack a second loop that no script
+        // ends.
+        if (dialog.IsModal())
+        {
+            ADD_FAILURE() << dialog.GetTitle().utf8_string() << " shown while it is shown";
+            return wxID_CANCEL;
+        }
         if (scripts.empty())
         {
             ADD_FAILURE() << "an unexpected modal window: " << dialog.GetTitle().utf8_string();

@@ -9,6 +9,8 @@
 #include "run_check/result_sheet_check.h"
 #include "texts/ui_texts.h"
 
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -393,5 +395,39 @@ TEST_F(gui_results_test, closing_during_a_run_stops_it_and_closes_once_the_worke
 TEST_F(gui_results_test, closing_by_the_window_manager_during_a_run_stops_it_and_closes_after_it)
 {
     close_during_a_long_run([] { send_close_request(*main_window); });
+}
+
+// A part larger than every sheet: the run ends with its message. The window
+// manager's close request while the message is up leaves the window to the
+// message, and the window closes once it is answered, saving the stock.
+TEST_F(gui_results_test, closing_while_the_runs_message_is_up_closes_after_it)
+{
+    main_window->clear_parts_grid();
+    set_grid(main_window->parts_grid, {{"3000", "3000", "1"}});
+    main_window->clear_stock_grid();
+    set_grid(main_window->stock_grid, {{"2440", "1220", "5"}});
+    std::filesystem::remove(user_paths.stock_file);
+    int run_messages = 0;
+    prompted.while_shown = [&](const t_message& message)
+    {
+        if (message.caption != "Info")
+            return;
+        ++run_messages;
+        send_close_request(*main_window);
+        // A real message box runs GTK's event loop until it is answered: the
+        // close request comes through it, and its idle time deletes a window
+        // whose close was decided.
+        wxGUIEventLoop message_loop;
+        const t_later answered(500, [&message_loop] { message_loop.Exit(); });
+        message_loop.Run();
+        EXPECT_TRUE(main_window && !wxTheApp->IsScheduledForDestruction(main_window))
+            << "the window went while its run's message was up";
+    };
+    press_start();
+    settle_windows();
+    prompted.while_shown = nullptr;
+    EXPECT_EQ(run_messages, 1);
+    EXPECT_EQ(main_window, nullptr) << "closed once the message was answered";
+    EXPECT_TRUE(std::filesystem::exists(user_paths.stock_file));
 }
 } // namespace
