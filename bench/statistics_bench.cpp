@@ -8,6 +8,7 @@
 //     statistics_bench --write-project CASE FILE  the case's plan as a project
 //                                                 file, for the program itself
 
+#include "../tests/printing/statistics_settings.h"
 #include "app/interface_config.h"
 #include "child_cases.h"
 #include "model/project_file.h"
@@ -229,10 +230,7 @@ void run_case(const t_case& c)
     fill_ui_texts_english();
     t_interface_config config;
     t_interface_layout layout;
-    reset_grid_column_indexes(config);
-    config.interface_layout = &layout;
-    reset_interface_layout_grids(config);
-    config.interface_settings.font_grid = t_font_record("DejaVu Sans", 9, false, false);
+    use_default_statistics_settings(config, layout);
     t_analyzer a;
     c.make(a);
     c.before(a);

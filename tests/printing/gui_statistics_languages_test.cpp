@@ -7,6 +7,7 @@
 #include "app/ui_language.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
+#include "statistics_settings.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -42,10 +43,7 @@ TEST(statistics_languages, every_caption_is_whole_in_thai_and_russian)
 {
     t_interface_config config;
     t_interface_layout layout;
-    reset_grid_column_indexes(config);
-    config.interface_layout = &layout;
-    reset_interface_layout_grids(config);
-    config.interface_settings.font_grid = t_font_record("DejaVu Sans", 9, false, false);
+    use_default_statistics_settings(config, layout);
     t_analyzer analyzer;
     analyzer.create_sample_project();
     analyzer.technical_parameters->rectangular.optimization_level = 1;

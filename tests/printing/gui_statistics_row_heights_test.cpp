@@ -6,6 +6,7 @@
 #include "app/interface_config.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
+#include "statistics_settings.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -104,10 +105,7 @@ struct t_row_heights : testing::Test
     t_row_heights()
     {
         fill_ui_texts_english();
-        reset_grid_column_indexes(config);
-        config.interface_layout = &layout;
-        reset_interface_layout_grids(config);
-        config.interface_settings.font_grid = t_font_record("DejaVu Sans", 9, false, false);
+        use_default_statistics_settings(config, layout);
         window =
             new t_statistics_quil_window(nullptr, "Statistics", wxDefaultPosition, wxSize(640, 480), config);
     }

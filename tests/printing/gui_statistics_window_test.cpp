@@ -9,6 +9,7 @@
 #include "printing/print_statistics_options_window.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
+#include "statistics_settings.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +66,7 @@ struct t_statistics : testing::Test
     {
         fill_ui_texts_english();
         prompted.messages.clear();
-        reset_grid_column_indexes(config);
-        config.interface_layout = &layout;
-        reset_interface_layout_grids(config);
-        config.interface_settings.font_grid = t_font_record("DejaVu Sans", 9, false, false);
+        use_default_statistics_settings(config, layout);
         analyzer.create_sample_project();
         analyzer.technical_parameters->rectangular.optimization_level = 1;
         analyzer.technical_parameters->rectangular.random_seed = 1;
