@@ -297,7 +297,7 @@ TEST(FractionalNumber, LargeFractionsDoNotOverflowSilently)
     EXPECT_NEAR(r.to_double(), 2.0, 1e-9);
     EXPECT_GE(r.denominator, 1);
     const t_fractional_number p = t_fractional_number::times_int(mixed(0, big - 1, big), 1000);
-    EXPECT_NEAR(p.to_double(), 1000.0 * (big - 1) / big, 1e-6);
+    EXPECT_NEAR(p.to_double(), 1000.0 * static_cast<double>(big - 1) / static_cast<double>(big), 1e-6);
 }
 
 TEST(FractionalNumber, ToleranceAtOneMillionth)

@@ -101,7 +101,8 @@ TEST(GeometryShape, CopiesAreDeep)
     t_shape copy = r;
     copy.polygon->vertices[0].x = 9;
     EXPECT_DOUBLE_EQ(r.polygon->vertices[0].x, 0);
-    copy = copy;
+    const t_shape& itself = copy;
+    copy = itself;
     EXPECT_DOUBLE_EQ(copy.polygon->vertices[0].x, 9);
 
     t_hole hole;

@@ -118,6 +118,7 @@ TEST(free_rectangle_decoder, twelve_identical_pieces_become_one_block)
     for (int i = 0; i < f.candidate.num_cuts; i++)
         block_cuts += f.candidate.cuts[i].cut_tag == 1;
     // 2 inside each of the 4 columns, 3 between them; the split cuts come after.
+    EXPECT_EQ(block_cuts, 11);
     EXPECT_GE(f.candidate.num_cuts, 11);
     EXPECT_EQ(f.candidate.cuts[2].cut_tag, 1);
     EXPECT_EQ(f.candidate.waste_area, 0);
