@@ -571,11 +571,17 @@ TEST(ProjectFile, ElementsPastWhatARunMakesRefuseTheFileBeforeItIsRead)
         {"<results><linear><bar><quantity>1</quantity><pieces>%s</pieces></bar></linear></results>",
          "<piece>\n</piece>", most + 1, false, "piece"},
         {"<products><product><parts>%s</parts></product></products>", "<row />", 3 * most + 1, false, "row"},
+        // Ungrouping makes at most this many cuts and offcuts, which read back.
         {"<results><rectangular><sheet><quantity>1</quantity><cuts>%s</cuts></sheet></rectangular></results>",
-         "<cut/>", 4 * most + 1, false, "cut"},
+         "<cut/>", max_project_cuts, true, ""},
+        {"<results><rectangular><sheet><quantity>1</quantity><cuts>%s</cuts></sheet></rectangular></results>",
+         "<cut/>", max_project_cuts + 1, false, "cut"},
         {"<results><rectangular><sheet><quantity>1</quantity><wastes>%s</wastes></sheet></rectangular></"
          "results>",
-         "<waste/>", 4 * most + 1, false, "waste"},
+         "<waste/>", max_project_wastes, true, ""},
+        {"<results><rectangular><sheet><quantity>1</quantity><wastes>%s</wastes></sheet></rectangular></"
+         "results>",
+         "<waste/>", max_project_wastes + 1, false, "waste"},
     };
     for (const auto& c : cases)
     {
