@@ -3,10 +3,10 @@
 # test of the full RelWithDebInfo build (GUI tests under virtual displays)
 # and, beside them, the toolkit-free libraries' tests in a Debug build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, whose output follows
-# theirs; the sanitizer build is clang's where
-# clang is installed, and compiles the fuzz targets too. The worker thread's
-# GUI tests under ThreadSanitizer are not run here: scripts/test_threads.sh
-# runs them in a build of its own, kept out of this command for CI's time.
+# theirs; the sanitizer build is clang's where clang is installed, and
+# compiles the fuzz targets too. The worker thread's GUI tests under
+# ThreadSanitizer are not run here: scripts/test_threads.sh runs them in a
+# build of its own, kept out of this command for CI's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh

@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <deque>
@@ -96,6 +97,17 @@ inline void toggle(wxCheckBox* check)
     check->GetEventHandler()->ProcessEvent(event);
 }
 
+// GTK clicks a button that Return activated when the key is let go, or a
+// quarter of a second later when it was let go elsewhere: waits past that.
+inline void wait_past_a_button_click()
+{
+    for (int i = 0; i < 8; ++i)
+    {
+        settle_windows();
+        wxMilliSleep(50);
+    }
+}
+
 // Return pressed in `focus` of the shown `dialog` as a user's key is, a close
 // request of the window manager while the key is down, then the key let go:
 // the default button that Return armed clicks on the release, after the close
@@ -112,13 +124,7 @@ inline bool press_return_across_a_close(wxDialog& dialog, wxWindow& focus)
     settle_windows();
     const bool ended_by_the_close = !dialog.IsModal();
     keys.KeyUp(WXK_RETURN);
-    // GTK clicks a button that Return activated a quarter of a second later
-    // when its key was let go elsewhere: wait past that.
-    for (int i = 0; i < 8; ++i)
-    {
-        settle_windows();
-        wxMilliSleep(50);
-    }
+    wait_past_a_button_click();
     return ended_by_the_close;
 }
 

@@ -12,8 +12,8 @@
 #include "printing/statistics_window.h"
 
 #include <wx/button.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include <gtk/gtk.h>
 
@@ -23,21 +23,10 @@
 
 namespace
 {
-// Lets GTK click a button that Return activated: when the key is let go, or
-// a quarter of a second later.
-void wait_past_a_button_click()
-{
-    for (int i = 0; i < 8; ++i)
-    {
-        settle_windows();
-        wxMilliSleep(50);
-    }
-}
-
-// Return twice on `button` of the modal `window`, as fast as a user's
-// keyboard repeats: the first press opens the next window, the second
-// reaches the program while it opens.
-void press_return_twice(wxDialog& window, wxWindow& button)
+// Return twice on `button` of `window`, as fast as a user's keyboard
+// repeats: the first press opens the next window, the second reaches the
+// program while it opens.
+void press_return_twice(wxTopLevelWindow& window, wxWindow& button)
 {
     window.Raise();
     button.SetFocus();
@@ -138,13 +127,7 @@ TEST_F(modal_commands_test, return_twice_on_a_main_window_button_opens_its_windo
                     });
                 return static_cast<int>(wxID_NONE);
             };
-            main_window->Raise();
-            button->SetFocus();
-            settle_windows();
-            wxUIActionSimulator keys;
-            keys.Char(WXK_RETURN);
-            keys.Char(WXK_RETURN);
-            wait_past_a_button_click();
+            press_return_twice(*main_window, *button);
             modal_answer_of_test = nullptr;
             ASSERT_FALSE(shown.empty());
             EXPECT_EQ(std::count(shown.begin(), shown.end(), shown.front()), 1);
