@@ -294,11 +294,12 @@ TEST_F(gui_window_placement_test, maximising_and_restoring_keeps_the_least_size)
         EXPECT_LE(two_panels->GetPosition().x + two_panels->GetBestSize().GetWidth(),
                   two_panels->GetParent()->GetClientSize().GetWidth())
             << "the 2 panels box cut off in a window " << width << " wide";
+        if (cycle == 4)
+            capture_window(main_window, "small_window_after_maximising_and_restoring");
         main_window->Maximize(true);
         for (int i = 0; i < 100 && frame_on_screen(main_window) != maximised; ++i)
             settle_windows();
         settled_frame(main_window);
     }
-    capture_window(main_window, "small_window_after_maximising_and_restoring");
 }
 } // namespace
