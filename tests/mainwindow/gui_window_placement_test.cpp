@@ -7,6 +7,7 @@
 #include "gui_results_support.h"
 
 #include "app/ui_language.h"
+#include "dialogs/sort_options_dialog.h"
 #include "mainwindow/run_thread.h"
 #include "shell/program_globals.h"
 
@@ -18,8 +19,10 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Last: Xlib's macros (None, Status) would clash with the names above.
 #include "app/window_manager.h"
@@ -227,9 +230,33 @@ TEST_F(gui_window_placement_test, the_progress_window_opens_centred_on_the_main_
     main_window->set_texts();
 }
 
+// The sizes the toolkit reports for a window while it is shown.
+struct t_sizes_while_shown
+{
+    explicit t_sizes_while_shown(wxWindow& window) : window(window)
+    {
+        window.Bind(wxEVT_SIZE, &t_sizes_while_shown::on_size, this);
+    }
+    ~t_sizes_while_shown() { window.Unbind(wxEVT_SIZE, &t_sizes_while_shown::on_size, this); }
+    t_sizes_while_shown(const t_sizes_while_shown&) = delete;
+    t_sizes_while_shown& operator=(const t_sizes_while_shown&) = delete;
+
+    void on_size(wxSizeEvent& event)
+    {
+        event.Skip();
+        if (window.IsShown())
+            sizes.push_back(event.GetSize());
+    }
+
+    wxWindow& window;
+    std::vector<wxSize> sizes;
+};
+
 // The Sort window asks the direction for the column of the cursor: centred
 // on the main window at its first opening, with a heading of another width
-// and in another language, once its size has settled.
+// and in another language, once its size has settled. The kept window goes
+// up at the size of its new texts: one that changes size on the screen sets
+// its centring racing the window manager.
 TEST_F(gui_window_placement_test, the_sort_window_opens_centred_on_the_main_window_every_time)
 {
     const t_parts_columns& columns = interface_config.parts_columns[0];
@@ -241,11 +268,22 @@ TEST_F(gui_window_placement_test, the_sort_window_opens_centred_on_the_main_wind
         select_ui_language(language);
         main_window->set_texts();
         main_window->parts_grid->SetGridCursor(0, column);
+        // From the second opening on: the first one's size changes on the
+        // screen once the toolkit learns the window manager's frame.
+        std::optional<t_sizes_while_shown> sizes;
+        if (main_window->sort_options_dialog)
+            sizes.emplace(*main_window->sort_options_dialog);
         t_modal_scripts scripts;
         scripts.then(
             [&](wxDialog& dialog)
             {
                 expect_centred_on_main_window(&dialog, where);
+                for (const wxSize& size : sizes ? sizes->sizes : std::vector<wxSize>())
+                {
+                    EXPECT_TRUE(size == dialog.GetSize())
+                        << where << ": went up at " << size.x << "x" << size.y << ", not at its size "
+                        << dialog.GetSize().x << "x" << dialog.GetSize().y;
+                }
                 dialog.EndModal(0);
             });
         press(main_window->parts_sort_button);
