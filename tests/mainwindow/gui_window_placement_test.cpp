@@ -121,16 +121,30 @@ wxSize least_size_on_screen(wxWindow* window)
                          });
 }
 
+// One round of the program and the window manager: the program handles what
+// has come and sends what it asks for, the window manager handles all of it,
+// and the program reads what that brought (where its windows went, the focus).
+void program_and_window_manager_round()
+{
+    settle_windows();
+    gdk_display_sync(gdk_display_get_default());
+    EXPECT_TRUE(t_window_manager::handled_until_now()) << "the window manager does not answer";
+    settle_windows();
+}
+
 // The frame of `window` once it is on the screen and has stopped moving: the
 // window manager places and decorates a window some time after the toolkit
-// shows it.
+// shows it, and the program may move it again once it sees where it went.
+// Settled when two rounds of both, however long a busy machine makes them,
+// left it where it was.
 wxRect settled_frame(wxWindow* window)
 {
     wxRect last;
     int still = 0;
-    for (int i = 0; i < 100 && still < 4; ++i)
+    // Bounded only against a window that never stops moving.
+    for (int round = 0; round < 200 && still < 2; ++round)
     {
-        settle_windows();
+        program_and_window_manager_round();
         const wxRect now = frame_on_screen(window);
         still = !now.IsEmpty() && now == last ? still + 1 : 0;
         last = now;
@@ -143,8 +157,8 @@ wxRect settled_frame(wxWindow* window)
 void restore_and_make_small(const wxRect& maximised)
 {
     main_window->Maximize(false);
-    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
-        settle_windows();
+    EXPECT_TRUE(settle_until([&] { return frame_on_screen(main_window) != maximised; }))
+        << "the window manager did not restore the window";
     settled_frame(main_window);
     main_window->SetSize(400, 700);
     settled_frame(main_window);
@@ -174,8 +188,8 @@ class gui_window_placement_test : public testing::Test
         make_test_home();
         start_test_program();
         ASSERT_NE(main_window, nullptr);
-        for (int i = 0; i < 100 && !main_window->IsMaximized(); ++i)
-            settle_windows();
+        ASSERT_TRUE(settle_until([] { return main_window->IsMaximized(); }))
+            << "the window manager did not maximise the window";
         settled_frame(main_window);
         prompted.messages.clear();
     }
@@ -335,8 +349,8 @@ TEST_F(gui_window_placement_test, maximising_and_restoring_keeps_the_least_size)
         if (cycle == 4)
             capture_window(main_window, "small_window_after_maximising_and_restoring");
         main_window->Maximize(true);
-        for (int i = 0; i < 100 && frame_on_screen(main_window) != maximised; ++i)
-            settle_windows();
+        EXPECT_TRUE(settle_until([&] { return frame_on_screen(main_window) == maximised; }))
+            << "the window manager did not maximise the window again";
         settled_frame(main_window);
     }
 }
