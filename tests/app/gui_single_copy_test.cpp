@@ -8,6 +8,7 @@
 #include "gui_program.h"
 #include "socket_listener.h"
 #include "temporary_folder.h"
+#include "window_manager.h"
 
 #include "app/instance_lock.h"
 #include "mainwindow/main_quil_window.h"
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,29 @@ class t_display
         XSync(display, False);
     }
 
+    // Minimised as the window manager's button does it: the request goes
+    // to the window manager, which unmaps the window and marks it iconic.
+    void minimise(Window window)
+    {
+        XIconifyWindow(display, window, DefaultScreen(display));
+        XSync(display, False);
+    }
+
+    // Shown as the user sees it: mapped, and neither iconic (WM_STATE) nor
+    // hidden (_NET_WM_STATE) by the window manager's account.
+    bool shown(Window window)
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
+               wm_state(window) != IconicState && !has_net_state(window, "_NET_WM_STATE_HIDDEN");
+    }
+
+    // Iconic by the window manager's account, as a minimised window is.
+    bool iconic(Window window)
+    {
+        return wm_state(window) == IconicState && has_net_state(window, "_NET_WM_STATE_HIDDEN");
+    }
+
     bool ok() const { return display != nullptr; }
 
   private:
@@ -240,6 +265,41 @@ class t_display
             collect(children[i], pid, found);
         if (children)
             XFree(children);
+    }
+
+    long wm_state(Window window)
+    {
+        const Atom name = XInternAtom(display, "WM_STATE", False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        long state = WithdrawnState;
+        if (XGetWindowProperty(display, window, name, 0, 2, False, name, &type, &format, &count, &left,
+                               &data) == Success &&
+            count >= 1 && format == 32)
+            state = *reinterpret_cast<long*>(data);
+        if (data)
+            XFree(data);
+        return state;
+    }
+
+    bool has_net_state(Window window, const char* state)
+    {
+        const Atom wanted = XInternAtom(display, state, False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        bool found = false;
+        if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False,
+                               XA_ATOM, &type, &format, &count, &left, &data) == Success &&
+            format == 32)
+            for (unsigned long i = 0; i < count; ++i)
+                found = found || reinterpret_cast<Atom*>(data)[i] == wanted;
+        if (data)
+            XFree(data);
+        return found;
     }
 
     long pid_of(Window window)
@@ -373,31 +433,61 @@ TEST(gui_single_copy_test, a_start_on_a_folder_whose_lock_path_cannot_be_the_loc
 }
 
 // The running copy is this test's program, with a stock quantity changed;
-// the second start is the program itself.
+// the second start is the program itself. The running copy's window comes
+// to the front from behind another window, and is shown again when it was
+// minimised through the window manager.
 TEST(gui_single_copy_test, a_second_real_start_ends_after_its_message_and_the_running_copys_edit_is_kept)
 {
+    struct t_case
+    {
+        const char* window;
+        bool minimised;
+    };
+    const t_case cases[] = {{"behind another window", false}, {"minimised", true}};
     t_display display;
     ASSERT_TRUE(display.ok());
-    make_test_home();
-    write_settled_folder("English");
-    start_test_program();
-    ASSERT_NE(main_window, nullptr);
-    main_window->stock_grid->SetCellValue(0, interface_config.stock_columns[0].Quantity, "11");
-    wxFrame* cover = show_cover();
-    ASSERT_GT(display.stacking_place(x_window_of(cover)), display.stacking_place(x_window_of(main_window)));
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(std::string("the running copy's window ") + c.window);
+        std::optional<t_window_manager> window_manager;
+        if (c.minimised)
+        {
+            window_manager.emplace();
+            ASSERT_TRUE(window_manager->running()) << window_manager->problem;
+        }
+        make_test_home();
+        write_settled_folder("English");
+        start_test_program();
+        ASSERT_NE(main_window, nullptr);
+        const Window frame = x_window_of(main_window);
+        EXPECT_TRUE(wait_until([&] { return display.shown(frame); }));
+        main_window->stock_grid->SetCellValue(0, interface_config.stock_columns[0].Quantity, "11");
+        wxFrame* cover = show_cover();
+        ASSERT_GT(display.stacking_place(x_window_of(cover)), display.stacking_place(frame));
+        if (c.minimised)
+        {
+            display.minimise(frame);
+            ASSERT_TRUE(wait_until([&] { return display.iconic(frame) && main_window->IsIconized(); }))
+                << "the window manager minimised the window";
+        }
 
-    second_real_start_ends_after_its_message(display, "second_start_beside_the_test_program");
-    wait_until(
-        [&] {
-            return display.stacking_place(x_window_of(main_window)) >
-                   display.stacking_place(x_window_of(cover));
-        },
-        5);
-    EXPECT_GT(display.stacking_place(x_window_of(main_window)), display.stacking_place(x_window_of(cover)))
-        << "the running copy's window came to the front";
-    cover->Destroy();
-    stop_test_program();
-    EXPECT_EQ(stock_quantities(), (std::vector<int>{11, 7}));
+        second_real_start_ends_after_its_message(
+            display, std::string("second_start_beside_the_test_program") + (c.minimised ? "_minimised" : ""));
+        wait_until(
+            [&]
+            {
+                return display.shown(frame) &&
+                       display.stacking_place(frame) > display.stacking_place(x_window_of(cover));
+            },
+            5);
+        EXPECT_TRUE(display.shown(frame)) << "the running copy's window is shown";
+        EXPECT_FALSE(main_window->IsIconized());
+        EXPECT_GT(display.stacking_place(frame), display.stacking_place(x_window_of(cover)))
+            << "the running copy's window came to the front";
+        cover->Destroy();
+        stop_test_program();
+        EXPECT_EQ(stock_quantities(), (std::vector<int>{11, 7}));
+    }
 }
 
 // Two starts of the program on one home, as a double click too many makes
