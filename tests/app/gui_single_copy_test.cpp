@@ -14,6 +14,7 @@
 #include "mainwindow/main_quil_window.h"
 #include "shell/program_globals.h"
 #include "shell/program_start.h"
+#include "shell/show_requests.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -28,6 +29,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -430,6 +432,34 @@ TEST(gui_single_copy_test, a_start_on_a_folder_whose_lock_path_cannot_be_the_loc
     EXPECT_EQ(prompted.messages[0].kind, t_message_kind::error);
     EXPECT_EQ(files_of(quillon_folder()), files) << "the refused start wrote nothing";
     EXPECT_EQ(read_text_file(lock + "/kept"), "kept");
+}
+
+// The running copy listens on a socket path as long as the address holds
+// with its ending zero (107 bytes), where a later start reaches it, and on
+// no longer path: not on the first 107 bytes of one, which name another
+// socket, nor on an address of the toolkit's choosing.
+TEST(gui_single_copy_test,
+     the_running_copy_listens_on_a_socket_path_as_long_as_the_address_holds_and_no_longer)
+{
+    const std::size_t address_bytes = sizeof(sockaddr_un::sun_path);
+    ASSERT_EQ(address_bytes, 108u);
+    for (const std::size_t bytes : {address_bytes - 1, address_bytes})
+    {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        const bool fits = bytes < address_bytes;
+        t_temporary_folder folder;
+        const std::string path = socket_path_of_length(folder.path, bytes);
+        {
+            const t_show_request_listener listener(path);
+            EXPECT_EQ(listener.listening(), fits);
+            std::vector<std::string> made;
+            for (const auto& entry : fs::directory_iterator(folder.path))
+                made.push_back(entry.path().string());
+            EXPECT_EQ(made, fits ? std::vector<std::string>{path} : std::vector<std::string>{});
+            EXPECT_EQ(ask_running_copy_to_show(path), fits);
+        }
+        EXPECT_TRUE(fs::is_empty(folder.path)) << "the listener took its socket away";
+    }
 }
 
 // The running copy is this test's program, with a stock quantity changed;

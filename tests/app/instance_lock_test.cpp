@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -385,6 +386,37 @@ TEST(instance_lock, a_request_to_show_reaches_a_listening_copy_and_only_that)
     EXPECT_FALSE(ask_running_copy_to_show(path)) << "a socket nobody listens on";
     EXPECT_FALSE(ask_running_copy_to_show(folder.path + "/" + std::string(120, 'x')))
         << "a path too long for a socket";
+}
+
+// A socket's address holds a path of 107 bytes with its ending zero; one of
+// 108 does not, and is refused rather than cut to the 107 bytes that name
+// another socket, or sent without its zero (which Linux would take).
+TEST(instance_lock, a_request_to_show_takes_a_socket_path_as_long_as_the_address_holds_and_no_longer)
+{
+    const std::size_t address_bytes = sizeof(sockaddr_un::sun_path);
+    ASSERT_EQ(address_bytes, 108u);
+    struct t_case
+    {
+        std::size_t bytes;
+        bool reaches;
+    };
+    for (const t_case& c : {t_case{address_bytes - 1, true}, t_case{address_bytes, false}})
+    {
+        SCOPED_TRACE(std::to_string(c.bytes) + " bytes");
+        t_temporary_folder folder;
+        const std::string path = socket_path_of_length(folder.path, c.bytes);
+        const t_socket_listener listener(path);
+        // The first 107 bytes of a longer path name a socket of their own.
+        std::optional<t_socket_listener> cut_off;
+        if (path.size() >= address_bytes)
+            cut_off.emplace(path.substr(0, address_bytes - 1));
+        EXPECT_EQ(ask_running_copy_to_show(path), c.reaches);
+        EXPECT_EQ(listener.requests(), c.reaches ? 1 : 0);
+        if (cut_off)
+        {
+            EXPECT_EQ(cut_off->requests(), 0) << "a request to a path cut short";
+        }
+    }
 }
 
 // A refused start reads the language and leaves every settings file as it
