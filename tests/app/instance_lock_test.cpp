@@ -105,13 +105,15 @@ struct t_two_starts
     obstacle first_obstacle = obstacle::none;
     // The path names a regular file while the first start holds its lock.
     bool lock_file_while_held = false;
+    // The starts ran as a user whom the file permissions bind.
+    bool bound_by_permissions = false;
     state second = state::unavailable;
     obstacle second_obstacle = obstacle::none;
 };
 
 // The starts run as a user whom the file permissions bind: a test run as
 // root does them in a child process that has become nobody, the owner of the
-// user folder.
+// user folder, where the system lets root become nobody.
 t_two_starts two_starts_on(const std::string& folder)
 {
     int result[2];
@@ -121,9 +123,8 @@ t_two_starts two_starts_on(const std::string& folder)
     if (child == 0)
     {
         close(result[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(1);
         t_two_starts starts;
+        starts.bound_by_permissions = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
         const t_instance_lock first(folder);
         starts.first = first.state();
         starts.first_obstacle = first.obstacle();
@@ -294,6 +295,10 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         }
 
         const t_two_starts starts = two_starts_on(folder);
+        // Root, where it cannot become another user, writes into a read-only
+        // folder all the same.
+        if (c.read_only_folder && !starts.bound_by_permissions)
+            continue;
         EXPECT_EQ(starts.first, c.expected);
         EXPECT_EQ(starts.first_obstacle, c.named);
         if (c.expected == state::held)
