@@ -6,7 +6,8 @@
 // The claim is an exclusive lock (flock) on a file in the folder, which the
 // kernel lets go of when the process ends, however it ends: a crash or a kill
 // leaves nothing that blocks the next start. A lock file that names a process
-// would, once another process had been given that number.
+// would, once another process had been given that number. A lock file the
+// user may only read (restored so) is locked all the same.
 //
 // A later start asks the copy that holds the folder to show its window by
 // connecting to a socket beside the lock, which only its owner may reach. The
@@ -39,6 +40,7 @@ class t_instance_lock
     enum class t_obstacle
     {
         none,
+        // A folder that is not empty.
         folder,
         link,
         socket,
