@@ -531,8 +531,13 @@ void t_main_quil_window::set_texts()
     };
     for (const auto& [item, text] : items)
         item->SetItemLabel(wxString::FromUTF8(text));
+    // The interface settings set a new grid font, then new captions: the
+    // row numbers are measured again in it as the captions are.
     for (wxGrid* grid : {parts_grid, stock_grid})
+    {
         fit_columns_to_captions(grid);
+        fit_row_labels(grid);
+    }
     fit_minimum_pane_size();
     lay_out_all_twice(this);
 }
@@ -609,19 +614,22 @@ namespace
 {
 // The file's widths are within max_layout_extent; a column is also held to
 // the screen's width, so that none pushes the others out of sight.
-void apply_widths(wxGrid* grid, const t_width_list& widths)
+void apply_widths(wxGrid* grid, const t_width_list& widths, int& row_label_width)
 {
     const int screen = std::max(1, wxGetDisplaySize().GetWidth());
     if (widths.capacity() > 0)
-        grid->SetRowLabelSize(std::clamp(widths.entries[0], 0, screen));
+        row_label_width = std::clamp(widths.entries[0], 0, screen);
+    grid->SetRowLabelSize(row_label_width);
     for (int i = 0; i + 1 < widths.count && i < grid->GetNumberCols(); ++i)
         grid->SetColSize(i, std::clamp(widths.entries[i + 1], 0, screen));
 }
 
-void store_widths(const wxGrid* grid, t_width_list& widths)
+// The row labels' width as the layout gave it, not as wide as the numbers
+// of this session's rows made it.
+void store_widths(const wxGrid* grid, int row_label_width, t_width_list& widths)
 {
     if (widths.capacity() > 0)
-        widths.entries[0] = grid->GetRowLabelSize();
+        widths.entries[0] = row_label_width;
     for (int i = 0; i + 1 < widths.count && i < grid->GetNumberCols(); ++i)
         widths.entries[i + 1] = grid->GetColSize(i);
 }
@@ -629,16 +637,18 @@ void store_widths(const wxGrid* grid, t_width_list& widths)
 
 void t_main_quil_window::apply_window_layout(const t_interface_layout& layout)
 {
-    apply_widths(parts_grid, layout.PartsColsWidth);
-    apply_widths(stock_grid, layout.StockColsWidth);
+    apply_widths(parts_grid, layout.PartsColsWidth, parts_row_label_width);
+    apply_widths(stock_grid, layout.StockColsWidth, stock_row_label_width);
+    for (wxGrid* grid : {parts_grid, stock_grid})
+        fit_row_labels(grid);
     two_panels_check->SetValue(layout.two_panels);
     arrange_pages(layout.two_panels);
 }
 
 void t_main_quil_window::store_window_layout(t_interface_layout& layout) const
 {
-    store_widths(parts_grid, layout.PartsColsWidth);
-    store_widths(stock_grid, layout.StockColsWidth);
+    store_widths(parts_grid, parts_row_label_width, layout.PartsColsWidth);
+    store_widths(stock_grid, stock_row_label_width, layout.StockColsWidth);
     if (main_splitter->IsSplit())
         layout.BasicDataWidth = main_splitter->GetSashPosition();
     layout.PartsPanelHeight = data_splitter->GetSashPosition();
@@ -669,6 +679,7 @@ void t_main_quil_window::apply_grid_fonts(const t_interface_settings& settings)
         grid->SetDefaultCellFont(font);
         fit_rows_to_font(*grid);
         fit_columns_to_captions(grid);
+        fit_row_labels(grid);
     }
 }
 
