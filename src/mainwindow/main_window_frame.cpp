@@ -8,6 +8,7 @@
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
+#include "mainwindow/proportional_splitter.h"
 #include "mainwindow/toolkit_grid_cells.h"
 #include "shell/program_globals.h"
 #include "texts/ui_texts.h"
@@ -193,8 +194,7 @@ t_main_quil_window::~t_main_quil_window()
 void t_main_quil_window::build_window()
 {
     SetIcon(program_icon());
-    main_splitter =
-        new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");
+    main_splitter = new t_proportional_splitter(this);
     main_splitter->SetMinimumPaneSize(100);
     data_page = new wxPanel(main_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
@@ -274,8 +274,7 @@ void t_main_quil_window::build_main_toolbar(wxPanel* top_bar)
 
 void t_main_quil_window::build_data_page()
 {
-    data_splitter =
-        new wxSplitterWindow(data_page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");
+    data_splitter = new t_proportional_splitter(data_page);
     data_splitter->SetMinimumPaneSize(200);
     grain_choices.Clear();
     grain_choices.Add(" ");
