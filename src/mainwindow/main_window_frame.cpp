@@ -559,13 +559,16 @@ void t_main_quil_window::fit_minimum_pane_size()
     const int minimum = std::max({100, controls, title});
     main_splitter->SetMinimumPaneSize(minimum);
     fit_least_window_size(*this);
-    // A sash already too near an edge for the new captions moves off it; one
-    // of a splitter not yet given its size keeps the position asked for.
-    const int position = main_splitter->GetSashPosition();
-    const int width = main_splitter->GetClientSize().GetWidth();
-    if (main_splitter->IsSplit() && width >= 2 * minimum + main_splitter->GetSashSize() &&
-        (position < minimum || position > width - minimum - main_splitter->GetSashSize()))
-        main_splitter->SetSashPosition(position);
+    // The splitter moves a sash nearer an edge than the new least width off
+    // it, and keeps asking for the old place, to take it again once the
+    // window is large enough: nearer the edge than the least width it never
+    // is, and the sash would stay at the edge at every size, however the
+    // window grows. The place it took is asked for instead. (A splitter not
+    // yet given its size keeps the place asked for.)
+    const int nearest = minimum + main_splitter->GetBorderSize();
+    const int farthest = main_splitter->GetClientSize().GetWidth() - nearest - main_splitter->GetSashSize();
+    if (main_splitter->IsSplit() && farthest >= nearest && main_splitter->GetSashPosition() <= nearest)
+        main_splitter->SetSashPosition(nearest);
 }
 
 void t_main_quil_window::arrange_pages(bool tabbed)

@@ -433,4 +433,34 @@ TEST_F(gui_window_placement_test, the_panes_grow_back_with_the_window_in_the_sha
     }
     capture_window(main_window, "maximised_again_after_a_small_window");
 }
+
+// A language of wider captions chosen in a window as small as it goes pushes
+// the sash to the data side's new least width: the panes still grow with the
+// window when it is maximised again.
+TEST_F(gui_window_placement_test, after_wider_captions_in_a_small_window_the_panes_still_grow_with_it)
+{
+    const wxRect maximised = settled_frame(main_window);
+    const wxSize full = area_on_screen(main_window).GetSize();
+    const wxSize least = least_size_on_screen(main_window);
+    main_window->Maximize(false);
+    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
+        settle_windows();
+    settled_frame(main_window);
+    const wxSize small(least.GetWidth(), std::max(700, least.GetHeight()));
+    ask_window_manager_to_resize(main_window, small);
+    ASSERT_TRUE(area_comes_to(main_window, small));
+    wxSplitterWindow* sides = main_window->main_splitter;
+    const int english = sides->GetSashPosition();
+    select_ui_language("Russian");
+    main_window->set_texts();
+    settle_windows();
+    ASSERT_GT(sides->GetMinimumPaneSize(), english) << "the Russian captions need more room";
+    const int russian = sides->GetSashPosition();
+    EXPECT_GE(russian, sides->GetMinimumPaneSize());
+    main_window->Maximize(true);
+    ASSERT_TRUE(area_comes_to(main_window, full));
+    EXPECT_GT(sides->GetSashPosition(), russian) << "the data side stays as narrow as in the small window";
+    select_ui_language("English");
+    main_window->set_texts();
+}
 } // namespace
