@@ -431,7 +431,12 @@ TEST_F(gui_window_placement_test, the_panes_grow_back_with_the_window_in_the_sha
         }
         EXPECT_EQ(least_size_on_screen(main_window), least);
     }
-    capture_window(main_window, "maximised_again_after_a_small_window");
+    // The frame as the window manager has it: the toolkit's guess of the
+    // maximised window's frame reaches past the screen, which cannot be read.
+    main_window->Refresh();
+    main_window->Update();
+    settle_windows();
+    capture_screen(frame_on_screen(main_window), "maximised_again_after_a_small_window");
 }
 
 // A language of wider captions chosen in a window as small as it goes pushes
