@@ -104,6 +104,14 @@ class t_main_quil_window : public wxFrame
     // takes, is refused: true after the message.
     bool refuse_list_rows(const wxGrid* grid, int64_t rows);
     void delete_grid_row(wxGrid* grid, int row);
+    // The row labels as wide as the numbers of the grid's rows need in its
+    // label font, or as the window layout has them where that is wider;
+    // after every change of the rows or of the font.
+    void fit_row_labels(wxGrid* grid);
+    // The row labels' width the window layout gives each grid, which the
+    // layout file keeps.
+    int parts_row_label_width = 0;
+    int stock_row_label_width = 0;
     // The messages of a refused whole-grid check, then its cell selected and shown.
     void show_grid_refusal(wxGrid* grid, const struct t_grid_refusal& refusal);
 
