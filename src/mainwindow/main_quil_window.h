@@ -437,6 +437,8 @@ class t_main_quil_window : public wxFrame
     void end_worker_thread();
 
   public:
+    // However the close was decided, the window lets the mouse go first.
+    bool Destroy() override;
     // The results no longer match the data or the parameters.
     void throw_results_away();
     // Asks whether to save the modified parts and saves them on Yes; false
