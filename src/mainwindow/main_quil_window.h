@@ -365,8 +365,13 @@ class t_main_quil_window : public wxFrame
     void on_start_clicked(wxCommandEvent& event);
     void on_run_timer(wxTimerEvent& event);
     void finish_run();
+    // The run's message, and the rows of the parts it left over marked red.
+    void show_run_summary();
     // A close asked for while a run was shown; done once the run has ended.
     bool close_after_run = false;
+    // The run ended with that close pending and said nothing; a close then
+    // cancelled leaves its plan shown, which says it after all.
+    bool run_summary_held_back = false;
     // start() waits in the progress dialog's loop, from which the run's
     // end and its message are shown.
     bool run_shown = false;
