@@ -319,12 +319,16 @@ TEST_P(gui_held_button_close_test, the_window_closes_sound_while_the_left_button
     pointer.MouseMove(c.point());
     settle_windows();
     pointer.MouseDown();
-    ASSERT_TRUE(settle_until([] { return wxWindow::GetCapture() != nullptr; })) << "the press took the mouse";
-    send_close_request(*main_window);
-    const bool closed = settle_until([] { return main_window == nullptr; });
+    const bool taken = settle_until([] { return wxWindow::GetCapture() != nullptr; });
+    if (taken)
+        send_close_request(*main_window);
+    const bool closed = taken && settle_until([] { return main_window == nullptr; });
+    // Let go whatever happened: a button left down would hold for the next
+    // tests on this display.
     pointer.MouseUp();
     settle_windows();
 
+    ASSERT_TRUE(taken) << "the press took the mouse";
     ASSERT_TRUE(closed) << "the window closed while the button was down";
     EXPECT_EQ(wxWindow::GetCapture(), nullptr) << "a deleted window left on the toolkit's capture stack";
     EXPECT_TRUE(std::filesystem::exists(user_paths.stock_file));
