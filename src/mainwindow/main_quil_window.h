@@ -373,8 +373,13 @@ class t_main_quil_window : public wxFrame
     void on_start_clicked(wxCommandEvent& event);
     void on_run_timer(wxTimerEvent& event);
     void finish_run();
+    // The run's message, and the rows of the parts it left over marked red.
+    void show_run_summary();
     // A close asked for while a run was shown; done once the run has ended.
     bool close_after_run = false;
+    // The run ended with that close pending and said nothing; a close then
+    // cancelled leaves its plan shown, which says it after all.
+    bool run_summary_held_back = false;
     // start() waits in the progress dialog's loop, from which the run's
     // end and its message are shown.
     bool run_shown = false;
@@ -445,6 +450,8 @@ class t_main_quil_window : public wxFrame
     void end_worker_thread();
 
   public:
+    // However the close was decided, the window lets the mouse go first.
+    bool Destroy() override;
     // The results no longer match the data or the parameters.
     void throw_results_away();
     // Asks whether to save the modified parts and saves them on Yes; false
