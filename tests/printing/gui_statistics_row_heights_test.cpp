@@ -20,16 +20,30 @@ namespace
 typedef t_fractional_number fn;
 
 // Labels of every kind a row may hold: none, ASCII past the column's width,
-// other scripts (some drawn in a fallback font), an emoji, two lines.
-const char* const labels[] = {"",
-                              "Oak 18",
-                              "a label far longer than its column is wide, so that it runs on",
-                              "\xD0\x94\xD1\x83\xD0\xB1",
-                              "\xE6\xA9\xA1\xE6\x9C\xA8",
-                              "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89",
-                              "\xF0\x9F\x8C\xB3",
-                              "two\nlines",
-                              "tab\there"};
+// other scripts (some drawn in a fallback font), an emoji, two lines. In
+// DejaVu Sans 9 a line of ASCII is 15 pixels high, and so are "Tür 18",
+// "Дуб", "Ωμέγα 5", the Arabic label and "Tür 橡木"; "橡木 18" and
+// "橡木 Tür" are 16 (the Chinese run's baseline, taken by the Latin run,
+// lies a fraction of a pixel off), the Devanagari label 17, the Thai ones 20.
+const char* const labels[] = {
+    "",
+    "Oak 18",
+    "a label far longer than its column is wide, so that it runs on",
+    "\xD0\x94\xD1\x83\xD0\xB1",
+    "\xE6\xA9\xA1\xE6\x9C\xA8",
+    "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89",
+    "\xF0\x9F\x8C\xB3",
+    "two\nlines",
+    "tab\there",
+    "T\xC3\xBCr 18",
+    "\xE6\xA9\xA1\xE6\x9C\xA8 18",
+    "T\xC3\xBCr \xE6\xA9\xA1\xE6\x9C\xA8",
+    "\xE6\xA9\xA1\xE6\x9C\xA8 T\xC3\xBCr",
+    "\xE0\xA4\xA6\xE0\xA5\x87\xE0\xA4\xB5\xE0\xA4\xA8\xE0\xA4\xBE\xE0\xA4\x97\xE0\xA4\xB0\xE0\xA5\x80 7",
+    "\xE0\xB8\x9B\xE0\xB8\xB1\xE0\xB9\x89\xE0\xB8\x99 2",
+    "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD9\xA1\xD9\xA2 \xD9\xA3\xD9\xA4",
+    "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 5",
+    "e\xCC\x81"};
 constexpr int label_count = sizeof labels / sizeof labels[0];
 
 // A plan of `count` sheets, sheet k with k % 40 cuts, so that the cut lists
