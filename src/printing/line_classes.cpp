@@ -282,15 +282,15 @@ t_line_classes::t_class t_line_classes::class_of(char32_t c)
             append_number(what, static_cast<std::uint32_t>(font), 2);
         }
     }
-    const auto made = classes.try_emplace(what, static_cast<t_class>(classes.size() + 1));
-    if (made.second)
-    {
-        if (classes.size() >= 0xFFFF)
-            return on_its_own;
-        counted_once.resize(classes.size() + 1);
-        counted_once[made.first->second] = once;
-    }
-    return made.first->second;
+    const auto found = classes.find(what);
+    if (found != classes.end())
+        return found->second;
+    if (classes.size() + 1 >= 0xFFFF)
+        return on_its_own;
+    const auto made = static_cast<t_class>(classes.size() + 1);
+    classes.emplace(what, made);
+    counted_once.push_back(once);
+    return made;
 }
 
 void t_line_classes::classify()
