@@ -139,6 +139,12 @@ class t_row_measure
         label_lines->note("0123456789");
         for (int row = 0; row < table.row_count(); ++row)
             label_lines->note(table.row_label(row));
+        // Where the digits are of one class, every row number has the key
+        // of one digit.
+        std::string digits;
+        if (!label_lines->key("1", number_key) || !label_lines->key("0123456789", digits) ||
+            digits != number_key)
+            number_key.clear();
     }
 
     ~t_row_measure()
@@ -273,12 +279,12 @@ class t_row_measure
         // A row the grid numbers shows its number.
         const std::string& own = table.row_label(row);
         int* shared = nullptr;
-        if (label_lines->key(own.empty() ? std::to_string(row + 1) : own, key))
-        {
+        if (own.empty() && !number_key.empty())
+            shared = &label_heights.try_emplace(number_key, -1).first->second;
+        else if (label_lines->key(own.empty() ? std::to_string(row + 1) : own, key))
             shared = &label_heights.try_emplace(key, -1).first->second;
-            if (*shared >= 0)
-                return *shared;
-        }
+        if (shared && *shared >= 0)
+            return *shared;
         dc.SetFont(grid.GetLabelFont());
         const int height = dc.GetMultiLineTextExtent(grid.GetRowLabelValue(row)).y;
         if (shared)
@@ -292,6 +298,8 @@ class t_row_measure
     std::vector<t_column> columns;
     std::unique_ptr<t_line_classes> label_lines;
     std::unordered_map<std::string, int> label_heights;
+    // The key of every row number, where they share one.
+    std::string number_key;
     // The key last asked for, kept to spare its memory.
     std::string key;
 };
