@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -85,6 +86,42 @@ void stock_rows(t_analyzer& a, int rows, int quantity)
     a.stock->rows.assign(static_cast<std::size_t>(rows), row);
 }
 
+// `count` sheets, sheet k cut from stock row k of its own length and
+// holding one piece of a part row of its own; the stock row, the board, the
+// piece and its customer all labelled `label(k)`.
+void labelled_sheets(t_analyzer& a, int count, const std::function<std::string(int)>& label)
+{
+    stock_rows(a, count, 1);
+    for (int k = 0; k < count; ++k)
+    {
+        const std::string text = label(k + 1);
+        t_stock_item& row = a.stock->rows[static_cast<std::size_t>(k)];
+        row.length = fn::from_int(2800 + k);
+        row.label = text.c_str();
+        a.result_sheets.push_back(one_piece_sheet(k, 1));
+        t_result_sheet& sheet = a.result_sheets.back();
+        sheet.board.length = row.length;
+        sheet.board.label = row.label;
+        sheet.pieces[0].label = row.label;
+        sheet.pieces[0].customer = row.label;
+    }
+}
+
+// Labels in the scripts of the languages the program speaks: "Tur" is plain
+// ASCII, the others hold letters past it, some drawn in fallback fonts
+// (Chinese, Thai, Devanagari) or right to left (Arabic); "mixed" holds three
+// scripts in one label.
+const std::pair<const char*, const char*> label_scripts[] = {
+    {"latin", "Tur"},
+    {"accented", "T\xC3\xBCr"},
+    {"cyrillic", "\xD0\x94\xD1\x83\xD0\xB1"},
+    {"greek", "\xCE\x94\xCF\x81\xCF\x85\xCF\x82"},
+    {"chinese", "\xE6\xA9\xA1\xE6\x9C\xA8"},
+    {"arabic", "\xD8\xA8\xD9\x84\xD9\x88\xD8\xB7"},
+    {"thai", "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89\xE0\xB8\xAA\xE0\xB8\xB1\xE0\xB8\x81"},
+    {"devanagari", "\xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\x97\xE0\xA5\x8C\xE0\xA4\xA8"},
+    {"mixed", "T\xC3\xBCr \xE6\xA9\xA1\xE6\x9C\xA8 \xD0\x94\xD1\x83\xD0\xB1"}};
+
 struct t_case
 {
     const char* name;
@@ -101,7 +138,7 @@ void statistics(t_analyzer& a)
     a.compute_sheet_statistics();
 }
 
-const std::vector<t_case>& cases()
+const std::vector<t_case>& plan_cases()
 {
     static const std::vector<t_case> all = {
         {"trim_sheets_100000", "100 000 sheets differing only in their board's top trim",
@@ -199,6 +236,34 @@ const std::vector<t_case>& cases()
     return all;
 }
 
+// The plans' cases, and the labels of each script on tables of 100 000 rows
+// and on the 50 000 sheets of a project opened in the program itself.
+const std::vector<t_case>& cases()
+{
+    static const std::vector<t_case> all = []
+    {
+        std::vector<t_case> made = plan_cases();
+        // A deque keeps the names where they are as it grows.
+        static std::deque<std::string> texts;
+        for (const int count : {100000, 50000})
+            for (const auto& [script, word] : label_scripts)
+            {
+                texts.push_back(std::string("labels_") + script + '_' + std::to_string(count));
+                const char* name = texts.back().c_str();
+                texts.push_back(std::to_string(count) +
+                                " sheets of stock and part rows of their own, labelled \"" + word + " k\"");
+                const std::string prefix = std::string(word) + ' ';
+                made.push_back(
+                    {name, texts.back().c_str(),
+                     [count, prefix](t_analyzer& a)
+                     { labelled_sheets(a, count, [&](int k) { return prefix + std::to_string(k); }); },
+                     statistics});
+            }
+        return made;
+    }();
+    return all;
+}
+
 // Every event the toolkit has queued, handled, as the main loop would
 // before it waits for the user.
 void settle()
@@ -224,7 +289,9 @@ void run_case(const t_case& c)
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
     {
+        // Said at once: the child ends without flushing its output.
         std::printf("%s\tno display\n", c.name);
+        std::fflush(stdout);
         return;
     }
     fill_ui_texts_english();

@@ -5,10 +5,14 @@
 # replayed by the window walker (../shared/repro/window-walk) under Xvfb and
 # openbox. A walk passes when the program ends normally with nothing on its
 # error stream from a sanitizer or a toolkit assertion, having written the
-# stock and the settings files at its close. The desktop libraries
-# are not instrumented; the leaks known from inside them are left out by
-# tests/mainwindow/lsan_suppressions.txt. Kept out of the test command for
-# CI's time.
+# stock and the settings files at its close. Closes of the window while the
+# left button is held down on it (../shared/repro/close-while-held: on a piece
+# of the plan, on the sash beside it, in a drag begun in the parts grid) pass
+# the same way; a window deleted with the mouse captured shows as a toolkit
+# assertion.
+# The desktop libraries are not instrumented; the leaks known from inside
+# them are left out by tests/mainwindow/lsan_suppressions.txt. Kept out of the
+# test command for CI's time.
 #
 #   scripts/test_window_sanitizers.sh [jobs]
 #
@@ -79,6 +83,35 @@ for name in crash-right-click-while-closing crash-stock-grid-read-at-close asser
   # The walks name the files they chose under the walker's default folder.
   sed "s#/tmp/window-walk/out#$base/out#g" "$walker/$name.jsonl" >"$base/$name.jsonl"
   walk "$name" replay --actions "$base/$name.jsonl" || status=1
+done
+held=${QUIL_HELD_REPRO:-$PWD/../shared/repro/close-while-held/repro.sh}
+# The repro under its own virtual screen with a window manager: it prints the
+# program's error stream, its exit status and the program's folders.
+held_close() {
+  local where=$1 out folder file
+  out=$(xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
+      openbox --sm-disable >/dev/null 2>&1 &
+      wm=$!
+      sleep 1
+      QUIL=$0 "$1" "$2"
+      kill $wm' "$program" "$held" "$where" </dev/null 2>&1)
+  if ! grep -q '^exit status 0$' <<<"$out" || grep -Eq 'Sanitizer|runtime error:|toolkit assertion' <<<"$out"; then
+    echo "held button, $where: FAILED"
+    grep -v -e '^total' -e '^[-d]r' <<<"$out" | head -n 40
+    return 1
+  fi
+  # Written at the close: after the parts file the repro saves before its run.
+  folder=$(sed -n 's#^\(/.*/tarsel/quillon\):$#\1#p' <<<"$out")
+  for file in stock.xml settings/technical.xml settings/interface.xml; do
+    if [ -z "$folder" ] || [ ! "$folder/$file" -nt "$folder/../../parts.xml" ]; then
+      echo "held button, $where: FAILED ($file not written at the close), see $folder"
+      return 1
+    fi
+  done
+  echo "held button, $where: passed"
+}
+for where in diagram sash grid; do
+  held_close "$where" || status=1
 done
 if [ -n "${QUIL_WALK_SEEDS:-}" ]; then
   read -r first count <<<"$QUIL_WALK_SEEDS"

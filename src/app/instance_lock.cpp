@@ -3,39 +3,198 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-t_instance_lock::t_instance_lock(const std::string& folder)
+namespace
 {
-    // Close-on-exec: a program started from this one must not keep the
-    // folder held after this one has ended.
+using t_obstacle = t_instance_lock::t_obstacle;
+
+// Each look at the path that finds it changed since the last one costs one:
+// two starts clearing the same path settle within a few, only something
+// that keeps replacing the lock file runs out of them.
+constexpr int looks_at_the_path = 16;
+
+bool same_file(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+t_obstacle obstacle_of(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return t_obstacle::folder;
+    if (S_ISLNK(mode))
+        return t_obstacle::link;
+    if (S_ISSOCK(mode))
+        return t_obstacle::socket;
+    if (S_ISFIFO(mode))
+        return t_obstacle::pipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return t_obstacle::device;
+    return t_obstacle::other;
+}
+
+// Close-on-exec: a program started from this one must not keep the folder
+// held after this one has ended. Non-blocking: a named pipe put at the path
+// after it was looked at must not hold the start up. A lock file restored
+// without write permission is still locked, through a descriptor that only
+// reads: flock asks for no more.
+int open_lock_file(const std::string& path)
+{
+    int descriptor;
     do
-        descriptor = open(lock_path(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0)
-        return;
+    if (descriptor >= 0 || errno != EACCES)
+        return descriptor;
+    do
+        descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+enum class t_clearing
+{
+    // Removed, or changed since it was looked at: look again.
+    look_again,
+    // The folder may not be changed (read-only): it takes no lock, as a
+    // folder where the lock file cannot be created.
+    folder_unchangeable,
+    // It stays where it is.
+    refused
+};
+
+t_clearing after_removal(int result)
+{
+    if (result == 0 || errno == ENOENT || errno == ENOTDIR)
+        return t_clearing::look_again;
+    if (errno == EACCES || errno == EROFS)
+        return t_clearing::folder_unchangeable;
+    return t_clearing::refused;
+}
+
+// A symbolic link is removed, never followed: what it names is not the
+// program's. Only what is still a link is removed, and the look and the
+// removal happen under a lock on the folder, so that a start cannot remove
+// the lock file another start has just made in the link's place and then
+// hold a file of its own beside that start. Without that lock (a file system
+// that takes none on folders) the link stays.
+t_clearing remove_link(const std::string& folder, const std::string& path)
+{
+    const int guard = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (guard < 0)
+        return t_clearing::refused;
     int result;
     do
-        result = flock(descriptor, LOCK_EX | LOCK_NB);
+        result = flock(guard, LOCK_EX);
     while (result != 0 && errno == EINTR);
+    t_clearing clearing = t_clearing::refused;
+    struct stat standing;
     if (result == 0)
     {
-        current = t_state::held;
-        return;
+        if (lstat(path.c_str(), &standing) != 0 || !S_ISLNK(standing.st_mode))
+            clearing = t_clearing::look_again;
+        else
+            clearing = after_removal(unlink(path.c_str()));
     }
-    current = errno == EWOULDBLOCK ? t_state::held_elsewhere : t_state::unavailable;
-    close(descriptor);
-    descriptor = -1;
+    close(guard);
+    return clearing;
+}
+
+// An empty folder is removed as a whole or not at all, and never a file:
+// two starts removing it at once both find the path free or the other's
+// lock file, and open the same one. What stays is named in `obstacle`.
+t_clearing clear_path(const std::string& folder, const std::string& path, mode_t mode, t_obstacle& obstacle)
+{
+    obstacle = obstacle_of(mode);
+    if (S_ISDIR(mode))
+    {
+        const t_clearing clearing = after_removal(rmdir(path.c_str()));
+        // A folder that is something else besides (a mount point) is named
+        // only as what the lock file cannot be.
+        if (clearing == t_clearing::refused && errno != ENOTEMPTY && errno != EEXIST)
+            obstacle = t_obstacle::other;
+        return clearing;
+    }
+    if (S_ISLNK(mode))
+        return remove_link(folder, path);
+    return t_clearing::refused;
+}
+} // namespace
+
+t_instance_lock::t_instance_lock(const std::string& folder)
+{
+    const std::string path = lock_path(folder);
+    for (int look = 0; look < looks_at_the_path; ++look)
+    {
+        struct stat standing;
+        if (lstat(path.c_str(), &standing) == 0 && !S_ISREG(standing.st_mode))
+        {
+            t_obstacle obstacle = t_obstacle::none;
+            switch (clear_path(folder, path, standing.st_mode, obstacle))
+            {
+            case t_clearing::look_again:
+                continue;
+            case t_clearing::folder_unchangeable:
+                return;
+            case t_clearing::refused:
+                current = t_state::blocked;
+                standing_at_path = obstacle;
+                return;
+            }
+        }
+        descriptor = open_lock_file(path);
+        if (descriptor < 0)
+        {
+            if (lstat(path.c_str(), &standing) == 0 && !S_ISREG(standing.st_mode))
+                continue;
+            return;
+        }
+        struct stat opened;
+        if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
+        {
+            release();
+            continue;
+        }
+        int result;
+        do
+            result = flock(descriptor, LOCK_EX | LOCK_NB);
+        while (result != 0 && errno == EINTR);
+        if (result != 0)
+        {
+            current = errno == EWOULDBLOCK ? t_state::held_elsewhere : t_state::unavailable;
+            release();
+            return;
+        }
+        // The lock holds the file, not the name: a file put in its place
+        // meanwhile would be free for the next start.
+        struct stat named;
+        if (lstat(path.c_str(), &named) == 0 && same_file(opened, named))
+        {
+            current = t_state::held;
+            return;
+        }
+        release();
+    }
+    current = t_state::blocked;
+    standing_at_path = t_obstacle::changing;
 }
 
 t_instance_lock::~t_instance_lock()
 {
+    release();
+}
+
+void t_instance_lock::release()
+{
     if (descriptor >= 0)
         close(descriptor);
+    descriptor = -1;
 }
 
 std::string t_instance_lock::lock_path(const std::string& folder)

@@ -6,7 +6,8 @@
 // The claim is an exclusive lock (flock) on a file in the folder, which the
 // kernel lets go of when the process ends, however it ends: a crash or a kill
 // leaves nothing that blocks the next start. A lock file that names a process
-// would, once another process had been given that number.
+// would, once another process had been given that number. A lock file the
+// user may only read (restored so) is locked all the same.
 //
 // A later start asks the copy that holds the folder to show its window by
 // connecting to a socket beside the lock, which only its owner may reach. The
@@ -26,7 +27,30 @@ class t_instance_lock
         held_elsewhere,
         // The folder takes no lock (missing, read-only, or a file system
         // without locks): nothing can be told, and the start goes on.
-        unavailable
+        unavailable,
+        // Something that is not the lock file stands at its path and stays
+        // there (see obstacle()): nothing keeps another copy off the folder.
+        blocked
+    };
+
+    // What stands at the lock's path when the lock is blocked. An empty
+    // folder or a symbolic link there is replaced by the lock file (the
+    // link's target is never touched), so neither is one unless the folder
+    // refuses the replacement.
+    enum class t_obstacle
+    {
+        none,
+        // A folder that is not empty.
+        folder,
+        link,
+        socket,
+        pipe,
+        device,
+        // Anything else the lock file cannot replace (a folder that is a
+        // mount point).
+        other,
+        // The path named another file each time the lock was taken.
+        changing
     };
 
     explicit t_instance_lock(const std::string& folder);
@@ -35,6 +59,7 @@ class t_instance_lock
     t_instance_lock& operator=(const t_instance_lock&) = delete;
 
     t_state state() const { return current; }
+    t_obstacle obstacle() const { return standing_at_path; }
 
     // The files in the folder: the lock and the socket of the requests to
     // show the window.
@@ -42,8 +67,11 @@ class t_instance_lock
     static std::string socket_path(const std::string& folder);
 
   private:
+    void release();
+
     int descriptor = -1;
     t_state current = t_state::unavailable;
+    t_obstacle standing_at_path = t_obstacle::none;
 };
 
 // Asks the copy listening on the socket to show its window; false when none

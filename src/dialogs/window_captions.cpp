@@ -83,36 +83,49 @@ void fit_columns_to_captions(wxGrid* grid)
     }
 }
 
+namespace
+{
+// Most rows show their numbers, and numbers of the same digits in another
+// order are as wide but for kerning between digits, which narrows a pair of
+// them (a font that kerns "11" draws 110 a pixel narrower than 101) and so
+// never makes the widest: one number of each set of digits is measured, a
+// few thousand for 100 000 rows.
+int widest_row_label(wxDC& dc, const wxGrid* grid)
+{
+    std::unordered_set<std::string> measured;
+    int widest = 0;
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+    {
+        const wxString label = grid->GetRowLabelValue(row);
+        std::string key = label.utf8_string();
+        if (!key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            std::sort(key.begin(), key.end());
+        else
+            key.insert(0, 1, '\n');
+        if (measured.insert(key).second)
+            widest = std::max(widest, dc.GetMultiLineTextExtent(label).GetWidth());
+    }
+    return widest;
+}
+} // namespace
+
+void fit_row_label_area(wxGrid* grid, int least)
+{
+    wxClientDC dc(grid->GetGridRowLabelWindow());
+    dc.SetFont(grid->GetLabelFont());
+    const int width = std::max(least, widest_row_label(dc, grid) + caption_margin);
+    if (grid->GetRowLabelSize() != width)
+        grid->SetRowLabelSize(width);
+}
+
 void fit_label_areas_to_captions(wxGrid* grid)
 {
-    wxClientDC dc(grid->GetGridColLabelWindow());
-    dc.SetFont(grid->GetLabelFont());
     if (grid->GetRowLabelSize() > 0)
-    {
-        // Most rows show their numbers, and numbers of the same digits in
-        // another order are as wide but for kerning between digits, which
-        // narrows a pair of them (a font that kerns "11" draws 110 a pixel
-        // narrower than 101) and so never makes the widest: one number of
-        // each set of digits is measured, a few thousand for 100 000 rows.
-        std::unordered_set<std::string> measured;
-        int widest = 0;
-        for (int row = 0; row < grid->GetNumberRows(); ++row)
-        {
-            const wxString label = grid->GetRowLabelValue(row);
-            std::string key = label.utf8_string();
-            if (!key.empty() &&
-                std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
-                std::sort(key.begin(), key.end());
-            else
-                key.insert(0, 1, '\n');
-            if (measured.insert(key).second)
-                widest = std::max(widest, dc.GetMultiLineTextExtent(label).GetWidth());
-        }
-        if (grid->GetRowLabelSize() < widest + caption_margin)
-            grid->SetRowLabelSize(widest + caption_margin);
-    }
+        fit_row_label_area(grid, grid->GetRowLabelSize());
     if (grid->GetColLabelSize() > 0)
     {
+        wxClientDC dc(grid->GetGridColLabelWindow());
+        dc.SetFont(grid->GetLabelFont());
         int tallest = 0;
         for (int column = 0; column < grid->GetNumberCols(); ++column)
             tallest =

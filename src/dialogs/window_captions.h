@@ -31,6 +31,10 @@ void fit_columns_to_captions(wxGrid* grid);
 // labels to the tallest column caption (scripts such as Thai stand taller),
 // never narrowing what is wider already.
 void fit_label_areas_to_captions(wxGrid* grid);
+// The row labels as wide as the widest of them needs in the label font (the
+// numbers of many rows, or the names of named rows), and never narrower
+// than `least`.
+void fit_row_label_area(wxGrid* grid, int least);
 
 // The toolkit's standard buttons (OK, Cancel) read their captions from its
 // catalogue once, when they are made: a window kept from an earlier language

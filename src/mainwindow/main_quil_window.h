@@ -104,6 +104,14 @@ class t_main_quil_window : public wxFrame
     // takes, is refused: true after the message.
     bool refuse_list_rows(const wxGrid* grid, int64_t rows);
     void delete_grid_row(wxGrid* grid, int row);
+    // The row labels as wide as the numbers of the grid's rows need in its
+    // label font, or as the window layout has them where that is wider;
+    // after every change of the rows or of the font.
+    void fit_row_labels(wxGrid* grid);
+    // The row labels' width the window layout gives each grid, which the
+    // layout file keeps.
+    int parts_row_label_width = 0;
+    int stock_row_label_width = 0;
     // The messages of a refused whole-grid check, then its cell selected and shown.
     void show_grid_refusal(wxGrid* grid, const struct t_grid_refusal& refusal);
 
@@ -365,8 +373,13 @@ class t_main_quil_window : public wxFrame
     void on_start_clicked(wxCommandEvent& event);
     void on_run_timer(wxTimerEvent& event);
     void finish_run();
+    // The run's message, and the rows of the parts it left over marked red.
+    void show_run_summary();
     // A close asked for while a run was shown; done once the run has ended.
     bool close_after_run = false;
+    // The run ended with that close pending and said nothing; a close then
+    // cancelled leaves its plan shown, which says it after all.
+    bool run_summary_held_back = false;
     // start() waits in the progress dialog's loop, from which the run's
     // end and its message are shown.
     bool run_shown = false;
@@ -437,6 +450,8 @@ class t_main_quil_window : public wxFrame
     void end_worker_thread();
 
   public:
+    // However the close was decided, the window lets the mouse go first.
+    bool Destroy() override;
     // The results no longer match the data or the parameters.
     void throw_results_away();
     // Asks whether to save the modified parts and saves them on Yes; false

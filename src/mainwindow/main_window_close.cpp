@@ -36,6 +36,26 @@ void t_main_quil_window::end_worker_thread()
     }
 }
 
+bool t_main_quil_window::Destroy()
+{
+    // A button held down on the window when its close is decided (a piece
+    // dragged, the plan panned, a sash or a column border moved) keeps the
+    // mouse captured. Deleted so, the holder would stay on the toolkit's
+    // capture stack, through which the next window shown (the exit's message
+    // boxes among them) reaches it. Each holder lets go and is told, as a
+    // modal window tells it, so that its drag ends. Once the window is
+    // scheduled for deletion, input to it is dropped (t_QUIL_app::FilterEvent):
+    // no capture begins again before it goes.
+    while (wxWindow* holder = GetCapture())
+    {
+        holder->ReleaseMouse();
+        wxMouseCaptureLostEvent lost(holder->GetId());
+        lost.SetEventObject(holder);
+        holder->GetEventHandler()->ProcessEvent(lost);
+    }
+    return wxFrame::Destroy();
+}
+
 void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
 {
     // Decided already: the toolkit deletes the window at its next idle time.

@@ -356,6 +356,7 @@ void t_main_quil_window::on_delete_piece(wxCommandEvent&)
             if (remaining == 0)
             {
                 parts_grid->DeleteRows(grid_row);
+                fit_row_labels(parts_grid);
                 kept_parts.erase_row(grid_row);
             }
             else

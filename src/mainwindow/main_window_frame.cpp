@@ -8,6 +8,7 @@
 #include "drawing/ui_state.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
+#include "mainwindow/proportional_splitter.h"
 #include "mainwindow/toolkit_grid_cells.h"
 #include "shell/program_globals.h"
 #include "texts/ui_texts.h"
@@ -193,8 +194,7 @@ t_main_quil_window::~t_main_quil_window()
 void t_main_quil_window::build_window()
 {
     SetIcon(program_icon());
-    main_splitter =
-        new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");
+    main_splitter = new t_proportional_splitter(this);
     main_splitter->SetMinimumPaneSize(100);
     data_page = new wxPanel(main_splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
@@ -274,8 +274,7 @@ void t_main_quil_window::build_main_toolbar(wxPanel* top_bar)
 
 void t_main_quil_window::build_data_page()
 {
-    data_splitter =
-        new wxSplitterWindow(data_page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");
+    data_splitter = new t_proportional_splitter(data_page);
     data_splitter->SetMinimumPaneSize(200);
     grain_choices.Clear();
     grain_choices.Add(" ");
@@ -531,8 +530,13 @@ void t_main_quil_window::set_texts()
     };
     for (const auto& [item, text] : items)
         item->SetItemLabel(wxString::FromUTF8(text));
+    // The interface settings set a new grid font, then new captions: the
+    // row numbers are measured again in it as the captions are.
     for (wxGrid* grid : {parts_grid, stock_grid})
+    {
         fit_columns_to_captions(grid);
+        fit_row_labels(grid);
+    }
     fit_minimum_pane_size();
     lay_out_all_twice(this);
 }
@@ -555,13 +559,16 @@ void t_main_quil_window::fit_minimum_pane_size()
     const int minimum = std::max({100, controls, title});
     main_splitter->SetMinimumPaneSize(minimum);
     fit_least_window_size(*this);
-    // A sash already too near an edge for the new captions moves off it; one
-    // of a splitter not yet given its size keeps the position asked for.
-    const int position = main_splitter->GetSashPosition();
-    const int width = main_splitter->GetClientSize().GetWidth();
-    if (main_splitter->IsSplit() && width >= 2 * minimum + main_splitter->GetSashSize() &&
-        (position < minimum || position > width - minimum - main_splitter->GetSashSize()))
-        main_splitter->SetSashPosition(position);
+    // The splitter moves a sash nearer an edge than the new least width off
+    // it, and keeps asking for the old place, to take it again once the
+    // window is large enough: nearer the edge than the least width it never
+    // is, and the sash would stay at the edge at every size, however the
+    // window grows. The place it took is asked for instead. (A splitter not
+    // yet given its size keeps the place asked for.)
+    const int nearest = minimum + main_splitter->GetBorderSize();
+    const int farthest = main_splitter->GetClientSize().GetWidth() - nearest - main_splitter->GetSashSize();
+    if (main_splitter->IsSplit() && farthest >= nearest && main_splitter->GetSashPosition() <= nearest)
+        main_splitter->SetSashPosition(nearest);
 }
 
 void t_main_quil_window::arrange_pages(bool tabbed)
@@ -609,19 +616,22 @@ namespace
 {
 // The file's widths are within max_layout_extent; a column is also held to
 // the screen's width, so that none pushes the others out of sight.
-void apply_widths(wxGrid* grid, const t_width_list& widths)
+void apply_widths(wxGrid* grid, const t_width_list& widths, int& row_label_width)
 {
     const int screen = std::max(1, wxGetDisplaySize().GetWidth());
     if (widths.capacity() > 0)
-        grid->SetRowLabelSize(std::clamp(widths.entries[0], 0, screen));
+        row_label_width = std::clamp(widths.entries[0], 0, screen);
+    grid->SetRowLabelSize(row_label_width);
     for (int i = 0; i + 1 < widths.count && i < grid->GetNumberCols(); ++i)
         grid->SetColSize(i, std::clamp(widths.entries[i + 1], 0, screen));
 }
 
-void store_widths(const wxGrid* grid, t_width_list& widths)
+// The row labels' width as the layout gave it, not as wide as the numbers
+// of this session's rows made it.
+void store_widths(const wxGrid* grid, int row_label_width, t_width_list& widths)
 {
     if (widths.capacity() > 0)
-        widths.entries[0] = grid->GetRowLabelSize();
+        widths.entries[0] = row_label_width;
     for (int i = 0; i + 1 < widths.count && i < grid->GetNumberCols(); ++i)
         widths.entries[i + 1] = grid->GetColSize(i);
 }
@@ -629,16 +639,18 @@ void store_widths(const wxGrid* grid, t_width_list& widths)
 
 void t_main_quil_window::apply_window_layout(const t_interface_layout& layout)
 {
-    apply_widths(parts_grid, layout.PartsColsWidth);
-    apply_widths(stock_grid, layout.StockColsWidth);
+    apply_widths(parts_grid, layout.PartsColsWidth, parts_row_label_width);
+    apply_widths(stock_grid, layout.StockColsWidth, stock_row_label_width);
+    for (wxGrid* grid : {parts_grid, stock_grid})
+        fit_row_labels(grid);
     two_panels_check->SetValue(layout.two_panels);
     arrange_pages(layout.two_panels);
 }
 
 void t_main_quil_window::store_window_layout(t_interface_layout& layout) const
 {
-    store_widths(parts_grid, layout.PartsColsWidth);
-    store_widths(stock_grid, layout.StockColsWidth);
+    store_widths(parts_grid, parts_row_label_width, layout.PartsColsWidth);
+    store_widths(stock_grid, stock_row_label_width, layout.StockColsWidth);
     if (main_splitter->IsSplit())
         layout.BasicDataWidth = main_splitter->GetSashPosition();
     layout.PartsPanelHeight = data_splitter->GetSashPosition();
@@ -669,6 +681,7 @@ void t_main_quil_window::apply_grid_fonts(const t_interface_settings& settings)
         grid->SetDefaultCellFont(font);
         fit_rows_to_font(*grid);
         fit_columns_to_captions(grid);
+        fit_row_labels(grid);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/message_sink.h"
 #include "core/text_helpers.h"
+#include "dialogs/window_captions.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/clipboard_text.h"
 #include "mainwindow/grid_clipboard.h"
@@ -64,9 +65,11 @@ wxGrid* make_grid(wxPanel* parent, int columns)
     return grid;
 }
 
+constexpr int row_label_width = 35;
+
 void finish_grid(wxGrid* grid)
 {
-    grid->SetRowLabelSize(35);
+    grid->SetRowLabelSize(row_label_width);
     grid->SetColMinimalAcceptableWidth(30);
     grid->SetRowMinimalAcceptableHeight(30);
 }
@@ -122,6 +125,7 @@ void t_main_quil_window::build_parts_grid(wxPanel* parent)
     }
     bind_grid_events(parts_grid);
     finish_grid(parts_grid);
+    parts_row_label_width = row_label_width;
 }
 
 void t_main_quil_window::build_stock_grid(wxPanel* parent)
@@ -139,6 +143,7 @@ void t_main_quil_window::build_stock_grid(wxPanel* parent)
     stock_grid->DisableDragRowSize();
     bind_grid_events(stock_grid);
     finish_grid(stock_grid);
+    stock_row_label_width = row_label_width;
 }
 
 void t_main_quil_window::bind_grid_events(wxGrid* grid)
@@ -166,6 +171,7 @@ void t_main_quil_window::fill_parts_grid(const t_parts_list& parts)
     wxGridUpdateLocker batch(parts_grid);
     t_toolkit_grid_cells cells(*parts_grid);
     fill_parts_rows(cells, interface_config.parts_columns[0], parts, &kept_parts);
+    fit_row_labels(parts_grid);
 }
 
 void t_main_quil_window::append_to_parts_grid(const t_parts_list& parts)
@@ -173,6 +179,7 @@ void t_main_quil_window::append_to_parts_grid(const t_parts_list& parts)
     wxGridUpdateLocker batch(parts_grid);
     t_toolkit_grid_cells cells(*parts_grid);
     append_parts_rows(cells, interface_config.parts_columns[0], parts, &kept_parts);
+    fit_row_labels(parts_grid);
 }
 
 void t_main_quil_window::fill_stock_grid(const t_stock_list& stock)
@@ -180,6 +187,15 @@ void t_main_quil_window::fill_stock_grid(const t_stock_list& stock)
     wxGridUpdateLocker batch(stock_grid);
     t_toolkit_grid_cells cells(*stock_grid);
     fill_stock_rows(cells, interface_config.stock_columns[0], stock, &kept_stock);
+    fit_row_labels(stock_grid);
+}
+
+void t_main_quil_window::fit_row_labels(wxGrid* grid)
+{
+    const int least = grid == parts_grid ? parts_row_label_width : stock_row_label_width;
+    // A layout that hides the row labels keeps them hidden.
+    if (least > 0)
+        fit_row_label_area(grid, least);
 }
 
 void t_main_quil_window::clear_parts_grid()
@@ -395,6 +411,7 @@ void t_main_quil_window::append_grid_rows(wxGrid* grid, int count)
             grid->SetCellBackgroundColour(row, color, *wxWHITE);
     }
     fit_rows_to_font(*grid);
+    fit_row_labels(grid);
 }
 
 void t_main_quil_window::on_grid_menu(wxCommandEvent& event)
@@ -492,6 +509,7 @@ void t_main_quil_window::delete_grid_row(wxGrid* grid, int row)
         trim_trailing_blanks(cells.text(row, sizes.width)).empty())
         return;
     grid->DeleteRows(row, 1);
+    fit_row_labels(grid);
     if (parts)
         kept_parts.erase_row(row);
     else

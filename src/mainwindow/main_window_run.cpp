@@ -182,8 +182,12 @@ void t_main_quil_window::start()
     if (close_after_run)
     {
         close_after_run = false;
-        Close(false);
+        // Cancelled (the parts' question answered Cancel), the close leaves
+        // the stopped run's plan on the screen: it is told as any stopped run.
+        if (!Close(false) && run_summary_held_back)
+            show_run_summary();
     }
+    run_summary_held_back = false;
 }
 
 void t_main_quil_window::on_run_timer(wxTimerEvent&)
@@ -209,17 +213,9 @@ void t_main_quil_window::finish_run()
     update_accept_button();
     SetCursor(wxNullCursor);
     // A window about to close tells nothing more.
+    run_summary_held_back = close_after_run;
     if (!close_after_run)
-    {
-        const t_run_summary summary = analyzer->get_run_summary();
-        if (const auto text =
-                run_summary_message(summary, analyzer->parts->count(), analyzer->stock->count()))
-        {
-            show_message(*text, "Info");
-            plan_left_pieces_over = summary.status == run_status_parts_not_placed;
-            mark_unplaced_parts();
-        }
-    }
+        show_run_summary();
     if (notebook->GetPageCount() == 2)
     {
         if (has_sheets)
@@ -227,6 +223,17 @@ void t_main_quil_window::finish_run()
         show_result_sheet(0);
     }
     enable_result_buttons();
+}
+
+void t_main_quil_window::show_run_summary()
+{
+    const t_run_summary summary = analyzer->get_run_summary();
+    if (const auto text = run_summary_message(summary, analyzer->parts->count(), analyzer->stock->count()))
+    {
+        show_message(*text, "Info");
+        plan_left_pieces_over = summary.status == run_status_parts_not_placed;
+        mark_unplaced_parts();
+    }
 }
 
 void t_main_quil_window::enable_result_buttons()

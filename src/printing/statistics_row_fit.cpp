@@ -1,5 +1,6 @@
 #include "printing/statistics_row_fit.h"
 
+#include "printing/line_classes.h"
 #include "printing/statistics_cells.h"
 
 #include <wx/dcclient.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -81,8 +83,8 @@ struct t_column
     t_renderer_kind kind = t_renderer_kind::other;
     wxGridCellRenderer* renderer = nullptr;
     wxGridCellAttr* attr = nullptr;
-    // Every plain line has one height in the font (no glyph from another).
-    bool plain_lines_alike = false;
+    // Text: the classes of the characters of its lines.
+    std::unique_ptr<t_line_classes> lines;
     // Wrapping: each plain character's width in a line of them.
     std::array<int, plain_count> widths{};
     // Wrapping: every line of the column's plain characters is as wide as
@@ -94,10 +96,12 @@ struct t_column
     // add to the sum of their widths, through rounding and kerning.
     int slack_per_character = 1;
     bool slack_holds = false;
+    // Wrapping: the height of a plain text sure to take one line.
     int plain_height = -1;
     int empty_height = -1;
     std::unordered_map<std::string, int> by_text;
     std::unordered_map<std::string, int> by_widths;
+    std::unordered_map<std::string, int> by_line;
 };
 
 class t_row_measure
@@ -122,14 +126,25 @@ class t_row_measure
             column.attr->SetFont(grid.GetCellFont(0, c));
             dc.SetFont(column.attr->GetFont());
             if (column.kind == t_renderer_kind::text)
-                column.plain_lines_alike =
-                    dc.GetMultiLineTextExtent(every_plain_character()).y == dc.GetMultiLineTextExtent("W").y;
+            {
+                column.lines = std::make_unique<t_line_classes>(dc, column.attr->GetFont());
+                for (int row = 0; row < table.row_count(); ++row)
+                    column.lines->note(table.text(row, c));
+            }
             else if (column.kind == t_renderer_kind::wrapping)
                 measure_characters(column, c);
         }
         dc.SetFont(grid.GetLabelFont());
-        label_lines_alike =
-            dc.GetMultiLineTextExtent(every_plain_character()).y == dc.GetMultiLineTextExtent("W").y;
+        label_lines = std::make_unique<t_line_classes>(dc, grid.GetLabelFont());
+        label_lines->note("0123456789");
+        for (int row = 0; row < table.row_count(); ++row)
+            label_lines->note(table.row_label(row));
+        // Where the digits are of one class, every row number has the key
+        // of one digit.
+        std::string digits;
+        if (!label_lines->key("1", number_key) || !label_lines->key("0123456789", digits) ||
+            digits != number_key)
+            number_key.clear();
     }
 
     ~t_row_measure()
@@ -235,9 +250,11 @@ class t_row_measure
         const std::string& text = table.text(row, c);
         if (text.empty())
             return shared_extent(column.empty_height, row, c);
+        // One line whose characters fall in the same classes, in the same
+        // order, as another's is as tall.
+        if (column.kind == t_renderer_kind::text && column.lines->key(text, key))
+            return shared_extent(column.by_line.try_emplace(key, -1).first->second, row, c);
         const bool plain = is_plain_line(text);
-        if (plain && column.kind == t_renderer_kind::text && column.plain_lines_alike)
-            return shared_extent(column.plain_height, row, c);
         if (plain && column.kind == t_renderer_kind::wrapping)
         {
             // A wrapping cell is as tall as its lines: texts of the same
@@ -261,13 +278,17 @@ class t_row_measure
     {
         // A row the grid numbers shows its number.
         const std::string& own = table.row_label(row);
-        const bool plain = label_lines_alike && (own.empty() || is_plain_line(own));
-        if (plain && plain_label_height >= 0)
-            return plain_label_height;
+        int* shared = nullptr;
+        if (own.empty() && !number_key.empty())
+            shared = &label_heights.try_emplace(number_key, -1).first->second;
+        else if (label_lines->key(own.empty() ? std::to_string(row + 1) : own, key))
+            shared = &label_heights.try_emplace(key, -1).first->second;
+        if (shared && *shared >= 0)
+            return *shared;
         dc.SetFont(grid.GetLabelFont());
         const int height = dc.GetMultiLineTextExtent(grid.GetRowLabelValue(row)).y;
-        if (plain)
-            plain_label_height = height;
+        if (shared)
+            *shared = height;
         return height;
     }
 
@@ -275,8 +296,12 @@ class t_row_measure
     t_statistics_cells& table;
     wxClientDC dc;
     std::vector<t_column> columns;
-    bool label_lines_alike = false;
-    int plain_label_height = -1;
+    std::unique_ptr<t_line_classes> label_lines;
+    std::unordered_map<std::string, int> label_heights;
+    // The key of every row number, where they share one.
+    std::string number_key;
+    // The key last asked for, kept to spare its memory.
+    std::string key;
 };
 
 // What the heights depend on besides the texts: the fonts, renderers and

@@ -15,6 +15,7 @@
 #include "printing/print_commands.h"
 #include "shell/program_globals.h"
 #include "shell/show_requests.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <wx/app.h>
@@ -74,6 +75,42 @@ void tell_of_running_copy(const t_user_paths& paths)
     show_message(txt_the_program_is_already_running, "Info");
     ask_running_copy_to_show(t_instance_lock::socket_path(paths.quillon_folder));
 }
+
+const char* obstacle_text(t_instance_lock::t_obstacle obstacle)
+{
+    switch (obstacle)
+    {
+    case t_instance_lock::t_obstacle::folder:
+        return txt_it_is_a_folder_that_is_not_empty;
+    case t_instance_lock::t_obstacle::link:
+        return txt_it_is_a_symbolic_link;
+    case t_instance_lock::t_obstacle::socket:
+        return txt_it_is_a_socket;
+    case t_instance_lock::t_obstacle::pipe:
+        return txt_it_is_a_named_pipe;
+    case t_instance_lock::t_obstacle::device:
+        return txt_it_is_a_device;
+    case t_instance_lock::t_obstacle::changing:
+        return txt_it_keeps_being_replaced;
+    case t_instance_lock::t_obstacle::none:
+    case t_instance_lock::t_obstacle::other:
+        break;
+    }
+    return txt_it_is_not_a_regular_file;
+}
+
+// Something the lock file cannot replace stands at its path, so nothing
+// would keep a second copy off the folder: this start names it in the
+// language the settings name and ends, having written nothing. Going on
+// would leave two copies each saving the stock over the other's.
+void tell_of_blocked_lock(const t_user_paths& paths, t_instance_lock::t_obstacle obstacle)
+{
+    select_interface_language(configured_language(paths).c_str());
+    show_message(
+        fill_text(txt_the_lock_file_cannot_be_made,
+                  {quoted_text(t_instance_lock::lock_path(paths.quillon_folder)), obstacle_text(obstacle)}),
+        "Error", t_message_kind::error);
+}
 } // namespace
 
 bool start_program(const std::vector<std::string>& arguments)
@@ -108,6 +145,13 @@ bool start_program(const std::vector<std::string>& arguments)
     {
         folder_lock.reset();
         tell_of_running_copy(user_paths);
+        return false;
+    }
+    if (folder_lock->state() == t_instance_lock::t_state::blocked)
+    {
+        const t_instance_lock::t_obstacle obstacle = folder_lock->obstacle();
+        folder_lock.reset();
+        tell_of_blocked_lock(user_paths, obstacle);
         return false;
     }
     // A backup is named once, by the second it was made in, so no later save

@@ -73,8 +73,14 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_it_cannot_be_planned, "dit kan nie beplan word nie");
     set_ui_text(txt_it_holds_no, "dit bevat geen %1 nie");
     set_ui_text(txt_it_holds_no_rows, "dit bevat geen rye nie");
+    set_ui_text(txt_it_is_a_device, "dit is 'n toestel");
     set_ui_text(txt_it_is_a_folder_not_a_file, "dit is 'n vouer, nie 'n lêer nie");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "dit is 'n vouer wat nie leeg is nie");
+    set_ui_text(txt_it_is_a_named_pipe, "dit is 'n benoemde pyp");
+    set_ui_text(txt_it_is_a_socket, "dit is 'n sok");
+    set_ui_text(txt_it_is_a_symbolic_link, "dit is 'n simboliese skakel");
     set_ui_text(txt_it_is_not_a_regular_file, "dit is nie 'n gewone lêer nie");
+    set_ui_text(txt_it_keeps_being_replaced, "dit word telkens vervang");
     set_ui_text(txt_its_content_could_not_be_written, "die inhoud kon nie geskryf word nie");
     set_ui_text(txt_its_link_cannot_be_followed, "die skakel kan nie gevolg word nie");
     set_ui_text(txt_label, "Label");
@@ -171,6 +177,10 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_line_is_longer_than, "die reël is langer as %1 karakters");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: die lys sou meer as %2 rye bevat, meer as wat sy lêer kan neem; niks is verander nie.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Die program kan nie sy slotlêer %1 maak nie: %2. Sonder die slot kan 'n tweede kopie van "
+                "die program die veranderinge van hierdie een ongedaan maak, dus eindig die program. "
+                "Verwyder %1 en begin die program weer.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "Die kantlyn van die etiket laat geen ruimte vir sy teks nie.");
     set_ui_text(txt_the_number_is_too_big,

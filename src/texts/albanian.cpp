@@ -73,8 +73,14 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_it_cannot_be_planned, "nuk mund të planifikohet");
     set_ui_text(txt_it_holds_no, "nuk përmban %1");
     set_ui_text(txt_it_holds_no_rows, "nuk përmban rreshta");
+    set_ui_text(txt_it_is_a_device, "është pajisje");
     set_ui_text(txt_it_is_a_folder_not_a_file, "është dosje, jo skedar");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "është dosje që nuk është bosh");
+    set_ui_text(txt_it_is_a_named_pipe, "është kanal me emër");
+    set_ui_text(txt_it_is_a_socket, "është socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "është lidhje simbolike");
     set_ui_text(txt_it_is_not_a_regular_file, "nuk është skedar i zakonshëm");
+    set_ui_text(txt_it_keeps_being_replaced, "zëvendësohet vazhdimisht");
     set_ui_text(txt_its_content_could_not_be_written, "përmbajtja e tij nuk u shkrua dot");
     set_ui_text(txt_its_link_cannot_be_followed, "lidhja e tij nuk mund të ndiqet");
     set_ui_text(txt_label, "Etiketa");
@@ -170,6 +176,10 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_line_is_longer_than, "rreshti është më i gjatë se %1 shenja");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: lista do të mbante më shumë se %2 rreshta, më shumë "
                                                    "sesa mund të marrë skedari i saj; asgjë nuk u ndryshua.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Programi nuk mund të krijojë skedarin e tij të kyçjes %1: %2. Pa kyçjen, një kopje e dytë e "
+                "programit mund të zhbëjë ndryshimet e kësaj kopjeje, prandaj programi mbyllet. Hiqni %1 dhe "
+                "nisni përsëri programin.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Kufiri i etiketës nuk lë vend për tekstin e saj.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numri është shumë i madh ose ka shumë shifra pas ndarjes dhjetore!");

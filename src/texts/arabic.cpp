@@ -72,8 +72,14 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_it_cannot_be_planned, "لا يمكن تخطيطها");
     set_ui_text(txt_it_holds_no, "لا يحتوي على %1");
     set_ui_text(txt_it_holds_no_rows, "لا يحتوي على أسطر");
+    set_ui_text(txt_it_is_a_device, "هذا جهاز");
     set_ui_text(txt_it_is_a_folder_not_a_file, "هذا مجلد وليس ملفًا");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "هذا مجلد غير فارغ");
+    set_ui_text(txt_it_is_a_named_pipe, "هذا أنبوب مسمى");
+    set_ui_text(txt_it_is_a_socket, "هذا مقبس");
+    set_ui_text(txt_it_is_a_symbolic_link, "هذا رابط رمزي");
     set_ui_text(txt_it_is_not_a_regular_file, "هذا ليس ملفًا عاديًا");
+    set_ui_text(txt_it_keeps_being_replaced, "يتم استبداله باستمرار");
     set_ui_text(txt_its_content_could_not_be_written, "تعذرت كتابة محتواه");
     set_ui_text(txt_its_link_cannot_be_followed, "تعذر تتبع الرابط الخاص به");
     set_ui_text(txt_label, "ملصق");
@@ -164,6 +170,9 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_line_is_longer_than, "السطر أطول من %1 حرف");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: ستحتوي القائمة على أكثر من %2 صف، أكثر مما يستطيع ملفها أن يأخذ؛ لم يتغير شيء.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "لا يستطيع البرنامج إنشاء ملف القفل %1: %2. بدون القفل قد تلغي نسخة ثانية من البرنامج "
+                "تغييرات هذه النسخة، لذا ينتهي البرنامج. احذف %1 ثم ابدأ البرنامج مرة أخرى.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "هامش الملصق لا يترك مكانًا لنصه.");
     set_ui_text(txt_the_number_is_too_big,
                 "الرقم كبير جدًا أو يحتوي على عدد كبير جدًا من الأرقام بعد الفاصل العشري!");

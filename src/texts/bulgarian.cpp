@@ -74,8 +74,14 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_it_cannot_be_planned, "не може да се планира");
     set_ui_text(txt_it_holds_no, "не съдържа %1");
     set_ui_text(txt_it_holds_no_rows, "не съдържа редове");
+    set_ui_text(txt_it_is_a_device, "това е устройство");
     set_ui_text(txt_it_is_a_folder_not_a_file, "това е папка, а не файл");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "това е папка, която не е празна");
+    set_ui_text(txt_it_is_a_named_pipe, "това е именуван канал");
+    set_ui_text(txt_it_is_a_socket, "това е сокет");
+    set_ui_text(txt_it_is_a_symbolic_link, "това е символна връзка");
     set_ui_text(txt_it_is_not_a_regular_file, "това не е обикновен файл");
+    set_ui_text(txt_it_keeps_being_replaced, "постоянно се заменя");
     set_ui_text(txt_its_content_could_not_be_written, "съдържанието му не можа да се запише");
     set_ui_text(txt_its_link_cannot_be_followed, "връзката му не може да се проследи");
     set_ui_text(txt_label, "Етикет");
@@ -171,6 +177,10 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_line_is_longer_than, "редът е по-дълъг от %1 знака");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: списъкът би съдържал повече от %2 реда, повече, "
                                                    "отколкото файлът му може да поеме; нищо не е променено.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Програмата не може да създаде своя заключващ файл %1: %2. Без заключването второ копие на "
+                "програмата би могло да отмени промените на това, затова програмата се затваря. Премахнете "
+                "%1 и стартирайте програмата отново.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Полето на етикета не оставя място за текста му.");
     set_ui_text(txt_the_number_is_too_big,
                 "Числото е твърде голямо или има твърде много цифри след десетичен разделител!");

@@ -66,8 +66,14 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_it_cannot_be_planned, "无法排版");
     set_ui_text(txt_it_holds_no, "其中没有 %1");
     set_ui_text(txt_it_holds_no_rows, "其中没有任何行");
+    set_ui_text(txt_it_is_a_device, "这是一个设备");
     set_ui_text(txt_it_is_a_folder_not_a_file, "这是文件夹，不是文件");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "这是一个非空文件夹");
+    set_ui_text(txt_it_is_a_named_pipe, "这是一个命名管道");
+    set_ui_text(txt_it_is_a_socket, "这是一个套接字");
+    set_ui_text(txt_it_is_a_symbolic_link, "这是一个符号链接");
     set_ui_text(txt_it_is_not_a_regular_file, "这不是普通文件");
+    set_ui_text(txt_it_keeps_being_replaced, "它不断被替换");
     set_ui_text(txt_its_content_could_not_be_written, "无法写入其内容");
     set_ui_text(txt_its_link_cannot_be_followed, "无法跟随其链接");
     set_ui_text(txt_label, "标签");
@@ -155,6 +161,10 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_line_is_longer_than, "该行超过 %1 个字符");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1：列表将超过 %2 行，超出其文件所能容纳的数量；未做任何更改。");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "程序无法创建其锁文件 %1：%2。没有锁，程序的第二个副本可能会撤销此副本的更改，因此程序将退出。请删除 "
+        "%1，然后重新启动程序。");
     set_ui_text(txt_the_margin_of_the_label_leaves, "标签边距没有给其文字留下空间。");
     set_ui_text(txt_the_number_is_too_big, "数字太大或在小数点分隔符后位数太多！");
     set_ui_text(txt_the_number_of_columns_must, "列数必须在 %1 到 %2 之间。");

@@ -69,8 +69,14 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_it_cannot_be_planned, "ne može se planirati");
     set_ui_text(txt_it_holds_no, "ne sadrži %1");
     set_ui_text(txt_it_holds_no_rows, "ne sadrži retke");
+    set_ui_text(txt_it_is_a_device, "to je uređaj");
     set_ui_text(txt_it_is_a_folder_not_a_file, "to je mapa, a ne datoteka");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "to je mapa koja nije prazna");
+    set_ui_text(txt_it_is_a_named_pipe, "to je imenovana cijev");
+    set_ui_text(txt_it_is_a_socket, "to je utičnica");
+    set_ui_text(txt_it_is_a_symbolic_link, "to je simbolička poveznica");
     set_ui_text(txt_it_is_not_a_regular_file, "to nije obična datoteka");
+    set_ui_text(txt_it_keeps_being_replaced, "stalno se zamjenjuje");
     set_ui_text(txt_its_content_could_not_be_written, "njezin sadržaj nije moguće zapisati");
     set_ui_text(txt_its_link_cannot_be_followed, "njezinu poveznicu nije moguće slijediti");
     set_ui_text(txt_label, "Oznaka");
@@ -164,6 +170,10 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_line_is_longer_than, "redak je dulji od %1 znakova");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: popis bi imao više od %2 redaka, više nego što "
                                                    "njegova datoteka može primiti; ništa nije promijenjeno.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Program ne može stvoriti svoju datoteku zaključavanja %1: %2. Bez zaključavanja druga "
+                "kopija programa mogla bi poništiti promjene ove, pa se program zatvara. Uklonite %1 i "
+                "ponovno pokrenite program.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Margina oznake ne ostavlja mjesta za njezin tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Broj je prevelik ili ima previše decimalnih znakova nakon razdvajanja!");

@@ -72,8 +72,14 @@ void fill_ui_texts_czech()
     set_ui_text(txt_it_cannot_be_planned, "nelze ji naplánovat");
     set_ui_text(txt_it_holds_no, "neobsahuje %1");
     set_ui_text(txt_it_holds_no_rows, "neobsahuje žádné řádky");
+    set_ui_text(txt_it_is_a_device, "je to zařízení");
     set_ui_text(txt_it_is_a_folder_not_a_file, "je to složka, ne soubor");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "je to složka, která není prázdná");
+    set_ui_text(txt_it_is_a_named_pipe, "je to pojmenovaná roura");
+    set_ui_text(txt_it_is_a_socket, "je to soket");
+    set_ui_text(txt_it_is_a_symbolic_link, "je to symbolický odkaz");
     set_ui_text(txt_it_is_not_a_regular_file, "není to běžný soubor");
+    set_ui_text(txt_it_keeps_being_replaced, "je stále nahrazován");
     set_ui_text(txt_its_content_could_not_be_written, "jeho obsah nelze zapsat");
     set_ui_text(txt_its_link_cannot_be_followed, "jeho odkaz nelze sledovat");
     set_ui_text(txt_label, "Štítek");
@@ -168,6 +174,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_line_is_longer_than, "řádek je delší než %1 znaků");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: seznam by měl více než %2 řádků, více, než pojme jeho soubor; nic nebylo změněno.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Program nemůže vytvořit svůj zámkový soubor %1: %2. Bez zámku by druhá kopie programu mohla "
+                "vrátit změny této kopie, proto se program ukončí. Odstraňte %1 a spusťte program znovu.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Okraj štítku nenechává místo pro jeho text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Číslo je příliš velké nebo má příliš mnoho číslic za desetinným oddělovačem!");

@@ -72,8 +72,14 @@ void fill_ui_texts_danish()
     set_ui_text(txt_it_cannot_be_planned, "den kan ikke planlægges");
     set_ui_text(txt_it_holds_no, "den indeholder intet %1");
     set_ui_text(txt_it_holds_no_rows, "den indeholder ingen rækker");
+    set_ui_text(txt_it_is_a_device, "det er en enhed");
     set_ui_text(txt_it_is_a_folder_not_a_file, "det er en mappe, ikke en fil");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "det er en mappe, der ikke er tom");
+    set_ui_text(txt_it_is_a_named_pipe, "det er et navngivet rør");
+    set_ui_text(txt_it_is_a_socket, "det er en socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "det er et symbolsk link");
     set_ui_text(txt_it_is_not_a_regular_file, "det er ikke en almindelig fil");
+    set_ui_text(txt_it_keeps_being_replaced, "den bliver hele tiden erstattet");
     set_ui_text(txt_its_content_could_not_be_written, "dens indhold kunne ikke skrives");
     set_ui_text(txt_its_link_cannot_be_followed, "dens link kan ikke følges");
     set_ui_text(txt_label, "Etiket");
@@ -167,6 +173,10 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_line_is_longer_than, "linjen er længere end %1 tegn");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: listen ville have mere end %2 rækker, mere end dens fil kan tage; intet blev ændret.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Programmet kan ikke oprette sin låsefil %1: %2. Uden låsen kunne en anden kopi af programmet "
+        "fortryde ændringerne i denne, så programmet afsluttes. Fjern %1, og start programmet igen.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens margen giver ikke plads til dens tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Antallet er for stort, eller det har for mange cifre efter decimalafskiller!");

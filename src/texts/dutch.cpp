@@ -74,8 +74,14 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_it_cannot_be_planned, "het kan niet worden gepland");
     set_ui_text(txt_it_holds_no, "het bevat geen %1");
     set_ui_text(txt_it_holds_no_rows, "het bevat geen rijen");
+    set_ui_text(txt_it_is_a_device, "het is een apparaat");
     set_ui_text(txt_it_is_a_folder_not_a_file, "het is een map, geen bestand");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "het is een map die niet leeg is");
+    set_ui_text(txt_it_is_a_named_pipe, "het is een benoemde pipe");
+    set_ui_text(txt_it_is_a_socket, "het is een socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "het is een symbolische koppeling");
     set_ui_text(txt_it_is_not_a_regular_file, "het is geen gewoon bestand");
+    set_ui_text(txt_it_keeps_being_replaced, "het wordt steeds vervangen");
     set_ui_text(txt_its_content_could_not_be_written, "de inhoud kon niet worden geschreven");
     set_ui_text(txt_its_link_cannot_be_followed, "de koppeling kan niet worden gevolgd");
     set_ui_text(txt_label, "Etiket");
@@ -172,6 +178,10 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_line_is_longer_than, "de regel is langer dan %1 tekens");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: de lijst zou meer dan %2 rijen bevatten, meer dan "
                                                    "het bestand ervan kan verwerken; er is niets gewijzigd.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Het programma kan zijn vergrendelingsbestand %1 niet maken: %2. Zonder de vergrendeling kan "
+                "een tweede exemplaar van het programma de wijzigingen van dit exemplaar ongedaan maken, dus "
+                "het programma stopt. Verwijder %1 en start het programma opnieuw.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "De marge van het etiket laat geen ruimte voor de tekst.");
     set_ui_text(txt_the_number_is_too_big,

@@ -70,8 +70,14 @@ void fill_ui_texts_english()
     set_ui_text(txt_it_cannot_be_planned, "it cannot be planned");
     set_ui_text(txt_it_holds_no, "it holds no %1");
     set_ui_text(txt_it_holds_no_rows, "it holds no rows");
+    set_ui_text(txt_it_is_a_device, "it is a device");
     set_ui_text(txt_it_is_a_folder_not_a_file, "it is a folder, not a file");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "it is a folder that is not empty");
+    set_ui_text(txt_it_is_a_named_pipe, "it is a named pipe");
+    set_ui_text(txt_it_is_a_socket, "it is a socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "it is a symbolic link");
     set_ui_text(txt_it_is_not_a_regular_file, "it is not a regular file");
+    set_ui_text(txt_it_keeps_being_replaced, "it keeps being replaced");
     set_ui_text(txt_its_content_could_not_be_written, "its content could not be written");
     set_ui_text(txt_its_link_cannot_be_followed, "its link cannot be followed");
     set_ui_text(txt_label, "Label");
@@ -167,6 +173,10 @@ void fill_ui_texts_english()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: the list would hold more than %2 rows, more than its file can take; nothing was changed.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "The program cannot make its lock file %1: %2. Without the lock, a second copy of the program could "
+        "undo the changes of this one, so the program ends. Remove %1 and start the program again.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "The margin of the label leaves no room for its text.");
     set_ui_text(txt_the_number_is_too_big,
                 "The number is too big or it has too many digits after decimal separator!");

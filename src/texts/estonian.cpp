@@ -71,8 +71,14 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_it_cannot_be_planned, "seda ei saa planeerida");
     set_ui_text(txt_it_holds_no, "selles pole elementi %1");
     set_ui_text(txt_it_holds_no_rows, "selles pole ridu");
+    set_ui_text(txt_it_is_a_device, "see on seade");
     set_ui_text(txt_it_is_a_folder_not_a_file, "see on kaust, mitte fail");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "see on kaust, mis ei ole tühi");
+    set_ui_text(txt_it_is_a_named_pipe, "see on nimega toru");
+    set_ui_text(txt_it_is_a_socket, "see on sokkel");
+    set_ui_text(txt_it_is_a_symbolic_link, "see on sümboolne link");
     set_ui_text(txt_it_is_not_a_regular_file, "see ei ole tavaline fail");
+    set_ui_text(txt_it_keeps_being_replaced, "seda asendatakse pidevalt");
     set_ui_text(txt_its_content_could_not_be_written, "selle sisu ei õnnestunud kirjutada");
     set_ui_text(txt_its_link_cannot_be_followed, "selle linki ei saa järgida");
     set_ui_text(txt_label, "Etikett");
@@ -167,6 +173,10 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_line_is_longer_than, "rida on pikem kui %1 märki");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: loendis oleks üle %2 rea, rohkem kui selle fail suudab võtta; midagi ei muudetud.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Programm ei saa luua oma lukufaili %1: %2. Ilma lukuta võiks programmi teine koopia selle koopia "
+        "muudatused tühistada, seega programm lõpetab. Eemaldage %1 ja käivitage programm uuesti.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Sildi veeris ei jäta selle tekstile ruumi.");
     set_ui_text(txt_the_number_is_too_big,
                 "Number on liiga suur või on pärast koma eraldajat liiga palju numbreid!");

@@ -71,8 +71,14 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_it_cannot_be_planned, "sitä ei voi suunnitella");
     set_ui_text(txt_it_holds_no, "siinä ei ole kohtaa %1");
     set_ui_text(txt_it_holds_no_rows, "siinä ei ole rivejä");
+    set_ui_text(txt_it_is_a_device, "se on laite");
     set_ui_text(txt_it_is_a_folder_not_a_file, "se on kansio eikä tiedosto");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "se on kansio, joka ei ole tyhjä");
+    set_ui_text(txt_it_is_a_named_pipe, "se on nimetty putki");
+    set_ui_text(txt_it_is_a_socket, "se on pistoke");
+    set_ui_text(txt_it_is_a_symbolic_link, "se on symbolinen linkki");
     set_ui_text(txt_it_is_not_a_regular_file, "se ei ole tavallinen tiedosto");
+    set_ui_text(txt_it_keeps_being_replaced, "se korvataan jatkuvasti");
     set_ui_text(txt_its_content_could_not_be_written, "sen sisältöä ei voitu kirjoittaa");
     set_ui_text(txt_its_link_cannot_be_followed, "sen linkkiä ei voi seurata");
     set_ui_text(txt_label, "Etiketti");
@@ -170,6 +176,10 @@ void fill_ui_texts_finnish()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: luettelossa olisi yli %2 riviä, enemmän kuin sen tiedosto voi ottaa; mitään ei muutettu.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Ohjelma ei voi luoda lukkotiedostoaan %1: %2. Ilman lukkoa ohjelman toinen kopio voisi kumota tämän "
+        "kopion muutokset, joten ohjelma päättyy. Poista %1 ja käynnistä ohjelma uudelleen.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Tarran marginaali ei jätä tilaa sen tekstille.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numero on liian iso tai siinä on liian monta numeroa desimaalierottimen jälkeen!");

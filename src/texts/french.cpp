@@ -72,8 +72,14 @@ void fill_ui_texts_french()
     set_ui_text(txt_it_cannot_be_planned, "elle ne peut pas être planifiée");
     set_ui_text(txt_it_holds_no, "il ne contient pas de %1");
     set_ui_text(txt_it_holds_no_rows, "il ne contient aucune ligne");
+    set_ui_text(txt_it_is_a_device, "c'est un périphérique");
     set_ui_text(txt_it_is_a_folder_not_a_file, "c'est un dossier, pas un fichier");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "c'est un dossier qui n'est pas vide");
+    set_ui_text(txt_it_is_a_named_pipe, "c'est un tube nommé");
+    set_ui_text(txt_it_is_a_socket, "c'est un socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "c'est un lien symbolique");
     set_ui_text(txt_it_is_not_a_regular_file, "ce n'est pas un fichier ordinaire");
+    set_ui_text(txt_it_keeps_being_replaced, "il est sans cesse remplacé");
     set_ui_text(txt_its_content_could_not_be_written, "son contenu n'a pas pu être écrit");
     set_ui_text(txt_its_link_cannot_be_followed, "son lien ne peut pas être suivi");
     set_ui_text(txt_label, "Étiquette");
@@ -174,6 +180,10 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_line_is_longer_than, "la ligne dépasse %1 caractères");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1 : la liste aurait plus de %2 lignes, plus que son "
                                                    "fichier ne peut en prendre ; rien n'a été modifié.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Le programme ne peut pas créer son fichier de verrou %1 : %2. Sans le verrou, une deuxième "
+                "copie du programme pourrait annuler les modifications de celle-ci, le programme s'arrête "
+                "donc. Supprimez %1 et relancez le programme.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "La marge de l'étiquette ne laisse pas de place pour son texte.");
     set_ui_text(txt_the_number_is_too_big,

@@ -71,8 +71,14 @@ void fill_ui_texts_german()
     set_ui_text(txt_it_cannot_be_planned, "es kann nicht geplant werden");
     set_ui_text(txt_it_holds_no, "sie enthält kein %1");
     set_ui_text(txt_it_holds_no_rows, "sie enthält keine Zeilen");
+    set_ui_text(txt_it_is_a_device, "es ist ein Gerät");
     set_ui_text(txt_it_is_a_folder_not_a_file, "es ist ein Ordner, keine Datei");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "es ist ein Ordner, der nicht leer ist");
+    set_ui_text(txt_it_is_a_named_pipe, "es ist eine benannte Pipe");
+    set_ui_text(txt_it_is_a_socket, "es ist ein Socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "es ist eine symbolische Verknüpfung");
     set_ui_text(txt_it_is_not_a_regular_file, "es ist keine gewöhnliche Datei");
+    set_ui_text(txt_it_keeps_being_replaced, "sie wird ständig ersetzt");
     set_ui_text(txt_its_content_could_not_be_written, "ihr Inhalt konnte nicht geschrieben werden");
     set_ui_text(txt_its_link_cannot_be_followed, "ihrer Verknüpfung kann nicht gefolgt werden");
     set_ui_text(txt_label, "Etikett");
@@ -170,6 +176,10 @@ void fill_ui_texts_german()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: Die Liste hätte mehr als %2 Zeilen, mehr als ihre Datei aufnehmen kann; nichts wurde geändert.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Das Programm kann seine Sperrdatei %1 nicht anlegen: %2. Ohne die Sperre könnte eine zweite "
+                "Kopie des Programms die Änderungen dieser Kopie rückgängig machen, daher wird das Programm "
+                "beendet. Entfernen Sie %1 und starten Sie das Programm erneut.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "Der Rand des Etiketts lässt keinen Platz für seinen Text.");
     set_ui_text(txt_the_number_is_too_big,

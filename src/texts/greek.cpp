@@ -75,8 +75,14 @@ void fill_ui_texts_greek()
     set_ui_text(txt_it_cannot_be_planned, "δεν μπορεί να σχεδιαστεί");
     set_ui_text(txt_it_holds_no, "δεν περιέχει %1");
     set_ui_text(txt_it_holds_no_rows, "δεν περιέχει γραμμές");
+    set_ui_text(txt_it_is_a_device, "είναι συσκευή");
     set_ui_text(txt_it_is_a_folder_not_a_file, "είναι φάκελος, όχι αρχείο");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "είναι φάκελος που δεν είναι κενός");
+    set_ui_text(txt_it_is_a_named_pipe, "είναι επώνυμη σωλήνωση");
+    set_ui_text(txt_it_is_a_socket, "είναι υποδοχή");
+    set_ui_text(txt_it_is_a_symbolic_link, "είναι συμβολικός σύνδεσμος");
     set_ui_text(txt_it_is_not_a_regular_file, "δεν είναι κανονικό αρχείο");
+    set_ui_text(txt_it_keeps_being_replaced, "αντικαθίσταται συνεχώς");
     set_ui_text(txt_its_content_could_not_be_written, "το περιεχόμενό του δεν γράφτηκε");
     set_ui_text(txt_its_link_cannot_be_followed, "ο σύνδεσμός του δεν μπορεί να ακολουθηθεί");
     set_ui_text(txt_label, "Ετικέτα");
@@ -175,6 +181,11 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_line_is_longer_than, "η γραμμή είναι μεγαλύτερη από %1 χαρακτήρες");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: η λίστα θα είχε περισσότερες από %2 γραμμές, πάνω "
                                                    "από όσες δέχεται το αρχείο της· δεν άλλαξε τίποτα.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Το πρόγραμμα δεν μπορεί να δημιουργήσει το αρχείο κλειδώματός του %1: %2. Χωρίς το κλείδωμα, ένα "
+        "δεύτερο αντίγραφο του προγράμματος θα μπορούσε να αναιρέσει τις αλλαγές αυτού, γι' αυτό το "
+        "πρόγραμμα τερματίζεται. Αφαιρέστε το %1 και ξεκινήστε ξανά το πρόγραμμα.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "Το περιθώριο της ετικέτας δεν αφήνει χώρο για το κείμενό της.");
     set_ui_text(txt_the_number_is_too_big,

@@ -71,8 +71,14 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_it_cannot_be_planned, "इसकी योजना नहीं बनाई जा सकती");
     set_ui_text(txt_it_holds_no, "इसमें %1 नहीं है");
     set_ui_text(txt_it_holds_no_rows, "इसमें कोई पंक्ति नहीं है");
+    set_ui_text(txt_it_is_a_device, "यह डिवाइस है");
     set_ui_text(txt_it_is_a_folder_not_a_file, "यह फ़ोल्डर है, फ़ाइल नहीं");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "यह ऐसा फ़ोल्डर है जो खाली नहीं है");
+    set_ui_text(txt_it_is_a_named_pipe, "यह नामित पाइप है");
+    set_ui_text(txt_it_is_a_socket, "यह सॉकेट है");
+    set_ui_text(txt_it_is_a_symbolic_link, "यह प्रतीकात्मक लिंक है");
     set_ui_text(txt_it_is_not_a_regular_file, "यह सामान्य फ़ाइल नहीं है");
+    set_ui_text(txt_it_keeps_being_replaced, "इसे बार-बार बदला जा रहा है");
     set_ui_text(txt_its_content_could_not_be_written, "इसकी सामग्री लिखी नहीं जा सकी");
     set_ui_text(txt_its_link_cannot_be_followed, "इसके लिंक का अनुसरण नहीं किया जा सकता");
     set_ui_text(txt_label, "लेबल");
@@ -164,6 +170,9 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_line_is_longer_than, "पंक्ति %1 वर्णों से लंबी है");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: सूची में %2 से अधिक पंक्तियाँ होंगी, जो उसकी फ़ाइल की क्षमता से अधिक है; कुछ नहीं बदला गया।");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "प्रोग्राम अपनी लॉक फ़ाइल %1 नहीं बना सकता: %2। लॉक के बिना प्रोग्राम की दूसरी प्रति इस प्रति के बदलाव "
+                "पलट सकती है, इसलिए प्रोग्राम बंद हो रहा है। %1 को हटाएँ और प्रोग्राम फिर से शुरू करें।");
     set_ui_text(txt_the_margin_of_the_label_leaves, "लेबल का मार्जिन उसके पाठ के लिए जगह नहीं छोड़ता।");
     set_ui_text(txt_the_number_is_too_big, "संख्या बहुत बड़ी है या इसमें दशमलव विभाजक के बाद बहुत अधिक अंक हैं!");
     set_ui_text(txt_the_number_of_columns_must, "कॉलमों की संख्या %1 और %2 के बीच होनी चाहिए।");

@@ -72,8 +72,14 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_it_cannot_be_planned, "nem tervezhető");
     set_ui_text(txt_it_holds_no, "nincs benne %1");
     set_ui_text(txt_it_holds_no_rows, "nincsenek benne sorok");
+    set_ui_text(txt_it_is_a_device, "ez egy eszköz");
     set_ui_text(txt_it_is_a_folder_not_a_file, "ez mappa, nem fájl");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "ez egy mappa, amely nem üres");
+    set_ui_text(txt_it_is_a_named_pipe, "ez egy nevesített cső");
+    set_ui_text(txt_it_is_a_socket, "ez egy socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "ez egy szimbolikus hivatkozás");
     set_ui_text(txt_it_is_not_a_regular_file, "ez nem közönséges fájl");
+    set_ui_text(txt_it_keeps_being_replaced, "folyamatosan lecserélik");
     set_ui_text(txt_its_content_could_not_be_written, "a tartalma nem írható ki");
     set_ui_text(txt_its_link_cannot_be_followed, "a hivatkozása nem követhető");
     set_ui_text(txt_label, "Címke");
@@ -168,6 +174,10 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_line_is_longer_than, "a sor hosszabb %1 karakternél");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: a lista több mint %2 sort tartalmazna, többet, mint "
                                                    "amennyit a fájlja fogadni tud; semmi sem változott.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "A program nem tudja létrehozni a zárolófájlját (%1): %2. Zárolás nélkül a program egy "
+                "második példánya visszavonhatná ennek a példánynak a módosításait, ezért a program kilép. "
+                "Törölje ezt: %1, majd indítsa újra a programot.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "A címke margója nem hagy helyet a szövegének.");
     set_ui_text(txt_the_number_is_too_big,
                 "A szám túl nagy, vagy túl sok számjegy van a decimális elválasztó után!");

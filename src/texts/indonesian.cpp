@@ -69,8 +69,14 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_it_cannot_be_planned, "tidak dapat direncanakan");
     set_ui_text(txt_it_holds_no, "tidak berisi %1");
     set_ui_text(txt_it_holds_no_rows, "tidak berisi baris");
+    set_ui_text(txt_it_is_a_device, "ini perangkat");
     set_ui_text(txt_it_is_a_folder_not_a_file, "ini folder, bukan berkas");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "ini folder yang tidak kosong");
+    set_ui_text(txt_it_is_a_named_pipe, "ini pipa bernama");
+    set_ui_text(txt_it_is_a_socket, "ini soket");
+    set_ui_text(txt_it_is_a_symbolic_link, "ini tautan simbolik");
     set_ui_text(txt_it_is_not_a_regular_file, "ini bukan berkas biasa");
+    set_ui_text(txt_it_keeps_being_replaced, "ini terus diganti");
     set_ui_text(txt_its_content_could_not_be_written, "isinya tidak dapat ditulis");
     set_ui_text(txt_its_link_cannot_be_followed, "tautannya tidak dapat diikuti");
     set_ui_text(txt_label, "Label");
@@ -169,6 +175,10 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_line_is_longer_than, "baris lebih panjang dari %1 karakter");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: daftar akan memuat lebih dari %2 baris, melebihi "
                                                    "yang dapat diterima berkasnya; tidak ada yang diubah.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Program tidak dapat membuat berkas kuncinya %1: %2. Tanpa kunci, salinan kedua program dapat "
+        "membatalkan perubahan salinan ini, jadi program berhenti. Hapus %1 dan jalankan program lagi.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Margin label tidak menyisakan ruang untuk teksnya.");
     set_ui_text(txt_the_number_is_too_big,
                 "Jumlahnya terlalu besar atau memiliki terlalu banyak digit setelah pemisah desimal!");

@@ -70,8 +70,14 @@ void fill_ui_texts_italian()
     set_ui_text(txt_it_cannot_be_planned, "non può essere pianificato");
     set_ui_text(txt_it_holds_no, "non contiene %1");
     set_ui_text(txt_it_holds_no_rows, "non contiene righe");
+    set_ui_text(txt_it_is_a_device, "è un dispositivo");
     set_ui_text(txt_it_is_a_folder_not_a_file, "è una cartella, non un file");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "è una cartella non vuota");
+    set_ui_text(txt_it_is_a_named_pipe, "è una pipe con nome");
+    set_ui_text(txt_it_is_a_socket, "è un socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "è un collegamento simbolico");
     set_ui_text(txt_it_is_not_a_regular_file, "non è un file normale");
+    set_ui_text(txt_it_keeps_being_replaced, "viene sostituito di continuo");
     set_ui_text(txt_its_content_could_not_be_written, "non è stato possibile scriverne il contenuto");
     set_ui_text(txt_its_link_cannot_be_followed, "il suo collegamento non può essere seguito");
     set_ui_text(txt_label, "Etichetta");
@@ -172,6 +178,10 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: la lista avrebbe più di %2 righe, più di quante il suo file ne possa accettare; non è "
                 "stato cambiato nulla.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Il programma non può creare il proprio file di blocco %1: %2. Senza il blocco, una seconda "
+                "copia del programma potrebbe annullare le modifiche di questa, perciò il programma termina. "
+                "Rimuovere %1 e avviare di nuovo il programma.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "Il margine dell'etichetta non lascia spazio per il suo testo.");
     set_ui_text(txt_the_number_is_too_big,

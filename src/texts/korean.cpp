@@ -68,8 +68,14 @@ void fill_ui_texts_korean()
     set_ui_text(txt_it_cannot_be_planned, "계획할 수 없습니다");
     set_ui_text(txt_it_holds_no, "%1이(가) 없습니다");
     set_ui_text(txt_it_holds_no_rows, "행이 없습니다");
+    set_ui_text(txt_it_is_a_device, "장치입니다");
     set_ui_text(txt_it_is_a_folder_not_a_file, "파일이 아니라 폴더입니다");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "비어 있지 않은 폴더입니다");
+    set_ui_text(txt_it_is_a_named_pipe, "명명된 파이프입니다");
+    set_ui_text(txt_it_is_a_socket, "소켓입니다");
+    set_ui_text(txt_it_is_a_symbolic_link, "심볼릭 링크입니다");
     set_ui_text(txt_it_is_not_a_regular_file, "일반 파일이 아닙니다");
+    set_ui_text(txt_it_keeps_being_replaced, "계속 바뀌고 있습니다");
     set_ui_text(txt_its_content_could_not_be_written, "내용을 쓸 수 없습니다");
     set_ui_text(txt_its_link_cannot_be_followed, "링크를 따라갈 수 없습니다");
     set_ui_text(txt_label, "라벨");
@@ -165,6 +171,10 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_line_is_longer_than, "줄이 %1자보다 깁니다");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: 목록이 %2행을 넘게 되어 파일이 담을 수 있는 양을 넘습니다. 아무것도 바꾸지 않았습니다.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "프로그램이 잠금 파일 %1을(를) 만들 수 없습니다: %2. 잠금이 없으면 프로그램의 두 번째 사본이 "
+                "이 사본의 변경 내용을 되돌릴 수 있으므로 프로그램을 종료합니다. %1을(를) 제거하고 "
+                "프로그램을 다시 시작하십시오.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "라벨의 여백 때문에 텍스트를 놓을 공간이 없습니다.");
     set_ui_text(txt_the_number_is_too_big, "소수점 구분 기호 뒤에 숫자가 너무 크거나 숫자가 너무 많습니다!");
     set_ui_text(txt_the_number_of_columns_must, "열 수는 %1에서 %2 사이여야 합니다.");

@@ -72,8 +72,14 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_it_cannot_be_planned, "to nevar plānot");
     set_ui_text(txt_it_holds_no, "tajā nav %1");
     set_ui_text(txt_it_holds_no_rows, "tajā nav rindu");
+    set_ui_text(txt_it_is_a_device, "tā ir ierīce");
     set_ui_text(txt_it_is_a_folder_not_a_file, "tā ir mape, nevis fails");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "tā ir mape, kas nav tukša");
+    set_ui_text(txt_it_is_a_named_pipe, "tas ir nosaukts kanāls");
+    set_ui_text(txt_it_is_a_socket, "tā ir ligzda");
+    set_ui_text(txt_it_is_a_symbolic_link, "tā ir simboliskā saite");
     set_ui_text(txt_it_is_not_a_regular_file, "tas nav parasts fails");
+    set_ui_text(txt_it_keeps_being_replaced, "tas tiek pastāvīgi aizstāts");
     set_ui_text(txt_its_content_could_not_be_written, "tā saturu nevarēja ierakstīt");
     set_ui_text(txt_its_link_cannot_be_followed, "tā saitei nevar sekot");
     set_ui_text(txt_label, "Etiķete");
@@ -170,6 +176,10 @@ void fill_ui_texts_latvian()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: sarakstā būtu vairāk nekā %2 rindu, vairāk, nekā tā fails var pieņemt; nekas netika mainīts.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Programma nevar izveidot savu bloķēšanas failu %1: %2. Bez bloķēšanas otra programmas "
+                "kopija varētu atsaukt šīs kopijas izmaiņas, tāpēc programma beidz darbu. Noņemiet %1 un "
+                "palaidiet programmu vēlreiz.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etiķetes piemale neatstāj vietu tās tekstam.");
     set_ui_text(txt_the_number_is_too_big,
                 "Skaitlis ir pārāk liels vai tam ir pārāk daudz ciparu aiz komata atdalītāja!");

@@ -70,8 +70,14 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_it_cannot_be_planned, "jos negalima suplanuoti");
     set_ui_text(txt_it_holds_no, "jame nėra %1");
     set_ui_text(txt_it_holds_no_rows, "jame nėra eilučių");
+    set_ui_text(txt_it_is_a_device, "tai įrenginys");
     set_ui_text(txt_it_is_a_folder_not_a_file, "tai aplankas, o ne failas");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "tai aplankas, kuris nėra tuščias");
+    set_ui_text(txt_it_is_a_named_pipe, "tai pavadintas kanalas");
+    set_ui_text(txt_it_is_a_socket, "tai lizdas");
+    set_ui_text(txt_it_is_a_symbolic_link, "tai simbolinė nuoroda");
     set_ui_text(txt_it_is_not_a_regular_file, "tai nėra įprastas failas");
+    set_ui_text(txt_it_keeps_being_replaced, "jis nuolat keičiamas");
     set_ui_text(txt_its_content_could_not_be_written, "nepavyko įrašyti jo turinio");
     set_ui_text(txt_its_link_cannot_be_followed, "negalima sekti jo nuorodos");
     set_ui_text(txt_label, "Etiketė");
@@ -169,6 +175,10 @@ void fill_ui_texts_lithuanian()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: sąraše būtų daugiau nei %2 eilučių, daugiau, nei gali priimti jo failas; niekas nepakeista.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Programa negali sukurti savo užrakto failo %1: %2. Be užrakto antroji programos kopija "
+                "galėtų atšaukti šios kopijos pakeitimus, todėl programa baigia darbą. Pašalinkite %1 ir "
+                "paleiskite programą iš naujo.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etiketės paraštė nepalieka vietos jos tekstui.");
     set_ui_text(txt_the_number_is_too_big,
                 "Skaičius yra per didelis arba jame yra per daug skaitmenų po kablelio!");

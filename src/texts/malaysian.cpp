@@ -69,8 +69,14 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_it_cannot_be_planned, "ia tidak dapat dirancang");
     set_ui_text(txt_it_holds_no, "ia tidak mengandungi %1");
     set_ui_text(txt_it_holds_no_rows, "ia tidak mengandungi baris");
+    set_ui_text(txt_it_is_a_device, "ia peranti");
     set_ui_text(txt_it_is_a_folder_not_a_file, "ia folder, bukan fail");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "ia folder yang tidak kosong");
+    set_ui_text(txt_it_is_a_named_pipe, "ia paip bernama");
+    set_ui_text(txt_it_is_a_socket, "ia soket");
+    set_ui_text(txt_it_is_a_symbolic_link, "ia pautan simbolik");
     set_ui_text(txt_it_is_not_a_regular_file, "ia bukan fail biasa");
+    set_ui_text(txt_it_keeps_being_replaced, "ia terus diganti");
     set_ui_text(txt_its_content_could_not_be_written, "kandungannya tidak dapat ditulis");
     set_ui_text(txt_its_link_cannot_be_followed, "pautannya tidak dapat diikuti");
     set_ui_text(txt_label, "Label");
@@ -170,6 +176,10 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: senarai akan memuatkan lebih daripada %2 baris, melebihi yang boleh diterima oleh "
                 "failnya; tiada apa-apa diubah.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Program tidak dapat membuat fail kuncinya %1: %2. Tanpa kunci, salinan kedua program boleh "
+                "membatalkan perubahan salinan ini, jadi program ditamatkan. Alih keluar %1 dan mulakan "
+                "program semula.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Margin label tidak meninggalkan ruang untuk teksnya.");
     set_ui_text(txt_the_number_is_too_big,
                 "Nombornya terlalu besar atau terlalu banyak digit setelah pemisah perpuluhan!");

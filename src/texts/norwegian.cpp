@@ -72,8 +72,14 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_it_cannot_be_planned, "den kan ikke planlegges");
     set_ui_text(txt_it_holds_no, "den inneholder ikke %1");
     set_ui_text(txt_it_holds_no_rows, "den inneholder ingen rader");
+    set_ui_text(txt_it_is_a_device, "det er en enhet");
     set_ui_text(txt_it_is_a_folder_not_a_file, "det er en mappe, ikke en fil");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "det er en mappe som ikke er tom");
+    set_ui_text(txt_it_is_a_named_pipe, "det er et navngitt rør");
+    set_ui_text(txt_it_is_a_socket, "det er en socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "det er en symbolsk lenke");
     set_ui_text(txt_it_is_not_a_regular_file, "det er ikke en vanlig fil");
+    set_ui_text(txt_it_keeps_being_replaced, "den blir stadig erstattet");
     set_ui_text(txt_its_content_could_not_be_written, "innholdet kunne ikke skrives");
     set_ui_text(txt_its_link_cannot_be_followed, "lenken kan ikke følges");
     set_ui_text(txt_label, "Etikett");
@@ -170,6 +176,10 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_line_is_longer_than, "linjen er lengre enn %1 tegn");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: listen ville hatt mer enn %2 rader, mer enn filen dens kan ta; ingenting ble endret.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Programmet kan ikke opprette låsefilen sin %1: %2. Uten låsen kan en annen kopi av programmet angre "
+        "endringene i denne, så programmet avsluttes. Fjern %1 og start programmet på nytt.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens marg gir ikke plass til teksten.");
     set_ui_text(txt_the_number_is_too_big,
                 "Tallet er for stort, eller det har for mange sifre etter desimal separator!");

@@ -69,8 +69,14 @@ void fill_ui_texts_polish()
     set_ui_text(txt_it_cannot_be_planned, "nie można go zaplanować");
     set_ui_text(txt_it_holds_no, "nie zawiera %1");
     set_ui_text(txt_it_holds_no_rows, "nie zawiera wierszy");
+    set_ui_text(txt_it_is_a_device, "to urządzenie");
     set_ui_text(txt_it_is_a_folder_not_a_file, "to folder, a nie plik");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "to folder, który nie jest pusty");
+    set_ui_text(txt_it_is_a_named_pipe, "to potok nazwany");
+    set_ui_text(txt_it_is_a_socket, "to gniazdo");
+    set_ui_text(txt_it_is_a_symbolic_link, "to dowiązanie symboliczne");
     set_ui_text(txt_it_is_not_a_regular_file, "to nie jest zwykły plik");
+    set_ui_text(txt_it_keeps_being_replaced, "jest ciągle zastępowany");
     set_ui_text(txt_its_content_could_not_be_written, "nie udało się zapisać jego zawartości");
     set_ui_text(txt_its_link_cannot_be_followed, "nie można podążyć za jego dowiązaniem");
     set_ui_text(txt_label, "Etykieta");
@@ -167,6 +173,10 @@ void fill_ui_texts_polish()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: lista miałaby ponad %2 wierszy, więcej, niż może przyjąć jej plik; nic nie zostało zmienione.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Program nie może utworzyć swojego pliku blokady %1: %2. Bez blokady druga kopia programu mogłaby "
+        "cofnąć zmiany tej kopii, dlatego program kończy działanie. Usuń %1 i uruchom program ponownie.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Margines etykiety nie zostawia miejsca na jej tekst.");
     set_ui_text(txt_the_number_is_too_big,
                 "Liczba jest za duża lub ma za dużo cyfr po separatorze dziesiętnym!");

@@ -71,8 +71,14 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_it_cannot_be_planned, "não pode ser planeado");
     set_ui_text(txt_it_holds_no, "não contém %1");
     set_ui_text(txt_it_holds_no_rows, "não contém linhas");
+    set_ui_text(txt_it_is_a_device, "é um dispositivo");
     set_ui_text(txt_it_is_a_folder_not_a_file, "é uma pasta, não um ficheiro");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "é uma pasta que não está vazia");
+    set_ui_text(txt_it_is_a_named_pipe, "é um pipe com nome");
+    set_ui_text(txt_it_is_a_socket, "é um socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "é uma ligação simbólica");
     set_ui_text(txt_it_is_not_a_regular_file, "não é um ficheiro normal");
+    set_ui_text(txt_it_keeps_being_replaced, "está sempre a ser substituído");
     set_ui_text(txt_its_content_could_not_be_written, "não foi possível escrever o seu conteúdo");
     set_ui_text(txt_its_link_cannot_be_followed, "a sua ligação não pode ser seguida");
     set_ui_text(txt_label, "Etiqueta");
@@ -171,6 +177,10 @@ void fill_ui_texts_portuguese()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: a lista teria mais de %2 linhas, mais do que o seu ficheiro pode receber; nada foi alterado.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "O programa não consegue criar o seu ficheiro de bloqueio %1: %2. Sem o bloqueio, uma "
+                "segunda cópia do programa poderia desfazer as alterações desta, por isso o programa "
+                "termina. Remova %1 e inicie o programa novamente.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "A margem da etiqueta não deixa espaço para o seu texto.");
     set_ui_text(txt_the_number_is_too_big,

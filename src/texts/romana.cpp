@@ -73,8 +73,14 @@ void fill_ui_texts_romana()
     set_ui_text(txt_it_cannot_be_planned, "nu poate fi planificată");
     set_ui_text(txt_it_holds_no, "nu conține %1");
     set_ui_text(txt_it_holds_no_rows, "nu conține rânduri");
+    set_ui_text(txt_it_is_a_device, "este un dispozitiv");
     set_ui_text(txt_it_is_a_folder_not_a_file, "este un dosar, nu un fișier");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "este un dosar care nu este gol");
+    set_ui_text(txt_it_is_a_named_pipe, "este o conductă numită");
+    set_ui_text(txt_it_is_a_socket, "este un socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "este o legătură simbolică");
     set_ui_text(txt_it_is_not_a_regular_file, "nu este un fișier obișnuit");
+    set_ui_text(txt_it_keeps_being_replaced, "este înlocuit mereu");
     set_ui_text(txt_its_content_could_not_be_written, "conținutul său nu a putut fi scris");
     set_ui_text(txt_its_link_cannot_be_followed, "legătura sa nu poate fi urmată");
     set_ui_text(txt_label, "Etichetă");
@@ -173,6 +179,10 @@ void fill_ui_texts_romana()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: lista ar avea peste %2 rânduri, mai mult decât poate primi fișierul ei; nu s-a schimbat nimic.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Programul nu își poate crea fișierul de blocare %1: %2. Fără blocare, o a doua copie a "
+                "programului ar putea anula modificările acesteia, așa că programul se închide. Eliminați %1 "
+                "și porniți din nou programul.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Marginea etichetei nu lasă loc pentru textul ei.");
     set_ui_text(txt_the_number_is_too_big,
                 "Numărul este prea mare sau are prea multe cifre după separatorul zecimal!");

@@ -69,8 +69,14 @@ void fill_ui_texts_russian()
     set_ui_text(txt_it_cannot_be_planned, "её невозможно раскроить");
     set_ui_text(txt_it_holds_no, "в нем нет %1");
     set_ui_text(txt_it_holds_no_rows, "в нем нет строк");
+    set_ui_text(txt_it_is_a_device, "это устройство");
     set_ui_text(txt_it_is_a_folder_not_a_file, "это папка, а не файл");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "это папка, которая не пуста");
+    set_ui_text(txt_it_is_a_named_pipe, "это именованный канал");
+    set_ui_text(txt_it_is_a_socket, "это сокет");
+    set_ui_text(txt_it_is_a_symbolic_link, "это символическая ссылка");
     set_ui_text(txt_it_is_not_a_regular_file, "это не обычный файл");
+    set_ui_text(txt_it_keeps_being_replaced, "его постоянно заменяют");
     set_ui_text(txt_its_content_could_not_be_written, "его содержимое не удалось записать");
     set_ui_text(txt_its_link_cannot_be_followed, "невозможно перейти по его ссылке");
     set_ui_text(txt_label, "Метка");
@@ -167,6 +173,10 @@ void fill_ui_texts_russian()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: в списке было бы более %2 строк, больше, чем может принять его файл; ничего не изменено.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Программа не может создать свой файл блокировки %1: %2. Без блокировки вторая копия "
+                "программы могла бы отменить изменения этой копии, поэтому программа завершается. Удалите %1 "
+                "и запустите программу снова.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Поле этикетки не оставляет места для ее текста.");
     set_ui_text(txt_the_number_is_too_big,
                 "Число слишком велико или имеет слишком много цифр после десятичного разделителя!");

@@ -68,8 +68,14 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_it_cannot_be_planned, "nemožno ho naplánovať");
     set_ui_text(txt_it_holds_no, "neobsahuje %1");
     set_ui_text(txt_it_holds_no_rows, "neobsahuje žiadne riadky");
+    set_ui_text(txt_it_is_a_device, "je to zariadenie");
     set_ui_text(txt_it_is_a_folder_not_a_file, "je to priečinok, nie súbor");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "je to priečinok, ktorý nie je prázdny");
+    set_ui_text(txt_it_is_a_named_pipe, "je to pomenovaná rúra");
+    set_ui_text(txt_it_is_a_socket, "je to soket");
+    set_ui_text(txt_it_is_a_symbolic_link, "je to symbolický odkaz");
     set_ui_text(txt_it_is_not_a_regular_file, "nie je to bežný súbor");
+    set_ui_text(txt_it_keeps_being_replaced, "neustále sa nahrádza");
     set_ui_text(txt_its_content_could_not_be_written, "jeho obsah nemožno zapísať");
     set_ui_text(txt_its_link_cannot_be_followed, "jeho odkaz nemožno sledovať");
     set_ui_text(txt_label, "Štítok");
@@ -168,6 +174,9 @@ void fill_ui_texts_slovak()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: zoznam by mal viac ako %2 riadkov, viac, než koľko prijme jeho súbor; nič sa nezmenilo.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Program nemôže vytvoriť svoj zámkový súbor %1: %2. Bez zámku by program spustený druhýkrát "
+                "mohol vrátiť zmeny tohto, preto sa program ukončí. Odstráňte %1 a spustite program znova.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Okraj štítka nenecháva miesto pre jeho text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Číslo je príliš veľké alebo má príliš veľa číslic za desatinnou čiarkou!");

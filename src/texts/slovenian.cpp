@@ -69,8 +69,14 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_it_cannot_be_planned, "ni ga mogoče načrtovati");
     set_ui_text(txt_it_holds_no, "ne vsebuje %1");
     set_ui_text(txt_it_holds_no_rows, "ne vsebuje vrstic");
+    set_ui_text(txt_it_is_a_device, "to je naprava");
     set_ui_text(txt_it_is_a_folder_not_a_file, "to je mapa, ne datoteka");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "to je mapa, ki ni prazna");
+    set_ui_text(txt_it_is_a_named_pipe, "to je poimenovana cev");
+    set_ui_text(txt_it_is_a_socket, "to je vtičnica");
+    set_ui_text(txt_it_is_a_symbolic_link, "to je simbolna povezava");
     set_ui_text(txt_it_is_not_a_regular_file, "to ni navadna datoteka");
+    set_ui_text(txt_it_keeps_being_replaced, "nenehno se zamenjuje");
     set_ui_text(txt_its_content_could_not_be_written, "njene vsebine ni bilo mogoče zapisati");
     set_ui_text(txt_its_link_cannot_be_followed, "njeni povezavi ni mogoče slediti");
     set_ui_text(txt_label, "Oznaka");
@@ -165,6 +171,10 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_line_is_longer_than, "vrstica je daljša od %1 znakov");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: seznam bi imel več kot %2 vrstic, več, kot jih lahko "
                                                    "sprejme njegova datoteka; nič ni bilo spremenjeno.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Program ne more ustvariti svoje datoteke zaklepa %1: %2. Brez zaklepa bi lahko druga kopija "
+                "programa razveljavila spremembe te kopije, zato se program konča. Odstranite %1 in znova "
+                "zaženite program.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Rob oznake ne pušča prostora za njeno besedilo.");
     set_ui_text(txt_the_number_is_too_big,
                 "Število je preveliko ali ima preveč števk za decimalnim ločilom!");

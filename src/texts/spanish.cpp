@@ -71,8 +71,14 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_it_cannot_be_planned, "no se puede planificar");
     set_ui_text(txt_it_holds_no, "no contiene %1");
     set_ui_text(txt_it_holds_no_rows, "no contiene filas");
+    set_ui_text(txt_it_is_a_device, "es un dispositivo");
     set_ui_text(txt_it_is_a_folder_not_a_file, "es una carpeta, no un archivo");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "es una carpeta que no está vacía");
+    set_ui_text(txt_it_is_a_named_pipe, "es una tubería con nombre");
+    set_ui_text(txt_it_is_a_socket, "es un socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "es un enlace simbólico");
     set_ui_text(txt_it_is_not_a_regular_file, "no es un archivo normal");
+    set_ui_text(txt_it_keeps_being_replaced, "se reemplaza una y otra vez");
     set_ui_text(txt_its_content_could_not_be_written, "no se pudo escribir su contenido");
     set_ui_text(txt_its_link_cannot_be_followed, "no se puede seguir su enlace");
     set_ui_text(txt_label, "Etiqueta");
@@ -170,6 +176,10 @@ void fill_ui_texts_spanish()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: la lista tendría más de %2 filas, más de las que admite su archivo; no se ha cambiado nada.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "El programa no puede crear su archivo de bloqueo %1: %2. Sin el bloqueo, una segunda copia "
+                "del programa podría deshacer los cambios de esta, así que el programa termina. Elimine %1 e "
+                "inicie el programa de nuevo.");
     set_ui_text(txt_the_margin_of_the_label_leaves,
                 "El margen de la etiqueta no deja espacio para su texto.");
     set_ui_text(txt_the_number_is_too_big,

@@ -69,8 +69,14 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_it_cannot_be_planned, "den kan inte planeras");
     set_ui_text(txt_it_holds_no, "den innehåller inget %1");
     set_ui_text(txt_it_holds_no_rows, "den innehåller inga rader");
+    set_ui_text(txt_it_is_a_device, "det är en enhet");
     set_ui_text(txt_it_is_a_folder_not_a_file, "det är en mapp, inte en fil");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "det är en mapp som inte är tom");
+    set_ui_text(txt_it_is_a_named_pipe, "det är ett namngivet rör");
+    set_ui_text(txt_it_is_a_socket, "det är en socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "det är en symbolisk länk");
     set_ui_text(txt_it_is_not_a_regular_file, "det är inte en vanlig fil");
+    set_ui_text(txt_it_keeps_being_replaced, "den ersätts hela tiden");
     set_ui_text(txt_its_content_could_not_be_written, "dess innehåll kunde inte skrivas");
     set_ui_text(txt_its_link_cannot_be_followed, "dess länk kan inte följas");
     set_ui_text(txt_label, "Etiketter");
@@ -168,6 +174,10 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_line_is_longer_than, "raden är längre än %1 tecken");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: listan skulle ha mer än %2 rader, mer än dess fil kan ta emot; ingenting ändrades.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Programmet kan inte skapa sin låsfil %1: %2. Utan låset kan en andra kopia av programmet ångra "
+        "ändringarna i den här, så programmet avslutas. Ta bort %1 och starta programmet igen.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etikettens marginal lämnar ingen plats för dess text.");
     set_ui_text(txt_the_number_is_too_big,
                 "Talet är för stort eller har för många siffror efter decimaltecknet!");

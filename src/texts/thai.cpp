@@ -69,8 +69,14 @@ void fill_ui_texts_thai()
     set_ui_text(txt_it_cannot_be_planned, "ไม่สามารถวางแผนได้");
     set_ui_text(txt_it_holds_no, "ไม่มี %1");
     set_ui_text(txt_it_holds_no_rows, "ไม่มีแถว");
+    set_ui_text(txt_it_is_a_device, "เป็นอุปกรณ์");
     set_ui_text(txt_it_is_a_folder_not_a_file, "เป็นโฟลเดอร์ไม่ใช่ไฟล์");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "เป็นโฟลเดอร์ที่ไม่ว่าง");
+    set_ui_text(txt_it_is_a_named_pipe, "เป็นไปป์ที่มีชื่อ");
+    set_ui_text(txt_it_is_a_socket, "เป็นซ็อกเก็ต");
+    set_ui_text(txt_it_is_a_symbolic_link, "เป็นลิงก์สัญลักษณ์");
     set_ui_text(txt_it_is_not_a_regular_file, "ไม่ใช่ไฟล์ปกติ");
+    set_ui_text(txt_it_keeps_being_replaced, "ถูกแทนที่อยู่เรื่อยๆ");
     set_ui_text(txt_its_content_could_not_be_written, "เขียนเนื้อหาไม่ได้");
     set_ui_text(txt_its_link_cannot_be_followed, "ไม่สามารถตามลิงก์ได้");
     set_ui_text(txt_label, "ฉลาก");
@@ -159,6 +165,9 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_line_is_longer_than, "บรรทัดยาวเกิน %1 ตัวอักษร");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "รายการ %1 จะมีมากกว่า %2 แถวซึ่งเกินกว่าที่ไฟล์ของรายการรับได้จึงไม่ได้เปลี่ยนแปลงสิ่งใด");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "โปรแกรมสร้างไฟล์ล็อก %1 ไม่ได้: %2 หากไม่มีล็อก สำเนาที่สองของโปรแกรมอาจยกเลิกการเปลี่ยนแปลงของสำเนานี้ได้ "
+                "โปรแกรมจึงปิดตัวลง ลบ %1 แล้วเริ่มโปรแกรมใหม่");
     set_ui_text(txt_the_margin_of_the_label_leaves, "ระยะขอบฉลากไม่เหลือที่สำหรับข้อความ");
     set_ui_text(txt_the_number_is_too_big, "ตัวเลขใหญ่เกินไปหรือมีหลักหลังจุดทศนิยมมากเกินไป!");
     set_ui_text(txt_the_number_of_columns_must, "จำนวนคอลัมน์ต้องอยู่ระหว่าง %1 ถึง %2");

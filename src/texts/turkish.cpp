@@ -69,8 +69,14 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_it_cannot_be_planned, "planlanamıyor");
     set_ui_text(txt_it_holds_no, "%1 içermiyor");
     set_ui_text(txt_it_holds_no_rows, "satır içermiyor");
+    set_ui_text(txt_it_is_a_device, "bu bir aygıt");
     set_ui_text(txt_it_is_a_folder_not_a_file, "bu bir klasör, dosya değil");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "bu boş olmayan bir klasör");
+    set_ui_text(txt_it_is_a_named_pipe, "bu adlandırılmış bir kanal");
+    set_ui_text(txt_it_is_a_socket, "bu bir soket");
+    set_ui_text(txt_it_is_a_symbolic_link, "bu bir sembolik bağlantı");
     set_ui_text(txt_it_is_not_a_regular_file, "bu normal bir dosya değil");
+    set_ui_text(txt_it_keeps_being_replaced, "sürekli değiştiriliyor");
     set_ui_text(txt_its_content_could_not_be_written, "içeriği yazılamadı");
     set_ui_text(txt_its_link_cannot_be_followed, "bağlantısı izlenemiyor");
     set_ui_text(txt_label, "Etiket");
@@ -166,6 +172,10 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_line_is_longer_than, "satır %1 karakterden uzun");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: liste %2 satırdan fazlasını içerirdi, bu dosyasının "
                                                    "alabileceğinden fazladır; hiçbir şey değiştirilmedi.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Program kilit dosyasını %1 oluşturamıyor: %2. Kilit olmadan programın ikinci bir kopyası bu "
+                "kopyanın değişikliklerini geri alabilir, bu yüzden program kapanıyor. %1 öğesini kaldırın "
+                "ve programı yeniden başlatın.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Etiketin kenar boşluğu metnine yer bırakmıyor.");
     set_ui_text(txt_the_number_is_too_big,
                 "Sayı çok büyük ya da ondalık ayırıcıdan sonra çok fazla basamağı var!");

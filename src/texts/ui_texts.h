@@ -72,8 +72,14 @@
     X(txt_it_cannot_be_planned, 352)                                                                         \
     X(txt_it_holds_no, 352)                                                                                  \
     X(txt_it_holds_no_rows, 352)                                                                             \
+    X(txt_it_is_a_device, 352)                                                                               \
     X(txt_it_is_a_folder_not_a_file, 352)                                                                    \
+    X(txt_it_is_a_folder_that_is_not_empty, 352)                                                             \
+    X(txt_it_is_a_named_pipe, 352)                                                                           \
+    X(txt_it_is_a_socket, 352)                                                                               \
+    X(txt_it_is_a_symbolic_link, 352)                                                                        \
     X(txt_it_is_not_a_regular_file, 352)                                                                     \
+    X(txt_it_keeps_being_replaced, 352)                                                                      \
     X(txt_its_content_could_not_be_written, 352)                                                             \
     X(txt_its_link_cannot_be_followed, 352)                                                                  \
     X(txt_label, 352)                                                                                        \
@@ -156,6 +162,7 @@
     X(txt_the_length_of_the_cut, 352)                                                                        \
     X(txt_the_line_is_longer_than, 352)                                                                      \
     X(txt_the_list_would_hold_more_rows, 352)                                                                \
+    X(txt_the_lock_file_cannot_be_made, 704)                                                                 \
     X(txt_the_margin_of_the_label_leaves, 352)                                                               \
     X(txt_the_number_is_too_big, 352)                                                                        \
     X(txt_the_number_of_columns_must, 352)                                                                   \

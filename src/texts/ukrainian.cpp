@@ -68,8 +68,14 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_it_cannot_be_planned, "її неможливо розкроїти");
     set_ui_text(txt_it_holds_no, "у ньому немає %1");
     set_ui_text(txt_it_holds_no_rows, "у ньому немає рядків");
+    set_ui_text(txt_it_is_a_device, "це пристрій");
     set_ui_text(txt_it_is_a_folder_not_a_file, "це тека, а не файл");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "це тека, яка не порожня");
+    set_ui_text(txt_it_is_a_named_pipe, "це іменований канал");
+    set_ui_text(txt_it_is_a_socket, "це сокет");
+    set_ui_text(txt_it_is_a_symbolic_link, "це символьне посилання");
     set_ui_text(txt_it_is_not_a_regular_file, "це не звичайний файл");
+    set_ui_text(txt_it_keeps_being_replaced, "його постійно замінюють");
     set_ui_text(txt_its_content_could_not_be_written, "його вміст не вдалося записати");
     set_ui_text(txt_its_link_cannot_be_followed, "неможливо перейти за його посиланням");
     set_ui_text(txt_label, "Мітка");
@@ -166,6 +172,10 @@ void fill_ui_texts_ukrainian()
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: у списку було б понад %2 рядків, більше, ніж може прийняти його файл; нічого не змінено.");
+    set_ui_text(
+        txt_the_lock_file_cannot_be_made,
+        "Програма не може створити свій файл блокування %1: %2. Без блокування друга копія програми могла б "
+        "скасувати зміни цієї копії, тому програма завершує роботу. Видаліть %1 і запустіть програму знову.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Поле етикетки не залишає місця для її тексту.");
     set_ui_text(txt_the_number_is_too_big,
                 "Число є занадто великим або містить надто багато цифр після десяткового розділювача!");

@@ -69,8 +69,14 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_it_cannot_be_planned, "không thể lập kế hoạch cho nó");
     set_ui_text(txt_it_holds_no, "không chứa %1");
     set_ui_text(txt_it_holds_no_rows, "không có dòng nào");
+    set_ui_text(txt_it_is_a_device, "đây là thiết bị");
     set_ui_text(txt_it_is_a_folder_not_a_file, "đây là thư mục, không phải tệp");
+    set_ui_text(txt_it_is_a_folder_that_is_not_empty, "đây là thư mục không trống");
+    set_ui_text(txt_it_is_a_named_pipe, "đây là đường ống có tên");
+    set_ui_text(txt_it_is_a_socket, "đây là socket");
+    set_ui_text(txt_it_is_a_symbolic_link, "đây là liên kết tượng trưng");
     set_ui_text(txt_it_is_not_a_regular_file, "đây không phải là tệp thông thường");
+    set_ui_text(txt_it_keeps_being_replaced, "nó liên tục bị thay thế");
     set_ui_text(txt_its_content_could_not_be_written, "không thể ghi nội dung của nó");
     set_ui_text(txt_its_link_cannot_be_followed, "không thể theo liên kết của nó");
     set_ui_text(txt_label, "Nhãn");
@@ -166,6 +172,10 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_line_is_longer_than, "dòng dài hơn %1 chữ");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: danh sách sẽ có hơn %2 dòng, vượt quá số lượng tệp "
                                                    "của nó có thể nhận; không có gì được thay đổi.");
+    set_ui_text(txt_the_lock_file_cannot_be_made,
+                "Chương trình không thể tạo tệp khóa %1: %2. Nếu không có khóa, một bản sao thứ hai của "
+                "chương trình có thể hoàn tác các thay đổi của bản này, vì vậy chương trình kết thúc. Hãy "
+                "xóa %1 và khởi động lại chương trình.");
     set_ui_text(txt_the_margin_of_the_label_leaves, "Lề của nhãn không để lại chỗ cho chữ của nó.");
     set_ui_text(txt_the_number_is_too_big, "Số quá lớn hoặc có quá nhiều chữ số sau dấu thập phân!");
     set_ui_text(txt_the_number_of_columns_must, "Số cột phải từ %1 đến %2.");

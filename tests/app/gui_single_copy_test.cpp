@@ -8,11 +8,13 @@
 #include "gui_program.h"
 #include "socket_listener.h"
 #include "temporary_folder.h"
+#include "window_manager.h"
 
 #include "app/instance_lock.h"
 #include "mainwindow/main_quil_window.h"
 #include "shell/program_globals.h"
 #include "shell/program_start.h"
+#include "shell/show_requests.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -27,6 +29,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,6 +223,29 @@ class t_display
         XSync(display, False);
     }
 
+    // Minimised as the window manager's button does it: the request goes
+    // to the window manager, which unmaps the window and marks it iconic.
+    void minimise(Window window)
+    {
+        XIconifyWindow(display, window, DefaultScreen(display));
+        XSync(display, False);
+    }
+
+    // Shown as the user sees it: mapped, and neither iconic (WM_STATE) nor
+    // hidden (_NET_WM_STATE) by the window manager's account.
+    bool shown(Window window)
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
+               wm_state(window) != IconicState && !has_net_state(window, "_NET_WM_STATE_HIDDEN");
+    }
+
+    // Iconic by the window manager's account, as a minimised window is.
+    bool iconic(Window window)
+    {
+        return wm_state(window) == IconicState && has_net_state(window, "_NET_WM_STATE_HIDDEN");
+    }
+
     bool ok() const { return display != nullptr; }
 
   private:
@@ -240,6 +267,41 @@ class t_display
             collect(children[i], pid, found);
         if (children)
             XFree(children);
+    }
+
+    long wm_state(Window window)
+    {
+        const Atom name = XInternAtom(display, "WM_STATE", False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        long state = WithdrawnState;
+        if (XGetWindowProperty(display, window, name, 0, 2, False, name, &type, &format, &count, &left,
+                               &data) == Success &&
+            count >= 1 && format == 32)
+            state = *reinterpret_cast<long*>(data);
+        if (data)
+            XFree(data);
+        return state;
+    }
+
+    bool has_net_state(Window window, const char* state)
+    {
+        const Atom wanted = XInternAtom(display, state, False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        bool found = false;
+        if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False,
+                               XA_ATOM, &type, &format, &count, &left, &data) == Success &&
+            format == 32)
+            for (unsigned long i = 0; i < count; ++i)
+                found = found || reinterpret_cast<Atom*>(data)[i] == wanted;
+        if (data)
+            XFree(data);
+        return found;
     }
 
     long pid_of(Window window)
@@ -277,35 +339,43 @@ wxFrame* show_cover()
     return cover;
 }
 
-// The second start: its message box shows, is closed, and the start ends by
-// itself. The screen with the message is kept for people to look at.
-void second_real_start_ends_after_its_message(t_display& display, const std::string& screenshot)
+// A start that is refused: its message box, titled `title`, shows, is
+// closed, and the start ends by itself. The screen with the message is kept
+// for people to look at.
+void real_start_ends_after_its_message(t_display& display, const std::string& title,
+                                       const std::string& screenshot)
 {
-    const pid_t second = start_real_program();
-    ASSERT_GT(second, 0);
+    const pid_t start = start_real_program();
+    ASSERT_GT(start, 0);
     int status = 0;
     std::vector<Window> shown;
     const bool message_shown = wait_until(
         [&]
         {
-            shown = display.shown_windows_of(second);
-            return !shown.empty() || ended(second, status);
+            shown = display.shown_windows_of(start);
+            return !shown.empty() || ended(start, status);
         });
-    EXPECT_TRUE(message_shown && !shown.empty()) << "the second start showed no message";
+    EXPECT_TRUE(message_shown && !shown.empty()) << "the start showed no message";
     if (!shown.empty())
     {
-        EXPECT_EQ(shown.size(), 1u) << "the second start shows its message and nothing else";
-        EXPECT_EQ(display.title_of(shown[0]), "Info");
+        EXPECT_EQ(shown.size(), 1u) << "the start shows its message and nothing else";
+        EXPECT_EQ(display.title_of(shown[0]), title);
         wait_until([] { return false; }, 1);
         capture_screen(wxRect(0, 0, 1600, 1200), screenshot);
         display.close(shown[0]);
-        EXPECT_TRUE(wait_until([&] { return ended(second, status); })) << "the second start did not end";
+        EXPECT_TRUE(wait_until([&] { return ended(start, status); })) << "the start did not end";
     }
-    if (waitpid(second, &status, WNOHANG) == 0)
+    if (waitpid(start, &status, WNOHANG) == 0)
     {
-        kill(second, SIGKILL);
-        waitpid(second, &status, 0);
+        kill(start, SIGKILL);
+        waitpid(start, &status, 0);
     }
+}
+
+// The second start: it says that the program runs already and ends.
+void second_real_start_ends_after_its_message(t_display& display, const std::string& screenshot)
+{
+    real_start_ends_after_its_message(display, "Info", screenshot);
 }
 } // namespace
 
@@ -338,74 +408,206 @@ TEST(gui_single_copy_test,
     stop_test_program();
 }
 
+// The user is told in the language the settings name what stands at the
+// lock's path, and the start ends having written nothing.
+TEST(gui_single_copy_test, a_start_on_a_folder_whose_lock_path_cannot_be_the_lock_file_names_it_and_ends)
+{
+    make_test_home();
+    write_settled_folder("German");
+    const std::string lock = t_instance_lock::lock_path(quillon_folder());
+    write_text_file(lock + "/kept", "kept");
+    const auto files = files_of(quillon_folder());
+
+    prompted.messages.clear();
+    EXPECT_FALSE(start_program({}));
+    EXPECT_EQ(main_window, nullptr);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(
+        prompted.messages[0].text,
+        "Das Programm kann seine Sperrdatei \"" + lock +
+            "\" nicht anlegen: es ist ein Ordner, der nicht leer ist. Ohne die Sperre könnte eine zweite "
+            "Kopie des Programms die Änderungen dieser Kopie rückgängig machen, daher wird das Programm "
+            "beendet. Entfernen Sie \"" +
+            lock + "\" und starten Sie das Programm erneut.");
+    EXPECT_EQ(prompted.messages[0].kind, t_message_kind::error);
+    EXPECT_EQ(files_of(quillon_folder()), files) << "the refused start wrote nothing";
+    EXPECT_EQ(read_text_file(lock + "/kept"), "kept");
+}
+
+// The running copy listens on a socket path as long as the address holds
+// with its ending zero (107 bytes), where a later start reaches it, and on
+// no longer path: not on the first 107 bytes of one, which name another
+// socket, nor on an address of the toolkit's choosing.
+TEST(gui_single_copy_test,
+     the_running_copy_listens_on_a_socket_path_as_long_as_the_address_holds_and_no_longer)
+{
+    const std::size_t address_bytes = sizeof(sockaddr_un::sun_path);
+    ASSERT_EQ(address_bytes, 108u);
+    for (const std::size_t bytes : {address_bytes - 1, address_bytes})
+    {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        const bool fits = bytes < address_bytes;
+        t_temporary_folder folder;
+        const std::string path = socket_path_of_length(folder.path, bytes);
+        {
+            const t_show_request_listener listener(path);
+            EXPECT_EQ(listener.listening(), fits);
+            std::vector<std::string> made;
+            for (const auto& entry : fs::directory_iterator(folder.path))
+                made.push_back(entry.path().string());
+            EXPECT_EQ(made, fits ? std::vector<std::string>{path} : std::vector<std::string>{});
+            EXPECT_EQ(ask_running_copy_to_show(path), fits);
+        }
+        EXPECT_TRUE(fs::is_empty(folder.path)) << "the listener took its socket away";
+    }
+}
+
 // The running copy is this test's program, with a stock quantity changed;
-// the second start is the program itself.
+// the second start is the program itself. The running copy's window comes
+// to the front from behind another window, and is shown again when it was
+// minimised through the window manager.
 TEST(gui_single_copy_test, a_second_real_start_ends_after_its_message_and_the_running_copys_edit_is_kept)
 {
+    struct t_case
+    {
+        const char* window;
+        bool minimised;
+    };
+    const t_case cases[] = {{"behind another window", false}, {"minimised", true}};
     t_display display;
     ASSERT_TRUE(display.ok());
-    make_test_home();
-    write_settled_folder("English");
-    start_test_program();
-    ASSERT_NE(main_window, nullptr);
-    main_window->stock_grid->SetCellValue(0, interface_config.stock_columns[0].Quantity, "11");
-    wxFrame* cover = show_cover();
-    ASSERT_GT(display.stacking_place(x_window_of(cover)), display.stacking_place(x_window_of(main_window)));
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(std::string("the running copy's window ") + c.window);
+        std::optional<t_window_manager> window_manager;
+        if (c.minimised)
+        {
+            window_manager.emplace();
+            ASSERT_TRUE(window_manager->running()) << window_manager->problem;
+        }
+        make_test_home();
+        write_settled_folder("English");
+        start_test_program();
+        ASSERT_NE(main_window, nullptr);
+        const Window frame = x_window_of(main_window);
+        EXPECT_TRUE(wait_until([&] { return display.shown(frame); }));
+        main_window->stock_grid->SetCellValue(0, interface_config.stock_columns[0].Quantity, "11");
+        wxFrame* cover = show_cover();
+        ASSERT_GT(display.stacking_place(x_window_of(cover)), display.stacking_place(frame));
+        if (c.minimised)
+        {
+            display.minimise(frame);
+            ASSERT_TRUE(wait_until([&] { return display.iconic(frame) && main_window->IsIconized(); }))
+                << "the window manager minimised the window";
+        }
 
-    second_real_start_ends_after_its_message(display, "second_start_beside_the_test_program");
-    wait_until(
-        [&] {
-            return display.stacking_place(x_window_of(main_window)) >
-                   display.stacking_place(x_window_of(cover));
-        },
-        5);
-    EXPECT_GT(display.stacking_place(x_window_of(main_window)), display.stacking_place(x_window_of(cover)))
-        << "the running copy's window came to the front";
-    cover->Destroy();
-    stop_test_program();
-    EXPECT_EQ(stock_quantities(), (std::vector<int>{11, 7}));
+        second_real_start_ends_after_its_message(
+            display, std::string("second_start_beside_the_test_program") + (c.minimised ? "_minimised" : ""));
+        wait_until(
+            [&]
+            {
+                return display.shown(frame) &&
+                       display.stacking_place(frame) > display.stacking_place(x_window_of(cover));
+            },
+            5);
+        EXPECT_TRUE(display.shown(frame)) << "the running copy's window is shown";
+        EXPECT_FALSE(main_window->IsIconized());
+        EXPECT_GT(display.stacking_place(frame), display.stacking_place(x_window_of(cover)))
+            << "the running copy's window came to the front";
+        cover->Destroy();
+        stop_test_program();
+        EXPECT_EQ(stock_quantities(), (std::vector<int>{11, 7}));
+    }
 }
 
 // Two starts of the program on one home, as a double click too many makes
-// them: the second ends, the first goes on and closes as usual.
+// them: the second ends, the first goes on and closes as usual. What a user,
+// a sync tool or a restore left at the lock's path gives way to the lock
+// file, and the second start is refused all the same.
 TEST(gui_single_copy_test, two_real_starts_on_one_home_leave_one_copy_running)
+{
+    struct t_case
+    {
+        const char* standing;
+        std::function<void(const std::string& lock)> make;
+    };
+    const t_case cases[] = {
+        {"nothing", [](const std::string&) {}},
+        {"an empty folder", [](const std::string& lock) { fs::create_directory(lock); }},
+        {"a link to nothing", [](const std::string& lock) { fs::create_symlink(lock + ".elsewhere", lock); }},
+    };
+    t_display display;
+    ASSERT_TRUE(display.ok());
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.standing) + " at the lock's path");
+        make_test_home();
+        write_settled_folder("English");
+        const std::string lock = t_instance_lock::lock_path(quillon_folder());
+        c.make(lock);
+        const pid_t first = start_real_program();
+        ASSERT_GT(first, 0);
+        int status = 0;
+        std::vector<Window> frame;
+        const bool listening = wait_until(
+            [&]
+            {
+                frame = display.shown_windows_of(first);
+                return (!frame.empty() && fs::exists(t_instance_lock::socket_path(quillon_folder()))) ||
+                       ended(first, status);
+            });
+        if (!listening || frame.size() != 1u)
+        {
+            ADD_FAILURE() << "the first start does not run with its main window, listening for later starts";
+            kill(first, SIGKILL);
+            waitpid(first, &status, 0);
+            continue;
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << "the lock file stands at its path";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(lock + ".elsewhere"))) << "no link was followed";
+        wxFrame* cover = show_cover();
+        const auto files = files_of(quillon_folder());
+
+        second_real_start_ends_after_its_message(display, "second_start_beside_the_program");
+        EXPECT_EQ(files_of(quillon_folder()), files) << "the second start wrote nothing";
+        EXPECT_FALSE(ended(first, status)) << "the first copy runs on";
+        wait_until(
+            [&] { return display.stacking_place(frame[0]) > display.stacking_place(x_window_of(cover)); }, 5);
+        EXPECT_GT(display.stacking_place(frame[0]), display.stacking_place(x_window_of(cover)))
+            << "the running copy's window came to the front";
+        cover->Destroy();
+
+        display.close(frame[0]);
+        const bool closed = wait_until([&] { return ended(first, status); });
+        EXPECT_TRUE(closed) << "the first copy did not close";
+        if (!closed)
+        {
+            kill(first, SIGKILL);
+            waitpid(first, &status, 0);
+        }
+        EXPECT_EQ(stock_quantities(), (std::vector<int>{5, 7}));
+        EXPECT_EQ(count_files_starting_with(quillon_folder() + "/backup", "stock_"), 1) << "a normal close";
+    }
+}
+
+// What cannot give way to the lock file (here a folder with a file in it)
+// is named, and every start ends without a window, having written nothing:
+// two starts never run as two copies without a word.
+TEST(gui_single_copy_test, real_starts_with_a_folder_that_is_not_empty_at_the_lock_path_name_it_and_end)
 {
     t_display display;
     ASSERT_TRUE(display.ok());
     make_test_home();
     write_settled_folder("English");
-    const pid_t first = start_real_program();
-    ASSERT_GT(first, 0);
-    int status = 0;
-    std::vector<Window> frame;
-    ASSERT_TRUE(wait_until(
-        [&]
-        {
-            frame = display.shown_windows_of(first);
-            return (!frame.empty() && fs::exists(t_instance_lock::socket_path(quillon_folder()))) ||
-                   ended(first, status);
-        }));
-    ASSERT_EQ(frame.size(), 1u) << "the first start runs with its main window";
-    wxFrame* cover = show_cover();
+    const std::string lock = t_instance_lock::lock_path(quillon_folder());
+    write_text_file(lock + "/kept", "kept");
     const auto files = files_of(quillon_folder());
-
-    second_real_start_ends_after_its_message(display, "second_start_beside_the_program");
-    EXPECT_EQ(files_of(quillon_folder()), files) << "the second start wrote nothing";
-    EXPECT_FALSE(ended(first, status)) << "the first copy runs on";
-    wait_until([&] { return display.stacking_place(frame[0]) > display.stacking_place(x_window_of(cover)); },
-               5);
-    EXPECT_GT(display.stacking_place(frame[0]), display.stacking_place(x_window_of(cover)))
-        << "the running copy's window came to the front";
-    cover->Destroy();
-
-    display.close(frame[0]);
-    const bool closed = wait_until([&] { return ended(first, status); });
-    EXPECT_TRUE(closed) << "the first copy did not close";
-    if (!closed)
+    for (const char* start : {"first", "second"})
     {
-        kill(first, SIGKILL);
-        waitpid(first, &status, 0);
+        SCOPED_TRACE(std::string("the ") + start + " start");
+        real_start_ends_after_its_message(display, "Error",
+                                          std::string(start) + "_start_beside_a_folder_at_the_lock_path");
     }
-    EXPECT_EQ(stock_quantities(), (std::vector<int>{5, 7}));
-    EXPECT_EQ(count_files_starting_with(quillon_folder() + "/backup", "stock_"), 1) << "a normal close";
+    EXPECT_EQ(files_of(quillon_folder()), files) << "the starts wrote nothing";
+    EXPECT_EQ(read_text_file(lock + "/kept"), "kept");
 }

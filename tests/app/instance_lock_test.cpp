@@ -12,15 +12,140 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
+
+// The states and obstacles by name in the failures.
+static void PrintTo(t_instance_lock::t_state state, std::ostream* out)
+{
+    const char* const names[] = {"held", "held_elsewhere", "unavailable", "blocked"};
+    *out << names[static_cast<int>(state)];
+}
+
+static void PrintTo(t_instance_lock::t_obstacle obstacle, std::ostream* out)
+{
+    const char* const names[] = {"none", "folder", "link", "socket", "pipe", "device", "other", "changing"};
+    *out << names[static_cast<int>(obstacle)];
+}
 
 namespace
 {
+namespace fs = std::filesystem;
 using state = t_instance_lock::t_state;
+using obstacle = t_instance_lock::t_obstacle;
+
+std::string octal(mode_t mode)
+{
+    std::ostringstream text;
+    text << std::oct << mode;
+    return text.str();
+}
+
+// Every entry under `folder` as it stands, links not followed: its kind and,
+// for a file its mode and bytes, for a link what it names.
+std::map<std::string, std::string> entries_of(const std::string& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+    {
+        struct stat status;
+        const std::string path = entry.path().string();
+        if (lstat(path.c_str(), &status) != 0)
+            continue;
+        std::string& seen = entries[fs::relative(entry.path(), folder).string()];
+        if (S_ISREG(status.st_mode))
+            seen = "file " + octal(status.st_mode & 07777) + " " + read_text_file(path);
+        else if (S_ISLNK(status.st_mode))
+            seen = "link to " + fs::read_symlink(entry.path()).string();
+        else if (S_ISDIR(status.st_mode))
+            seen = "folder";
+        else
+            seen = "kind " + std::to_string(status.st_mode & S_IFMT);
+    }
+    return entries;
+}
+
+mode_t umask_now()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+bool make_socket_file(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    const int made = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = bind(made, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    close(made);
+    return bound;
+}
+
+// What two starts on the folder find: the first holds its lock while the
+// second tries.
+struct t_two_starts
+{
+    state first = state::unavailable;
+    obstacle first_obstacle = obstacle::none;
+    // The path names a regular file while the first start holds its lock.
+    bool lock_file_while_held = false;
+    // The starts ran as a user whom the file permissions bind.
+    bool bound_by_permissions = false;
+    state second = state::unavailable;
+    obstacle second_obstacle = obstacle::none;
+};
+
+// The starts run as a user whom the file permissions bind: a test run as
+// root does them in a child process that has become nobody, the owner of the
+// user folder, where the system lets root become nobody.
+t_two_starts two_starts_on(const std::string& folder)
+{
+    int result[2];
+    if (pipe(result) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(result[0]);
+        t_two_starts starts;
+        starts.bound_by_permissions = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+        const t_instance_lock first(folder);
+        starts.first = first.state();
+        starts.first_obstacle = first.obstacle();
+        struct stat status;
+        starts.lock_file_while_held =
+            lstat(t_instance_lock::lock_path(folder).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        const t_instance_lock second(folder);
+        starts.second = second.state();
+        starts.second_obstacle = second.obstacle();
+        _exit(write(result[1], &starts, sizeof(starts)) == sizeof(starts) ? 0 : 1);
+    }
+    close(result[1]);
+    t_two_starts starts;
+    const bool read_whole = child > 0 && read(result[0], &starts, sizeof(starts)) == sizeof(starts);
+    close(result[0]);
+    int status = 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    EXPECT_TRUE(read_whole && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the starts did not run";
+    return starts;
+}
 } // namespace
 
 TEST(instance_lock, one_lock_holds_a_folder_at_a_time_and_lets_go_when_destroyed)
@@ -70,6 +195,189 @@ TEST(instance_lock, a_copy_killed_holding_the_folder_does_not_block_the_next_sta
     EXPECT_EQ(t_instance_lock(folder.path).state(), state::held);
 }
 
+// What a user, a sync tool or a restore may leave at the lock's path. An
+// empty folder or a link gives way to the lock file, and a second start is
+// then refused as beside any running copy; what cannot give way is named,
+// for both starts. Nothing else is touched: not what a link names, nor what
+// a folder holds. A read-only folder takes no lock, as before.
+TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_is_named)
+{
+    struct t_case
+    {
+        const char* standing;
+        // Makes it at `lock`; `outside` is a folder beside the user folder
+        // for what links name. False when this system cannot make it.
+        std::function<bool(const std::string& lock, const std::string& outside)> make;
+        state expected;
+        obstacle named = obstacle::none;
+        bool read_only_folder = false;
+    };
+    const t_case cases[] = {
+        {"an empty folder",
+         [](const std::string& lock, const std::string&) { return mkdir(lock.c_str(), 0700) == 0; },
+         state::held},
+        {"a link to a file",
+         [](const std::string& lock, const std::string& outside)
+         {
+             write_text_file(outside + "/target", "not the program's");
+             return symlink((outside + "/target").c_str(), lock.c_str()) == 0;
+         },
+         state::held},
+        {"a link to nothing",
+         [](const std::string& lock, const std::string& outside)
+         { return symlink((outside + "/missing").c_str(), lock.c_str()) == 0; },
+         state::held},
+        {"a link to a folder",
+         [](const std::string& lock, const std::string& outside)
+         {
+             write_text_file(outside + "/folder/kept", "kept");
+             return symlink((outside + "/folder").c_str(), lock.c_str()) == 0;
+         },
+         state::held},
+        {"a lock file without write permission",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0444) == 0;
+         },
+         state::held},
+        {"a folder that is not empty",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock + "/kept", "kept");
+             return true;
+         },
+         state::blocked, obstacle::folder},
+        {"a socket", [](const std::string& lock, const std::string&) { return make_socket_file(lock); },
+         state::blocked, obstacle::socket},
+        {"a named pipe",
+         [](const std::string& lock, const std::string&) { return mkfifo(lock.c_str(), 0600) == 0; },
+         state::blocked, obstacle::pipe},
+        {"a device",
+         [](const std::string& lock, const std::string&)
+         { return mknod(lock.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         state::blocked, obstacle::device},
+        {"nothing in a read-only folder", [](const std::string&, const std::string&) { return true; },
+         state::unavailable, obstacle::none, true},
+        {"an empty folder in a read-only folder",
+         [](const std::string& lock, const std::string&) { return mkdir(lock.c_str(), 0700) == 0; },
+         state::unavailable, obstacle::none, true},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.standing);
+        t_temporary_folder root;
+        const std::string folder = root / "user";
+        const std::string outside = root / "outside";
+        fs::create_directories(folder);
+        fs::create_directories(outside);
+        const std::string lock = t_instance_lock::lock_path(folder);
+        if (!c.make(lock, outside))
+        {
+            EXPECT_EQ(c.named, obstacle::device) << "only a device may be beyond this system";
+            continue;
+        }
+        if (geteuid() == 0)
+        {
+            ASSERT_EQ(chmod(root.path.c_str(), 0755), 0);
+            ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        }
+        if (c.read_only_folder)
+        {
+            ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+        }
+        std::map<std::string, std::string> expected_entries = entries_of(root.path);
+        if (c.expected == state::held)
+        {
+            std::string& at_lock = expected_entries["user/instance.lock"];
+            if (at_lock.rfind("file ", 0) != 0)
+                at_lock = "file " + octal(0600 & ~umask_now()) + " ";
+        }
+
+        const t_two_starts starts = two_starts_on(folder);
+        // Root, where it cannot become another user, writes into a read-only
+        // folder all the same.
+        if (c.read_only_folder && !starts.bound_by_permissions)
+            continue;
+        EXPECT_EQ(starts.first, c.expected);
+        EXPECT_EQ(starts.first_obstacle, c.named);
+        if (c.expected == state::held)
+        {
+            EXPECT_TRUE(starts.lock_file_while_held);
+            EXPECT_EQ(starts.second, state::held_elsewhere);
+        }
+        else
+        {
+            EXPECT_EQ(starts.second, c.expected);
+            EXPECT_EQ(starts.second_obstacle, c.named);
+        }
+        chmod(folder.c_str(), 0700);
+        EXPECT_EQ(entries_of(root.path), expected_entries);
+    }
+}
+
+// Starts that all find a link at the lock's path and race to replace it:
+// however their steps interleave, one of them holds the folder and every
+// other is refused, none holding a lock file of its own that another start
+// removed from the path.
+TEST(instance_lock, starts_racing_to_replace_a_link_leave_one_of_them_holding_the_folder)
+{
+    constexpr int starts = 6;
+    for (int round = 0; round < 40; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        t_temporary_folder folder;
+        ASSERT_EQ(
+            symlink((folder.path + "/elsewhere").c_str(), t_instance_lock::lock_path(folder.path).c_str()),
+            0);
+        // The starts wait for `go` to close, report their state on `states`
+        // and keep their locks until `done` closes.
+        int go[2], states[2], done[2];
+        ASSERT_EQ(pipe(go), 0);
+        ASSERT_EQ(pipe(states), 0);
+        ASSERT_EQ(pipe(done), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < starts; ++i)
+        {
+            const pid_t child = fork();
+            if (child == 0)
+            {
+                close(go[1]);
+                close(states[0]);
+                close(done[1]);
+                char ignored;
+                if (read(go[0], &ignored, 1) != 0)
+                    _exit(1);
+                const t_instance_lock lock(folder.path);
+                const char held = static_cast<char>('0' + static_cast<int>(lock.state()));
+                if (write(states[1], &held, 1) != 1)
+                    _exit(1);
+                while (read(done[0], &ignored, 1) > 0)
+                {
+                }
+                _exit(0);
+            }
+            ASSERT_GT(child, 0);
+            children.push_back(child);
+        }
+        close(go[0]);
+        close(states[1]);
+        close(done[0]);
+        close(go[1]);
+        std::string reported;
+        char state_of_one;
+        while (reported.size() < static_cast<std::size_t>(starts) && read(states[0], &state_of_one, 1) == 1)
+            reported += state_of_one;
+        close(done[1]);
+        close(states[0]);
+        for (const pid_t child : children)
+            waitpid(child, nullptr, 0);
+        std::sort(reported.begin(), reported.end());
+        EXPECT_EQ(reported, "0" + std::string(starts - 1, '1'))
+            << "one held (0), the others held elsewhere (1)";
+    }
+}
+
 TEST(instance_lock, a_request_to_show_reaches_a_listening_copy_and_only_that)
 {
     t_temporary_folder folder;
@@ -83,6 +391,37 @@ TEST(instance_lock, a_request_to_show_reaches_a_listening_copy_and_only_that)
     EXPECT_FALSE(ask_running_copy_to_show(path)) << "a socket nobody listens on";
     EXPECT_FALSE(ask_running_copy_to_show(folder.path + "/" + std::string(120, 'x')))
         << "a path too long for a socket";
+}
+
+// A socket's address holds a path of 107 bytes with its ending zero; one of
+// 108 does not, and is refused rather than cut to the 107 bytes that name
+// another socket, or sent without its zero (which Linux would take).
+TEST(instance_lock, a_request_to_show_takes_a_socket_path_as_long_as_the_address_holds_and_no_longer)
+{
+    const std::size_t address_bytes = sizeof(sockaddr_un::sun_path);
+    ASSERT_EQ(address_bytes, 108u);
+    struct t_case
+    {
+        std::size_t bytes;
+        bool reaches;
+    };
+    for (const t_case& c : {t_case{address_bytes - 1, true}, t_case{address_bytes, false}})
+    {
+        SCOPED_TRACE(std::to_string(c.bytes) + " bytes");
+        t_temporary_folder folder;
+        const std::string path = socket_path_of_length(folder.path, c.bytes);
+        const t_socket_listener listener(path);
+        // The first 107 bytes of a longer path name a socket of their own.
+        std::optional<t_socket_listener> cut_off;
+        if (path.size() >= address_bytes)
+            cut_off.emplace(path.substr(0, address_bytes - 1));
+        EXPECT_EQ(ask_running_copy_to_show(path), c.reaches);
+        EXPECT_EQ(listener.requests(), c.reaches ? 1 : 0);
+        if (cut_off)
+        {
+            EXPECT_EQ(cut_off->requests(), 0) << "a request to a path cut short";
+        }
+    }
 }
 
 // A refused start reads the language and leaves every settings file as it

@@ -687,21 +687,41 @@ TEST(sheet_bridge, inserting_pieces_keeps_the_demand_list_right)
 // insertion whose part would be the demand's 100 001st row, or that would
 // give the plan more pieces, cuts or offcuts than a project file takes, is
 // refused and changes nothing; one whose part joins a listed row is taken at
-// the bound.
+// the bound. An insertion adds a piece and at most two cuts and two offcuts:
+// each of the plan's bounds shows as the last count taken and the first
+// refused.
 TEST(sheet_bridge, insertions_keep_to_what_the_parts_and_project_files_take)
 {
+    using t_count = int (t_result_sheet::*)() const;
+    const t_count counts[] = {&t_result_sheet::num_pieces, &t_result_sheet::num_cuts,
+                              &t_result_sheet::num_wastes};
     const struct
     {
         const char* name;
         bool new_part;
-        int64_t parts;  // rows of the demand before the insertion
-        int64_t pieces; // pieces of the plan's other sheet, and as many cuts and offcuts
+        int64_t parts; // rows of the demand before the insertion
+        // The plan's pieces, cuts and offcuts before the insertion, in that
+        // order, a sheet added to hold them; 0 leaves the planned count.
+        int64_t held[3];
         t_insert_piece_result expected;
     } cases[] = {
-        {"a new part at the rows' bound", true, max_file_units, 0, insert_piece_past_the_parts_rows},
-        {"a new part a row below it", true, max_file_units - 1, 0, insert_piece_done},
-        {"a listed part at the rows' bound", false, max_file_units, 0, insert_piece_done},
-        {"pieces at their bound", false, 0, max_project_pieces, insert_piece_past_the_plan_elements},
+        {"a new part at the rows' bound", true, max_file_units, {0, 0, 0}, insert_piece_past_the_parts_rows},
+        {"a new part a row below it", true, max_file_units - 1, {0, 0, 0}, insert_piece_done},
+        {"a listed part at the rows' bound", false, max_file_units, {0, 0, 0}, insert_piece_done},
+        {"pieces at their bound", false, 0, {max_project_pieces, 0, 0}, insert_piece_past_the_plan_elements},
+        {"pieces one below it", false, 0, {max_project_pieces - 1, 0, 0}, insert_piece_done},
+        {"cuts one below their bound",
+         false,
+         0,
+         {0, max_project_cuts - 1, 0},
+         insert_piece_past_the_plan_elements},
+        {"cuts two below it", false, 0, {0, max_project_cuts - 2, 0}, insert_piece_done},
+        {"offcuts one below their bound",
+         false,
+         0,
+         {0, 0, max_project_wastes - 1},
+         insert_piece_past_the_plan_elements},
+        {"offcuts two below it", false, 0, {0, 0, max_project_wastes - 2}, insert_piece_done},
     };
     for (const auto& c : cases)
     {
@@ -717,12 +737,32 @@ TEST(sheet_bridge, insertions_keep_to_what_the_parts_and_project_files_take)
         t_part other = part;
         other.label = "other";
         parts.rows.resize(std::max<std::size_t>(parts.rows.size(), static_cast<std::size_t>(c.parts)), other);
-        if (c.pieces > 0)
+        const auto in_plan = [&a](t_count count)
         {
+            int64_t held = 0;
+            for (const t_result_sheet& s : a.result_sheets)
+                held += (s.*count)();
+            return held;
+        };
+        if (std::any_of(std::begin(c.held), std::end(c.held), [](int64_t held) { return held > 0; }))
+        {
+            // Elements the checks count and the insertion never looks at.
             t_result_sheet full = a.result_sheets[0];
-            full.pieces.resize(static_cast<std::size_t>(c.pieces - plan.sheet().num_pieces()));
+            const auto fill = [&c, &counts, &in_plan](auto& elements, int k)
+            {
+                if (c.held[k] > 0)
+                    elements.resize(static_cast<std::size_t>(c.held[k] - in_plan(counts[k])));
+            };
+            fill(full.pieces, 0);
+            fill(full.cuts, 1);
+            fill(full.wastes, 2);
             a.result_sheets.push_back(full);
             plan.show(0);
+            for (int k = 0; k < 3; ++k)
+                if (c.held[k] > 0)
+                {
+                    ASSERT_EQ(in_plan(counts[k]), c.held[k]);
+                }
         }
         t_result_sheet& s = plan.sheet();
         plan.state.selected_waste_index = first_waste_taking(s, part);
@@ -738,6 +778,9 @@ TEST(sheet_bridge, insertions_keep_to_what_the_parts_and_project_files_take)
             EXPECT_EQ(row, c.new_part ? rows : listed);
             EXPECT_EQ(parts.count(), c.new_part ? rows + 1 : rows);
             EXPECT_LE(parts.count(), max_file_units);
+            EXPECT_LE(in_plan(&t_result_sheet::num_pieces), max_project_pieces);
+            EXPECT_LE(in_plan(&t_result_sheet::num_cuts), max_project_cuts);
+            EXPECT_LE(in_plan(&t_result_sheet::num_wastes), max_project_wastes);
             continue;
         }
         EXPECT_EQ(row, -1);

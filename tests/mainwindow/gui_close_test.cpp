@@ -5,6 +5,7 @@
 #include "app/gui_program.h"
 #include "gui_results_support.h"
 
+#include "drawing/device_mapping.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "shell/program_globals.h"
@@ -14,9 +15,14 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/grid.h>
+#include <wx/splitter.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <functional>
+
+// Last: Xlib's macros (None, Status) would clash with the names above.
+#include "app/window_manager.h"
 
 namespace
 {
@@ -206,4 +212,128 @@ TEST(gui_close_test, a_second_close_request_while_the_window_closes_is_ignored)
     EXPECT_EQ(backup_count(), backups + 1) << "the stock saved once";
     finish_program();
 }
+
+// Runs the program's events until `done` says so; false when it has not
+// happened within a time far beyond any machine's.
+bool settle_until(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 500; ++i)
+    {
+        if (done())
+            return true;
+        settle_windows();
+    }
+    return false;
+}
+
+wxPoint middle_of_first_piece()
+{
+    const t_placed_piece& piece = ui_state.current_sheet->pieces[0];
+    const t_device_point p =
+        main_window->diagram_view().map((piece.top_x.to_double() + piece.bottom_x.to_double()) / 2,
+                                        (piece.top_y.to_double() + piece.bottom_y.to_double()) / 2);
+    return main_window->diagram_canvas->ClientToScreen(wxPoint(p.x, p.y));
+}
+
+wxPoint middle_of_sash(const wxSplitterWindow* splitter)
+{
+    const int across = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
+    const wxSize size = splitter->GetClientSize();
+    return splitter->ClientToScreen(splitter->GetSplitMode() == wxSPLIT_VERTICAL
+                                        ? wxPoint(across, size.y / 2)
+                                        : wxPoint(size.x / 2, across));
+}
+
+// On the border between the first two column headings of the parts grid.
+wxPoint first_column_border()
+{
+    wxGrid* grid = main_window->parts_grid;
+    const wxRect cell = grid->CellToRect(0, 0);
+    const int x = grid->CalcScrolledPosition(wxPoint(cell.GetRight(), 0)).x;
+    return grid->GetGridColLabelWindow()->ClientToScreen(wxPoint(x, grid->GetColLabelSize() / 2));
+}
+
+// Where the left button goes down and stays down while the window closes.
+struct t_held_case
+{
+    const char* name;
+    // "Move piece": a press on a piece drags it; otherwise it pans the plan.
+    bool move_pieces;
+    std::function<wxPoint()> point;
+};
+
+void PrintTo(const t_held_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const t_held_case held_cases[] = {
+    {"piece_dragged", true, middle_of_first_piece},
+    {"plan_panned", false, middle_of_first_piece},
+    {"sash_beside_the_plan", false, [] { return middle_of_sash(main_window->main_splitter); }},
+    {"sash_between_the_grids", false, [] { return middle_of_sash(main_window->data_splitter); }},
+    {"column_border_dragged", false, first_column_border},
+};
+
+// The program on a desktop: a window manager maximises the main window and
+// passes the close box's request on, as openbox does for `wmctrl -c`.
+class gui_held_button_close_test : public gui_results_test, public testing::WithParamInterface<t_held_case>
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window_manager.running()) << window_manager.problem;
+        gui_results_test::SetUp();
+    }
+
+    t_window_manager window_manager;
+};
+
+// The left button pressed on a part of the window that takes the mouse while
+// the button is down (a piece dragged, the plan panned, a sash or a column
+// border moved), the window closed by the window manager, the button let go
+// only then: the window is deleted holding no mouse capture, which the
+// toolkit would otherwise assert and later crash on when any window shows
+// (the exit's error box among them), and the close writes what it always does.
+TEST_P(gui_held_button_close_test, the_window_closes_sound_while_the_left_button_is_held_down)
+{
+    const t_held_case& c = GetParam();
+    plan_and_show();
+    set_check(main_window->move_piece_check, c.move_pieces);
+    main_window->Raise();
+    // The window manager has maximised the window and it has kept still
+    // since: the pointer goes where the window shows what it aims at.
+    wxRect last;
+    int still = 0;
+    ASSERT_TRUE(settle_until(
+        [&]
+        {
+            const wxRect now = main_window->diagram_canvas->GetScreenRect();
+            still = main_window->IsMaximized() && now == last ? still + 1 : 0;
+            last = now;
+            return still == 3;
+        }));
+    ui_state.parts_modified = false;
+    std::filesystem::remove(user_paths.stock_file);
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(c.point());
+    settle_windows();
+    pointer.MouseDown();
+    const bool taken = settle_until([] { return wxWindow::GetCapture() != nullptr; });
+    if (taken)
+        send_close_request(*main_window);
+    const bool closed = taken && settle_until([] { return main_window == nullptr; });
+    // Let go whatever happened: a button left down would hold for the next
+    // tests on this display.
+    pointer.MouseUp();
+    settle_windows();
+
+    ASSERT_TRUE(taken) << "the press took the mouse";
+    ASSERT_TRUE(closed) << "the window closed while the button was down";
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr) << "a deleted window left on the toolkit's capture stack";
+    EXPECT_TRUE(std::filesystem::exists(user_paths.stock_file));
+}
+
+INSTANTIATE_TEST_SUITE_P(every_holder, gui_held_button_close_test, testing::ValuesIn(held_cases),
+                         [](const testing::TestParamInfo<t_held_case>& info) { return info.param.name; });
 } // namespace

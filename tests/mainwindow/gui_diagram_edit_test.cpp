@@ -194,6 +194,39 @@ class gui_diagram_edit_test : public gui_results_test
         settle_windows();
     }
 
+    // A point of the sheet on the screen.
+    wxPoint on_screen(double x, double y) const
+    {
+        const t_device_point p = main_window->diagram_view().map(x, y);
+        return main_window->diagram_canvas->ClientToScreen(wxPoint(p.x, p.y));
+    }
+    void pause()
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            settle_windows();
+            wxMilliSleep(10);
+        }
+    }
+
+    // Right button on an offcut, "Insert piece", and the window answered.
+    void insert_with_pointer(const t_waste_piece& offcut, const char* length, const char* width)
+    {
+        wxUIActionSimulator pointer;
+        pointer.MouseMove(on_screen((offcut.top_x.to_double() + offcut.bottom_x.to_double()) / 2,
+                                    (offcut.top_y.to_double() + offcut.bottom_y.to_double()) / 2));
+        pause();
+        shown_menus.clear();
+        pointer.MouseClick(wxMOUSE_BTN_RIGHT);
+        pause();
+        ASSERT_EQ(shown_menus.size(), 1u);
+        ASSERT_EQ(shown_menus.back(), main_window->insert_piece_menu);
+        answer.length = length;
+        answer.width = width;
+        answer.label = "inserted";
+        choose(1001);
+    }
+
     std::vector<wxMenu*> shown_menus;
     t_insert_answer answer;
 };
@@ -489,6 +522,106 @@ TEST_F(gui_diagram_edit_test, a_size_too_large_to_scale_is_refused_while_the_ins
     EXPECT_EQ(grid_texts(main_window->parts_grid), grid);
 }
 
+// The sheets' pieces, and how many cuts and offcuts each holds.
+std::string plan_text()
+{
+    std::string text;
+    for (const t_result_sheet& s : analyzer->result_sheets)
+        text += pieces_text(s) + " cuts " + std::to_string(s.num_cuts()) + " offcuts " +
+                std::to_string(s.num_wastes()) + "\n";
+    return text;
+}
+
+// The parts list as long as its file takes: a new part would be its
+// 100 001st row.
+void fill_the_parts_list()
+{
+    t_parts_list& parts = *analyzer->parts;
+    t_part other = parts.rows.back();
+    other.label = "other";
+    parts.rows.resize(static_cast<std::size_t>(max_file_units), other);
+    main_window->clear_parts_grid();
+    main_window->fill_parts_grid(parts);
+}
+
+// A second sheet whose cuts leave the plan one cut short of what a project
+// file takes; an insertion may add two.
+void fill_the_plans_cuts()
+{
+    std::vector<t_result_sheet>& sheets = analyzer->result_sheets;
+    int64_t cuts = 0;
+    for (const t_result_sheet& s : sheets)
+        cuts += s.num_cuts();
+    t_result_sheet full = sheets[0];
+    full.cuts.resize(static_cast<std::size_t>(max_project_cuts - 1 - cuts));
+    sheets.push_back(full);
+    analyzer->compute_sheet_statistics();
+    main_window->build_sheet_buttons();
+}
+
+// Insert piece refused, through a right click on an offcut and the window's
+// OK, for each of its reasons: a piece larger than the offcut, a new part
+// past the rows a parts file takes, a plan past the cuts a project file
+// takes. Each is told by its own message, and the plan, the parts list and
+// both grids are left as they were.
+TEST_F(gui_diagram_edit_test, each_refused_insertion_tells_its_reason_and_changes_nothing)
+{
+    const t_parts_list sample = *analyzer->parts;
+    const struct
+    {
+        const char* name;
+        void (*prepare)();
+        bool fits; // half the offcut's sizes, else longer than any sheet
+        std::string message;
+    } cases[] = {
+        {"a piece larger than the offcut", [] {}, false, txt_the_piece_does_not_fit},
+        {"a new part past the rows of the parts file", fill_the_parts_list, true,
+         fill_text(txt_the_list_would_hold_more_rows, {txt_pieces_title, std::to_string(max_file_units)})},
+        {"a plan past the cuts of the project file", fill_the_plans_cuts, true, txt_the_plan_would_hold_more},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        main_window->clear_parts_grid();
+        main_window->fill_parts_grid(sample);
+        plan_and_show();
+        if (HasFatalFailure())
+            return;
+        c.prepare();
+        ASSERT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
+        main_window->Raise();
+        settle_windows();
+        const t_result_sheet& sheet = *ui_state.current_sheet;
+        const t_waste_piece offcut = sheet.wastes[static_cast<std::size_t>(largest_waste(sheet))];
+        const std::string plan = plan_text();
+        const std::string totals = totals_text(analyzer->sheet_material_totals);
+        const int parts = analyzer->parts->count();
+        const std::vector<std::vector<std::string>> parts_grid = grid_texts(main_window->parts_grid);
+        const std::vector<std::vector<std::string>> stock_grid = grid_texts(main_window->stock_grid);
+        const bool parts_modified = ui_state.parts_modified;
+
+        prompted.messages.clear();
+        answer.shown = 0;
+        const std::string length =
+            c.fits ? std::to_string(static_cast<int>(offcut.length.to_double() / 2)) : "100000";
+        const std::string width =
+            c.fits ? std::to_string(static_cast<int>(offcut.width.to_double() / 2)) : "1";
+        insert_with_pointer(offcut, length.c_str(), width.c_str());
+        EXPECT_EQ(answer.shown, 1);
+        EXPECT_TRUE(answer.accepted);
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].text, c.message);
+        EXPECT_EQ(prompted.messages[0].caption, "Message");
+        EXPECT_EQ(plan_text(), plan);
+        EXPECT_EQ(totals_text(analyzer->sheet_material_totals), totals);
+        EXPECT_EQ(analyzer->parts->count(), parts);
+        EXPECT_EQ(grid_texts(main_window->parts_grid), parts_grid);
+        EXPECT_EQ(grid_texts(main_window->stock_grid), stock_grid);
+        EXPECT_EQ(ui_state.parts_modified, parts_modified);
+        EXPECT_EQ(ui_state.selected_waste_index, -1);
+    }
+}
+
 // The hand-laid plan on a trimmed board in the window, its lists in the
 // grids; pieces dragged with the real pointer.
 class gui_trimmed_sheet_edit_test : public gui_diagram_edit_test
@@ -508,21 +641,6 @@ class gui_trimmed_sheet_edit_test : public gui_diagram_edit_test
         main_window->Raise();
         settle_windows();
         ASSERT_EQ(ui_state.current_sheet, &analyzer->result_sheets[0]);
-    }
-
-    // A point of the sheet on the screen.
-    wxPoint on_screen(double x, double y) const
-    {
-        const t_device_point p = main_window->diagram_view().map(x, y);
-        return main_window->diagram_canvas->ClientToScreen(wxPoint(p.x, p.y));
-    }
-    void pause()
-    {
-        for (int i = 0; i < 5; ++i)
-        {
-            settle_windows();
-            wxMilliSleep(10);
-        }
     }
     // Takes the piece by its middle with the left button and lets it go where
     // its corner of the least sheet coordinates lies at (x, y), the pointer
@@ -549,23 +667,6 @@ class gui_trimmed_sheet_edit_test : public gui_diagram_edit_test
         pointer.MouseUp();
         pause();
         EXPECT_EQ(ui_state.dragged_piece, nullptr);
-    }
-    // Right button on an offcut, "Insert piece", and the window answered.
-    void insert_with_pointer(const t_waste_piece& offcut, const char* length, const char* width)
-    {
-        wxUIActionSimulator pointer;
-        pointer.MouseMove(on_screen((offcut.top_x.to_double() + offcut.bottom_x.to_double()) / 2,
-                                    (offcut.top_y.to_double() + offcut.bottom_y.to_double()) / 2));
-        pause();
-        shown_menus.clear();
-        pointer.MouseClick(wxMOUSE_BTN_RIGHT);
-        pause();
-        ASSERT_EQ(shown_menus.size(), 1u);
-        ASSERT_EQ(shown_menus.back(), main_window->insert_piece_menu);
-        answer.length = length;
-        answer.width = width;
-        answer.label = "inserted";
-        choose(1001);
     }
 };
 

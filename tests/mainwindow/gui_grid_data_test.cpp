@@ -24,6 +24,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -317,26 +318,62 @@ TEST_F(gui_grid_data_test, a_count_typed_with_a_leading_zero_is_refused_by_the_c
     EXPECT_EQ(placed_pieces().size(), 7u);
 }
 
-// The parts and stock files take at most 100 000 rows: a paste, a row typed
-// or a parts file appended that would give the parts list more rows is
-// refused with a message and changes nothing; up to the bound each is taken.
-// (The stock grid's paste is refused by the same rule in the booking tests.)
-TEST_F(gui_grid_data_test, a_paste_a_typed_row_or_an_append_past_the_rows_of_the_parts_file_is_refused)
+// The parts and stock files take at most 100 000 rows, the rows no grid row
+// shows (bar pieces, bar stock) among them: a paste, a row typed or a parts
+// file appended that would give the list more rows is refused with a message
+// and changes nothing; up to the bound each is taken, and the stock written
+// at the close is read back whole at the next start, nothing put aside.
+// (The stock grid's paste without bars is refused by the same rule in the
+// booking tests.)
+struct t_list_bound_case
 {
-    wxGrid* grid = main_window->parts_grid;
+    const char* name;
+    bool parts;
+    int bars; // rows set aside by the grid, standing above its second row
+};
+
+void PrintTo(const t_list_bound_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class gui_list_bound_test : public gui_grid_data_test, public testing::WithParamInterface<t_list_bound_case>
+{
+};
+
+TEST_P(gui_list_bound_test, a_paste_a_typed_row_or_an_append_past_the_rows_of_the_list_file_is_refused)
+{
+    const t_list_bound_case& c = GetParam();
     const int most = static_cast<int>(max_file_units);
+    wxGrid* grid = c.parts ? main_window->parts_grid : main_window->stock_grid;
     const std::string refusal =
-        fill_text(txt_the_list_would_hold_more_rows, {txt_pieces_title, std::to_string(most)});
-    t_parts_list list;
-    list.rows.assign(1, t_part());
-    list.rows[0].length = number("400");
-    list.rows[0].width = number("250");
-    ASSERT_TRUE(list.save_file(folder + "one.xml"));
-    // Two rows short of the bound.
-    list.rows.resize(static_cast<std::size_t>(most - 2), list.rows[0]);
-    main_window->clear_parts_grid();
-    main_window->fill_parts_grid(list);
-    ASSERT_EQ(grid->GetNumberRows(), most - 2);
+        fill_text(txt_the_list_would_hold_more_rows,
+                  {c.parts ? txt_pieces_title : txt_stock_title, std::to_string(most)});
+    // The list two rows short of the bound.
+    const int shown = most - 2 - c.bars;
+    const auto laid = [&c, shown](auto list)
+    {
+        typename decltype(list.rows)::value_type row;
+        row.length = number("400");
+        row.width = number("250");
+        auto bar = row;
+        bar.length = number("6000");
+        bar.width = t_fractional_number::from_int(0);
+        list.rows.assign(static_cast<std::size_t>(shown), row);
+        list.rows.insert(list.rows.begin() + 1, static_cast<std::size_t>(c.bars), bar);
+        return list;
+    };
+    if (c.parts)
+    {
+        main_window->clear_parts_grid();
+        main_window->fill_parts_grid(laid(t_parts_list()));
+    }
+    else
+    {
+        main_window->clear_stock_grid();
+        main_window->fill_stock_grid(laid(t_stock_list()));
+    }
+    ASSERT_EQ(grid->GetNumberRows(), shown);
     const auto ctrl_v = [grid](const std::string& text, int row)
     {
         {
@@ -353,25 +390,33 @@ TEST_F(gui_grid_data_test, a_paste_a_typed_row_or_an_append_past_the_rows_of_the
         user.Char('V', wxMOD_CONTROL);
         settle_windows();
     };
-    const auto list_rows = []
+    const auto list_rows = [&c]
     {
-        t_parts_list read;
-        main_window->read_parts_grid(read);
+        if (c.parts)
+        {
+            t_parts_list read;
+            main_window->read_parts_grid(read);
+            return read.count();
+        }
+        t_stock_list read;
+        main_window->read_stock_grid(read);
         return read.count();
     };
+    ASSERT_EQ(list_rows(), most - 2);
 
-    // From the last row, over its part and below it.
-    ctrl_v("300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n", most - 3);
+    // From the last row, over its row and below it.
+    ctrl_v("300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n", shown - 1);
     ASSERT_EQ(prompted.messages.size(), 1u);
     EXPECT_EQ(prompted.messages[0].text, refusal);
-    EXPECT_EQ(grid->GetNumberRows(), most - 2);
-    EXPECT_EQ(grid->GetCellValue(most - 3, 0), "400");
+    EXPECT_EQ(grid->GetNumberRows(), shown);
+    EXPECT_EQ(grid->GetCellValue(shown - 1, 0), "400");
     EXPECT_EQ(list_rows(), most - 2);
 
-    ctrl_v("300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n", most - 3);
+    ctrl_v("300\t200\t1\r\n300\t200\t1\r\n300\t200\t1\r\n", shown - 1);
     EXPECT_TRUE(prompted.messages.empty());
-    ASSERT_EQ(grid->GetNumberRows(), most);
-    EXPECT_EQ(grid->GetCellValue(most - 1, 0), "300");
+    ASSERT_EQ(grid->GetNumberRows(), shown + 2);
+    EXPECT_EQ(grid->GetCellValue(shown + 1, 0), "300");
+    EXPECT_EQ(list_rows(), most);
     // Over rows the list holds, a paste adds none.
     ctrl_v("310\t210\t1\r\n", 0);
     EXPECT_TRUE(prompted.messages.empty());
@@ -379,23 +424,51 @@ TEST_F(gui_grid_data_test, a_paste_a_typed_row_or_an_append_past_the_rows_of_the
 
     // A row typed below: its length alone is no row, its width would make one.
     main_window->append_grid_rows(grid, 1);
-    const t_parts_columns& columns = interface_config.parts_columns[0];
+    const int length =
+        c.parts ? interface_config.parts_columns[0].Length : interface_config.stock_columns[0].Length;
+    const int width =
+        c.parts ? interface_config.parts_columns[0].Width : interface_config.stock_columns[0].Width;
     prompted.messages.clear();
-    type_into_cell(grid, most, columns.Length, "500");
+    type_into_cell(grid, shown + 2, length, "500");
     EXPECT_TRUE(prompted.messages.empty());
-    type_into_cell(grid, most, columns.Width, "300");
+    type_into_cell(grid, shown + 2, width, "300");
     ASSERT_EQ(prompted.messages.size(), 1u);
     EXPECT_EQ(prompted.messages[0].text, refusal);
-    EXPECT_EQ(grid->GetCellValue(most, columns.Width), "");
+    EXPECT_EQ(grid->GetCellValue(shown + 2, width), "");
+    EXPECT_EQ(list_rows(), most);
 
-    prompted.messages.clear();
-    prompted.file_answers = {folder + "one.xml"};
-    press_button(main_window->parts_append_button);
-    ASSERT_EQ(prompted.messages.size(), 1u);
-    EXPECT_EQ(prompted.messages[0].text, refusal);
-    EXPECT_EQ(grid->GetNumberRows(), most + 1);
+    if (c.parts)
+    {
+        t_parts_list one;
+        one.rows.assign(1, t_part());
+        one.rows[0].length = number("400");
+        one.rows[0].width = number("250");
+        ASSERT_TRUE(one.save_file(folder + "one.xml"));
+        prompted.messages.clear();
+        prompted.file_answers = {folder + "one.xml"};
+        press_button(main_window->parts_append_button);
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].text, refusal);
+        EXPECT_EQ(grid->GetNumberRows(), shown + 3);
+        EXPECT_EQ(list_rows(), most);
+        return;
+    }
+    restart_reading_every_file_back();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(analyzer->stock->count(), most);
+    EXPECT_EQ(std::count_if(analyzer->stock->rows.begin(), analyzer->stock->rows.end(),
+                            [](const t_stock_item& item) { return item.is_linear(); }),
+              c.bars);
     EXPECT_EQ(list_rows(), most);
 }
+
+INSTANTIATE_TEST_SUITE_P(lists, gui_list_bound_test,
+                         testing::Values(t_list_bound_case{"parts", true, 0},
+                                         t_list_bound_case{"parts_and_two_bar_pieces", true, 2},
+                                         t_list_bound_case{"stock_and_a_bar", false, 1}),
+                         [](const testing::TestParamInfo<t_list_bound_case>& info)
+                         { return info.param.name; });
 
 // Counts the cells take past a run's units (which Start refuses with its own
 // message) are kept: stock typed as 2 x 60 000 sheets survives a close and a

@@ -6,6 +6,8 @@
 
 #include "app/ui_language.h"
 #include "app/user_folders.h"
+#include "dialogs/interface_settings_window.h"
+#include "dialogs/modal_script.h"
 #include "dialogs/option_boxes.h"
 #include "dialogs/project_save_load_options_window.h"
 #include "dialogs/project_selector_window.h"
@@ -26,6 +28,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -33,9 +37,11 @@
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
@@ -1359,32 +1365,31 @@ TEST_F(gui_booking_test,
     EXPECT_EQ(shown_row(), (std::vector<std::string>{"500", "500", "150000"}));
 }
 
-// A stock of 100 000 rows and a plan whose offcut would be its 100 001st row
-// (the stock file written from it was put aside at the next start, which
-// began with no stock): Accept is refused with a message, books nothing and
-// writes no stock file, and a paste that would add a stock row is refused
-// alike.
-TEST_F(gui_booking_test, an_accept_or_a_paste_past_the_rows_of_the_stock_file_is_refused)
+// A project of `parts_rows` parts rows and `stock_rows` stock rows, the
+// stock's of sizes no offcut joins but the first, and a plan from that one
+// whose offcut joins the stock as a row of its own at Accept.
+void write_numbered_project(const std::string& path, int parts_rows, int stock_rows)
 {
-    const int most = static_cast<int>(max_file_units);
-    const std::string refusal =
-        fill_text(txt_the_list_would_hold_more_rows, {txt_stock_title, std::to_string(most)});
     t_stock_list stock;
     t_stock_item board;
     board.length = t_fractional_number::from_int(2440);
     board.width = t_fractional_number::from_int(1220);
     board.quantity = 2;
-    stock.rows.assign(static_cast<std::size_t>(most), board);
-    // Rows of other sizes, which no offcut joins.
-    for (int k = 1; k < most; ++k)
+    stock.rows.assign(static_cast<std::size_t>(stock_rows), board);
+    for (int k = 1; k < stock_rows; ++k)
     {
         stock.rows[static_cast<std::size_t>(k)].length = t_fractional_number::from_int(3000);
         stock.rows[static_cast<std::size_t>(k)].width = t_fractional_number::from_int(k);
     }
     t_parts_list parts;
-    parts.rows.resize(1);
-    parts.rows[0].length = parts.rows[0].width = t_fractional_number::from_int(100);
-    parts.rows[0].quantity = 1;
+    parts.rows.resize(static_cast<std::size_t>(parts_rows));
+    for (int k = 0; k < parts_rows; ++k)
+    {
+        t_part& part = parts.rows[static_cast<std::size_t>(k)];
+        part.length = t_fractional_number::from_int(100 + k % 500);
+        part.width = t_fractional_number::from_int(100);
+        part.quantity = 1;
+    }
     t_result_sheet sheet;
     sheet.board.length = board.length;
     sheet.board.width = board.width;
@@ -1402,7 +1407,20 @@ TEST_F(gui_booking_test, an_accept_or_a_paste_past_the_rows_of_the_stock_file_is
     content.parts = &parts;
     content.stock = &stock;
     content.result_sheets = &sheets;
-    ASSERT_TRUE(save_project_file(folder + "full.xml", content));
+    ASSERT_TRUE(save_project_file(path, content));
+}
+
+// A stock of 100 000 rows and a plan whose offcut would be its 100 001st row
+// (the stock file written from it was put aside at the next start, which
+// began with no stock): Accept is refused with a message, books nothing and
+// writes no stock file, and a paste that would add a stock row is refused
+// alike.
+TEST_F(gui_booking_test, an_accept_or_a_paste_past_the_rows_of_the_stock_file_is_refused)
+{
+    const int most = static_cast<int>(max_file_units);
+    const std::string refusal =
+        fill_text(txt_the_list_would_hold_more_rows, {txt_stock_title, std::to_string(most)});
+    write_numbered_project(folder + "full.xml", 1, most);
     open_project_file("full.xml");
     ASSERT_EQ(ui_state.result_state, 1);
     const std::string stock_file = read_file(user_paths.stock_file);
@@ -1431,6 +1449,171 @@ TEST_F(gui_booking_test, an_accept_or_a_paste_past_the_rows_of_the_stock_file_is
     EXPECT_EQ(prompted.messages[0].text, refusal);
     EXPECT_EQ(grid->GetNumberRows(), most);
     EXPECT_EQ(ui_state.result_state, 1);
+}
+
+// The first and the last column of `image` that hold ink (a text's dark
+// pixels) between the lines `top` and `bottom`; -1 for none.
+std::pair<int, int> inked_columns(const wxImage& image, int top, int bottom)
+{
+    std::pair<int, int> columns{-1, -1};
+    for (int x = 0; x < image.GetWidth(); ++x)
+        for (int y = std::max(0, top); y < std::min(bottom, image.GetHeight()); ++y)
+            if (std::max({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}) < 90)
+            {
+                columns.first = columns.first < 0 ? x : columns.first;
+                columns.second = x;
+                break;
+            }
+    return columns;
+}
+
+// How wide the ink of `text` is, drawn whole in `font`.
+int ink_width(const wxString& text, const wxFont& font)
+{
+    wxMemoryDC dc;
+    dc.SetFont(font);
+    const wxSize size = dc.GetTextExtent(text);
+    wxBitmap bitmap(size.GetWidth() + 8, size.GetHeight() + 8, 24);
+    dc.SelectObject(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(text, 4, 4);
+    dc.SelectObject(wxNullBitmap);
+    const std::pair<int, int> ink = inked_columns(bitmap.ConvertToImage(), 0, size.GetHeight() + 8);
+    return ink.second - ink.first + 1;
+}
+
+// The grid's row numbers whole on the screen: the label area wider than the
+// widest of them in the label font, and the last row's number drawn whole
+// inside it (one too wide is cut at both ends, centred as it is). A count of
+// rows and a font give one width whichever way the rows came.
+void expect_row_numbers_whole(wxGrid* grid, const std::string& where, std::map<std::string, int>& widths)
+{
+    SCOPED_TRACE(where);
+    const int rows = grid->GetNumberRows();
+    ASSERT_GT(rows, 0);
+    wxClientDC dc(grid->GetGridRowLabelWindow());
+    dc.SetFont(grid->GetLabelFont());
+    // The fonts of the tests draw every digit alike wide: the last rows'
+    // numbers, which have the most digits, are the widest.
+    int widest = 0;
+    for (int row = std::max(0, rows - 1000); row < rows; ++row)
+        widest = std::max(widest, dc.GetTextExtent(grid->GetRowLabelValue(row)).GetWidth());
+    const int width = grid->GetRowLabelSize();
+    // The toolkit draws a label inside a border of 2 pixels on either side.
+    EXPECT_GE(width, widest + 4) << rows << " rows";
+    const std::string key = std::string(grid == main_window->parts_grid ? "parts " : "stock ") +
+                            std::to_string(rows) + " " +
+                            grid->GetLabelFont().GetNativeFontInfoDesc().utf8_string();
+    if (const auto kept = widths.find(key); kept != widths.end())
+    {
+        EXPECT_EQ(width, kept->second) << key;
+    }
+    widths[key] = width;
+
+    grid->MakeCellVisible(rows - 1, 0);
+    std::string name = "row_numbers_" + key.substr(0, 5) + "_" + where;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    const wxImage shot = capture_window(grid->GetGridRowLabelWindow(), name);
+    const wxRect cell = grid->CellToRect(rows - 1, 0);
+    const int top = grid->CalcScrolledPosition(cell.GetTopLeft()).y;
+    const auto [first, last] = inked_columns(shot, top + 2, top + cell.height - 2);
+    const int whole = ink_width(grid->GetRowLabelValue(rows - 1), grid->GetLabelFont());
+    ASSERT_GE(first, 0) << "no number drawn on row " << rows;
+    EXPECT_GE(first, 2) << "row " << rows << "'s number cut on the left";
+    EXPECT_LE(last, shot.GetWidth() - 3) << "row " << rows << "'s number cut on the right";
+    EXPECT_GE(last - first + 1, whole - 1)
+        << "row " << rows << "'s number drawn " << last - first + 1 << " pixels wide of " << whole;
+}
+
+// The row numbers of both grids whole at the counts where they take another
+// digit, however the rows came: a project opened, a row added by Down on the
+// last row, a row pasted below it, a row deleted, a plan accepted and undone,
+// and a larger grid font chosen in the interface settings.
+TEST_F(gui_booking_test, row_numbers_are_whole_at_every_count_however_the_rows_came)
+{
+    wxGrid* const parts = main_window->parts_grid;
+    wxGrid* const stock = main_window->stock_grid;
+    const auto down = [](wxGrid* grid)
+    {
+        grid->SetGridCursor(grid->GetNumberRows() - 1, 0);
+        press_key(grid, WXK_DOWN);
+    };
+    const auto paste = [](wxGrid* grid)
+    {
+        {
+            wxClipboardLocker lock;
+            ASSERT_TRUE(!!lock);
+            wxTheClipboard->SetData(new wxTextDataObject("500\t400\t1\r\n500\t401\t1\r\n"));
+        }
+        grid->SetGridCursor(grid->GetNumberRows() - 1, 0);
+        press_key(grid, 'V', true);
+    };
+    const auto delete_row = [](wxGrid* grid)
+    {
+        main_window->grid_menu_row = 1;
+        wxCommandEvent event(wxEVT_MENU, grid == main_window->parts_grid ? 1011 : 1012);
+        main_window->GetEventHandler()->ProcessEvent(event);
+    };
+    const auto accept = [this](wxGrid*) { press_accept(); };
+    const auto larger_font = [](wxGrid*)
+    {
+        prompted.font_answer = [](wxWindow*, wxFont& font)
+        {
+            font = wxFont(wxFontInfo(20).FaceName("DejaVu Sans").Bold());
+            return true;
+        };
+        t_modal_scripts scripts;
+        scripts.then(
+            [](wxDialog& dialog)
+            {
+                ::press(dynamic_cast<t_interface_settings_window&>(dialog).grid_font_button);
+                ::press(dialog, wxID_OK);
+            });
+        ::press(main_window->interface_button);
+    };
+    struct t_step
+    {
+        const char* how;
+        wxGrid* grid;
+        std::function<void(wxGrid*)> act;
+        int added;
+    };
+    const struct
+    {
+        int rows;
+        std::vector<t_step> steps;
+    } cases[] = {
+        {9999, {{"Down", parts, down, 1}, {"Accept", stock, accept, 1}, {"Undo accept", stock, accept, 0}}},
+        {10000, {{"parts row deleted", parts, delete_row, -1}, {"stock row deleted", stock, delete_row, -1}}},
+        {99999, {{"stock pasted", stock, paste, 1}, {"Down", parts, down, 1}}},
+        {100000,
+         {{"stock row deleted", stock, delete_row, -1},
+          {"larger font", parts, larger_font, 0},
+          {"larger font", stock, [](wxGrid*) {}, 0}}},
+    };
+    std::map<std::string, int> widths;
+    for (const auto& c : cases)
+    {
+        const std::string file = "numbered_" + std::to_string(c.rows) + ".xml";
+        write_numbered_project(folder + file, c.rows, c.rows);
+        open_project_file(file);
+        ASSERT_EQ(ui_state.result_state, 1);
+        for (wxGrid* grid : {parts, stock})
+        {
+            ASSERT_EQ(grid->GetNumberRows(), c.rows);
+            expect_row_numbers_whole(grid, std::to_string(c.rows) + " opened", widths);
+        }
+        for (const t_step& step : c.steps)
+        {
+            const int before = step.grid->GetNumberRows();
+            step.act(step.grid);
+            settle_windows();
+            ASSERT_EQ(step.grid->GetNumberRows(), before + step.added) << c.rows << " " << step.how;
+            expect_row_numbers_whole(step.grid, std::to_string(c.rows) + " " + step.how, widths);
+        }
+    }
 }
 
 // Whatever replaces the results ends their booking: the plan opened again is

@@ -17,9 +17,12 @@
 #include <wx/timer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <thread>
 
 namespace
 {
@@ -397,9 +400,51 @@ TEST_F(gui_results_test, closing_by_the_window_manager_during_a_run_stops_it_and
     close_during_a_long_run([] { send_close_request(*main_window); });
 }
 
+// The window manager's close stops the run; "Cancel" to saving the parts
+// keeps the window open on the stopped run's plan, which then says what a
+// run stopped by the progress window's Cancel says: not all pieces were
+// planned, and the rows of those left over are red.
+TEST_F(gui_results_test, a_close_cancelled_after_it_stopped_the_run_shows_the_run_as_stopped)
+{
+    load_long_project();
+    ui_state.parts_modified = true;
+    // The run waits at its first step until the close has asked it to stop:
+    // stopped by the close, whatever the machine's speed, never ended first.
+    std::atomic<bool> close_sent{false};
+    main_window->worker_progress = [&close_sent]
+    {
+        count_progress_tick();
+        if (analyzer->rectangular_engine.is_idle())
+            return;
+        if (!close_sent.exchange(true))
+            wxTheApp->CallAfter([] { send_close_request(*main_window); });
+        for (int i = 0; i < 6000 && !analyzer->is_stop_requested(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    prompted.answers = {t_message_answer::cancel};
+    prompted.messages.clear();
+    press_start();
+    main_window->worker_progress = count_progress_tick;
+
+    ASSERT_NE(main_window, nullptr) << "the close was cancelled";
+    EXPECT_TRUE(ui_state.run_done);
+    ASSERT_EQ(analyzer->get_run_summary().status, run_status_parts_not_placed) << "stopped by the close";
+    expect_plan_valid();
+    std::vector<std::string> shown;
+    for (const t_message& message : prompted.messages)
+        shown.push_back(message.caption + ": " + message.text.substr(0, 40));
+    const std::vector<std::string> asked_then_told = {
+        std::string("info: ") + std::string(txt_do_you_want_to_save).substr(0, 40),
+        std::string("Info: ") + std::string(txt_not_all_pieces_have_been).substr(0, 40)};
+    EXPECT_EQ(shown, asked_then_told);
+    EXPECT_FALSE(red_rows().empty()) << "the parts left over are marked";
+    EXPECT_TRUE(main_window->accept_button->IsEnabled());
+}
+
 // A part larger than every sheet: the run ends with its message. The window
 // manager's close request while the message is up leaves the window to the
-// message, and the window closes once it is answered, saving the stock.
+// message, and the window closes once it is answered, saving the stock; a
+// close then cancelled ("Cancel" to saving the parts) tells nothing again.
 TEST_F(gui_results_test, closing_while_the_runs_message_is_up_closes_after_it)
 {
     main_window->clear_parts_grid();
@@ -423,11 +468,18 @@ TEST_F(gui_results_test, closing_while_the_runs_message_is_up_closes_after_it)
         EXPECT_TRUE(main_window && !wxTheApp->IsScheduledForDestruction(main_window))
             << "the window went while its run's message was up";
     };
-    press_start();
-    settle_windows();
+    for (const bool cancelled : {true, false})
+    {
+        SCOPED_TRACE(cancelled ? "close cancelled" : "close");
+        ui_state.parts_modified = cancelled;
+        prompted.answers = {t_message_answer::cancel};
+        run_messages = 0;
+        press_start();
+        settle_windows();
+        EXPECT_EQ(run_messages, 1) << "the run told once";
+        EXPECT_EQ(main_window != nullptr, cancelled) << "closed once the message was answered";
+    }
     prompted.while_shown = nullptr;
-    EXPECT_EQ(run_messages, 1);
-    EXPECT_EQ(main_window, nullptr) << "closed once the message was answered";
     EXPECT_TRUE(std::filesystem::exists(user_paths.stock_file));
 }
 } // namespace

@@ -15,9 +15,12 @@
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/splitter.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +153,44 @@ wxRect settled_frame(wxWindow* window)
         last = now;
     }
     return last;
+}
+
+// The window's area made `size` by the window manager, as a user's drag of
+// its border has it resized: a _NET_MOVERESIZE_WINDOW request from a pager,
+// as wmctrl sends it.
+void ask_window_manager_to_resize(wxWindow* window, const wxSize& size)
+{
+    read_x_window(window, 0,
+                  [&](Display* display, Window own)
+                  {
+                      XEvent event{};
+                      event.xclient.type = ClientMessage;
+                      event.xclient.window = own;
+                      event.xclient.message_type = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+                      event.xclient.format = 32;
+                      // The width and the height given (bits 10 and 11), from a
+                      // pager (source 2 in bits 12 and 13).
+                      event.xclient.data.l[0] = (1L << 10) | (1L << 11) | (2L << 12);
+                      event.xclient.data.l[3] = size.GetWidth();
+                      event.xclient.data.l[4] = size.GetHeight();
+                      XSendEvent(display, DefaultRootWindow(display), False,
+                                 SubstructureRedirectMask | SubstructureNotifyMask, &event);
+                      XSync(display, False);
+                      return 0;
+                  });
+}
+
+// Whether the window's area, as the window manager reports it on the X
+// server, came to `size`, and the toolkit has laid the window out at it.
+bool area_comes_to(wxWindow* window, const wxSize& size)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        settle_windows();
+        if (area_on_screen(window).GetSize() == size && window->GetClientSize() == size)
+            return true;
+    }
+    return false;
 }
 
 // The main window restored from `maximised` through the window manager, which
@@ -353,5 +394,130 @@ TEST_F(gui_window_placement_test, maximising_and_restoring_keeps_the_least_size)
             << "the window manager did not maximise the window again";
         settled_frame(main_window);
     }
+}
+// The sashes where the user dragged them, then the window restored, made
+// small and maximised again through the window manager, twice: the panes
+// grow back with the window, each split at the share of the splitter it had
+// (the user's drag at the small size included), the parts grid shows its
+// rows again, and the least size stays.
+TEST_F(gui_window_placement_test, the_panes_grow_back_with_the_window_in_the_shares_they_had)
+{
+    const wxRect maximised = settled_frame(main_window);
+    const wxSize full = area_on_screen(main_window).GetSize();
+    const wxSize least = least_size_on_screen(main_window);
+    ASSERT_GT(least.GetWidth(), 0);
+    const wxSize small(std::max(600, least.GetWidth()), std::max(700, least.GetHeight()));
+    ASSERT_LT(small.GetWidth(), full.GetWidth());
+    wxSplitterWindow* sides = main_window->main_splitter;
+    wxSplitterWindow* data = main_window->data_splitter;
+    const auto extent = [](wxSplitterWindow* splitter)
+    {
+        const wxSize size = splitter->GetClientSize();
+        return splitter->GetSplitMode() == wxSPLIT_VERTICAL ? size.GetWidth() : size.GetHeight();
+    };
+    const auto share = [&](wxSplitterWindow* splitter)
+    { return static_cast<double>(splitter->GetSashPosition()) / extent(splitter); };
+    // A drag of the sash with the mouse, from its middle to `position`.
+    const auto drag = [](wxSplitterWindow* splitter, int position)
+    {
+        const bool across = splitter->GetSplitMode() == wxSPLIT_VERTICAL;
+        const int middle = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
+        const wxSize size = splitter->GetClientSize();
+        const wxPoint from =
+            across ? wxPoint(middle, size.GetHeight() / 2) : wxPoint(size.GetWidth() / 2, middle);
+        const wxPoint to = across ? wxPoint(position + splitter->GetSashSize() / 2, from.y)
+                                  : wxPoint(from.x, position + splitter->GetSashSize() / 2);
+        main_window->Raise();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(splitter->ClientToScreen(from));
+        settle_windows();
+        mouse.MouseDown();
+        settle_windows();
+        mouse.MouseMove(splitter->ClientToScreen((from + to) / 2));
+        settle_windows();
+        mouse.MouseMove(splitter->ClientToScreen(to));
+        settle_windows();
+        mouse.MouseUp();
+        for (int i = 0; i < 100 && std::abs(splitter->GetSashPosition() - position) > 1; ++i)
+            settle_windows();
+        EXPECT_NEAR(splitter->GetSashPosition(), position, 1) << "the sash was not dragged";
+    };
+    const auto shown_rows = []
+    {
+        wxGrid* grid = main_window->parts_grid;
+        return grid->GetGridWindow()->GetClientSize().GetHeight() / grid->GetDefaultRowSize();
+    };
+
+    drag(sides, extent(sides) * 3 / 10);
+    drag(data, extent(data) * 6 / 10);
+    double sides_share = share(sides);
+    double data_share = share(data);
+    const int rows = shown_rows();
+    const int sides_position = sides->GetSashPosition();
+    for (int cycle = 1; cycle <= 2; ++cycle)
+    {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        main_window->Maximize(false);
+        for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
+            settle_windows();
+        settled_frame(main_window);
+        ask_window_manager_to_resize(main_window, small);
+        ASSERT_TRUE(area_comes_to(main_window, small))
+            << "made " << area_on_screen(main_window).width << "x" << area_on_screen(main_window).height;
+        ASSERT_LT(sides->GetSashPosition(), sides_position) << "the small window squeezes the data side";
+        if (cycle == 2)
+        {
+            // The user's own drag in the small window: its share is kept.
+            drag(data, extent(data) / 2);
+            data_share = share(data);
+            capture_window(main_window, "small_window_with_the_sash_dragged");
+        }
+        main_window->Maximize(true);
+        ASSERT_TRUE(area_comes_to(main_window, full));
+        settled_frame(main_window);
+        EXPECT_NEAR(sides->GetSashPosition(), sides_share * extent(sides), 1);
+        EXPECT_NEAR(data->GetSashPosition(), data_share * extent(data), 1);
+        if (cycle == 1)
+        {
+            EXPECT_EQ(shown_rows(), rows);
+        }
+        EXPECT_EQ(least_size_on_screen(main_window), least);
+    }
+    // The frame as the window manager has it: the toolkit's guess of the
+    // maximised window's frame reaches past the screen, which cannot be read.
+    main_window->Refresh();
+    main_window->Update();
+    settle_windows();
+    capture_screen(frame_on_screen(main_window), "maximised_again_after_a_small_window");
+}
+
+// A language of wider captions chosen in a window as small as it goes pushes
+// the sash to the data side's new least width: the panes still grow with the
+// window when it is maximised again.
+TEST_F(gui_window_placement_test, after_wider_captions_in_a_small_window_the_panes_still_grow_with_it)
+{
+    const wxRect maximised = settled_frame(main_window);
+    const wxSize full = area_on_screen(main_window).GetSize();
+    const wxSize least = least_size_on_screen(main_window);
+    main_window->Maximize(false);
+    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
+        settle_windows();
+    settled_frame(main_window);
+    const wxSize small(least.GetWidth(), std::max(700, least.GetHeight()));
+    ask_window_manager_to_resize(main_window, small);
+    ASSERT_TRUE(area_comes_to(main_window, small));
+    wxSplitterWindow* sides = main_window->main_splitter;
+    const int english = sides->GetSashPosition();
+    select_ui_language("Russian");
+    main_window->set_texts();
+    settle_windows();
+    ASSERT_GT(sides->GetMinimumPaneSize(), english) << "the Russian captions need more room";
+    const int russian = sides->GetSashPosition();
+    EXPECT_GE(russian, sides->GetMinimumPaneSize());
+    main_window->Maximize(true);
+    ASSERT_TRUE(area_comes_to(main_window, full));
+    EXPECT_GT(sides->GetSashPosition(), russian) << "the data side stays as narrow as in the small window";
+    select_ui_language("English");
+    main_window->set_texts();
 }
 } // namespace

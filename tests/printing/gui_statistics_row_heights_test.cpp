@@ -1,6 +1,7 @@
 // The rows of the statistics tables as tall as the toolkit's own sizing of
-// every row makes them, whatever their texts, fonts and column widths; and
-// that sizing large tables looks at a few cells, not at every one.
+// every row makes them, whatever their texts, scripts, fonts and column
+// widths, and that height their least when the user drags them; and that
+// sizing large tables looks at a few cells, not at every one.
 
 #include "app/gui_program.h"
 #include "app/interface_config.h"
@@ -10,7 +11,10 @@
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
+#include <wx/uiaction.h>
 
 #include <string>
 #include <vector>
@@ -20,16 +24,30 @@ namespace
 typedef t_fractional_number fn;
 
 // Labels of every kind a row may hold: none, ASCII past the column's width,
-// other scripts (some drawn in a fallback font), an emoji, two lines.
-const char* const labels[] = {"",
-                              "Oak 18",
-                              "a label far longer than its column is wide, so that it runs on",
-                              "\xD0\x94\xD1\x83\xD0\xB1",
-                              "\xE6\xA9\xA1\xE6\x9C\xA8",
-                              "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89",
-                              "\xF0\x9F\x8C\xB3",
-                              "two\nlines",
-                              "tab\there"};
+// other scripts (some drawn in a fallback font), an emoji, two lines. In
+// DejaVu Sans 9 a line of ASCII is 15 pixels high, and so are "Tür 18",
+// "Дуб", "Ωμέγα 5", the Arabic label and "Tür 橡木"; "橡木 18" and
+// "橡木 Tür" are 16 (the Chinese run's baseline, taken by the Latin run,
+// lies a fraction of a pixel off), the Devanagari label 17, the Thai ones 20.
+const char* const labels[] = {
+    "",
+    "Oak 18",
+    "a label far longer than its column is wide, so that it runs on",
+    "\xD0\x94\xD1\x83\xD0\xB1",
+    "\xE6\xA9\xA1\xE6\x9C\xA8",
+    "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89",
+    "\xF0\x9F\x8C\xB3",
+    "two\nlines",
+    "tab\there",
+    "T\xC3\xBCr 18",
+    "\xE6\xA9\xA1\xE6\x9C\xA8 18",
+    "T\xC3\xBCr \xE6\xA9\xA1\xE6\x9C\xA8",
+    "\xE6\xA9\xA1\xE6\x9C\xA8 T\xC3\xBCr",
+    "\xE0\xA4\xA6\xE0\xA5\x87\xE0\xA4\xB5\xE0\xA4\xA8\xE0\xA4\xBE\xE0\xA4\x97\xE0\xA4\xB0\xE0\xA5\x80 7",
+    "\xE0\xB8\x9B\xE0\xB8\xB1\xE0\xB9\x89\xE0\xB8\x99 2",
+    "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD9\xA1\xD9\xA2 \xD9\xA3\xD9\xA4",
+    "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 5",
+    "e\xCC\x81"};
 constexpr int label_count = sizeof labels / sizeof labels[0];
 
 // A plan of `count` sheets, sheet k with k % 40 cuts, so that the cut lists
@@ -216,4 +234,134 @@ TEST_F(t_row_heights, sizing_a_large_table_looks_at_a_few_cells)
     // Fewer than one cell a row: what the shown rows draw, and the few
     // measured for all.
     EXPECT_LT(asked, 3000);
+}
+
+namespace
+{
+// Cuts across the sheet at each x.
+void set_cuts(t_result_sheet& sheet, std::initializer_list<int> xs)
+{
+    sheet.cuts.clear();
+    for (const int x : xs)
+    {
+        t_cut_line cut;
+        cut.top_x = cut.bottom_x = fn::from_int(x);
+        cut.bottom_y = fn::from_int(2070);
+        sheet.cuts.push_back(cut);
+    }
+}
+
+// Drags of a grid's rows by their lower edge with the mouse, each waited
+// for until the grid tells its end (its row-size event).
+struct t_row_drags
+{
+    explicit t_row_drags(wxGrid* grid) : grid(grid)
+    {
+        grid->Bind(wxEVT_GRID_ROW_SIZE, &t_row_drags::on_row_size, this);
+    }
+    ~t_row_drags() { grid->Unbind(wxEVT_GRID_ROW_SIZE, &t_row_drags::on_row_size, this); }
+    void on_row_size(wxGridSizeEvent& event)
+    {
+        ++ended;
+        event.Skip();
+    }
+
+    // The row's lower edge taken in the row-label area with the left button
+    // and let go `by` pixels lower (higher where negative).
+    void drag_lower_edge(int row, int by)
+    {
+        wxWindow* labels = grid->GetGridRowLabelWindow();
+        grid->MakeCellVisible(row, 0);
+        settle_windows();
+        int top = 0;
+        grid->CalcScrolledPosition(0, grid->CellToRect(row, 0).GetTop(), nullptr, &top);
+        const wxPoint edge =
+            labels->ClientToScreen(wxPoint(grid->GetRowLabelSize() / 2, top + grid->GetRowSize(row) - 1));
+        const int before = ended;
+        wxUIActionSimulator pointer;
+        pointer.MouseMove(edge);
+        settle_windows();
+        pointer.MouseDown();
+        settle_windows();
+        for (int step = 1; step <= 4; ++step)
+        {
+            pointer.MouseMove(edge + wxPoint(0, by * step / 4));
+            settle_windows();
+        }
+        pointer.MouseUp();
+        for (int i = 0; i < 100 && ended == before; ++i)
+            settle_windows();
+        ASSERT_GT(ended, before) << "the drag ended on row " << row;
+    }
+
+    wxGrid* grid;
+    int ended = 0;
+};
+} // namespace
+
+TEST_F(t_row_heights, cut_lists_of_one_length_wrap_apart_in_a_monospace_font)
+{
+    // Two lists of 39 characters, blanks in other places:
+    //     (1;0)-(1;2070) + (22222;0)-(22222;2070)
+    //     (22;0)-(22;2070) + (1111;0)-(1111;2070)
+    // In a monospace font a blank is as wide as any other character. Where
+    // the column holds 20 or 21 of them, the first list breaks its cut of
+    // 22 characters over two lines, three in all; the second sets its cut
+    // of 20 on a line of its own, two in all.
+    make_plan(analyzer, 40);
+    for (int k = 1; k <= 4; ++k)
+        set_cuts(analyzer.result_sheets[static_cast<std::size_t>(k)],
+                 k % 3 == 1 ? std::initializer_list<int>{1, 22222} : std::initializer_list<int>{22, 1111});
+    config.interface_settings.font_grid = t_font_record("DejaVu Sans Mono", 10, false, false);
+    show();
+    expect_toolkit_heights("DejaVu Sans Mono 10");
+
+    wxGrid* cuts = window->tables[cuts_table];
+    const int column = config.results_columns[0].Cuts;
+    wxClientDC dc(cuts->GetGridWindow());
+    dc.SetFont(cuts->GetCellFont(1, column));
+    const int blank = dc.GetTextExtent(" ").x;
+    ASSERT_EQ(dc.GetTextExtent("0").x, blank) << "a monospace font";
+    bool apart = false;
+    for (int width = 18 * blank; width <= 25 * blank; width += 2)
+    {
+        cuts->SetColSize(column, width);
+        wxGridSizeEvent resized(cuts->GetId(), wxEVT_GRID_COL_SIZE, cuts, column);
+        cuts->ProcessWindowEvent(resized);
+        settle_windows();
+        expect_toolkit_heights("DejaVu Sans Mono 10, cuts " + std::to_string(width) + " wide");
+        apart = apart || cuts->GetRowSize(1) != cuts->GetRowSize(2);
+    }
+    EXPECT_TRUE(apart) << "the two lists wrap apart at some width";
+}
+
+TEST_F(t_row_heights, a_row_dragged_shorter_than_its_text_keeps_it_whole)
+{
+    make_plan(analyzer, 40);
+    show();
+    window->notebook->SetSelection(cuts_table);
+    settle_windows();
+    wxGrid* cuts = window->tables[cuts_table];
+    // The first row of several lines of cuts.
+    int row = 0;
+    while (row < cuts->GetNumberRows() && cuts->GetRowSize(row) < 3 * cuts->GetRowMinimalAcceptableHeight())
+        ++row;
+    ASSERT_LT(row, cuts->GetNumberRows());
+    const int fitted = cuts->GetRowSize(row);
+
+    // The row's height is its least: dragged up to a line's height, it
+    // stops at its text's.
+    t_row_drags drags(cuts);
+    drags.drag_lower_edge(row, -(fitted - cuts->GetRowMinimalAcceptableHeight()));
+    EXPECT_EQ(cuts->GetRowSize(row), fitted);
+
+    // Dragged lower it grows, and a resized window puts it back.
+    drags.drag_lower_edge(row, 10);
+    EXPECT_GT(cuts->GetRowSize(row), fitted);
+    const wxSize larger = window->GetSize() + wxSize(40, 30);
+    window->SetSize(larger);
+    for (int i = 0; i < 100 && cuts->GetRowSize(row) != fitted; ++i)
+        settle_windows();
+    EXPECT_EQ(cuts->GetRowSize(row), fitted);
+    expect_toolkit_heights("after the drags and a resize");
 }

@@ -1,0 +1,80 @@
+#pragma once
+// Which texts of one line a font draws at one height, found without laying
+// each one out. The toolkit measures a line with the text layout library
+// (Pango), where a line is as tall as the runs it is cut into: each run drawn
+// in one font, the font that holds its characters (fallback fonts
+// included, picked for the language of the run's script), and each run set
+// on the baseline that the line's first run takes from its script (the
+// ideographic one for Chinese, the hanging one for Devanagari). So the
+// height follows the fonts, the scripts, the directions and the order of
+// the runs, not the characters: "橡木 1" in DejaVu Sans 9 is a pixel taller
+// than both "橡木" and "1", "Tür 橡木" is not.
+//
+// Characters are classed by all that decides the runs: their script, their
+// bidirectional type, and the font that draws them in each script whose run
+// they may fall in, as the library picks it (asked once a character). A
+// text's key is the sequence of its characters' classes, a repeat of a
+// letter, mark, digit or blank of the same class counting once; texts of one
+// key are cut into the same runs of the same fonts, only longer or shorter,
+// and so are as tall. Punctuation keeps its own character in its class and
+// is never counted once for two: brackets pair across the text, and a single
+// separator between two numbers reads differently from two.
+//
+// Where more decides the height, there is no key and the text is to be
+// measured on its own: control and format characters, line and paragraph
+// separators, emoji and their sequences (drawn from the emoji fonts),
+// characters no font holds, private and unassigned ones, text that is not
+// UTF-8.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+class wxDC;
+class wxFont;
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoFont PangoFont;
+
+class t_line_classes
+{
+  public:
+    // Drawn through the device context in the font; without the text layout
+    // library behind the context no text has a key.
+    t_line_classes(wxDC& dc, const wxFont& font);
+    ~t_line_classes();
+    t_line_classes(const t_line_classes&) = delete;
+    t_line_classes& operator=(const t_line_classes&) = delete;
+
+    // Every text to be keyed is noted before the first key is asked: the
+    // scripts they hold decide what a weak character (a digit, a blank, a
+    // mark) may be drawn with.
+    void note(const std::string& text);
+    // The key of a text of one line; false where it must be measured on its
+    // own.
+    bool key(const std::string& text, std::string& key);
+
+  private:
+    typedef std::uint16_t t_class;
+    void classify();
+    t_class class_of(char32_t c);
+    int font_of(const std::string& text, std::size_t offset, char32_t c);
+
+    PangoContext* context = nullptr;
+    std::vector<PangoFont*> fonts;
+    bool classified = false;
+    std::uint64_t ascii_used[2] = {0, 0};
+    std::unordered_set<char32_t> used;
+    std::vector<char32_t> representatives;
+    t_class ascii[128] = {};
+    std::unordered_map<char32_t, t_class> others;
+    // The characters past ASCII last met, by their lowest bits: the labels
+    // of a table repeat them from row to row.
+    std::array<char32_t, 256> recently_noted{};
+    std::array<std::pair<char32_t, t_class>, 256> recently_classed{};
+    std::unordered_map<std::string, t_class> classes;
+    std::vector<char> counted_once;
+};

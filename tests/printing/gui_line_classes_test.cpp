@@ -1,0 +1,172 @@
+// The classes of the characters of a line: texts of one key are as tall as
+// the toolkit measures them, in fonts of several scripts; the labels of one
+// script and their numbers share a key; what the layout library draws
+// otherwise than in runs of fonts has none.
+
+#include "app/gui_program.h"
+#include "printing/line_classes.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct t_line_classes_test : testing::Test
+{
+    t_line_classes_test()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "lines", wxDefaultPosition, wxSize(300, 200));
+        frame->Show();
+        settle_windows();
+    }
+    ~t_line_classes_test() override
+    {
+        frame->Destroy();
+        settle_windows();
+    }
+
+    int height(wxDC& dc, const std::string& text)
+    {
+        return dc.GetMultiLineTextExtent(wxString::FromUTF8(text)).y;
+    }
+
+    wxFrame* frame = nullptr;
+};
+
+// A Latin, a Thai, a Chinese and a Devanagari font: each draws the others'
+// letters from fallback fonts.
+const wxFont fonts[] = {
+    wxFont(wxFontInfo(9).FaceName("DejaVu Sans")), wxFont(wxFontInfo(16).FaceName("DejaVu Serif")),
+    wxFont(wxFontInfo(11).FaceName("Loma")), wxFont(wxFontInfo(10).FaceName("WenQuanYi Micro Hei")),
+    wxFont(wxFontInfo(10).FaceName("Lohit Devanagari"))};
+
+// Characters of every kind a label holds: letters of scripts drawn right to
+// left, in fallback fonts and with stacked marks, digits of two kinds,
+// blanks, brackets, separators and a combining mark.
+const char* const characters[] = {"a",
+                                  "\xC3\xBC",
+                                  "\xD0\x94",
+                                  "\xE6\xA9\xA1",
+                                  "1",
+                                  " ",
+                                  "\xE0\xB9\x84",
+                                  "\xE0\xB9\x89",
+                                  "\xE0\xA4\xA8",
+                                  "\xE0\xA5\x8D",
+                                  "\xD8\xA8",
+                                  "\xD9\xA1",
+                                  "(",
+                                  ")",
+                                  ",",
+                                  "\xCC\x81",
+                                  "\xC2\xA0",
+                                  "\xE3\x80\x80"};
+} // namespace
+
+TEST_F(t_line_classes_test, texts_of_one_key_are_as_tall)
+{
+    // Every text of up to three of the characters.
+    std::vector<std::string> texts;
+    std::vector<std::string> last = {std::string()};
+    for (int length = 1; length <= 3; ++length)
+    {
+        std::vector<std::string> longer;
+        for (const std::string& text : last)
+            for (const char* c : characters)
+                longer.push_back(text + c);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+        last = longer;
+    }
+    for (const wxFont& font : fonts)
+    {
+        const std::string face = font.GetFaceName().utf8_string();
+        wxClientDC dc(frame);
+        dc.SetFont(font);
+        t_line_classes classes(dc, font);
+        for (const std::string& text : texts)
+            classes.note(text);
+        // The first text of each key and its height.
+        std::map<std::string, std::pair<std::string, int>> first_of_key;
+        std::string key;
+        int wrong = 0;
+        for (const std::string& text : texts)
+        {
+            ASSERT_TRUE(classes.key(text, key)) << face << ": " << text;
+            const int tall = height(dc, text);
+            const auto& first = first_of_key.try_emplace(key, text, tall).first->second;
+            if (first.second != tall && ++wrong <= 5)
+                ADD_FAILURE() << face << ": \"" << first.first << "\" is " << first.second << " high, \""
+                              << text << "\" of the same key " << tall;
+        }
+        // Repeats and letters of one class share keys.
+        EXPECT_LT(first_of_key.size(), texts.size() * 3 / 4) << face;
+    }
+}
+
+TEST_F(t_line_classes_test, labels_of_a_script_and_their_numbers_share_a_key)
+{
+    const char* const words[] = {"Tur",
+                                 "T\xC3\xBCr",
+                                 "\xD0\x94\xD1\x83\xD0\xB1",
+                                 "\xCE\x94\xCF\x81\xCF\x85\xCF\x82",
+                                 "\xE6\xA9\xA1\xE6\x9C\xA8",
+                                 "\xD8\xA8\xD9\x84\xD9\x88\xD8\xB7",
+                                 "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89\xE0\xB8\xAA\xE0\xB8\xB1\xE0\xB8\x81",
+                                 "\xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\x97\xE0\xA5\x8C\xE0\xA4\xA8",
+                                 "T\xC3\xBCr \xE6\xA9\xA1\xE6\x9C\xA8 \xD0\x94\xD1\x83\xD0\xB1"};
+    wxClientDC dc(frame);
+    dc.SetFont(fonts[0]);
+    for (const char* word : words)
+    {
+        t_line_classes classes(dc, fonts[0]);
+        std::vector<std::string> labels;
+        for (int k = 1; k <= 1000; ++k)
+            labels.push_back(std::string(word) + ' ' + std::to_string(k));
+        for (const std::string& label : labels)
+            classes.note(label);
+        std::map<std::string, int> keys;
+        std::string key;
+        for (const std::string& label : labels)
+            if (classes.key(label, key))
+                ++keys[key];
+        ASSERT_EQ(keys.size(), 1u) << word;
+        EXPECT_EQ(keys.begin()->second, 1000) << word;
+    }
+}
+
+TEST_F(t_line_classes_test, what_is_not_drawn_in_runs_of_fonts_has_no_key)
+{
+    // Breaks and tabs, emoji and their sequences, joiners and invisible
+    // characters, private and unassigned characters, text that is not UTF-8.
+    const char* const texts[] = {"tab\there",
+                                 "two\nlines",
+                                 "line\xE2\x80\xA8separated",
+                                 "\xF0\x9F\x8C\xB3",
+                                 "1\xEF\xB8\x8F\xE2\x83\xA3",
+                                 "\xE2\x98\x9D",
+                                 "a\xE2\x80\x8D"
+                                 "b",
+                                 "soft\xC2\xADhyphen",
+                                 "\xEE\x80\x80",
+                                 "\xF4\x8F\xBF\xBF",
+                                 "\xC3",
+                                 "\xE0\x80\x80",
+                                 "\xED\xA0\x80"};
+    wxClientDC dc(frame);
+    dc.SetFont(fonts[0]);
+    t_line_classes classes(dc, fonts[0]);
+    for (const char* text : texts)
+        classes.note(text);
+    classes.note("Oak 18");
+    std::string key;
+    for (const char* text : texts)
+        EXPECT_FALSE(classes.key(text, key)) << text;
+    EXPECT_TRUE(classes.key("Oak 18", key));
+    // A character not noted has no class yet.
+    EXPECT_FALSE(classes.key("\xD0\x94", key));
+}
