@@ -263,17 +263,14 @@ TEST_F(gui_window_placement_test, the_progress_window_opens_centred_on_the_main_
         main_window->set_texts();
         hold = true;
         bool looked = false;
-        t_later look(50,
-                     [&]
-                     {
-                         if (progress_dialog && progress_dialog->IsModal())
-                         {
-                             expect_centred_on_main_window(progress_dialog, language);
-                             capture_window(progress_dialog, std::string("progress_window_") + language);
-                             looked = true;
-                         }
-                         hold = false;
-                     });
+        t_when look([] { return progress_dialog && progress_dialog->IsModal(); },
+                    [&]
+                    {
+                        expect_centred_on_main_window(progress_dialog, language);
+                        capture_window(progress_dialog, std::string("progress_window_") + language);
+                        looked = true;
+                        hold = false;
+                    });
         press_button(main_window->start_button);
         hold = false;
         settle_windows();
