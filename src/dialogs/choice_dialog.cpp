@@ -9,15 +9,20 @@ void t_choice_dialog::create_choice_dialog(wxWindow* parent, const wxString& tit
     Create(parent, wxID_ANY, title, position, size, wxDEFAULT_DIALOG_STYLE, "dialog");
     SetIcon(icon);
     Bind(wxEVT_CHAR_HOOK, &t_choice_dialog::on_char_hook, this);
-    // First: it then runs after the refit to the current language's texts.
     keep_centred_on_parent(*this);
-    Bind(wxEVT_SHOW, &t_choice_dialog::on_show, this);
 }
 
-void t_choice_dialog::on_show(wxShowEvent& event)
+bool t_choice_dialog::Show(bool show)
 {
-    // Only a showing takes the texts, so a language change shows at the next use.
-    show_in_current_language(*this, event);
+    // Only a showing takes the texts, so a language change shows at the next
+    // use; and before the toolkit maps the window, not in its show event: a
+    // kept window refitted once it is on the screen goes up at the size of
+    // its last showing and then changes size while the window manager is
+    // still placing it, and a busy machine lets the centring for the old
+    // size come last.
+    if (show && !IsShown())
+        take_current_language(*this);
+    return wxDialog::Show(show);
 }
 
 void t_choice_dialog::on_char_hook(wxKeyEvent& event)

@@ -11,12 +11,12 @@ class t_choice_dialog : public wxDialog
 {
   public:
     virtual void set_texts() = 0;
+    bool Show(bool show = true) override;
 
   protected:
     void create_choice_dialog(wxWindow* parent, const wxString& title, const wxPoint& position,
                               const wxSize& size, const wxIcon& icon);
 
   private:
-    void on_show(wxShowEvent& event);
     void on_char_hook(wxKeyEvent& event);
 };

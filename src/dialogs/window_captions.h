@@ -42,19 +42,25 @@ void fit_row_label_area(wxGrid* grid, int least);
 // one; buttons outside the toolkit's standard row keep their own captions.
 void relabel_standard_buttons(wxWindow& window);
 
-// What a window does when it is shown (not when it is hidden): its captions
-// and standard buttons in the current language, then its size fitted again,
-// since another language's captions may need more room than the ones it was
-// fitted to, and centred again on its parent, where its command put it for
-// its old size. False when the window is being hidden.
+// The window's captions and standard buttons in the current language, then
+// its size fitted again, since another language's captions may need more
+// room than the ones it was fitted to, and centred again on its parent, where
+// its command put it for its old size.
+template <typename T_window> void take_current_language(T_window& window)
+{
+    window.set_texts();
+    relabel_standard_buttons(window);
+    fit_to_new_captions(window);
+    window.CentreOnParent(wxBOTH);
+}
+
+// What a window does when it is shown (not when it is hidden): it takes the
+// current language. False when the window is being hidden.
 template <typename T_window> bool show_in_current_language(T_window& window, wxShowEvent& event)
 {
     event.Skip();
     if (!event.IsShown())
         return false;
-    window.set_texts();
-    relabel_standard_buttons(window);
-    fit_to_new_captions(window);
-    window.CentreOnParent(wxBOTH);
+    take_current_language(window);
     return true;
 }

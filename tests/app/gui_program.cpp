@@ -29,6 +29,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +238,18 @@ void settle_windows()
         wxYield();
         wxMilliSleep(5);
     }
+}
+
+bool settle_until(const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        settle_windows();
+    }
+    return true;
 }
 
 void send_close_request(wxTopLevelWindow& window)

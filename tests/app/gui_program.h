@@ -121,6 +121,11 @@ void send_close_request(wxTopLevelWindow& window);
 
 // Lets the toolkit lay out and paint what is pending.
 void settle_windows();
+// Lets the toolkit run until `done` holds: for what comes when a busy machine
+// gets to it (a worker's step, a window placed by the window manager), never
+// a fixed time. False when it has not come within a minute, which only a hang
+// makes happen.
+bool settle_until(const std::function<bool()>& done);
 // No window manager maximises the frame under the virtual display: the main
 // window at 1400x900 with its sashes placed as at start-up, for screenshots
 // and hit tests that need room.

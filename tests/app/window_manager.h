@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -42,7 +43,9 @@ class t_window_manager
             problem = "cannot start a process";
             return;
         }
-        for (int i = 0; i < 200 && !ready; ++i)
+        // Only against a hang: a busy machine may take seconds to start it.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!ready && std::chrono::steady_clock::now() < end)
         {
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid)
@@ -55,7 +58,7 @@ class t_window_manager
             ready = managed();
         }
         if (!ready)
-            problem = "openbox did not take the screen within 5 s";
+            problem = "openbox did not take the screen within a minute";
     }
 
     ~t_window_manager()
@@ -71,6 +74,53 @@ class t_window_manager
     t_window_manager& operator=(const t_window_manager&) = delete;
 
     bool running() const { return ready; }
+
+    // Returns once the window manager has handled every request that reached
+    // the X server before the call (windows mapped, moved and resized until
+    // then): it handles requests in order, and this one, asking for the frame
+    // a window of the call's own would have, after them. Asked again each
+    // second, since a window manager that has only just taken the screen may
+    // not hear it yet. False when no answer came within a minute, which only
+    // a hung window manager makes happen.
+    static bool handled_until_now()
+    {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return false;
+        const Window root = DefaultRootWindow(display);
+        const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display, probe, PropertyChangeMask);
+        const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = probe;
+        request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        request.xclient.format = 32;
+        bool answered = false;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        auto next_request = std::chrono::steady_clock::now();
+        while (!answered && std::chrono::steady_clock::now() < end)
+        {
+            if (std::chrono::steady_clock::now() >= next_request)
+            {
+                XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+                XFlush(display);
+                next_request += std::chrono::seconds(1);
+            }
+            if (!XPending(display))
+            {
+                pollfd connection{ConnectionNumber(display), POLLIN, 0};
+                poll(&connection, 1, 100);
+                continue;
+            }
+            XEvent event;
+            XNextEvent(display, &event);
+            answered = event.type == PropertyNotify && event.xproperty.atom == extents;
+        }
+        XDestroyWindow(display, probe);
+        XCloseDisplay(display);
+        return answered;
+    }
 
     std::string problem;
 

@@ -18,8 +18,11 @@
 #include <wx/tglbtn.h>
 #include <wx/timer.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Runs `action` once, `milliseconds` after it is made, inside whatever modal
@@ -36,6 +39,66 @@ class t_later : public wxTimer
   private:
     std::function<void()> action;
 };
+
+// Runs `action` once, as soon as `ready` holds, looked at every few
+// milliseconds inside whatever event loop is running (a modal window's
+// included): for a step that must follow an event of the run, however long a
+// busy machine makes it wait.
+class t_when : public wxTimer
+{
+  public:
+    t_when(std::function<bool()> ready, std::function<void()> action)
+        : ready(std::move(ready)), action(std::move(action))
+    {
+        Start(5);
+    }
+    void Notify() override
+    {
+        if (!ready())
+            return;
+        Stop();
+        action();
+    }
+
+  private:
+    std::function<bool()> ready;
+    std::function<void()> action;
+};
+
+// Where the worker waits, inside a progress tick, until the test lets it go
+// on: what the test does meanwhile (a Cancel, a close, a look at the progress
+// window) comes while the run certainly goes on, at a known step of it.
+class t_worker_gate
+{
+  public:
+    // On the worker thread; a minute at the most, against a test that never
+    // opens it.
+    void wait()
+    {
+        reached.store(true);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!opened.load() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    bool is_reached() const { return reached.load(); }
+    void open() { opened.store(true); }
+
+  private:
+    std::atomic<bool> reached{false};
+    std::atomic<bool> opened{false};
+};
+
+// The worker's progress, counted as the program counts it, with the worker
+// waiting at `gate` at its `step`-th tick of the run.
+inline std::function<void()> waiting_at_tick(int step, t_worker_gate& gate)
+{
+    return [step, &gate]
+    {
+        count_progress_tick();
+        if (ui_state.tick_count.load() == step)
+            gate.wait();
+    };
+}
 
 class gui_results_test : public gui_sample_window_test
 {

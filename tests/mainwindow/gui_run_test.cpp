@@ -39,9 +39,13 @@ void load_long_project()
     analyzer->technical_parameters->rectangular.optimization_level = 100;
 }
 
+// Start, and whatever ends the run: the run timer's tick that shows its end
+// comes after the progress window has gone when Cancel ended the window.
 void press_start()
 {
     press_button(main_window->start_button);
+    EXPECT_TRUE(settle_until([] { return !main_window || !main_window->run_timer->IsRunning(); }))
+        << "the run timer never saw the run end";
     settle_windows();
 }
 
@@ -113,27 +117,37 @@ TEST_F(gui_results_test, start_shows_the_progress_dialog_then_the_sheets)
     EXPECT_TRUE(prompted.messages.empty());
 }
 
+// Cancel while the worker runs, at its first step (the worker waits there
+// for the test) or once the search has gone on for a while.
 TEST_F(gui_results_test, cancel_waits_for_the_worker_and_keeps_a_valid_plan)
 {
-    load_long_project();
-    bool stopping_seen = false;
-    bool modal_while_stopping = false;
-    t_later cancel(400,
-                   [&]
-                   {
-                       press_button(progress_dialog->cancel_button);
-                       stopping_seen =
-                           progress_dialog->cancel_button->GetLabel() == wxString::FromUTF8("Stopping…") &&
-                           !progress_dialog->cancel_button->IsEnabled();
-                       modal_while_stopping = progress_dialog->IsModal();
-                   });
-    press_start();
-    EXPECT_TRUE(stopping_seen);
-    EXPECT_TRUE(modal_while_stopping) << "the dialog stays until the worker has ended";
-    EXPECT_TRUE(ui_state.run_done);
-    EXPECT_TRUE(analyzer->is_idle()) << "the run ended";
-    expect_plan_valid();
-    EXPECT_FALSE(analyzer->result_sheets.empty()) << "the best plan found before the stop";
+    for (const int step : {2, 3, 5, 10, 30, 100})
+    {
+        SCOPED_TRACE("Cancel at the worker's step " + std::to_string(step));
+        load_long_project();
+        t_worker_gate gate;
+        main_window->worker_progress = waiting_at_tick(step, gate);
+        bool stopping_seen = false;
+        bool modal_while_stopping = false;
+        t_when cancel([&] { return gate.is_reached(); },
+                      [&]
+                      {
+                          press_button(progress_dialog->cancel_button);
+                          stopping_seen =
+                              progress_dialog->cancel_button->GetLabel() == wxString::FromUTF8("Stopping…") &&
+                              !progress_dialog->cancel_button->IsEnabled();
+                          modal_while_stopping = progress_dialog->IsModal();
+                          gate.open();
+                      });
+        press_start();
+        main_window->worker_progress = count_progress_tick;
+        EXPECT_TRUE(stopping_seen);
+        EXPECT_TRUE(modal_while_stopping) << "the dialog stays until the worker has ended";
+        EXPECT_TRUE(ui_state.run_done);
+        EXPECT_TRUE(analyzer->is_idle()) << "the run ended";
+        expect_plan_valid();
+        EXPECT_FALSE(analyzer->result_sheets.empty()) << "the best plan found before the stop";
+    }
 
     // The kept dialog is usable again for the next run.
     load_long_project();
@@ -286,58 +300,81 @@ TEST_F(gui_results_test, a_worker_that_cannot_start_leaves_no_dialog_and_says_so
 
 // An engine that throws on the worker thread (memory gone in the middle of a
 // search) ends the run: the progress window closes, the reason is told in
-// the user's language and the next Start plans as before.
+// the user's language and the next Start plans as before. A Cancel pressed
+// meanwhile keeps neither the window waiting nor the reason untold, whether
+// it comes before the fault or after it, with the window still up until the
+// run timer's next tick. The worker waits at the fault for the test, so that
+// each order is certain however busy the machine is.
 TEST_F(gui_results_test, a_worker_fault_closes_the_progress_window_and_says_why)
 {
-    load_long_project();
-    int faults = 0;
-    main_window->worker_progress = [&faults]
+    for (const bool cancel_first : {true, false})
     {
-        count_progress_tick();
-        if (!analyzer->rectangular_engine.is_idle())
+        SCOPED_TRACE(cancel_first ? "Cancel, then the fault" : "the fault, then Cancel");
+        load_long_project();
+        std::atomic<int> faults{0};
+        t_worker_gate fault;
+        main_window->worker_progress = [&]
         {
-            ++faults;
-            throw std::bad_alloc();
-        }
-    };
-    select_ui_language("German");
-    bool cancelled = false;
-    // Whether the fault came first or not, a Cancel meanwhile must not keep
-    // the window waiting.
-    t_later cancel(30,
-                   [&]
-                   {
-                       if (progress_dialog && progress_dialog->IsModal())
-                       {
-                           press_button(progress_dialog->cancel_button);
-                           cancelled = true;
-                       }
-                   });
-    prompted.messages.clear();
-    press_start();
-    select_ui_language("English");
-    main_window->worker_progress = count_progress_tick;
-    EXPECT_EQ(faults, 1);
-    ASSERT_NE(progress_dialog, nullptr);
-    EXPECT_FALSE(progress_dialog->IsModal());
-    EXPECT_FALSE(main_window->run_timer->IsRunning());
-    EXPECT_TRUE(ui_state.run_done);
-    EXPECT_TRUE(analyzer->is_idle());
-    EXPECT_TRUE(analyzer->result_sheets.empty());
-    EXPECT_TRUE(sheet_buttons().empty());
-    EXPECT_FALSE(main_window->accept_button->IsEnabled());
-    ASSERT_EQ(prompted.messages.size(), 1u) << "cancelled: " << cancelled;
-    EXPECT_EQ(prompted.messages[0].text, "Die Optimierung kann nicht fortgesetzt werden: es ist nicht genug "
-                                         "Speicher vorhanden. Es wurde nichts optimiert.");
+            count_progress_tick();
+            if (!analyzer->rectangular_engine.is_idle())
+            {
+                fault.wait();
+                ++faults;
+                throw std::bad_alloc();
+            }
+        };
+        select_ui_language("German");
+        bool cancelled_while_shown = false;
+        const auto cancel = [&]
+        {
+            cancelled_while_shown = progress_dialog && progress_dialog->IsModal();
+            press_button(progress_dialog->cancel_button);
+        };
+        // After the fault the run timer's tick, which would close the window,
+        // is held back until the Cancel has been pressed.
+        t_when at_the_fault(
+            [&] { return fault.is_reached(); },
+            [&]
+            {
+                if (cancel_first)
+                    cancel();
+                else
+                    main_window->run_timer->Stop();
+                fault.open();
+            });
+        t_when after_the_fault([&] { return !cancel_first && faults == 1 && ui_state.run_done.load(); },
+                                     [&]
+                                     {
+                                         cancel();
+                                         main_window->run_timer->Start(50);
+                                     });
+        prompted.messages.clear();
+        press_start();
+        select_ui_language("English");
+        main_window->worker_progress = count_progress_tick;
+        EXPECT_TRUE(cancelled_while_shown);
+        EXPECT_EQ(faults, 1);
+        ASSERT_NE(progress_dialog, nullptr);
+        EXPECT_FALSE(progress_dialog->IsModal());
+        EXPECT_FALSE(main_window->run_timer->IsRunning());
+        EXPECT_TRUE(ui_state.run_done);
+        EXPECT_TRUE(analyzer->is_idle());
+        EXPECT_TRUE(analyzer->result_sheets.empty());
+        EXPECT_TRUE(sheet_buttons().empty());
+        EXPECT_FALSE(main_window->accept_button->IsEnabled());
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].text, "Die Optimierung kann nicht fortgesetzt werden: es ist nicht genug "
+                                             "Speicher vorhanden. Es wurde nichts optimiert.");
 
-    // The program goes on: the next Start plans.
-    analyzer->technical_parameters->rectangular.optimization_level = 1;
-    prompted.messages.clear();
-    press_start();
-    EXPECT_FALSE(progress_dialog->IsModal());
-    EXPECT_TRUE(prompted.messages.empty());
-    EXPECT_FALSE(analyzer->result_sheets.empty());
-    expect_plan_valid();
+        // The program goes on: the next Start plans.
+        analyzer->technical_parameters->rectangular.optimization_level = 1;
+        prompted.messages.clear();
+        press_start();
+        EXPECT_FALSE(progress_dialog->IsModal());
+        EXPECT_TRUE(prompted.messages.empty());
+        EXPECT_FALSE(analyzer->result_sheets.empty());
+        expect_plan_valid();
+    }
 }
 
 TEST_F(gui_results_test, an_ended_worker_never_clears_a_later_runs_thread)
@@ -367,13 +404,18 @@ void close_during_a_long_run(const std::function<void()>& request)
                               ++requests_during_run;
                           event.Skip();
                       });
+    // The request comes while the worker waits at its second tick: during
+    // the run, however busy the machine is.
+    t_worker_gate gate;
+    main_window->worker_progress = waiting_at_tick(2, gate);
     bool vetoed_while_running = false;
-    t_later close(400,
-                  [&]
-                  {
-                      request();
-                      vetoed_while_running = main_window != nullptr && progress_dialog->IsModal();
-                  });
+    t_when close([&] { return gate.is_reached() && progress_dialog && progress_dialog->IsModal(); },
+                 [&]
+                 {
+                     request();
+                     vetoed_while_running = main_window != nullptr && progress_dialog->IsModal();
+                     gate.open();
+                 });
     press_start();
     settle_windows();
     EXPECT_TRUE(vetoed_while_running);

@@ -123,19 +123,23 @@ class gui_toolkit_language_test : public gui_results_test
         bool seen = false;
         install_prompts(nullptr);
         modal_answer_of_test = [](wxDialog*) { return wxID_NONE; };
-        t_later look(300,
-                     [&]
-                     {
-                         GtkWidget* box = shown_message_box();
-                         if (!box)
-                             return;
-                         seen = true;
-                         buttons = dialog_button_texts(box);
-                         GdkRectangle frame{};
-                         gdk_window_get_frame_extents(gtk_widget_get_window(box), &frame);
-                         capture_screen(wxRect(frame.x, frame.y, frame.width, frame.height), screenshot);
-                         gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
-                     });
+        // Looked at once it is on the screen, however long that takes.
+        t_when look(
+            []
+            {
+                GtkWidget* box = shown_message_box();
+                return box && gtk_widget_get_mapped(box);
+            },
+            [&]
+            {
+                GtkWidget* box = shown_message_box();
+                seen = true;
+                buttons = dialog_button_texts(box);
+                GdkRectangle frame{};
+                gdk_window_get_frame_extents(gtk_widget_get_window(box), &frame);
+                capture_screen(wxRect(frame.x, frame.y, frame.width, frame.height), screenshot);
+                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
+            });
         const t_message_answer answer =
             show_message(txt_the_stock_does_not_hold_the_sheets, "Question", t_message_kind::question);
         modal_answer_of_test = nullptr;
@@ -160,20 +164,28 @@ class gui_toolkit_language_test : public gui_results_test
         analyzer->technical_parameters->rectangular.optimization_level = 100;
         const int shown = progress_dialogs_shown;
         std::set<std::string> texts;
-        t_later look(400,
-                     [&]
-                     {
-                         if (!progress_dialog || !progress_dialog->IsModal())
-                             return;
-                         texts = shown_texts(GTK_WIDGET(progress_dialog->cancel_button->GetHandle()));
-                         capture_window(progress_dialog, screenshot);
-                         press_button(progress_dialog->cancel_button);
-                     });
+        // The worker waits at its second tick while the window is looked at.
+        t_worker_gate gate;
+        main_window->worker_progress = waiting_at_tick(2, gate);
+        t_when look([&] { return gate.is_reached() && progress_dialog && progress_dialog->IsModal(); },
+                    [&]
+                    {
+                        texts = shown_texts(GTK_WIDGET(progress_dialog->cancel_button->GetHandle()));
+                        capture_window(progress_dialog, screenshot);
+                        press_button(progress_dialog->cancel_button);
+                        gate.open();
+                    });
         press_button(main_window->start_button);
+        main_window->worker_progress = count_progress_tick;
         settle_windows();
         EXPECT_EQ(progress_dialogs_shown, shown + 1);
         EXPECT_TRUE(ui_state.run_done);
-        EXPECT_TRUE(prompted.messages.empty());
+        // Stopped that early, the run may say that not every piece was
+        // planned; nothing else.
+        EXPECT_LE(prompted.messages.size(), 1u);
+        for (const t_message& message : prompted.messages)
+            EXPECT_EQ(message.text, std::string(txt_not_all_pieces_have_been));
+        prompted.messages.clear();
         return texts;
     }
 };

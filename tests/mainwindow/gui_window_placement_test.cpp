@@ -7,6 +7,7 @@
 #include "gui_results_support.h"
 
 #include "app/ui_language.h"
+#include "dialogs/sort_options_dialog.h"
 #include "mainwindow/run_thread.h"
 #include "shell/program_globals.h"
 
@@ -21,8 +22,10 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Last: Xlib's macros (None, Status) would clash with the names above.
 #include "app/window_manager.h"
@@ -121,16 +124,30 @@ wxSize least_size_on_screen(wxWindow* window)
                          });
 }
 
+// One round of the program and the window manager: the program handles what
+// has come and sends what it asks for, the window manager handles all of it,
+// and the program reads what that brought (where its windows went, the focus).
+void program_and_window_manager_round()
+{
+    settle_windows();
+    gdk_display_sync(gdk_display_get_default());
+    EXPECT_TRUE(t_window_manager::handled_until_now()) << "the window manager does not answer";
+    settle_windows();
+}
+
 // The frame of `window` once it is on the screen and has stopped moving: the
 // window manager places and decorates a window some time after the toolkit
-// shows it.
+// shows it, and the program may move it again once it sees where it went.
+// Settled when two rounds of both, however long a busy machine makes them,
+// left it where it was.
 wxRect settled_frame(wxWindow* window)
 {
     wxRect last;
     int still = 0;
-    for (int i = 0; i < 100 && still < 4; ++i)
+    // Bounded only against a window that never stops moving.
+    for (int round = 0; round < 200 && still < 2; ++round)
     {
-        settle_windows();
+        program_and_window_manager_round();
         const wxRect now = frame_on_screen(window);
         still = !now.IsEmpty() && now == last ? still + 1 : 0;
         last = now;
@@ -181,8 +198,8 @@ bool area_comes_to(wxWindow* window, const wxSize& size)
 void restore_and_make_small(const wxRect& maximised)
 {
     main_window->Maximize(false);
-    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
-        settle_windows();
+    EXPECT_TRUE(settle_until([&] { return frame_on_screen(main_window) != maximised; }))
+        << "the window manager did not restore the window";
     settled_frame(main_window);
     main_window->SetSize(400, 700);
     settled_frame(main_window);
@@ -212,8 +229,8 @@ class gui_window_placement_test : public testing::Test
         make_test_home();
         start_test_program();
         ASSERT_NE(main_window, nullptr);
-        for (int i = 0; i < 100 && !main_window->IsMaximized(); ++i)
-            settle_windows();
+        ASSERT_TRUE(settle_until([] { return main_window->IsMaximized(); }))
+            << "the window manager did not maximise the window";
         settled_frame(main_window);
         prompted.messages.clear();
     }
@@ -246,17 +263,14 @@ TEST_F(gui_window_placement_test, the_progress_window_opens_centred_on_the_main_
         main_window->set_texts();
         hold = true;
         bool looked = false;
-        t_later look(50,
-                     [&]
-                     {
-                         if (progress_dialog && progress_dialog->IsModal())
-                         {
-                             expect_centred_on_main_window(progress_dialog, language);
-                             capture_window(progress_dialog, std::string("progress_window_") + language);
-                             looked = true;
-                         }
-                         hold = false;
-                     });
+        t_when look([] { return progress_dialog && progress_dialog->IsModal(); },
+                    [&]
+                    {
+                        expect_centred_on_main_window(progress_dialog, language);
+                        capture_window(progress_dialog, std::string("progress_window_") + language);
+                        looked = true;
+                        hold = false;
+                    });
         press_button(main_window->start_button);
         hold = false;
         settle_windows();
@@ -268,9 +282,33 @@ TEST_F(gui_window_placement_test, the_progress_window_opens_centred_on_the_main_
     main_window->set_texts();
 }
 
+// The sizes the toolkit reports for a window while it is shown.
+struct t_sizes_while_shown
+{
+    explicit t_sizes_while_shown(wxWindow& window) : window(window)
+    {
+        window.Bind(wxEVT_SIZE, &t_sizes_while_shown::on_size, this);
+    }
+    ~t_sizes_while_shown() { window.Unbind(wxEVT_SIZE, &t_sizes_while_shown::on_size, this); }
+    t_sizes_while_shown(const t_sizes_while_shown&) = delete;
+    t_sizes_while_shown& operator=(const t_sizes_while_shown&) = delete;
+
+    void on_size(wxSizeEvent& event)
+    {
+        event.Skip();
+        if (window.IsShown())
+            sizes.push_back(event.GetSize());
+    }
+
+    wxWindow& window;
+    std::vector<wxSize> sizes;
+};
+
 // The Sort window asks the direction for the column of the cursor: centred
 // on the main window at its first opening, with a heading of another width
-// and in another language, once its size has settled.
+// and in another language, once its size has settled. The kept window goes
+// up at the size of its new texts: one that changes size on the screen sets
+// its centring racing the window manager.
 TEST_F(gui_window_placement_test, the_sort_window_opens_centred_on_the_main_window_every_time)
 {
     const t_parts_columns& columns = interface_config.parts_columns[0];
@@ -282,11 +320,22 @@ TEST_F(gui_window_placement_test, the_sort_window_opens_centred_on_the_main_wind
         select_ui_language(language);
         main_window->set_texts();
         main_window->parts_grid->SetGridCursor(0, column);
+        // From the second opening on: the first one's size changes on the
+        // screen once the toolkit learns the window manager's frame.
+        std::optional<t_sizes_while_shown> sizes;
+        if (main_window->sort_options_dialog)
+            sizes.emplace(*main_window->sort_options_dialog);
         t_modal_scripts scripts;
         scripts.then(
             [&](wxDialog& dialog)
             {
                 expect_centred_on_main_window(&dialog, where);
+                for (const wxSize& size : sizes ? sizes->sizes : std::vector<wxSize>())
+                {
+                    EXPECT_TRUE(size == dialog.GetSize())
+                        << where << ": went up at " << size.x << "x" << size.y << ", not at its size "
+                        << dialog.GetSize().x << "x" << dialog.GetSize().y;
+                }
                 dialog.EndModal(0);
             });
         press(main_window->parts_sort_button);
@@ -338,8 +387,8 @@ TEST_F(gui_window_placement_test, maximising_and_restoring_keeps_the_least_size)
         if (cycle == 4)
             capture_window(main_window, "small_window_after_maximising_and_restoring");
         main_window->Maximize(true);
-        for (int i = 0; i < 100 && frame_on_screen(main_window) != maximised; ++i)
-            settle_windows();
+        EXPECT_TRUE(settle_until([&] { return frame_on_screen(main_window) == maximised; }))
+            << "the window manager did not maximise the window again";
         settled_frame(main_window);
     }
 }
