@@ -32,6 +32,14 @@ function(quil_library name)
   endif()
 endfunction()
 
+# quil_discover_tests(<target> [options of gtest_discover_tests]...): the
+# test program's tests registered with CTest, listed when CTest first starts
+# it. A sanitizer build on a busy machine takes far longer than GoogleTest's
+# default 5 s to list them.
+function(quil_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 ${ARGN})
+endfunction()
+
 # quil_tests(<name> [DEPS <targets>...]): one GoogleTest program from every
 # source file of the current tests folder, registered with CTest test by test.
 function(quil_tests name)
@@ -42,7 +50,7 @@ function(quil_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quil_test_support GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  quil_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QUIL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
