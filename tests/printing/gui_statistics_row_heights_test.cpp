@@ -16,6 +16,7 @@
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,20 +103,22 @@ void make_plan(t_analyzer& analyzer, int count)
     }
 }
 
-// Counts the attributes a grid asks its table for: the toolkit's sizing of
-// a row asks for the attribute of every cell in it.
+// The rows of a table whose cells' attributes the grid asked for (the
+// toolkit's sizing of a row asks for every cell in it), whether to size or to
+// draw them: a redraw looks again at the rows on the screen, however often a
+// busy machine makes it come, and adds none.
 class t_counting_attributes : public wxGridCellAttrProvider
 {
   public:
-    explicit t_counting_attributes(int& asked) : asked(asked) {}
+    explicit t_counting_attributes(std::set<int>& rows) : rows(rows) {}
     wxGridCellAttr* GetAttr(int row, int column, wxGridCellAttr::wxAttrKind kind) const override
     {
-        ++asked;
+        rows.insert(row);
         return wxGridCellAttrProvider::GetAttr(row, column, kind);
     }
 
   private:
-    int& asked;
+    std::set<int>& rows;
 };
 
 struct t_row_heights : testing::Test
@@ -220,20 +223,21 @@ TEST_F(t_row_heights, sizing_a_large_table_looks_at_a_few_cells)
     make_plan(analyzer, 3000);
     for (t_part& part : analyzer.placed_sheet_parts.rows)
         part.label = "";
-    int asked = 0;
-    for (int t : {utilized_parts_table, utilized_stock_table, cuts_table})
+    std::set<int> asked[3];
+    const int tables[3] = {utilized_parts_table, utilized_stock_table, cuts_table};
+    for (int k = 0; k < 3; ++k)
     {
-        wxGrid* grid = window->tables[static_cast<std::size_t>(t)];
-        grid->GetTable()->SetAttrProvider(new t_counting_attributes(asked));
+        wxGrid* grid = window->tables[static_cast<std::size_t>(tables[k])];
+        grid->GetTable()->SetAttrProvider(new t_counting_attributes(asked[k]));
     }
     auto* wrapping = new wxGridCellAttr;
     wrapping->SetRenderer(new wxGridCellAutoWrapStringRenderer);
     window->tables[cuts_table]->SetColAttr(config.results_columns[0].Cuts, wrapping);
     show();
     EXPECT_EQ(window->tables[cuts_table]->GetNumberRows(), 3000);
-    // Fewer than one cell a row: what the shown rows draw, and the few
-    // measured for all.
-    EXPECT_LT(asked, 3000);
+    // The rows on the screen, drawn, and the few measured for all.
+    for (int k = 0; k < 3; ++k)
+        EXPECT_LT(asked[k].size(), 100u) << "table " << tables[k];
 }
 
 namespace
