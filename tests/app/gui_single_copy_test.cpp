@@ -142,6 +142,17 @@ bool ended(pid_t pid, int& status)
     return waitpid(pid, &status, WNOHANG) == pid;
 }
 
+// Ends a start that still runs after its test has failed, so that it holds
+// neither the display nor the folder for the next: killed and waited for,
+// unless it has ended and been waited for already.
+void end_if_running(pid_t pid, int& status)
+{
+    if (waitpid(pid, &status, WNOHANG) != 0)
+        return;
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+}
+
 // The display as another client sees it: the programs' windows are found by
 // the process that made them, and stacked, closed and named as a window
 // manager sees them.
@@ -365,11 +376,7 @@ void real_start_ends_after_its_message(t_display& display, const std::string& ti
         display.close(shown[0]);
         EXPECT_TRUE(wait_until([&] { return ended(start, status); })) << "the start did not end";
     }
-    if (waitpid(start, &status, WNOHANG) == 0)
-    {
-        kill(start, SIGKILL);
-        waitpid(start, &status, 0);
-    }
+    end_if_running(start, status);
 }
 
 // The second start: it says that the program runs already and ends.
@@ -559,8 +566,7 @@ TEST(gui_single_copy_test, two_real_starts_on_one_home_leave_one_copy_running)
         if (!listening || frame.size() != 1u)
         {
             ADD_FAILURE() << "the first start does not run with its main window, listening for later starts";
-            kill(first, SIGKILL);
-            waitpid(first, &status, 0);
+            end_if_running(first, status);
             continue;
         }
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << "the lock file stands at its path";
@@ -580,11 +586,7 @@ TEST(gui_single_copy_test, two_real_starts_on_one_home_leave_one_copy_running)
         display.close(frame[0]);
         const bool closed = wait_until([&] { return ended(first, status); });
         EXPECT_TRUE(closed) << "the first copy did not close";
-        if (!closed)
-        {
-            kill(first, SIGKILL);
-            waitpid(first, &status, 0);
-        }
+        end_if_running(first, status);
         EXPECT_EQ(stock_quantities(), (std::vector<int>{5, 7}));
         EXPECT_EQ(count_files_starting_with(quillon_folder() + "/backup", "stock_"), 1) << "a normal close";
     }

@@ -213,19 +213,6 @@ TEST(gui_close_test, a_second_close_request_while_the_window_closes_is_ignored)
     finish_program();
 }
 
-// Runs the program's events until `done` says so; false when it has not
-// happened within a time far beyond any machine's.
-bool settle_until(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 500; ++i)
-    {
-        if (done())
-            return true;
-        settle_windows();
-    }
-    return false;
-}
-
 wxPoint middle_of_first_piece()
 {
     const t_placed_piece& piece = ui_state.current_sheet->pieces[0];

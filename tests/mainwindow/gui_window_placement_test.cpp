@@ -18,13 +18,10 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Last: Xlib's macros (None, Status) would clash with the names above.
@@ -247,21 +244,15 @@ class gui_window_placement_test : public testing::Test
 // the first run, at a later one, and in another language.
 TEST_F(gui_window_placement_test, the_progress_window_opens_centred_on_the_main_window_at_every_run)
 {
-    // The run waits at its first step until the window has been looked at.
-    std::atomic<bool> hold{true};
-    main_window->worker_progress = [&hold]
-    {
-        count_progress_tick();
-        while (hold.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    };
     analyzer->technical_parameters->rectangular.optimization_level = 1;
     for (const char* language : {"English", "English", "Thai"})
     {
         SCOPED_TRACE(language);
         select_ui_language(language);
         main_window->set_texts();
-        hold = true;
+        // The run waits at its first step until the window has been looked at.
+        t_worker_gate gate;
+        main_window->worker_progress = waiting_at_tick(1, gate);
         bool looked = false;
         t_when look([] { return progress_dialog && progress_dialog->IsModal(); },
                     [&]
@@ -269,10 +260,9 @@ TEST_F(gui_window_placement_test, the_progress_window_opens_centred_on_the_main_
                         expect_centred_on_main_window(progress_dialog, language);
                         capture_window(progress_dialog, std::string("progress_window_") + language);
                         looked = true;
-                        hold = false;
+                        gate.open();
                     });
         press_button(main_window->start_button);
-        hold = false;
         settle_windows();
         EXPECT_TRUE(looked) << "the run ended before its window was looked at";
         EXPECT_TRUE(ui_state.run_done);
