@@ -40,6 +40,14 @@ function(quil_discover_tests target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 ${ARGN})
 endfunction()
 
+# quil_fails_without_a_display(<target>): a check that the GUI test program,
+# started without a display, fails every test it was to run rather than
+# skipping them, which CTest would count as passed.
+function(quil_fails_without_a_display target)
+  add_test(NAME gui_without_a_display.${target}
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/gui_without_a_display.sh" "$<TARGET_FILE:${target}>")
+endfunction()
+
 # quil_tests(<name> [DEPS <targets>...]): one GoogleTest program from every
 # source file of the current tests folder, registered with CTest test by test.
 function(quil_tests name)

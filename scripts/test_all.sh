@@ -56,9 +56,14 @@ numbers=()
 for ((n = 99; ${#numbers[@]} < displays; ++n)); do
   [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || numbers+=("$n")
 done
+# Xvfb resets when its last client has gone, which it does between any two
+# GUI tests, and a connection that comes during the reset is refused: with
+# -noreset the display takes every connection while the tests run. Each
+# display's CTest keeps its whole output in build/tests-N.full.log: the three
+# share one Testing/Temporary, where each would write over the others' log.
 gui_tests() {
-  (cd build/test && xvfb-run -n "${numbers[$1]}" -s "-screen 0 1600x1200x24" \
-    ctest --output-on-failure -j"$jobs" -I "0,0,0,${share[$1]}" </dev/null)
+  (cd build/test && xvfb-run -n "${numbers[$1]}" -s "-screen 0 1600x1200x24 -noreset" \
+    ctest --output-on-failure -j"$jobs" -I "0,0,0,${share[$1]}" -O "../tests-$1.full.log" </dev/null)
 }
 # The first display's tests are shown as they run, the others' after them.
 pids=()

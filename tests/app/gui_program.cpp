@@ -3,6 +3,7 @@
 // hang CI, and every test starts from an empty HOME.
 
 #include "gui_program.h"
+#include "gui_start_failure.h"
 
 #include "dialogs/choose_lang_window.h"
 #include "mainwindow/main_quil_window.h"
@@ -152,6 +153,14 @@ void fail_on_assert(const wxString& file, int line, const wxString& function, co
         << message.utf8_str().data();
 }
 
+[[noreturn]] void toolkit_did_not_start(const char* why)
+{
+    report_toolkit_not_started(why);
+    std::error_code ignored;
+    std::filesystem::remove_all(test_root, ignored);
+    std::_Exit(1);
+}
+
 class t_toolkit_environment : public testing::Environment
 {
   public:
@@ -163,9 +172,11 @@ class t_toolkit_environment : public testing::Environment
         static char* argv[] = {name, nullptr};
         int argc = 1;
         wxApp::SetInstance(new t_test_app);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: run the GUI tests under xvfb-run";
+        if (!wxEntryStart(argc, argv))
+            toolkit_did_not_start("no display could be opened");
         wxSetAssertHandler(fail_on_assert);
-        ASSERT_TRUE(wxTheApp->CallOnInit());
+        if (!wxTheApp->CallOnInit())
+            toolkit_did_not_start("the application object did not initialise");
         wxInitAllImageHandlers();
         modal_answer.Register();
         install_prompts(&prompted);

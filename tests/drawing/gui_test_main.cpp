@@ -2,6 +2,8 @@
 // fails the running test instead of opening a dialog that would hang CI, and
 // a missing display fails the program instead of skipping every test.
 
+#include "app/gui_start_failure.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -25,7 +27,8 @@ void fail_on_assert(const wxString& file, int line, const wxString& function, co
         << message.utf8_str().data();
 }
 
-bool start_toolkit(const char* program)
+// Why the toolkit did not start, or null where it did.
+const char* start_toolkit(const char* program)
 {
     static char name[256];
     std::snprintf(name, sizeof name, "%s", program);
@@ -33,22 +36,41 @@ bool start_toolkit(const char* program)
     int argc = 1;
     wxApp::SetInstance(new t_test_app);
     if (!wxEntryStart(argc, argv))
-        return false;
+        return "no display could be opened";
     wxSetAssertHandler(fail_on_assert);
     if (!wxTheApp->CallOnInit())
-        return false;
+        return "the application object did not initialise";
     wxInitAllImageHandlers();
-    return true;
+    return nullptr;
 }
 
-bool only_listing()
+// Started in the environment's set-up, where GoogleTest has picked the tests
+// to run, so that a failed start names each of them.
+class t_toolkit_environment : public testing::Environment
 {
-#ifdef GTEST_FLAG_GET
-    return GTEST_FLAG_GET(list_tests);
-#else
-    return testing::GTEST_FLAG(list_tests);
-#endif
-}
+  public:
+    explicit t_toolkit_environment(const char* program) : program(program) {}
+    void SetUp() override
+    {
+        if (const char* why = start_toolkit(program))
+        {
+            report_toolkit_not_started(why);
+            std::_Exit(1);
+        }
+        started = true;
+    }
+    void TearDown() override
+    {
+        if (!started)
+            return;
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+
+  private:
+    const char* program;
+    bool started = false;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,15 +78,6 @@ int main(int argc, char** argv)
     // No accessibility bus under a virtual display: asking for it only waits.
     setenv("NO_AT_BRIDGE", "1", 0);
     testing::InitGoogleTest(&argc, argv);
-    if (only_listing())
-        return RUN_ALL_TESTS();
-    if (!start_toolkit(argv[0]))
-    {
-        std::fprintf(stderr, "The toolkit did not start: run the GUI tests with a display (xvfb-run).\n");
-        return 1;
-    }
-    const int result = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return result;
+    testing::AddGlobalTestEnvironment(new t_toolkit_environment(argv[0]));
+    return RUN_ALL_TESTS();
 }
