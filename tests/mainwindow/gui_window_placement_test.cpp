@@ -190,16 +190,72 @@ bool area_comes_to(wxWindow* window, const wxSize& size)
     return false;
 }
 
-// The main window restored from `maximised` through the window manager, which
-// takes its time, then made as small as a user's drag of its border makes it.
-void restore_and_make_small(const wxRect& maximised)
+// The main window restored from `maximised` through the window manager,
+// which takes its time.
+void restore(const wxRect& maximised)
 {
     main_window->Maximize(false);
     EXPECT_TRUE(settle_until([&] { return frame_on_screen(main_window) != maximised; }))
         << "the window manager did not restore the window";
     settled_frame(main_window);
+}
+
+// The main window restored, then made as small as a user's drag of its
+// border makes it.
+void restore_and_make_small(const wxRect& maximised)
+{
+    restore(maximised);
     main_window->SetSize(400, 700);
     settled_frame(main_window);
+}
+
+// The program started, its main window maximised by the window manager.
+void start_maximised()
+{
+    start_test_program();
+    ASSERT_NE(main_window, nullptr);
+    ASSERT_TRUE(settle_until([] { return main_window->IsMaximized(); }))
+        << "the window manager did not maximise the window";
+    settled_frame(main_window);
+}
+
+// The splitter's length along its split: its width side by side, its height
+// one above the other.
+int extent(wxSplitterWindow* splitter)
+{
+    const wxSize size = splitter->GetClientSize();
+    return splitter->GetSplitMode() == wxSPLIT_VERTICAL ? size.GetWidth() : size.GetHeight();
+}
+
+double share(wxSplitterWindow* splitter)
+{
+    return static_cast<double>(splitter->GetSashPosition()) / extent(splitter);
+}
+
+// A drag of the sash with the mouse, from its middle to `position`.
+void drag(wxSplitterWindow* splitter, int position)
+{
+    const bool across = splitter->GetSplitMode() == wxSPLIT_VERTICAL;
+    const int middle = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
+    const wxSize size = splitter->GetClientSize();
+    const wxPoint from =
+        across ? wxPoint(middle, size.GetHeight() / 2) : wxPoint(size.GetWidth() / 2, middle);
+    const wxPoint to = across ? wxPoint(position + splitter->GetSashSize() / 2, from.y)
+                              : wxPoint(from.x, position + splitter->GetSashSize() / 2);
+    main_window->Raise();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(splitter->ClientToScreen(from));
+    settle_windows();
+    mouse.MouseDown();
+    settle_windows();
+    mouse.MouseMove(splitter->ClientToScreen((from + to) / 2));
+    settle_windows();
+    mouse.MouseMove(splitter->ClientToScreen(to));
+    settle_windows();
+    mouse.MouseUp();
+    for (int i = 0; i < 100 && std::abs(splitter->GetSashPosition() - position) > 1; ++i)
+        settle_windows();
+    EXPECT_NEAR(splitter->GetSashPosition(), position, 1) << "the sash was not dragged";
 }
 
 // The window's frame, as the user sees it, centred on the main window's area
@@ -224,11 +280,7 @@ class gui_window_placement_test : public testing::Test
     {
         ASSERT_TRUE(window_manager.running()) << window_manager.problem;
         make_test_home();
-        start_test_program();
-        ASSERT_NE(main_window, nullptr);
-        ASSERT_TRUE(settle_until([] { return main_window->IsMaximized(); }))
-            << "the window manager did not maximise the window";
-        settled_frame(main_window);
+        start_maximised();
         prompted.messages.clear();
     }
     void TearDown() override
@@ -397,38 +449,6 @@ TEST_F(gui_window_placement_test, the_panes_grow_back_with_the_window_in_the_sha
     ASSERT_LT(small.GetWidth(), full.GetWidth());
     wxSplitterWindow* sides = main_window->main_splitter;
     wxSplitterWindow* data = main_window->data_splitter;
-    const auto extent = [](wxSplitterWindow* splitter)
-    {
-        const wxSize size = splitter->GetClientSize();
-        return splitter->GetSplitMode() == wxSPLIT_VERTICAL ? size.GetWidth() : size.GetHeight();
-    };
-    const auto share = [&](wxSplitterWindow* splitter)
-    { return static_cast<double>(splitter->GetSashPosition()) / extent(splitter); };
-    // A drag of the sash with the mouse, from its middle to `position`.
-    const auto drag = [](wxSplitterWindow* splitter, int position)
-    {
-        const bool across = splitter->GetSplitMode() == wxSPLIT_VERTICAL;
-        const int middle = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
-        const wxSize size = splitter->GetClientSize();
-        const wxPoint from =
-            across ? wxPoint(middle, size.GetHeight() / 2) : wxPoint(size.GetWidth() / 2, middle);
-        const wxPoint to = across ? wxPoint(position + splitter->GetSashSize() / 2, from.y)
-                                  : wxPoint(from.x, position + splitter->GetSashSize() / 2);
-        main_window->Raise();
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(splitter->ClientToScreen(from));
-        settle_windows();
-        mouse.MouseDown();
-        settle_windows();
-        mouse.MouseMove(splitter->ClientToScreen((from + to) / 2));
-        settle_windows();
-        mouse.MouseMove(splitter->ClientToScreen(to));
-        settle_windows();
-        mouse.MouseUp();
-        for (int i = 0; i < 100 && std::abs(splitter->GetSashPosition() - position) > 1; ++i)
-            settle_windows();
-        EXPECT_NEAR(splitter->GetSashPosition(), position, 1) << "the sash was not dragged";
-    };
     const auto shown_rows = []
     {
         wxGrid* grid = main_window->parts_grid;
@@ -444,10 +464,7 @@ TEST_F(gui_window_placement_test, the_panes_grow_back_with_the_window_in_the_sha
     for (int cycle = 1; cycle <= 2; ++cycle)
     {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
-        main_window->Maximize(false);
-        for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
-            settle_windows();
-        settled_frame(main_window);
+        restore(maximised);
         ask_window_manager_to_resize(main_window, small);
         ASSERT_TRUE(area_comes_to(main_window, small))
             << "made " << area_on_screen(main_window).width << "x" << area_on_screen(main_window).height;
@@ -486,10 +503,7 @@ TEST_F(gui_window_placement_test, after_wider_captions_in_a_small_window_the_pan
     const wxRect maximised = settled_frame(main_window);
     const wxSize full = area_on_screen(main_window).GetSize();
     const wxSize least = least_size_on_screen(main_window);
-    main_window->Maximize(false);
-    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
-        settle_windows();
-    settled_frame(main_window);
+    restore(maximised);
     const wxSize small(least.GetWidth(), std::max(700, least.GetHeight()));
     ask_window_manager_to_resize(main_window, small);
     ASSERT_TRUE(area_comes_to(main_window, small));
@@ -507,4 +521,5 @@ TEST_F(gui_window_placement_test, after_wider_captions_in_a_small_window_the_pan
     select_ui_language("English");
     main_window->set_texts();
 }
+
 } // namespace
