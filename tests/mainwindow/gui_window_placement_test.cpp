@@ -522,4 +522,74 @@ TEST_F(gui_window_placement_test, after_wider_captions_in_a_small_window_the_pan
     main_window->set_texts();
 }
 
+// What the user sees of the panes, and where the sashes stand.
+struct t_panes
+{
+    int data_side;
+    int parts_grid;
+    int sides_sash;
+    int data_sash;
+};
+
+t_panes panes_now()
+{
+    return {main_window->data_page->GetSize().GetWidth(), main_window->parts_grid->GetSize().GetHeight(),
+            main_window->main_splitter->GetSashPosition(), main_window->data_splitter->GetSashPosition()};
+}
+
+// Every start maximises the window. Restored to the size it had before, then
+// closed, and started again, three rounds: the panes come back as they were
+// in the maximised window, not at the small window's positions (each round
+// narrowed them until no row of the parts grid showed). Then the same with
+// both sashes dragged in a small window before the first close: they come
+// back in the shares the drags gave them.
+TEST_F(gui_window_placement_test, the_panes_come_back_in_their_shares_after_closes_of_a_restored_window)
+{
+    const wxRect maximised = settled_frame(main_window);
+    const wxSize full = area_on_screen(main_window).GetSize();
+    const t_panes first = panes_now();
+    const int sides_length = extent(main_window->main_splitter);
+    const int data_length = extent(main_window->data_splitter);
+    for (const bool dragged : {false, true})
+    {
+        t_panes expected = first;
+        for (int round = 1; round <= 3; ++round)
+        {
+            SCOPED_TRACE(std::string(dragged ? "dragged, " : "") + "round " + std::to_string(round));
+            restore(maximised);
+            ASSERT_LT(main_window->main_splitter->GetSashPosition(), expected.sides_sash)
+                << "the restored window squeezes the data side";
+            if (dragged && round == 1)
+            {
+                ask_window_manager_to_resize(main_window, wxSize(900, 800));
+                ASSERT_TRUE(area_comes_to(main_window, wxSize(900, 800)));
+                wxSplitterWindow* sides = main_window->main_splitter;
+                wxSplitterWindow* data = main_window->data_splitter;
+                drag(sides, extent(sides) * 2 / 5);
+                drag(data, extent(data) * 3 / 5);
+                expected.sides_sash = static_cast<int>(std::lround(share(sides) * sides_length));
+                expected.data_sash = static_cast<int>(std::lround(share(data) * data_length));
+                // The data side at least as wide as at first: the parts
+                // panel's buttons take as many lines above the grid.
+                ASSERT_GE(expected.sides_sash, first.sides_sash);
+                expected.data_side = first.data_side + expected.sides_sash - first.sides_sash;
+                expected.parts_grid = first.parts_grid + expected.data_sash - first.data_sash;
+            }
+            // The first start's sample parts left unsaved.
+            prompted.answers = {t_message_answer::no};
+            stop_test_program();
+            start_maximised();
+            ASSERT_EQ(area_on_screen(main_window).GetSize(), full);
+            const t_panes shown = panes_now();
+            EXPECT_NEAR(shown.data_side, expected.data_side, 2);
+            EXPECT_NEAR(shown.parts_grid, expected.parts_grid, 2);
+            EXPECT_NEAR(shown.sides_sash, expected.sides_sash, 2);
+            EXPECT_NEAR(shown.data_sash, expected.data_sash, 2);
+        }
+    }
+    main_window->Refresh();
+    main_window->Update();
+    settle_windows();
+    capture_screen(frame_on_screen(main_window), "maximised_after_closes_of_a_restored_window");
+}
 } // namespace
