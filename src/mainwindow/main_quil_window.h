@@ -12,6 +12,7 @@
 #include "app/interface_layout.h"
 #include "app/interface_settings.h"
 #include "mainwindow/grid_cells.h"
+#include "mainwindow/proportional_splitter.h"
 #include "mainwindow/run_thread.h"
 #include "model/parts_list.h"
 #include "model/stock_list.h"
@@ -35,7 +36,6 @@ class wxNotebook;
 class wxBookCtrlEvent;
 class wxPanel;
 class wxScrolledWindow;
-class wxSplitterWindow;
 class wxStaticText;
 class wxMouseCaptureLostEvent;
 class wxPaintEvent;
@@ -186,8 +186,8 @@ class t_main_quil_window : public wxFrame
     wxCheckBox* group_sheets_check = nullptr;
     wxCheckBox* customer_check = nullptr;
     wxCheckBox* move_piece_check = nullptr;
-    wxSplitterWindow* main_splitter = nullptr;
-    wxSplitterWindow* data_splitter = nullptr;
+    t_proportional_splitter* main_splitter = nullptr;
+    t_proportional_splitter* data_splitter = nullptr;
     wxStaticText* parts_file_text = nullptr;
     wxStaticText* parts_title_text = nullptr;
     wxStaticText* stock_title_text = nullptr;
@@ -313,6 +313,9 @@ class t_main_quil_window : public wxFrame
     // title need in the current language.
     void fit_minimum_pane_size();
     bool maximised_once = false;
+    // The window's area when it was last maximised, as each start opens it;
+    // empty before.
+    wxSize maximised_client_size;
 
   public:
     // The least size of the window's area, both sides at their least.

@@ -651,9 +651,24 @@ void t_main_quil_window::store_window_layout(t_interface_layout& layout) const
 {
     store_widths(parts_grid, parts_row_label_width, layout.PartsColsWidth);
     store_widths(stock_grid, stock_row_label_width, layout.StockColsWidth);
+    // Every start maximises the window and places the sashes at the kept
+    // positions: a smaller window's would narrow the panes at each start
+    // after its close. The sashes are kept where their shares put them in the
+    // maximised window, whose splitters are longer than these by as much as
+    // its area is larger (the top bar and the tabs are as high at any size).
+    const wxSize now = GetClientSize();
+    const bool other_size = !IsMaximized() && maximised_client_size.GetWidth() > 0;
+    const auto kept_position = [&](const t_proportional_splitter* splitter)
+    {
+        if (!other_size)
+            return splitter->GetSashPosition();
+        return splitter->sash_position_at(splitter->along_split(splitter->GetSize()) +
+                                          splitter->along_split(maximised_client_size) -
+                                          splitter->along_split(now));
+    };
     if (main_splitter->IsSplit())
-        layout.BasicDataWidth = main_splitter->GetSashPosition();
-    layout.PartsPanelHeight = data_splitter->GetSashPosition();
+        layout.BasicDataWidth = kept_position(main_splitter);
+    layout.PartsPanelHeight = kept_position(data_splitter);
     layout.two_panels = two_panels_check->GetValue();
 }
 
@@ -717,7 +732,10 @@ void t_main_quil_window::on_show(wxShowEvent& event)
 void t_main_quil_window::on_size(wxSizeEvent& event)
 {
     event.Skip();
-    if (maximised_once || !IsMaximized())
+    if (!IsMaximized())
+        return;
+    maximised_client_size = GetClientSize();
+    if (maximised_once)
         return;
     // The splitters still have their size from before the maximising, and a
     // sash is kept within its splitter: lay out the new size first.

@@ -1616,6 +1616,34 @@ TEST_F(gui_booking_test, row_numbers_are_whole_at_every_count_however_the_rows_c
     }
 }
 
+// The row labels' widths the layout file holds: the parts grid's, the
+// stock grid's.
+std::pair<int, int> row_label_widths_in_layout_file()
+{
+    t_interface_layout layout;
+    t_interface_config saved;
+    saved.interface_layout = &layout;
+    reset_interface_layout_grids(saved);
+    EXPECT_TRUE(saved.load(user_paths.interface_file));
+    return {layout.PartsColsWidth.entries[0], layout.StockColsWidth.entries[0]};
+}
+
+// A session of 100 000 rows, whose numbers widen both grids' row labels,
+// closed: the layout file keeps the row labels' widths it had, which would
+// otherwise hold the labels that wide for good.
+TEST_F(gui_booking_test, a_session_of_many_rows_leaves_the_row_label_widths_of_the_layout_file)
+{
+    restart_reading_every_file_back();
+    const std::pair<int, int> before = row_label_widths_in_layout_file();
+    write_numbered_project(folder + "numbered.xml", 100000, 100000);
+    open_project_file("numbered.xml");
+    ASSERT_EQ(main_window->parts_grid->GetNumberRows(), 100000);
+    EXPECT_GT(main_window->parts_grid->GetRowLabelSize(), before.first);
+    EXPECT_GT(main_window->stock_grid->GetRowLabelSize(), before.second);
+    restart_reading_every_file_back();
+    EXPECT_EQ(row_label_widths_in_layout_file(), before);
+}
+
 // Whatever replaces the results ends their booking: the plan opened again is
 // booked afresh on its own lists, and undone to them.
 TEST_F(gui_booking_test, every_command_that_replaces_the_results_ends_their_booking)

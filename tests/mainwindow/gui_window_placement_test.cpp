@@ -190,16 +190,72 @@ bool area_comes_to(wxWindow* window, const wxSize& size)
     return false;
 }
 
-// The main window restored from `maximised` through the window manager, which
-// takes its time, then made as small as a user's drag of its border makes it.
-void restore_and_make_small(const wxRect& maximised)
+// The main window restored from `maximised` through the window manager,
+// which takes its time.
+void restore(const wxRect& maximised)
 {
     main_window->Maximize(false);
     EXPECT_TRUE(settle_until([&] { return frame_on_screen(main_window) != maximised; }))
         << "the window manager did not restore the window";
     settled_frame(main_window);
+}
+
+// The main window restored, then made as small as a user's drag of its
+// border makes it.
+void restore_and_make_small(const wxRect& maximised)
+{
+    restore(maximised);
     main_window->SetSize(400, 700);
     settled_frame(main_window);
+}
+
+// The program started, its main window maximised by the window manager.
+void start_maximised()
+{
+    start_test_program();
+    ASSERT_NE(main_window, nullptr);
+    ASSERT_TRUE(settle_until([] { return main_window->IsMaximized(); }))
+        << "the window manager did not maximise the window";
+    settled_frame(main_window);
+}
+
+// The splitter's length along its split: its width side by side, its height
+// one above the other.
+int extent(wxSplitterWindow* splitter)
+{
+    const wxSize size = splitter->GetClientSize();
+    return splitter->GetSplitMode() == wxSPLIT_VERTICAL ? size.GetWidth() : size.GetHeight();
+}
+
+double share(wxSplitterWindow* splitter)
+{
+    return static_cast<double>(splitter->GetSashPosition()) / extent(splitter);
+}
+
+// A drag of the sash with the mouse, from its middle to `position`.
+void drag(wxSplitterWindow* splitter, int position)
+{
+    const bool across = splitter->GetSplitMode() == wxSPLIT_VERTICAL;
+    const int middle = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
+    const wxSize size = splitter->GetClientSize();
+    const wxPoint from =
+        across ? wxPoint(middle, size.GetHeight() / 2) : wxPoint(size.GetWidth() / 2, middle);
+    const wxPoint to = across ? wxPoint(position + splitter->GetSashSize() / 2, from.y)
+                              : wxPoint(from.x, position + splitter->GetSashSize() / 2);
+    main_window->Raise();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(splitter->ClientToScreen(from));
+    settle_windows();
+    mouse.MouseDown();
+    settle_windows();
+    mouse.MouseMove(splitter->ClientToScreen((from + to) / 2));
+    settle_windows();
+    mouse.MouseMove(splitter->ClientToScreen(to));
+    settle_windows();
+    mouse.MouseUp();
+    for (int i = 0; i < 100 && std::abs(splitter->GetSashPosition() - position) > 1; ++i)
+        settle_windows();
+    EXPECT_NEAR(splitter->GetSashPosition(), position, 1) << "the sash was not dragged";
 }
 
 // The window's frame, as the user sees it, centred on the main window's area
@@ -224,11 +280,7 @@ class gui_window_placement_test : public testing::Test
     {
         ASSERT_TRUE(window_manager.running()) << window_manager.problem;
         make_test_home();
-        start_test_program();
-        ASSERT_NE(main_window, nullptr);
-        ASSERT_TRUE(settle_until([] { return main_window->IsMaximized(); }))
-            << "the window manager did not maximise the window";
-        settled_frame(main_window);
+        start_maximised();
         prompted.messages.clear();
     }
     void TearDown() override
@@ -397,38 +449,6 @@ TEST_F(gui_window_placement_test, the_panes_grow_back_with_the_window_in_the_sha
     ASSERT_LT(small.GetWidth(), full.GetWidth());
     wxSplitterWindow* sides = main_window->main_splitter;
     wxSplitterWindow* data = main_window->data_splitter;
-    const auto extent = [](wxSplitterWindow* splitter)
-    {
-        const wxSize size = splitter->GetClientSize();
-        return splitter->GetSplitMode() == wxSPLIT_VERTICAL ? size.GetWidth() : size.GetHeight();
-    };
-    const auto share = [&](wxSplitterWindow* splitter)
-    { return static_cast<double>(splitter->GetSashPosition()) / extent(splitter); };
-    // A drag of the sash with the mouse, from its middle to `position`.
-    const auto drag = [](wxSplitterWindow* splitter, int position)
-    {
-        const bool across = splitter->GetSplitMode() == wxSPLIT_VERTICAL;
-        const int middle = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
-        const wxSize size = splitter->GetClientSize();
-        const wxPoint from =
-            across ? wxPoint(middle, size.GetHeight() / 2) : wxPoint(size.GetWidth() / 2, middle);
-        const wxPoint to = across ? wxPoint(position + splitter->GetSashSize() / 2, from.y)
-                                  : wxPoint(from.x, position + splitter->GetSashSize() / 2);
-        main_window->Raise();
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(splitter->ClientToScreen(from));
-        settle_windows();
-        mouse.MouseDown();
-        settle_windows();
-        mouse.MouseMove(splitter->ClientToScreen((from + to) / 2));
-        settle_windows();
-        mouse.MouseMove(splitter->ClientToScreen(to));
-        settle_windows();
-        mouse.MouseUp();
-        for (int i = 0; i < 100 && std::abs(splitter->GetSashPosition() - position) > 1; ++i)
-            settle_windows();
-        EXPECT_NEAR(splitter->GetSashPosition(), position, 1) << "the sash was not dragged";
-    };
     const auto shown_rows = []
     {
         wxGrid* grid = main_window->parts_grid;
@@ -444,10 +464,7 @@ TEST_F(gui_window_placement_test, the_panes_grow_back_with_the_window_in_the_sha
     for (int cycle = 1; cycle <= 2; ++cycle)
     {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
-        main_window->Maximize(false);
-        for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
-            settle_windows();
-        settled_frame(main_window);
+        restore(maximised);
         ask_window_manager_to_resize(main_window, small);
         ASSERT_TRUE(area_comes_to(main_window, small))
             << "made " << area_on_screen(main_window).width << "x" << area_on_screen(main_window).height;
@@ -486,10 +503,7 @@ TEST_F(gui_window_placement_test, after_wider_captions_in_a_small_window_the_pan
     const wxRect maximised = settled_frame(main_window);
     const wxSize full = area_on_screen(main_window).GetSize();
     const wxSize least = least_size_on_screen(main_window);
-    main_window->Maximize(false);
-    for (int i = 0; i < 100 && frame_on_screen(main_window) == maximised; ++i)
-        settle_windows();
-    settled_frame(main_window);
+    restore(maximised);
     const wxSize small(least.GetWidth(), std::max(700, least.GetHeight()));
     ask_window_manager_to_resize(main_window, small);
     ASSERT_TRUE(area_comes_to(main_window, small));
@@ -506,5 +520,76 @@ TEST_F(gui_window_placement_test, after_wider_captions_in_a_small_window_the_pan
     EXPECT_GT(sides->GetSashPosition(), russian) << "the data side stays as narrow as in the small window";
     select_ui_language("English");
     main_window->set_texts();
+}
+
+// What the user sees of the panes, and where the sashes stand.
+struct t_panes
+{
+    int data_side;
+    int parts_grid;
+    int sides_sash;
+    int data_sash;
+};
+
+t_panes panes_now()
+{
+    return {main_window->data_page->GetSize().GetWidth(), main_window->parts_grid->GetSize().GetHeight(),
+            main_window->main_splitter->GetSashPosition(), main_window->data_splitter->GetSashPosition()};
+}
+
+// Every start maximises the window. Restored to the size it had before, then
+// closed, and started again, three rounds: the panes come back as they were
+// in the maximised window, not at the small window's positions (each round
+// narrowed them until no row of the parts grid showed). Then the same with
+// both sashes dragged in a small window before the first close: they come
+// back in the shares the drags gave them.
+TEST_F(gui_window_placement_test, the_panes_come_back_in_their_shares_after_closes_of_a_restored_window)
+{
+    const wxRect maximised = settled_frame(main_window);
+    const wxSize full = area_on_screen(main_window).GetSize();
+    const t_panes first = panes_now();
+    const int sides_length = extent(main_window->main_splitter);
+    const int data_length = extent(main_window->data_splitter);
+    for (const bool dragged : {false, true})
+    {
+        t_panes expected = first;
+        for (int round = 1; round <= 3; ++round)
+        {
+            SCOPED_TRACE(std::string(dragged ? "dragged, " : "") + "round " + std::to_string(round));
+            restore(maximised);
+            ASSERT_LT(main_window->main_splitter->GetSashPosition(), expected.sides_sash)
+                << "the restored window squeezes the data side";
+            if (dragged && round == 1)
+            {
+                ask_window_manager_to_resize(main_window, wxSize(900, 800));
+                ASSERT_TRUE(area_comes_to(main_window, wxSize(900, 800)));
+                wxSplitterWindow* sides = main_window->main_splitter;
+                wxSplitterWindow* data = main_window->data_splitter;
+                drag(sides, extent(sides) * 2 / 5);
+                drag(data, extent(data) * 3 / 5);
+                expected.sides_sash = static_cast<int>(std::lround(share(sides) * sides_length));
+                expected.data_sash = static_cast<int>(std::lround(share(data) * data_length));
+                // The data side at least as wide as at first: the parts
+                // panel's buttons take as many lines above the grid.
+                ASSERT_GE(expected.sides_sash, first.sides_sash);
+                expected.data_side = first.data_side + expected.sides_sash - first.sides_sash;
+                expected.parts_grid = first.parts_grid + expected.data_sash - first.data_sash;
+            }
+            // The first start's sample parts left unsaved.
+            prompted.answers = {t_message_answer::no};
+            stop_test_program();
+            start_maximised();
+            ASSERT_EQ(area_on_screen(main_window).GetSize(), full);
+            const t_panes shown = panes_now();
+            EXPECT_NEAR(shown.data_side, expected.data_side, 2);
+            EXPECT_NEAR(shown.parts_grid, expected.parts_grid, 2);
+            EXPECT_NEAR(shown.sides_sash, expected.sides_sash, 2);
+            EXPECT_NEAR(shown.data_sash, expected.data_sash, 2);
+        }
+    }
+    main_window->Refresh();
+    main_window->Update();
+    settle_windows();
+    capture_screen(frame_on_screen(main_window), "maximised_after_closes_of_a_restored_window");
 }
 } // namespace
