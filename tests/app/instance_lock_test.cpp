@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -20,10 +23,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -146,6 +152,119 @@ t_two_starts two_starts_on(const std::string& folder)
     EXPECT_TRUE(read_whole && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the starts did not run";
     return starts;
 }
+
+// Starts that take the lock of one folder together, round after round: the
+// same processes start again each round, and each round they spin at a gate
+// in shared memory that opens for all at once, so that they set out together
+// rather than in the order the kernel wakes them. They end with this object,
+// or with the test's process.
+constexpr int racing_starts = 8;
+
+class t_racing_starts
+{
+  public:
+    explicit t_racing_starts(const std::string& folder)
+    {
+        void* shared =
+            mmap(nullptr, sizeof(t_track), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED)
+        {
+            ADD_FAILURE() << "no shared memory for the starts";
+            return;
+        }
+        track = new (shared) t_track{};
+        track->opened = -1;
+        const pid_t parent = getpid();
+        for (int i = 0; i < racing_starts; ++i)
+        {
+            const pid_t child = fork();
+            if (child == 0)
+            {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (getppid() != parent)
+                    _exit(1);
+                for (int round = 0;; ++round)
+                {
+                    while (track->opened < round)
+                        sched_yield();
+                    {
+                        const t_instance_lock lock(folder);
+                        track->states[i] = static_cast<int>(lock.state());
+                        ++track->reported;
+                        while (track->released < 0)
+                            sched_yield();
+                    }
+                    ++track->released;
+                }
+            }
+            if (child < 0)
+            {
+                ADD_FAILURE() << "a start could not be made";
+                return;
+            }
+            children.push_back(child);
+        }
+    }
+    ~t_racing_starts()
+    {
+        for (const pid_t child : children)
+            kill(child, SIGKILL);
+        for (const pid_t child : children)
+            waitpid(child, nullptr, 0);
+        if (track)
+            munmap(track, sizeof(t_track));
+    }
+    t_racing_starts(const t_racing_starts&) = delete;
+    t_racing_starts& operator=(const t_racing_starts&) = delete;
+
+    // The states the starts took in the next round, sorted, each as its
+    // number; empty when a start has ended, or none was made.
+    std::string run_round()
+    {
+        if (children.size() != racing_starts)
+            return "";
+        track->reported = 0;
+        track->released = -1;
+        ++track->opened;
+        if (!all_counted(track->reported))
+            return "";
+        std::string states;
+        for (const std::atomic<int>& state : track->states)
+            states += static_cast<char>('0' + state);
+        // The locks are let go of before the next round changes the path.
+        track->released = 0;
+        if (!all_counted(track->released))
+            return "";
+        std::sort(states.begin(), states.end());
+        return states;
+    }
+
+  private:
+    struct t_track
+    {
+        // The last round opened; each start waits for the next.
+        std::atomic<int> opened;
+        std::atomic<int> reported;
+        // Negative while the starts keep their locks.
+        std::atomic<int> released;
+        std::atomic<int> states[racing_starts];
+    };
+
+    // Waits until every start has counted itself, or one has ended.
+    bool all_counted(const std::atomic<int>& count)
+    {
+        while (count < racing_starts)
+        {
+            if (waitpid(-1, nullptr, WNOHANG) > 0)
+                return false;
+            sched_yield();
+        }
+        return true;
+    }
+
+    t_track* track = nullptr;
+    std::vector<pid_t> children;
+};
 } // namespace
 
 TEST(instance_lock, one_lock_holds_a_folder_at_a_time_and_lets_go_when_destroyed)
@@ -316,65 +435,45 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
     }
 }
 
-// Starts that all find a link at the lock's path and race to replace it:
-// however their steps interleave, one of them holds the folder and every
+// Starts that all find the same thing at the lock's path and race to replace
+// it: however their steps interleave, one of them holds the folder and every
 // other is refused, none holding a lock file of its own that another start
-// removed from the path.
-TEST(instance_lock, starts_racing_to_replace_a_link_leave_one_of_them_holding_the_folder)
+// removed from the path, none taking what another start has just removed for
+// something it cannot replace. The interleavings that go wrong are rare (a
+// few rounds in a hundred, or fewer, for a fault), hence the many rounds.
+TEST(instance_lock,
+     starts_racing_to_replace_what_stands_at_the_lock_path_leave_one_of_them_holding_the_folder)
 {
-    constexpr int starts = 6;
-    for (int round = 0; round < 40; ++round)
+    struct t_case
     {
-        SCOPED_TRACE("round " + std::to_string(round));
+        const char* standing;
+        std::function<bool(const std::string& lock)> make;
+    };
+    const t_case cases[] = {
+        {"an empty folder", [](const std::string& lock) { return mkdir(lock.c_str(), 0700) == 0; }},
+        {"a link",
+         [](const std::string& lock) { return symlink((lock + ".elsewhere").c_str(), lock.c_str()) == 0; }},
+    };
+    constexpr int rounds = 4000;
+    const std::string one_held = "0" + std::string(racing_starts - 1, '1');
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.standing);
         t_temporary_folder folder;
-        ASSERT_EQ(
-            symlink((folder.path + "/elsewhere").c_str(), t_instance_lock::lock_path(folder.path).c_str()),
-            0);
-        // The starts wait for `go` to close, report their state on `states`
-        // and keep their locks until `done` closes.
-        int go[2], states[2], done[2];
-        ASSERT_EQ(pipe(go), 0);
-        ASSERT_EQ(pipe(states), 0);
-        ASSERT_EQ(pipe(done), 0);
-        std::vector<pid_t> children;
-        for (int i = 0; i < starts; ++i)
+        const std::string lock = t_instance_lock::lock_path(folder.path);
+        t_racing_starts starts(folder.path);
+        int failed_rounds = 0;
+        std::string first_failure;
+        for (int round = 0; round < rounds; ++round)
         {
-            const pid_t child = fork();
-            if (child == 0)
-            {
-                close(go[1]);
-                close(states[0]);
-                close(done[1]);
-                char ignored;
-                if (read(go[0], &ignored, 1) != 0)
-                    _exit(1);
-                const t_instance_lock lock(folder.path);
-                const char held = static_cast<char>('0' + static_cast<int>(lock.state()));
-                if (write(states[1], &held, 1) != 1)
-                    _exit(1);
-                while (read(done[0], &ignored, 1) > 0)
-                {
-                }
-                _exit(0);
-            }
-            ASSERT_GT(child, 0);
-            children.push_back(child);
+            std::remove(lock.c_str());
+            ASSERT_TRUE(c.make(lock));
+            const std::string reported = starts.run_round();
+            ASSERT_FALSE(reported.empty()) << "a start ended in round " << round;
+            if (reported != one_held && failed_rounds++ == 0)
+                first_failure = "round " + std::to_string(round) + ": " + reported;
         }
-        close(go[0]);
-        close(states[1]);
-        close(done[0]);
-        close(go[1]);
-        std::string reported;
-        char state_of_one;
-        while (reported.size() < static_cast<std::size_t>(starts) && read(states[0], &state_of_one, 1) == 1)
-            reported += state_of_one;
-        close(done[1]);
-        close(states[0]);
-        for (const pid_t child : children)
-            waitpid(child, nullptr, 0);
-        std::sort(reported.begin(), reported.end());
-        EXPECT_EQ(reported, "0" + std::string(starts - 1, '1'))
-            << "one held (0), the others held elsewhere (1)";
+        EXPECT_EQ(failed_rounds, 0) << "one held (0), the others held elsewhere (1); first " << first_failure;
     }
 }
 
