@@ -1,5 +1,7 @@
 #include "app/instance_lock.h"
 
+#include "texts/ui_texts.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -195,6 +197,29 @@ void t_instance_lock::release()
     if (descriptor >= 0)
         close(descriptor);
     descriptor = -1;
+}
+
+const char* obstacle_text(t_instance_lock::t_obstacle obstacle)
+{
+    switch (obstacle)
+    {
+    case t_obstacle::folder:
+        return txt_it_is_a_folder_that_is_not_empty;
+    case t_obstacle::link:
+        return txt_it_is_a_symbolic_link;
+    case t_obstacle::socket:
+        return txt_it_is_a_socket;
+    case t_obstacle::pipe:
+        return txt_it_is_a_named_pipe;
+    case t_obstacle::device:
+        return txt_it_is_a_device;
+    case t_obstacle::changing:
+        return txt_it_keeps_being_replaced;
+    case t_obstacle::none:
+    case t_obstacle::other:
+        break;
+    }
+    return txt_it_is_not_a_regular_file;
 }
 
 std::string t_instance_lock::lock_path(const std::string& folder)

@@ -74,6 +74,10 @@ class t_instance_lock
     t_obstacle standing_at_path = t_obstacle::none;
 };
 
+// The words that name the obstacle in the message of a blocked start, in
+// the current interface language.
+const char* obstacle_text(t_instance_lock::t_obstacle obstacle);
+
 // Asks the copy listening on the socket to show its window; false when none
 // took the request (no copy listens, or the path is too long for a socket).
 // Never waits on the other copy.

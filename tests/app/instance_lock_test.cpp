@@ -8,6 +8,7 @@
 
 #include "app/instance_lock.h"
 #include "app/startup_files.h"
+#include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +36,11 @@
 #include <string>
 #include <vector>
 
-// The states and obstacles by name in the failures.
+// The states by name in the failures.
 static void PrintTo(t_instance_lock::t_state state, std::ostream* out)
 {
     const char* const names[] = {"held", "held_elsewhere", "unavailable", "blocked"};
     *out << names[static_cast<int>(state)];
-}
-
-static void PrintTo(t_instance_lock::t_obstacle obstacle, std::ostream* out)
-{
-    const char* const names[] = {"none", "folder", "link", "socket", "pipe", "device", "other", "changing"};
-    *out << names[static_cast<int>(obstacle)];
 }
 
 namespace
@@ -83,6 +78,14 @@ std::map<std::string, std::string> entries_of(const std::string& folder)
             seen = "kind " + std::to_string(status.st_mode & S_IFMT);
     }
     return entries;
+}
+
+// What the message of a blocked start says stands at the lock's path, in
+// English; nothing where nothing is named.
+std::string words_of(obstacle named)
+{
+    fill_ui_texts_english();
+    return named == obstacle::none ? "" : obstacle_text(named);
 }
 
 mode_t umask_now()
@@ -328,7 +331,8 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         // for what links name. False when this system cannot make it.
         std::function<bool(const std::string& lock, const std::string& outside)> make;
         state expected;
-        obstacle named = obstacle::none;
+        // The words that name it in the message, in English.
+        const char* named = "";
         bool read_only_folder = false;
     };
     const t_case cases[] = {
@@ -366,21 +370,21 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
              write_text_file(lock + "/kept", "kept");
              return true;
          },
-         state::blocked, obstacle::folder},
+         state::blocked, "it is a folder that is not empty"},
         {"a socket", [](const std::string& lock, const std::string&) { return make_socket_file(lock); },
-         state::blocked, obstacle::socket},
+         state::blocked, "it is a socket"},
         {"a named pipe",
          [](const std::string& lock, const std::string&) { return mkfifo(lock.c_str(), 0600) == 0; },
-         state::blocked, obstacle::pipe},
+         state::blocked, "it is a named pipe"},
         {"a device",
          [](const std::string& lock, const std::string&)
          { return mknod(lock.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
-         state::blocked, obstacle::device},
+         state::blocked, "it is a device"},
         {"nothing in a read-only folder", [](const std::string&, const std::string&) { return true; },
-         state::unavailable, obstacle::none, true},
+         state::unavailable, "", true},
         {"an empty folder in a read-only folder",
          [](const std::string& lock, const std::string&) { return mkdir(lock.c_str(), 0700) == 0; },
-         state::unavailable, obstacle::none, true},
+         state::unavailable, "", true},
     };
     for (const t_case& c : cases)
     {
@@ -393,7 +397,7 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         const std::string lock = t_instance_lock::lock_path(folder);
         if (!c.make(lock, outside))
         {
-            EXPECT_EQ(c.named, obstacle::device) << "only a device may be beyond this system";
+            EXPECT_STREQ(c.named, "it is a device") << "only a device may be beyond this system";
             continue;
         }
         if (geteuid() == 0)
@@ -419,7 +423,7 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         if (c.read_only_folder && !starts.bound_by_permissions)
             continue;
         EXPECT_EQ(starts.first, c.expected);
-        EXPECT_EQ(starts.first_obstacle, c.named);
+        EXPECT_EQ(words_of(starts.first_obstacle), c.named);
         if (c.expected == state::held)
         {
             EXPECT_TRUE(starts.lock_file_while_held);
@@ -428,7 +432,7 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         else
         {
             EXPECT_EQ(starts.second, c.expected);
-            EXPECT_EQ(starts.second_obstacle, c.named);
+            EXPECT_EQ(words_of(starts.second_obstacle), c.named);
         }
         chmod(folder.c_str(), 0700);
         EXPECT_EQ(entries_of(root.path), expected_entries);
