@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -86,6 +89,31 @@ std::string words_of(obstacle named)
 {
     fill_ui_texts_english();
     return named == obstacle::none ? "" : obstacle_text(named);
+}
+
+// Gives the path to the user the starts run as: nobody where the test is
+// root (see two_starts_on).
+bool of_the_starts_user(const std::string& path)
+{
+    return geteuid() != 0 || lchown(path.c_str(), 65534, 65534) == 0;
+}
+
+// Marks a file immutable, or takes the mark away; false where the system
+// refuses (the test is not root, or the file system keeps no such mark).
+bool mark_immutable(const std::string& path, bool immutable)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    int flags = 0;
+    bool marked = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    if (marked)
+    {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        marked = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(file);
+    return marked;
 }
 
 mode_t umask_now()
@@ -319,9 +347,11 @@ TEST(instance_lock, a_copy_killed_holding_the_folder_does_not_block_the_next_sta
 
 // What a user, a sync tool or a restore may leave at the lock's path. An
 // empty folder or a link gives way to the lock file, and a second start is
-// then refused as beside any running copy; what cannot give way is named,
-// for both starts. Nothing else is touched: not what a link names, nor what
-// a folder holds. A read-only folder takes no lock, as before.
+// then refused as beside any running copy; a lock file of the user's own
+// that the user may not open is given back its owner's read permission and
+// locked; what cannot give way is named, for both starts. Nothing else is
+// touched: not what a link names, nor what a folder holds, nor another
+// user's file. A read-only folder takes no lock, as before.
 TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_is_named)
 {
     struct t_case
@@ -334,6 +364,14 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         // The words that name it in the message, in English.
         const char* named = "";
         bool read_only_folder = false;
+        // The case tells only where the starts are bound by permissions.
+        bool where_permissions_bind = false;
+        // What the lock's path holds after the starts, where they change
+        // the file that stands there.
+        const char* lock_file_after = nullptr;
+        // What a system must allow for the case to be made, where not every
+        // system does.
+        const char* needs = nullptr;
     };
     const t_case cases[] = {
         {"an empty folder",
@@ -364,6 +402,20 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
              return chmod(lock.c_str(), 0444) == 0;
          },
          state::held},
+        {"a lock file its owner may not open",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0) == 0 && of_the_starts_user(lock);
+         },
+         state::held, "", false, true, "file 400 "},
+        {"an immutable lock file",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0600) == 0 && of_the_starts_user(lock) && mark_immutable(lock, true);
+         },
+         state::held, "", false, false, nullptr, "immutable files"},
         {"a folder that is not empty",
          [](const std::string& lock, const std::string&)
          {
@@ -379,12 +431,27 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         {"a device",
          [](const std::string& lock, const std::string&)
          { return mknod(lock.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
-         state::blocked, "it is a device"},
+         state::blocked, "it is a device", false, false, nullptr, "devices"},
+        {"a lock file of another user that this user may not open",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             // The file stays the test's: only root's starts are another user.
+             return chmod(lock.c_str(), 0600) == 0 && geteuid() == 0;
+         },
+         state::blocked, "it is another user's file, which you may not open", false, true, nullptr, "root"},
+        {"an immutable lock file its owner may not open",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0) == 0 && of_the_starts_user(lock) && mark_immutable(lock, true);
+         },
+         state::blocked, "it is a file that you may not open", false, true, nullptr, "immutable files"},
         {"nothing in a read-only folder", [](const std::string&, const std::string&) { return true; },
-         state::unavailable, "", true},
+         state::unavailable, "", true, true},
         {"an empty folder in a read-only folder",
          [](const std::string& lock, const std::string&) { return mkdir(lock.c_str(), 0700) == 0; },
-         state::unavailable, "", true},
+         state::unavailable, "", true, true},
     };
     for (const t_case& c : cases)
     {
@@ -397,7 +464,7 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         const std::string lock = t_instance_lock::lock_path(folder);
         if (!c.make(lock, outside))
         {
-            EXPECT_STREQ(c.named, "it is a device") << "only a device may be beyond this system";
+            EXPECT_NE(c.needs, nullptr) << "only what not every system allows may be left out";
             continue;
         }
         if (geteuid() == 0)
@@ -413,14 +480,18 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         if (c.expected == state::held)
         {
             std::string& at_lock = expected_entries["user/instance.lock"];
-            if (at_lock.rfind("file ", 0) != 0)
+            if (c.lock_file_after)
+                at_lock = c.lock_file_after;
+            else if (at_lock.rfind("file ", 0) != 0)
                 at_lock = "file " + octal(0600 & ~umask_now()) + " ";
         }
 
         const t_two_starts starts = two_starts_on(folder);
-        // Root, where it cannot become another user, writes into a read-only
-        // folder all the same.
-        if (c.read_only_folder && !starts.bound_by_permissions)
+        if (fs::is_regular_file(fs::symlink_status(lock)))
+            mark_immutable(lock, false);
+        // Root, where it cannot become another user, opens any file and
+        // writes into a read-only folder all the same.
+        if (c.where_permissions_bind && !starts.bound_by_permissions)
             continue;
         EXPECT_EQ(starts.first, c.expected);
         EXPECT_EQ(words_of(starts.first_obstacle), c.named);
