@@ -150,8 +150,10 @@ struct t_two_starts
 
 // The starts run as a user whom the file permissions bind: a test run as
 // root does them in a child process that has become nobody, the owner of the
-// user folder, where the system lets root become nobody.
-t_two_starts two_starts_on(const std::string& folder)
+// user folder, where the system lets root become nobody. `while_held`, where
+// given, is done to the lock's path by that user between the starts.
+t_two_starts two_starts_on(const std::string& folder,
+                           const std::function<void(const std::string& lock)>& while_held = nullptr)
 {
     int result[2];
     if (pipe(result) != 0)
@@ -168,6 +170,8 @@ t_two_starts two_starts_on(const std::string& folder)
         struct stat status;
         starts.lock_file_while_held =
             lstat(t_instance_lock::lock_path(folder).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        if (while_held)
+            while_held(t_instance_lock::lock_path(folder));
         const t_instance_lock second(folder);
         starts.second = second.state();
         starts.second_obstacle = second.obstacle();
@@ -372,6 +376,8 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         // What a system must allow for the case to be made, where not every
         // system does.
         const char* needs = nullptr;
+        // Done to the lock's path while the first start holds the folder.
+        std::function<void(const std::string& lock)> while_held = nullptr;
     };
     const t_case cases[] = {
         {"an empty folder",
@@ -409,6 +415,9 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
              return chmod(lock.c_str(), 0) == 0 && of_the_starts_user(lock);
          },
          state::held, "", false, true, "file 400 "},
+        {"a lock file whose permissions go while a copy holds it",
+         [](const std::string&, const std::string&) { return true; }, state::held, "", false, true,
+         "file 400 ", nullptr, [](const std::string& lock) { chmod(lock.c_str(), 0); }},
         {"an immutable lock file",
          [](const std::string& lock, const std::string&)
          {
@@ -486,7 +495,7 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
                 at_lock = "file " + octal(0600 & ~umask_now()) + " ";
         }
 
-        const t_two_starts starts = two_starts_on(folder);
+        const t_two_starts starts = two_starts_on(folder, c.while_held);
         if (fs::is_regular_file(fs::symlink_status(lock)))
             mark_immutable(lock, false);
         // Root, where it cannot become another user, opens any file and
