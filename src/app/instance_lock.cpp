@@ -1,5 +1,7 @@
 #include "app/instance_lock.h"
 
+#include "texts/ui_texts.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -42,15 +44,16 @@ t_obstacle obstacle_of(mode_t mode)
 // Close-on-exec: a program started from this one must not keep the folder
 // held after this one has ended. Non-blocking: a named pipe put at the path
 // after it was looked at must not hold the start up. A lock file restored
-// without write permission is still locked, through a descriptor that only
-// reads: flock asks for no more.
+// without write permission, or marked immutable (which refuses writers with
+// EPERM), is still locked, through a descriptor that only reads: flock asks
+// for no more.
 int open_lock_file(const std::string& path)
 {
     int descriptor;
     do
         descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     while (descriptor < 0 && errno == EINTR);
-    if (descriptor >= 0 || errno != EACCES)
+    if (descriptor >= 0 || (errno != EACCES && errno != EPERM))
         return descriptor;
     do
         descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -76,6 +79,69 @@ t_clearing after_removal(int result)
     if (errno == EACCES || errno == EROFS)
         return t_clearing::folder_unchangeable;
     return t_clearing::refused;
+}
+
+// A regular file at the path that the user may not open. One of another
+// user's is named in `obstacle`, never replaced: that user's copy may hold
+// it (a folder the two share). One of the user's own (its permissions taken
+// away by hand or by a restore) is given back its owner's read permission,
+// which is all flock needs, and opened. It is kept, not replaced either: a
+// copy that opened it before may hold it still, and would run beside a
+// start that locked a new file in its place. Both steps reach the file
+// through a descriptor that follows no link and stands for the very file
+// looked at (`looked_at`), by its entry in /proc, so that nothing put at the
+// path meanwhile is changed.
+int open_closed_file(const std::string& path, const struct stat& looked_at, t_clearing& failure,
+                     t_obstacle& obstacle)
+{
+    failure = t_clearing::refused;
+    if (looked_at.st_uid != geteuid())
+    {
+        obstacle = t_obstacle::another_users_file;
+        return -1;
+    }
+    obstacle = t_obstacle::unopenable_file;
+    const int handle = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0)
+    {
+        failure = t_clearing::look_again;
+        return -1;
+    }
+    int descriptor = -1;
+    struct stat found;
+    if (fstat(handle, &found) != 0 || !S_ISREG(found.st_mode) || !same_file(found, looked_at))
+        failure = t_clearing::look_again;
+    else
+    {
+        const std::string by_descriptor = "/proc/self/fd/" + std::to_string(handle);
+        if ((found.st_mode & S_IRUSR) == 0 &&
+            chmod(by_descriptor.c_str(), (found.st_mode & 07777) | S_IRUSR) != 0)
+        {
+            if (errno == EROFS)
+                failure = t_clearing::folder_unchangeable;
+        }
+        else
+            do
+                descriptor = open(by_descriptor.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            while (descriptor < 0 && errno == EINTR);
+    }
+    close(handle);
+    return descriptor;
+}
+
+// Whether the start stops looking at the path, and how the lock stands then:
+// blocked by `obstacle` where it stays, unavailable where the folder may not
+// be changed.
+bool settles(t_clearing clearing, t_obstacle obstacle, t_instance_lock::t_state& state, t_obstacle& standing)
+{
+    if (clearing == t_clearing::look_again)
+        return false;
+    if (clearing == t_clearing::refused)
+    {
+        state = t_instance_lock::t_state::blocked;
+        standing = obstacle;
+    }
+    return true;
 }
 
 // A symbolic link is removed, never followed: what it names is not the
@@ -136,24 +202,30 @@ t_instance_lock::t_instance_lock(const std::string& folder)
         if (lstat(path.c_str(), &standing) == 0 && !S_ISREG(standing.st_mode))
         {
             t_obstacle obstacle = t_obstacle::none;
-            switch (clear_path(folder, path, standing.st_mode, obstacle))
-            {
-            case t_clearing::look_again:
-                continue;
-            case t_clearing::folder_unchangeable:
+            const t_clearing clearing = clear_path(folder, path, standing.st_mode, obstacle);
+            if (settles(clearing, obstacle, current, standing_at_path))
                 return;
-            case t_clearing::refused:
-                current = t_state::blocked;
-                standing_at_path = obstacle;
-                return;
-            }
+            continue;
         }
         descriptor = open_lock_file(path);
         if (descriptor < 0)
         {
-            if (lstat(path.c_str(), &standing) == 0 && !S_ISREG(standing.st_mode))
+            const int failure = errno;
+            if (lstat(path.c_str(), &standing) != 0)
+                return;
+            if (!S_ISREG(standing.st_mode))
                 continue;
-            return;
+            if (failure != EACCES)
+                return;
+            t_clearing clearing = t_clearing::refused;
+            t_obstacle obstacle = t_obstacle::none;
+            descriptor = open_closed_file(path, standing, clearing, obstacle);
+            if (descriptor < 0)
+            {
+                if (settles(clearing, obstacle, current, standing_at_path))
+                    return;
+                continue;
+            }
         }
         struct stat opened;
         if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
@@ -195,6 +267,33 @@ void t_instance_lock::release()
     if (descriptor >= 0)
         close(descriptor);
     descriptor = -1;
+}
+
+const char* obstacle_text(t_instance_lock::t_obstacle obstacle)
+{
+    switch (obstacle)
+    {
+    case t_obstacle::folder:
+        return txt_it_is_a_folder_that_is_not_empty;
+    case t_obstacle::link:
+        return txt_it_is_a_symbolic_link;
+    case t_obstacle::socket:
+        return txt_it_is_a_socket;
+    case t_obstacle::pipe:
+        return txt_it_is_a_named_pipe;
+    case t_obstacle::device:
+        return txt_it_is_a_device;
+    case t_obstacle::changing:
+        return txt_it_keeps_being_replaced;
+    case t_obstacle::another_users_file:
+        return txt_it_is_another_users_file;
+    case t_obstacle::unopenable_file:
+        return txt_it_is_a_file_that_you_may_not_open;
+    case t_obstacle::none:
+    case t_obstacle::other:
+        break;
+    }
+    return txt_it_is_not_a_regular_file;
 }
 
 std::string t_instance_lock::lock_path(const std::string& folder)

@@ -7,7 +7,13 @@
 // kernel lets go of when the process ends, however it ends: a crash or a kill
 // leaves nothing that blocks the next start. A lock file that names a process
 // would, once another process had been given that number. A lock file the
-// user may only read (restored so) is locked all the same.
+// user may only read (restored so) is locked all the same, and one of the
+// user's own that the user may not open is given back its owner's read
+// permission and locked: never replaced, since a copy that opened it before
+// its permission went may hold it still, and a start that took a new file
+// in its place would run beside that copy. One of another user that this
+// user may not open is named, for the same reason: that user's copy may
+// hold it.
 //
 // A later start asks the copy that holds the folder to show its window by
 // connecting to a socket beside the lock, which only its owner may reach. The
@@ -28,8 +34,9 @@ class t_instance_lock
         // The folder takes no lock (missing, read-only, or a file system
         // without locks): nothing can be told, and the start goes on.
         unavailable,
-        // Something that is not the lock file stands at its path and stays
-        // there (see obstacle()): nothing keeps another copy off the folder.
+        // Something that is not the lock file, or a lock file this user
+        // cannot open, stands at its path and stays there (see obstacle()):
+        // nothing keeps another copy off the folder.
         blocked
     };
 
@@ -50,7 +57,13 @@ class t_instance_lock
         // mount point).
         other,
         // The path named another file each time the lock was taken.
-        changing
+        changing,
+        // A file of another user that this user may not open.
+        another_users_file,
+        // A file of this user's that stays closed to it with its read
+        // permission given back (an attribute or a security module forbids
+        // it).
+        unopenable_file
     };
 
     explicit t_instance_lock(const std::string& folder);
@@ -73,6 +86,10 @@ class t_instance_lock
     t_state current = t_state::unavailable;
     t_obstacle standing_at_path = t_obstacle::none;
 };
+
+// The words that name the obstacle in the message of a blocked start, in
+// the current interface language.
+const char* obstacle_text(t_instance_lock::t_obstacle obstacle);
 
 // Asks the copy listening on the socket to show its window; false when none
 // took the request (no copy listens, or the path is too long for a socket).

@@ -76,29 +76,6 @@ void tell_of_running_copy(const t_user_paths& paths)
     ask_running_copy_to_show(t_instance_lock::socket_path(paths.quillon_folder));
 }
 
-const char* obstacle_text(t_instance_lock::t_obstacle obstacle)
-{
-    switch (obstacle)
-    {
-    case t_instance_lock::t_obstacle::folder:
-        return txt_it_is_a_folder_that_is_not_empty;
-    case t_instance_lock::t_obstacle::link:
-        return txt_it_is_a_symbolic_link;
-    case t_instance_lock::t_obstacle::socket:
-        return txt_it_is_a_socket;
-    case t_instance_lock::t_obstacle::pipe:
-        return txt_it_is_a_named_pipe;
-    case t_instance_lock::t_obstacle::device:
-        return txt_it_is_a_device;
-    case t_instance_lock::t_obstacle::changing:
-        return txt_it_keeps_being_replaced;
-    case t_instance_lock::t_obstacle::none:
-    case t_instance_lock::t_obstacle::other:
-        break;
-    }
-    return txt_it_is_not_a_regular_file;
-}
-
 // Something the lock file cannot replace stands at its path, so nothing
 // would keep a second copy off the folder: this start names it in the
 // language the settings name and ends, having written nothing. Going on

@@ -74,11 +74,14 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_it_holds_no, "dit bevat geen %1 nie");
     set_ui_text(txt_it_holds_no_rows, "dit bevat geen rye nie");
     set_ui_text(txt_it_is_a_device, "dit is 'n toestel");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "dit is 'n lêer wat u nie mag oopmaak nie");
     set_ui_text(txt_it_is_a_folder_not_a_file, "dit is 'n vouer, nie 'n lêer nie");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "dit is 'n vouer wat nie leeg is nie");
     set_ui_text(txt_it_is_a_named_pipe, "dit is 'n benoemde pyp");
     set_ui_text(txt_it_is_a_socket, "dit is 'n sok");
     set_ui_text(txt_it_is_a_symbolic_link, "dit is 'n simboliese skakel");
+    set_ui_text(txt_it_is_another_users_file,
+                "dit is 'n lêer van 'n ander gebruiker wat u nie mag oopmaak nie");
     set_ui_text(txt_it_is_not_a_regular_file, "dit is nie 'n gewone lêer nie");
     set_ui_text(txt_it_keeps_being_replaced, "dit word telkens vervang");
     set_ui_text(txt_its_content_could_not_be_written, "die inhoud kon nie geskryf word nie");

@@ -74,11 +74,14 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_it_holds_no, "nuk përmban %1");
     set_ui_text(txt_it_holds_no_rows, "nuk përmban rreshta");
     set_ui_text(txt_it_is_a_device, "është pajisje");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "është skedar që ju nuk mund ta hapni");
     set_ui_text(txt_it_is_a_folder_not_a_file, "është dosje, jo skedar");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "është dosje që nuk është bosh");
     set_ui_text(txt_it_is_a_named_pipe, "është kanal me emër");
     set_ui_text(txt_it_is_a_socket, "është socket");
     set_ui_text(txt_it_is_a_symbolic_link, "është lidhje simbolike");
+    set_ui_text(txt_it_is_another_users_file,
+                "është skedar i një përdoruesi tjetër, që ju nuk mund ta hapni");
     set_ui_text(txt_it_is_not_a_regular_file, "nuk është skedar i zakonshëm");
     set_ui_text(txt_it_keeps_being_replaced, "zëvendësohet vazhdimisht");
     set_ui_text(txt_its_content_could_not_be_written, "përmbajtja e tij nuk u shkrua dot");

@@ -73,11 +73,13 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_it_holds_no, "لا يحتوي على %1");
     set_ui_text(txt_it_holds_no_rows, "لا يحتوي على أسطر");
     set_ui_text(txt_it_is_a_device, "هذا جهاز");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "هذا ملف لا يحق لك فتحه");
     set_ui_text(txt_it_is_a_folder_not_a_file, "هذا مجلد وليس ملفًا");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "هذا مجلد غير فارغ");
     set_ui_text(txt_it_is_a_named_pipe, "هذا أنبوب مسمى");
     set_ui_text(txt_it_is_a_socket, "هذا مقبس");
     set_ui_text(txt_it_is_a_symbolic_link, "هذا رابط رمزي");
+    set_ui_text(txt_it_is_another_users_file, "هذا ملف لمستخدم آخر لا يحق لك فتحه");
     set_ui_text(txt_it_is_not_a_regular_file, "هذا ليس ملفًا عاديًا");
     set_ui_text(txt_it_keeps_being_replaced, "يتم استبداله باستمرار");
     set_ui_text(txt_its_content_could_not_be_written, "تعذرت كتابة محتواه");

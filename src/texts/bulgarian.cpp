@@ -75,11 +75,14 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_it_holds_no, "не съдържа %1");
     set_ui_text(txt_it_holds_no_rows, "не съдържа редове");
     set_ui_text(txt_it_is_a_device, "това е устройство");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "това е файл, който нямате право да отваряте");
     set_ui_text(txt_it_is_a_folder_not_a_file, "това е папка, а не файл");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "това е папка, която не е празна");
     set_ui_text(txt_it_is_a_named_pipe, "това е именуван канал");
     set_ui_text(txt_it_is_a_socket, "това е сокет");
     set_ui_text(txt_it_is_a_symbolic_link, "това е символна връзка");
+    set_ui_text(txt_it_is_another_users_file,
+                "това е файл на друг потребител, който нямате право да отваряте");
     set_ui_text(txt_it_is_not_a_regular_file, "това не е обикновен файл");
     set_ui_text(txt_it_keeps_being_replaced, "постоянно се заменя");
     set_ui_text(txt_its_content_could_not_be_written, "съдържанието му не можа да се запише");

@@ -67,11 +67,13 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_it_holds_no, "其中没有 %1");
     set_ui_text(txt_it_holds_no_rows, "其中没有任何行");
     set_ui_text(txt_it_is_a_device, "这是一个设备");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "这是您无权打开的文件");
     set_ui_text(txt_it_is_a_folder_not_a_file, "这是文件夹，不是文件");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "这是一个非空文件夹");
     set_ui_text(txt_it_is_a_named_pipe, "这是一个命名管道");
     set_ui_text(txt_it_is_a_socket, "这是一个套接字");
     set_ui_text(txt_it_is_a_symbolic_link, "这是一个符号链接");
+    set_ui_text(txt_it_is_another_users_file, "这是其他用户的文件，您无权打开");
     set_ui_text(txt_it_is_not_a_regular_file, "这不是普通文件");
     set_ui_text(txt_it_keeps_being_replaced, "它不断被替换");
     set_ui_text(txt_its_content_could_not_be_written, "无法写入其内容");

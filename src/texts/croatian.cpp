@@ -70,11 +70,13 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_it_holds_no, "ne sadrži %1");
     set_ui_text(txt_it_holds_no_rows, "ne sadrži retke");
     set_ui_text(txt_it_is_a_device, "to je uređaj");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "to je datoteka koju ne smijete otvoriti");
     set_ui_text(txt_it_is_a_folder_not_a_file, "to je mapa, a ne datoteka");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "to je mapa koja nije prazna");
     set_ui_text(txt_it_is_a_named_pipe, "to je imenovana cijev");
     set_ui_text(txt_it_is_a_socket, "to je utičnica");
     set_ui_text(txt_it_is_a_symbolic_link, "to je simbolička poveznica");
+    set_ui_text(txt_it_is_another_users_file, "to je datoteka drugog korisnika koju ne smijete otvoriti");
     set_ui_text(txt_it_is_not_a_regular_file, "to nije obična datoteka");
     set_ui_text(txt_it_keeps_being_replaced, "stalno se zamjenjuje");
     set_ui_text(txt_its_content_could_not_be_written, "njezin sadržaj nije moguće zapisati");

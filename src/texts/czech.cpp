@@ -73,11 +73,13 @@ void fill_ui_texts_czech()
     set_ui_text(txt_it_holds_no, "neobsahuje %1");
     set_ui_text(txt_it_holds_no_rows, "neobsahuje žádné řádky");
     set_ui_text(txt_it_is_a_device, "je to zařízení");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "je to soubor, který nesmíte otevřít");
     set_ui_text(txt_it_is_a_folder_not_a_file, "je to složka, ne soubor");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "je to složka, která není prázdná");
     set_ui_text(txt_it_is_a_named_pipe, "je to pojmenovaná roura");
     set_ui_text(txt_it_is_a_socket, "je to soket");
     set_ui_text(txt_it_is_a_symbolic_link, "je to symbolický odkaz");
+    set_ui_text(txt_it_is_another_users_file, "je to soubor jiného uživatele, který nesmíte otevřít");
     set_ui_text(txt_it_is_not_a_regular_file, "není to běžný soubor");
     set_ui_text(txt_it_keeps_being_replaced, "je stále nahrazován");
     set_ui_text(txt_its_content_could_not_be_written, "jeho obsah nelze zapsat");

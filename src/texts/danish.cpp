@@ -73,11 +73,13 @@ void fill_ui_texts_danish()
     set_ui_text(txt_it_holds_no, "den indeholder intet %1");
     set_ui_text(txt_it_holds_no_rows, "den indeholder ingen rækker");
     set_ui_text(txt_it_is_a_device, "det er en enhed");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "det er en fil, som du ikke må åbne");
     set_ui_text(txt_it_is_a_folder_not_a_file, "det er en mappe, ikke en fil");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "det er en mappe, der ikke er tom");
     set_ui_text(txt_it_is_a_named_pipe, "det er et navngivet rør");
     set_ui_text(txt_it_is_a_socket, "det er en socket");
     set_ui_text(txt_it_is_a_symbolic_link, "det er et symbolsk link");
+    set_ui_text(txt_it_is_another_users_file, "det er en anden brugers fil, som du ikke må åbne");
     set_ui_text(txt_it_is_not_a_regular_file, "det er ikke en almindelig fil");
     set_ui_text(txt_it_keeps_being_replaced, "den bliver hele tiden erstattet");
     set_ui_text(txt_its_content_could_not_be_written, "dens indhold kunne ikke skrives");

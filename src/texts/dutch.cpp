@@ -75,11 +75,14 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_it_holds_no, "het bevat geen %1");
     set_ui_text(txt_it_holds_no_rows, "het bevat geen rijen");
     set_ui_text(txt_it_is_a_device, "het is een apparaat");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "het is een bestand dat u niet mag openen");
     set_ui_text(txt_it_is_a_folder_not_a_file, "het is een map, geen bestand");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "het is een map die niet leeg is");
     set_ui_text(txt_it_is_a_named_pipe, "het is een benoemde pipe");
     set_ui_text(txt_it_is_a_socket, "het is een socket");
     set_ui_text(txt_it_is_a_symbolic_link, "het is een symbolische koppeling");
+    set_ui_text(txt_it_is_another_users_file,
+                "het is een bestand van een andere gebruiker dat u niet mag openen");
     set_ui_text(txt_it_is_not_a_regular_file, "het is geen gewoon bestand");
     set_ui_text(txt_it_keeps_being_replaced, "het wordt steeds vervangen");
     set_ui_text(txt_its_content_could_not_be_written, "de inhoud kon niet worden geschreven");

@@ -71,11 +71,13 @@ void fill_ui_texts_english()
     set_ui_text(txt_it_holds_no, "it holds no %1");
     set_ui_text(txt_it_holds_no_rows, "it holds no rows");
     set_ui_text(txt_it_is_a_device, "it is a device");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "it is a file that you may not open");
     set_ui_text(txt_it_is_a_folder_not_a_file, "it is a folder, not a file");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "it is a folder that is not empty");
     set_ui_text(txt_it_is_a_named_pipe, "it is a named pipe");
     set_ui_text(txt_it_is_a_socket, "it is a socket");
     set_ui_text(txt_it_is_a_symbolic_link, "it is a symbolic link");
+    set_ui_text(txt_it_is_another_users_file, "it is another user's file, which you may not open");
     set_ui_text(txt_it_is_not_a_regular_file, "it is not a regular file");
     set_ui_text(txt_it_keeps_being_replaced, "it keeps being replaced");
     set_ui_text(txt_its_content_could_not_be_written, "its content could not be written");

@@ -72,11 +72,13 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_it_holds_no, "selles pole elementi %1");
     set_ui_text(txt_it_holds_no_rows, "selles pole ridu");
     set_ui_text(txt_it_is_a_device, "see on seade");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "see on fail, mida te ei tohi avada");
     set_ui_text(txt_it_is_a_folder_not_a_file, "see on kaust, mitte fail");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "see on kaust, mis ei ole tühi");
     set_ui_text(txt_it_is_a_named_pipe, "see on nimega toru");
     set_ui_text(txt_it_is_a_socket, "see on sokkel");
     set_ui_text(txt_it_is_a_symbolic_link, "see on sümboolne link");
+    set_ui_text(txt_it_is_another_users_file, "see on teise kasutaja fail, mida te ei tohi avada");
     set_ui_text(txt_it_is_not_a_regular_file, "see ei ole tavaline fail");
     set_ui_text(txt_it_keeps_being_replaced, "seda asendatakse pidevalt");
     set_ui_text(txt_its_content_could_not_be_written, "selle sisu ei õnnestunud kirjutada");

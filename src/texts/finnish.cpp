@@ -72,11 +72,13 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_it_holds_no, "siinä ei ole kohtaa %1");
     set_ui_text(txt_it_holds_no_rows, "siinä ei ole rivejä");
     set_ui_text(txt_it_is_a_device, "se on laite");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "se on tiedosto, jota et saa avata");
     set_ui_text(txt_it_is_a_folder_not_a_file, "se on kansio eikä tiedosto");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "se on kansio, joka ei ole tyhjä");
     set_ui_text(txt_it_is_a_named_pipe, "se on nimetty putki");
     set_ui_text(txt_it_is_a_socket, "se on pistoke");
     set_ui_text(txt_it_is_a_symbolic_link, "se on symbolinen linkki");
+    set_ui_text(txt_it_is_another_users_file, "se on toisen käyttäjän tiedosto, jota et saa avata");
     set_ui_text(txt_it_is_not_a_regular_file, "se ei ole tavallinen tiedosto");
     set_ui_text(txt_it_keeps_being_replaced, "se korvataan jatkuvasti");
     set_ui_text(txt_its_content_could_not_be_written, "sen sisältöä ei voitu kirjoittaa");

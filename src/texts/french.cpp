@@ -73,11 +73,15 @@ void fill_ui_texts_french()
     set_ui_text(txt_it_holds_no, "il ne contient pas de %1");
     set_ui_text(txt_it_holds_no_rows, "il ne contient aucune ligne");
     set_ui_text(txt_it_is_a_device, "c'est un périphérique");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open,
+                "c'est un fichier que vous n'avez pas le droit d'ouvrir");
     set_ui_text(txt_it_is_a_folder_not_a_file, "c'est un dossier, pas un fichier");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "c'est un dossier qui n'est pas vide");
     set_ui_text(txt_it_is_a_named_pipe, "c'est un tube nommé");
     set_ui_text(txt_it_is_a_socket, "c'est un socket");
     set_ui_text(txt_it_is_a_symbolic_link, "c'est un lien symbolique");
+    set_ui_text(txt_it_is_another_users_file,
+                "c'est un fichier d'un autre utilisateur, que vous n'avez pas le droit d'ouvrir");
     set_ui_text(txt_it_is_not_a_regular_file, "ce n'est pas un fichier ordinaire");
     set_ui_text(txt_it_keeps_being_replaced, "il est sans cesse remplacé");
     set_ui_text(txt_its_content_could_not_be_written, "son contenu n'a pas pu être écrit");

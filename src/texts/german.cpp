@@ -72,11 +72,14 @@ void fill_ui_texts_german()
     set_ui_text(txt_it_holds_no, "sie enthält kein %1");
     set_ui_text(txt_it_holds_no_rows, "sie enthält keine Zeilen");
     set_ui_text(txt_it_is_a_device, "es ist ein Gerät");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "es ist eine Datei, die Sie nicht öffnen dürfen");
     set_ui_text(txt_it_is_a_folder_not_a_file, "es ist ein Ordner, keine Datei");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "es ist ein Ordner, der nicht leer ist");
     set_ui_text(txt_it_is_a_named_pipe, "es ist eine benannte Pipe");
     set_ui_text(txt_it_is_a_socket, "es ist ein Socket");
     set_ui_text(txt_it_is_a_symbolic_link, "es ist eine symbolische Verknüpfung");
+    set_ui_text(txt_it_is_another_users_file,
+                "es ist eine Datei eines anderen Benutzers, die Sie nicht öffnen dürfen");
     set_ui_text(txt_it_is_not_a_regular_file, "es ist keine gewöhnliche Datei");
     set_ui_text(txt_it_keeps_being_replaced, "sie wird ständig ersetzt");
     set_ui_text(txt_its_content_could_not_be_written, "ihr Inhalt konnte nicht geschrieben werden");

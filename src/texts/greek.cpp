@@ -76,11 +76,14 @@ void fill_ui_texts_greek()
     set_ui_text(txt_it_holds_no, "δεν περιέχει %1");
     set_ui_text(txt_it_holds_no_rows, "δεν περιέχει γραμμές");
     set_ui_text(txt_it_is_a_device, "είναι συσκευή");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "είναι αρχείο που δεν έχετε δικαίωμα να ανοίξετε");
     set_ui_text(txt_it_is_a_folder_not_a_file, "είναι φάκελος, όχι αρχείο");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "είναι φάκελος που δεν είναι κενός");
     set_ui_text(txt_it_is_a_named_pipe, "είναι επώνυμη σωλήνωση");
     set_ui_text(txt_it_is_a_socket, "είναι υποδοχή");
     set_ui_text(txt_it_is_a_symbolic_link, "είναι συμβολικός σύνδεσμος");
+    set_ui_text(txt_it_is_another_users_file,
+                "είναι αρχείο άλλου χρήστη, που δεν έχετε δικαίωμα να ανοίξετε");
     set_ui_text(txt_it_is_not_a_regular_file, "δεν είναι κανονικό αρχείο");
     set_ui_text(txt_it_keeps_being_replaced, "αντικαθίσταται συνεχώς");
     set_ui_text(txt_its_content_could_not_be_written, "το περιεχόμενό του δεν γράφτηκε");

@@ -72,11 +72,14 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_it_holds_no, "इसमें %1 नहीं है");
     set_ui_text(txt_it_holds_no_rows, "इसमें कोई पंक्ति नहीं है");
     set_ui_text(txt_it_is_a_device, "यह डिवाइस है");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "यह ऐसी फ़ाइल है जिसे खोलने की अनुमति आपको नहीं है");
     set_ui_text(txt_it_is_a_folder_not_a_file, "यह फ़ोल्डर है, फ़ाइल नहीं");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "यह ऐसा फ़ोल्डर है जो खाली नहीं है");
     set_ui_text(txt_it_is_a_named_pipe, "यह नामित पाइप है");
     set_ui_text(txt_it_is_a_socket, "यह सॉकेट है");
     set_ui_text(txt_it_is_a_symbolic_link, "यह प्रतीकात्मक लिंक है");
+    set_ui_text(txt_it_is_another_users_file,
+                "यह किसी दूसरे उपयोगकर्ता की फ़ाइल है, जिसे खोलने की अनुमति आपको नहीं है");
     set_ui_text(txt_it_is_not_a_regular_file, "यह सामान्य फ़ाइल नहीं है");
     set_ui_text(txt_it_keeps_being_replaced, "इसे बार-बार बदला जा रहा है");
     set_ui_text(txt_its_content_could_not_be_written, "इसकी सामग्री लिखी नहीं जा सकी");

@@ -73,11 +73,13 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_it_holds_no, "nincs benne %1");
     set_ui_text(txt_it_holds_no_rows, "nincsenek benne sorok");
     set_ui_text(txt_it_is_a_device, "ez egy eszköz");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "ez egy fájl, amelyet nem nyithat meg");
     set_ui_text(txt_it_is_a_folder_not_a_file, "ez mappa, nem fájl");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "ez egy mappa, amely nem üres");
     set_ui_text(txt_it_is_a_named_pipe, "ez egy nevesített cső");
     set_ui_text(txt_it_is_a_socket, "ez egy socket");
     set_ui_text(txt_it_is_a_symbolic_link, "ez egy szimbolikus hivatkozás");
+    set_ui_text(txt_it_is_another_users_file, "ez egy másik felhasználó fájlja, amelyet nem nyithat meg");
     set_ui_text(txt_it_is_not_a_regular_file, "ez nem közönséges fájl");
     set_ui_text(txt_it_keeps_being_replaced, "folyamatosan lecserélik");
     set_ui_text(txt_its_content_could_not_be_written, "a tartalma nem írható ki");

@@ -70,11 +70,13 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_it_holds_no, "tidak berisi %1");
     set_ui_text(txt_it_holds_no_rows, "tidak berisi baris");
     set_ui_text(txt_it_is_a_device, "ini perangkat");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "ini berkas yang tidak boleh Anda buka");
     set_ui_text(txt_it_is_a_folder_not_a_file, "ini folder, bukan berkas");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "ini folder yang tidak kosong");
     set_ui_text(txt_it_is_a_named_pipe, "ini pipa bernama");
     set_ui_text(txt_it_is_a_socket, "ini soket");
     set_ui_text(txt_it_is_a_symbolic_link, "ini tautan simbolik");
+    set_ui_text(txt_it_is_another_users_file, "ini berkas milik pengguna lain yang tidak boleh Anda buka");
     set_ui_text(txt_it_is_not_a_regular_file, "ini bukan berkas biasa");
     set_ui_text(txt_it_keeps_being_replaced, "ini terus diganti");
     set_ui_text(txt_its_content_could_not_be_written, "isinya tidak dapat ditulis");

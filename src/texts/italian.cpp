@@ -71,11 +71,13 @@ void fill_ui_texts_italian()
     set_ui_text(txt_it_holds_no, "non contiene %1");
     set_ui_text(txt_it_holds_no_rows, "non contiene righe");
     set_ui_text(txt_it_is_a_device, "è un dispositivo");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "è un file che non è consentito aprire");
     set_ui_text(txt_it_is_a_folder_not_a_file, "è una cartella, non un file");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "è una cartella non vuota");
     set_ui_text(txt_it_is_a_named_pipe, "è una pipe con nome");
     set_ui_text(txt_it_is_a_socket, "è un socket");
     set_ui_text(txt_it_is_a_symbolic_link, "è un collegamento simbolico");
+    set_ui_text(txt_it_is_another_users_file, "è un file di un altro utente, che non è consentito aprire");
     set_ui_text(txt_it_is_not_a_regular_file, "non è un file normale");
     set_ui_text(txt_it_keeps_being_replaced, "viene sostituito di continuo");
     set_ui_text(txt_its_content_could_not_be_written, "non è stato possibile scriverne il contenuto");

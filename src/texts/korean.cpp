@@ -69,11 +69,13 @@ void fill_ui_texts_korean()
     set_ui_text(txt_it_holds_no, "%1이(가) 없습니다");
     set_ui_text(txt_it_holds_no_rows, "행이 없습니다");
     set_ui_text(txt_it_is_a_device, "장치입니다");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "열 권한이 없는 파일입니다");
     set_ui_text(txt_it_is_a_folder_not_a_file, "파일이 아니라 폴더입니다");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "비어 있지 않은 폴더입니다");
     set_ui_text(txt_it_is_a_named_pipe, "명명된 파이프입니다");
     set_ui_text(txt_it_is_a_socket, "소켓입니다");
     set_ui_text(txt_it_is_a_symbolic_link, "심볼릭 링크입니다");
+    set_ui_text(txt_it_is_another_users_file, "열 권한이 없는 다른 사용자의 파일입니다");
     set_ui_text(txt_it_is_not_a_regular_file, "일반 파일이 아닙니다");
     set_ui_text(txt_it_keeps_being_replaced, "계속 바뀌고 있습니다");
     set_ui_text(txt_its_content_could_not_be_written, "내용을 쓸 수 없습니다");

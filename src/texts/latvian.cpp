@@ -73,11 +73,13 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_it_holds_no, "tajā nav %1");
     set_ui_text(txt_it_holds_no_rows, "tajā nav rindu");
     set_ui_text(txt_it_is_a_device, "tā ir ierīce");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "tas ir fails, kuru jums nav atļauts atvērt");
     set_ui_text(txt_it_is_a_folder_not_a_file, "tā ir mape, nevis fails");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "tā ir mape, kas nav tukša");
     set_ui_text(txt_it_is_a_named_pipe, "tas ir nosaukts kanāls");
     set_ui_text(txt_it_is_a_socket, "tā ir ligzda");
     set_ui_text(txt_it_is_a_symbolic_link, "tā ir simboliskā saite");
+    set_ui_text(txt_it_is_another_users_file, "tas ir cita lietotāja fails, kuru jums nav atļauts atvērt");
     set_ui_text(txt_it_is_not_a_regular_file, "tas nav parasts fails");
     set_ui_text(txt_it_keeps_being_replaced, "tas tiek pastāvīgi aizstāts");
     set_ui_text(txt_its_content_could_not_be_written, "tā saturu nevarēja ierakstīt");

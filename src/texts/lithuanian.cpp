@@ -71,11 +71,13 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_it_holds_no, "jame nėra %1");
     set_ui_text(txt_it_holds_no_rows, "jame nėra eilučių");
     set_ui_text(txt_it_is_a_device, "tai įrenginys");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "tai failas, kurio jums neleidžiama atverti");
     set_ui_text(txt_it_is_a_folder_not_a_file, "tai aplankas, o ne failas");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "tai aplankas, kuris nėra tuščias");
     set_ui_text(txt_it_is_a_named_pipe, "tai pavadintas kanalas");
     set_ui_text(txt_it_is_a_socket, "tai lizdas");
     set_ui_text(txt_it_is_a_symbolic_link, "tai simbolinė nuoroda");
+    set_ui_text(txt_it_is_another_users_file, "tai kito naudotojo failas, kurio jums neleidžiama atverti");
     set_ui_text(txt_it_is_not_a_regular_file, "tai nėra įprastas failas");
     set_ui_text(txt_it_keeps_being_replaced, "jis nuolat keičiamas");
     set_ui_text(txt_its_content_could_not_be_written, "nepavyko įrašyti jo turinio");

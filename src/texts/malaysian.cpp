@@ -70,11 +70,13 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_it_holds_no, "ia tidak mengandungi %1");
     set_ui_text(txt_it_holds_no_rows, "ia tidak mengandungi baris");
     set_ui_text(txt_it_is_a_device, "ia peranti");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "ia fail yang anda tidak dibenarkan buka");
     set_ui_text(txt_it_is_a_folder_not_a_file, "ia folder, bukan fail");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "ia folder yang tidak kosong");
     set_ui_text(txt_it_is_a_named_pipe, "ia paip bernama");
     set_ui_text(txt_it_is_a_socket, "ia soket");
     set_ui_text(txt_it_is_a_symbolic_link, "ia pautan simbolik");
+    set_ui_text(txt_it_is_another_users_file, "ia fail pengguna lain yang anda tidak dibenarkan buka");
     set_ui_text(txt_it_is_not_a_regular_file, "ia bukan fail biasa");
     set_ui_text(txt_it_keeps_being_replaced, "ia terus diganti");
     set_ui_text(txt_its_content_could_not_be_written, "kandungannya tidak dapat ditulis");

@@ -73,11 +73,13 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_it_holds_no, "den inneholder ikke %1");
     set_ui_text(txt_it_holds_no_rows, "den inneholder ingen rader");
     set_ui_text(txt_it_is_a_device, "det er en enhet");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "det er en fil som du ikke har lov til å åpne");
     set_ui_text(txt_it_is_a_folder_not_a_file, "det er en mappe, ikke en fil");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "det er en mappe som ikke er tom");
     set_ui_text(txt_it_is_a_named_pipe, "det er et navngitt rør");
     set_ui_text(txt_it_is_a_socket, "det er en socket");
     set_ui_text(txt_it_is_a_symbolic_link, "det er en symbolsk lenke");
+    set_ui_text(txt_it_is_another_users_file, "det er en annen brukers fil, som du ikke har lov til å åpne");
     set_ui_text(txt_it_is_not_a_regular_file, "det er ikke en vanlig fil");
     set_ui_text(txt_it_keeps_being_replaced, "den blir stadig erstattet");
     set_ui_text(txt_its_content_could_not_be_written, "innholdet kunne ikke skrives");

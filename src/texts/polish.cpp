@@ -70,11 +70,13 @@ void fill_ui_texts_polish()
     set_ui_text(txt_it_holds_no, "nie zawiera %1");
     set_ui_text(txt_it_holds_no_rows, "nie zawiera wierszy");
     set_ui_text(txt_it_is_a_device, "to urządzenie");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "to plik, którego nie masz prawa otworzyć");
     set_ui_text(txt_it_is_a_folder_not_a_file, "to folder, a nie plik");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "to folder, który nie jest pusty");
     set_ui_text(txt_it_is_a_named_pipe, "to potok nazwany");
     set_ui_text(txt_it_is_a_socket, "to gniazdo");
     set_ui_text(txt_it_is_a_symbolic_link, "to dowiązanie symboliczne");
+    set_ui_text(txt_it_is_another_users_file, "to plik innego użytkownika, którego nie masz prawa otworzyć");
     set_ui_text(txt_it_is_not_a_regular_file, "to nie jest zwykły plik");
     set_ui_text(txt_it_keeps_being_replaced, "jest ciągle zastępowany");
     set_ui_text(txt_its_content_could_not_be_written, "nie udało się zapisać jego zawartości");

@@ -72,11 +72,14 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_it_holds_no, "não contém %1");
     set_ui_text(txt_it_holds_no_rows, "não contém linhas");
     set_ui_text(txt_it_is_a_device, "é um dispositivo");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "é um ficheiro que não tem permissão para abrir");
     set_ui_text(txt_it_is_a_folder_not_a_file, "é uma pasta, não um ficheiro");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "é uma pasta que não está vazia");
     set_ui_text(txt_it_is_a_named_pipe, "é um pipe com nome");
     set_ui_text(txt_it_is_a_socket, "é um socket");
     set_ui_text(txt_it_is_a_symbolic_link, "é uma ligação simbólica");
+    set_ui_text(txt_it_is_another_users_file,
+                "é um ficheiro de outro utilizador, que não tem permissão para abrir");
     set_ui_text(txt_it_is_not_a_regular_file, "não é um ficheiro normal");
     set_ui_text(txt_it_keeps_being_replaced, "está sempre a ser substituído");
     set_ui_text(txt_its_content_could_not_be_written, "não foi possível escrever o seu conteúdo");

@@ -74,11 +74,15 @@ void fill_ui_texts_romana()
     set_ui_text(txt_it_holds_no, "nu conține %1");
     set_ui_text(txt_it_holds_no_rows, "nu conține rânduri");
     set_ui_text(txt_it_is_a_device, "este un dispozitiv");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open,
+                "este un fișier pe care nu aveți voie să-l deschideți");
     set_ui_text(txt_it_is_a_folder_not_a_file, "este un dosar, nu un fișier");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "este un dosar care nu este gol");
     set_ui_text(txt_it_is_a_named_pipe, "este o conductă numită");
     set_ui_text(txt_it_is_a_socket, "este un socket");
     set_ui_text(txt_it_is_a_symbolic_link, "este o legătură simbolică");
+    set_ui_text(txt_it_is_another_users_file,
+                "este un fișier al altui utilizator, pe care nu aveți voie să-l deschideți");
     set_ui_text(txt_it_is_not_a_regular_file, "nu este un fișier obișnuit");
     set_ui_text(txt_it_keeps_being_replaced, "este înlocuit mereu");
     set_ui_text(txt_its_content_could_not_be_written, "conținutul său nu a putut fi scris");

@@ -70,11 +70,13 @@ void fill_ui_texts_russian()
     set_ui_text(txt_it_holds_no, "в нем нет %1");
     set_ui_text(txt_it_holds_no_rows, "в нем нет строк");
     set_ui_text(txt_it_is_a_device, "это устройство");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "это файл, к которому у вас нет доступа");
     set_ui_text(txt_it_is_a_folder_not_a_file, "это папка, а не файл");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "это папка, которая не пуста");
     set_ui_text(txt_it_is_a_named_pipe, "это именованный канал");
     set_ui_text(txt_it_is_a_socket, "это сокет");
     set_ui_text(txt_it_is_a_symbolic_link, "это символическая ссылка");
+    set_ui_text(txt_it_is_another_users_file, "это файл другого пользователя, к которому у вас нет доступа");
     set_ui_text(txt_it_is_not_a_regular_file, "это не обычный файл");
     set_ui_text(txt_it_keeps_being_replaced, "его постоянно заменяют");
     set_ui_text(txt_its_content_could_not_be_written, "его содержимое не удалось записать");

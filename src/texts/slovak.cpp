@@ -69,11 +69,13 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_it_holds_no, "neobsahuje %1");
     set_ui_text(txt_it_holds_no_rows, "neobsahuje žiadne riadky");
     set_ui_text(txt_it_is_a_device, "je to zariadenie");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "je to súbor, ktorý nesmiete otvoriť");
     set_ui_text(txt_it_is_a_folder_not_a_file, "je to priečinok, nie súbor");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "je to priečinok, ktorý nie je prázdny");
     set_ui_text(txt_it_is_a_named_pipe, "je to pomenovaná rúra");
     set_ui_text(txt_it_is_a_socket, "je to soket");
     set_ui_text(txt_it_is_a_symbolic_link, "je to symbolický odkaz");
+    set_ui_text(txt_it_is_another_users_file, "je to súbor iného používateľa, ktorý nesmiete otvoriť");
     set_ui_text(txt_it_is_not_a_regular_file, "nie je to bežný súbor");
     set_ui_text(txt_it_keeps_being_replaced, "neustále sa nahrádza");
     set_ui_text(txt_its_content_could_not_be_written, "jeho obsah nemožno zapísať");

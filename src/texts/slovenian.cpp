@@ -70,11 +70,13 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_it_holds_no, "ne vsebuje %1");
     set_ui_text(txt_it_holds_no_rows, "ne vsebuje vrstic");
     set_ui_text(txt_it_is_a_device, "to je naprava");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "to je datoteka, ki je ne smete odpreti");
     set_ui_text(txt_it_is_a_folder_not_a_file, "to je mapa, ne datoteka");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "to je mapa, ki ni prazna");
     set_ui_text(txt_it_is_a_named_pipe, "to je poimenovana cev");
     set_ui_text(txt_it_is_a_socket, "to je vtičnica");
     set_ui_text(txt_it_is_a_symbolic_link, "to je simbolna povezava");
+    set_ui_text(txt_it_is_another_users_file, "to je datoteka drugega uporabnika, ki je ne smete odpreti");
     set_ui_text(txt_it_is_not_a_regular_file, "to ni navadna datoteka");
     set_ui_text(txt_it_keeps_being_replaced, "nenehno se zamenjuje");
     set_ui_text(txt_its_content_could_not_be_written, "njene vsebine ni bilo mogoče zapisati");

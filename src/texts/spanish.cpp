@@ -72,11 +72,14 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_it_holds_no, "no contiene %1");
     set_ui_text(txt_it_holds_no_rows, "no contiene filas");
     set_ui_text(txt_it_is_a_device, "es un dispositivo");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "es un archivo que no tiene permiso para abrir");
     set_ui_text(txt_it_is_a_folder_not_a_file, "es una carpeta, no un archivo");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "es una carpeta que no está vacía");
     set_ui_text(txt_it_is_a_named_pipe, "es una tubería con nombre");
     set_ui_text(txt_it_is_a_socket, "es un socket");
     set_ui_text(txt_it_is_a_symbolic_link, "es un enlace simbólico");
+    set_ui_text(txt_it_is_another_users_file,
+                "es un archivo de otro usuario, que no tiene permiso para abrir");
     set_ui_text(txt_it_is_not_a_regular_file, "no es un archivo normal");
     set_ui_text(txt_it_keeps_being_replaced, "se reemplaza una y otra vez");
     set_ui_text(txt_its_content_could_not_be_written, "no se pudo escribir su contenido");

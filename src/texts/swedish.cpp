@@ -70,11 +70,13 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_it_holds_no, "den innehåller inget %1");
     set_ui_text(txt_it_holds_no_rows, "den innehåller inga rader");
     set_ui_text(txt_it_is_a_device, "det är en enhet");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "det är en fil som du inte får öppna");
     set_ui_text(txt_it_is_a_folder_not_a_file, "det är en mapp, inte en fil");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "det är en mapp som inte är tom");
     set_ui_text(txt_it_is_a_named_pipe, "det är ett namngivet rör");
     set_ui_text(txt_it_is_a_socket, "det är en socket");
     set_ui_text(txt_it_is_a_symbolic_link, "det är en symbolisk länk");
+    set_ui_text(txt_it_is_another_users_file, "det är en annan användares fil, som du inte får öppna");
     set_ui_text(txt_it_is_not_a_regular_file, "det är inte en vanlig fil");
     set_ui_text(txt_it_keeps_being_replaced, "den ersätts hela tiden");
     set_ui_text(txt_its_content_could_not_be_written, "dess innehåll kunde inte skrivas");

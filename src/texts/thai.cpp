@@ -70,11 +70,13 @@ void fill_ui_texts_thai()
     set_ui_text(txt_it_holds_no, "ไม่มี %1");
     set_ui_text(txt_it_holds_no_rows, "ไม่มีแถว");
     set_ui_text(txt_it_is_a_device, "เป็นอุปกรณ์");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "เป็นไฟล์ที่คุณไม่มีสิทธิ์เปิด");
     set_ui_text(txt_it_is_a_folder_not_a_file, "เป็นโฟลเดอร์ไม่ใช่ไฟล์");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "เป็นโฟลเดอร์ที่ไม่ว่าง");
     set_ui_text(txt_it_is_a_named_pipe, "เป็นไปป์ที่มีชื่อ");
     set_ui_text(txt_it_is_a_socket, "เป็นซ็อกเก็ต");
     set_ui_text(txt_it_is_a_symbolic_link, "เป็นลิงก์สัญลักษณ์");
+    set_ui_text(txt_it_is_another_users_file, "เป็นไฟล์ของผู้ใช้อื่นที่คุณไม่มีสิทธิ์เปิด");
     set_ui_text(txt_it_is_not_a_regular_file, "ไม่ใช่ไฟล์ปกติ");
     set_ui_text(txt_it_keeps_being_replaced, "ถูกแทนที่อยู่เรื่อยๆ");
     set_ui_text(txt_its_content_could_not_be_written, "เขียนเนื้อหาไม่ได้");

@@ -70,11 +70,13 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_it_holds_no, "%1 içermiyor");
     set_ui_text(txt_it_holds_no_rows, "satır içermiyor");
     set_ui_text(txt_it_is_a_device, "bu bir aygıt");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "bu, açmanıza izin verilmeyen bir dosya");
     set_ui_text(txt_it_is_a_folder_not_a_file, "bu bir klasör, dosya değil");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "bu boş olmayan bir klasör");
     set_ui_text(txt_it_is_a_named_pipe, "bu adlandırılmış bir kanal");
     set_ui_text(txt_it_is_a_socket, "bu bir soket");
     set_ui_text(txt_it_is_a_symbolic_link, "bu bir sembolik bağlantı");
+    set_ui_text(txt_it_is_another_users_file, "bu, açmanıza izin verilmeyen başka bir kullanıcının dosyası");
     set_ui_text(txt_it_is_not_a_regular_file, "bu normal bir dosya değil");
     set_ui_text(txt_it_keeps_being_replaced, "sürekli değiştiriliyor");
     set_ui_text(txt_its_content_could_not_be_written, "içeriği yazılamadı");

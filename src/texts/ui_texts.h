@@ -73,11 +73,13 @@
     X(txt_it_holds_no, 352)                                                                                  \
     X(txt_it_holds_no_rows, 352)                                                                             \
     X(txt_it_is_a_device, 352)                                                                               \
+    X(txt_it_is_a_file_that_you_may_not_open, 352)                                                           \
     X(txt_it_is_a_folder_not_a_file, 352)                                                                    \
     X(txt_it_is_a_folder_that_is_not_empty, 352)                                                             \
     X(txt_it_is_a_named_pipe, 352)                                                                           \
     X(txt_it_is_a_socket, 352)                                                                               \
     X(txt_it_is_a_symbolic_link, 352)                                                                        \
+    X(txt_it_is_another_users_file, 352)                                                                     \
     X(txt_it_is_not_a_regular_file, 352)                                                                     \
     X(txt_it_keeps_being_replaced, 352)                                                                      \
     X(txt_its_content_could_not_be_written, 352)                                                             \

@@ -69,11 +69,13 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_it_holds_no, "у ньому немає %1");
     set_ui_text(txt_it_holds_no_rows, "у ньому немає рядків");
     set_ui_text(txt_it_is_a_device, "це пристрій");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "це файл, до якого у вас немає доступу");
     set_ui_text(txt_it_is_a_folder_not_a_file, "це тека, а не файл");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "це тека, яка не порожня");
     set_ui_text(txt_it_is_a_named_pipe, "це іменований канал");
     set_ui_text(txt_it_is_a_socket, "це сокет");
     set_ui_text(txt_it_is_a_symbolic_link, "це символьне посилання");
+    set_ui_text(txt_it_is_another_users_file, "це файл іншого користувача, до якого у вас немає доступу");
     set_ui_text(txt_it_is_not_a_regular_file, "це не звичайний файл");
     set_ui_text(txt_it_keeps_being_replaced, "його постійно замінюють");
     set_ui_text(txt_its_content_could_not_be_written, "його вміст не вдалося записати");

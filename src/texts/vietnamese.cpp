@@ -70,11 +70,13 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_it_holds_no, "không chứa %1");
     set_ui_text(txt_it_holds_no_rows, "không có dòng nào");
     set_ui_text(txt_it_is_a_device, "đây là thiết bị");
+    set_ui_text(txt_it_is_a_file_that_you_may_not_open, "đây là tệp mà bạn không có quyền mở");
     set_ui_text(txt_it_is_a_folder_not_a_file, "đây là thư mục, không phải tệp");
     set_ui_text(txt_it_is_a_folder_that_is_not_empty, "đây là thư mục không trống");
     set_ui_text(txt_it_is_a_named_pipe, "đây là đường ống có tên");
     set_ui_text(txt_it_is_a_socket, "đây là socket");
     set_ui_text(txt_it_is_a_symbolic_link, "đây là liên kết tượng trưng");
+    set_ui_text(txt_it_is_another_users_file, "đây là tệp của người dùng khác mà bạn không có quyền mở");
     set_ui_text(txt_it_is_not_a_regular_file, "đây không phải là tệp thông thường");
     set_ui_text(txt_it_keeps_being_replaced, "nó liên tục bị thay thế");
     set_ui_text(txt_its_content_could_not_be_written, "không thể ghi nội dung của nó");

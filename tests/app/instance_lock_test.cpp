@@ -8,10 +8,17 @@
 
 #include "app/instance_lock.h"
 #include "app/startup_files.h"
+#include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -20,26 +27,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-// The states and obstacles by name in the failures.
+// The states by name in the failures.
 static void PrintTo(t_instance_lock::t_state state, std::ostream* out)
 {
     const char* const names[] = {"held", "held_elsewhere", "unavailable", "blocked"};
     *out << names[static_cast<int>(state)];
-}
-
-static void PrintTo(t_instance_lock::t_obstacle obstacle, std::ostream* out)
-{
-    const char* const names[] = {"none", "folder", "link", "socket", "pipe", "device", "other", "changing"};
-    *out << names[static_cast<int>(obstacle)];
 }
 
 namespace
@@ -79,6 +83,39 @@ std::map<std::string, std::string> entries_of(const std::string& folder)
     return entries;
 }
 
+// What the message of a blocked start says stands at the lock's path, in
+// English; nothing where nothing is named.
+std::string words_of(obstacle named)
+{
+    fill_ui_texts_english();
+    return named == obstacle::none ? "" : obstacle_text(named);
+}
+
+// Gives the path to the user the starts run as: nobody where the test is
+// root (see two_starts_on).
+bool of_the_starts_user(const std::string& path)
+{
+    return geteuid() != 0 || lchown(path.c_str(), 65534, 65534) == 0;
+}
+
+// Marks a file immutable, or takes the mark away; false where the system
+// refuses (the test is not root, or the file system keeps no such mark).
+bool mark_immutable(const std::string& path, bool immutable)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    int flags = 0;
+    bool marked = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    if (marked)
+    {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        marked = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(file);
+    return marked;
+}
+
 mode_t umask_now()
 {
     const mode_t mask = umask(0);
@@ -113,8 +150,10 @@ struct t_two_starts
 
 // The starts run as a user whom the file permissions bind: a test run as
 // root does them in a child process that has become nobody, the owner of the
-// user folder, where the system lets root become nobody.
-t_two_starts two_starts_on(const std::string& folder)
+// user folder, where the system lets root become nobody. `while_held`, where
+// given, is done to the lock's path by that user between the starts.
+t_two_starts two_starts_on(const std::string& folder,
+                           const std::function<void(const std::string& lock)>& while_held = nullptr)
 {
     int result[2];
     if (pipe(result) != 0)
@@ -131,6 +170,8 @@ t_two_starts two_starts_on(const std::string& folder)
         struct stat status;
         starts.lock_file_while_held =
             lstat(t_instance_lock::lock_path(folder).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        if (while_held)
+            while_held(t_instance_lock::lock_path(folder));
         const t_instance_lock second(folder);
         starts.second = second.state();
         starts.second_obstacle = second.obstacle();
@@ -146,6 +187,119 @@ t_two_starts two_starts_on(const std::string& folder)
     EXPECT_TRUE(read_whole && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the starts did not run";
     return starts;
 }
+
+// Starts that take the lock of one folder together, round after round: the
+// same processes start again each round, and each round they spin at a gate
+// in shared memory that opens for all at once, so that they set out together
+// rather than in the order the kernel wakes them. They end with this object,
+// or with the test's process.
+constexpr int racing_starts = 8;
+
+class t_racing_starts
+{
+  public:
+    explicit t_racing_starts(const std::string& folder)
+    {
+        void* shared =
+            mmap(nullptr, sizeof(t_track), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED)
+        {
+            ADD_FAILURE() << "no shared memory for the starts";
+            return;
+        }
+        track = new (shared) t_track{};
+        track->opened = -1;
+        const pid_t parent = getpid();
+        for (int i = 0; i < racing_starts; ++i)
+        {
+            const pid_t child = fork();
+            if (child == 0)
+            {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (getppid() != parent)
+                    _exit(1);
+                for (int round = 0;; ++round)
+                {
+                    while (track->opened < round)
+                        sched_yield();
+                    {
+                        const t_instance_lock lock(folder);
+                        track->states[i] = static_cast<int>(lock.state());
+                        ++track->reported;
+                        while (track->released < 0)
+                            sched_yield();
+                    }
+                    ++track->released;
+                }
+            }
+            if (child < 0)
+            {
+                ADD_FAILURE() << "a start could not be made";
+                return;
+            }
+            children.push_back(child);
+        }
+    }
+    ~t_racing_starts()
+    {
+        for (const pid_t child : children)
+            kill(child, SIGKILL);
+        for (const pid_t child : children)
+            waitpid(child, nullptr, 0);
+        if (track)
+            munmap(track, sizeof(t_track));
+    }
+    t_racing_starts(const t_racing_starts&) = delete;
+    t_racing_starts& operator=(const t_racing_starts&) = delete;
+
+    // The states the starts took in the next round, sorted, each as its
+    // number; empty when a start has ended, or none was made.
+    std::string run_round()
+    {
+        if (children.size() != racing_starts)
+            return "";
+        track->reported = 0;
+        track->released = -1;
+        ++track->opened;
+        if (!all_counted(track->reported))
+            return "";
+        std::string states;
+        for (const std::atomic<int>& state : track->states)
+            states += static_cast<char>('0' + state);
+        // The locks are let go of before the next round changes the path.
+        track->released = 0;
+        if (!all_counted(track->released))
+            return "";
+        std::sort(states.begin(), states.end());
+        return states;
+    }
+
+  private:
+    struct t_track
+    {
+        // The last round opened; each start waits for the next.
+        std::atomic<int> opened;
+        std::atomic<int> reported;
+        // Negative while the starts keep their locks.
+        std::atomic<int> released;
+        std::atomic<int> states[racing_starts];
+    };
+
+    // Waits until every start has counted itself, or one has ended.
+    bool all_counted(const std::atomic<int>& count)
+    {
+        while (count < racing_starts)
+        {
+            if (waitpid(-1, nullptr, WNOHANG) > 0)
+                return false;
+            sched_yield();
+        }
+        return true;
+    }
+
+    t_track* track = nullptr;
+    std::vector<pid_t> children;
+};
 } // namespace
 
 TEST(instance_lock, one_lock_holds_a_folder_at_a_time_and_lets_go_when_destroyed)
@@ -197,9 +351,11 @@ TEST(instance_lock, a_copy_killed_holding_the_folder_does_not_block_the_next_sta
 
 // What a user, a sync tool or a restore may leave at the lock's path. An
 // empty folder or a link gives way to the lock file, and a second start is
-// then refused as beside any running copy; what cannot give way is named,
-// for both starts. Nothing else is touched: not what a link names, nor what
-// a folder holds. A read-only folder takes no lock, as before.
+// then refused as beside any running copy; a lock file of the user's own
+// that the user may not open is given back its owner's read permission and
+// locked; what cannot give way is named, for both starts. Nothing else is
+// touched: not what a link names, nor what a folder holds, nor another
+// user's file. A read-only folder takes no lock, as before.
 TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_is_named)
 {
     struct t_case
@@ -209,8 +365,19 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         // for what links name. False when this system cannot make it.
         std::function<bool(const std::string& lock, const std::string& outside)> make;
         state expected;
-        obstacle named = obstacle::none;
+        // The words that name it in the message, in English.
+        const char* named = "";
         bool read_only_folder = false;
+        // The case tells only where the starts are bound by permissions.
+        bool where_permissions_bind = false;
+        // What the lock's path holds after the starts, where they change
+        // the file that stands there.
+        const char* lock_file_after = nullptr;
+        // What a system must allow for the case to be made, where not every
+        // system does.
+        const char* needs = nullptr;
+        // Done to the lock's path while the first start holds the folder.
+        std::function<void(const std::string& lock)> while_held = nullptr;
     };
     const t_case cases[] = {
         {"an empty folder",
@@ -241,27 +408,59 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
              return chmod(lock.c_str(), 0444) == 0;
          },
          state::held},
+        {"a lock file its owner may not open",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0) == 0 && of_the_starts_user(lock);
+         },
+         state::held, "", false, true, "file 400 "},
+        {"a lock file whose permissions go while a copy holds it",
+         [](const std::string&, const std::string&) { return true; }, state::held, "", false, true,
+         "file 400 ", nullptr, [](const std::string& lock) { chmod(lock.c_str(), 0); }},
+        {"an immutable lock file",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0600) == 0 && of_the_starts_user(lock) && mark_immutable(lock, true);
+         },
+         state::held, "", false, false, nullptr, "immutable files"},
         {"a folder that is not empty",
          [](const std::string& lock, const std::string&)
          {
              write_text_file(lock + "/kept", "kept");
              return true;
          },
-         state::blocked, obstacle::folder},
+         state::blocked, "it is a folder that is not empty"},
         {"a socket", [](const std::string& lock, const std::string&) { return make_socket_file(lock); },
-         state::blocked, obstacle::socket},
+         state::blocked, "it is a socket"},
         {"a named pipe",
          [](const std::string& lock, const std::string&) { return mkfifo(lock.c_str(), 0600) == 0; },
-         state::blocked, obstacle::pipe},
+         state::blocked, "it is a named pipe"},
         {"a device",
          [](const std::string& lock, const std::string&)
          { return mknod(lock.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
-         state::blocked, obstacle::device},
+         state::blocked, "it is a device", false, false, nullptr, "devices"},
+        {"a lock file of another user that this user may not open",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             // The file stays the test's: only root's starts are another user.
+             return chmod(lock.c_str(), 0600) == 0 && geteuid() == 0;
+         },
+         state::blocked, "it is another user's file, which you may not open", false, true, nullptr, "root"},
+        {"an immutable lock file its owner may not open",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0) == 0 && of_the_starts_user(lock) && mark_immutable(lock, true);
+         },
+         state::blocked, "it is a file that you may not open", false, true, nullptr, "immutable files"},
         {"nothing in a read-only folder", [](const std::string&, const std::string&) { return true; },
-         state::unavailable, obstacle::none, true},
+         state::unavailable, "", true, true},
         {"an empty folder in a read-only folder",
          [](const std::string& lock, const std::string&) { return mkdir(lock.c_str(), 0700) == 0; },
-         state::unavailable, obstacle::none, true},
+         state::unavailable, "", true, true},
     };
     for (const t_case& c : cases)
     {
@@ -274,7 +473,7 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         const std::string lock = t_instance_lock::lock_path(folder);
         if (!c.make(lock, outside))
         {
-            EXPECT_EQ(c.named, obstacle::device) << "only a device may be beyond this system";
+            EXPECT_NE(c.needs, nullptr) << "only what not every system allows may be left out";
             continue;
         }
         if (geteuid() == 0)
@@ -290,17 +489,21 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         if (c.expected == state::held)
         {
             std::string& at_lock = expected_entries["user/instance.lock"];
-            if (at_lock.rfind("file ", 0) != 0)
+            if (c.lock_file_after)
+                at_lock = c.lock_file_after;
+            else if (at_lock.rfind("file ", 0) != 0)
                 at_lock = "file " + octal(0600 & ~umask_now()) + " ";
         }
 
-        const t_two_starts starts = two_starts_on(folder);
-        // Root, where it cannot become another user, writes into a read-only
-        // folder all the same.
-        if (c.read_only_folder && !starts.bound_by_permissions)
+        const t_two_starts starts = two_starts_on(folder, c.while_held);
+        if (fs::is_regular_file(fs::symlink_status(lock)))
+            mark_immutable(lock, false);
+        // Root, where it cannot become another user, opens any file and
+        // writes into a read-only folder all the same.
+        if (c.where_permissions_bind && !starts.bound_by_permissions)
             continue;
         EXPECT_EQ(starts.first, c.expected);
-        EXPECT_EQ(starts.first_obstacle, c.named);
+        EXPECT_EQ(words_of(starts.first_obstacle), c.named);
         if (c.expected == state::held)
         {
             EXPECT_TRUE(starts.lock_file_while_held);
@@ -309,72 +512,52 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         else
         {
             EXPECT_EQ(starts.second, c.expected);
-            EXPECT_EQ(starts.second_obstacle, c.named);
+            EXPECT_EQ(words_of(starts.second_obstacle), c.named);
         }
         chmod(folder.c_str(), 0700);
         EXPECT_EQ(entries_of(root.path), expected_entries);
     }
 }
 
-// Starts that all find a link at the lock's path and race to replace it:
-// however their steps interleave, one of them holds the folder and every
+// Starts that all find the same thing at the lock's path and race to replace
+// it: however their steps interleave, one of them holds the folder and every
 // other is refused, none holding a lock file of its own that another start
-// removed from the path.
-TEST(instance_lock, starts_racing_to_replace_a_link_leave_one_of_them_holding_the_folder)
+// removed from the path, none taking what another start has just removed for
+// something it cannot replace. The interleavings that go wrong are rare (a
+// few rounds in a hundred, or fewer, for a fault), hence the many rounds.
+TEST(instance_lock,
+     starts_racing_to_replace_what_stands_at_the_lock_path_leave_one_of_them_holding_the_folder)
 {
-    constexpr int starts = 6;
-    for (int round = 0; round < 40; ++round)
+    struct t_case
     {
-        SCOPED_TRACE("round " + std::to_string(round));
+        const char* standing;
+        std::function<bool(const std::string& lock)> make;
+    };
+    const t_case cases[] = {
+        {"an empty folder", [](const std::string& lock) { return mkdir(lock.c_str(), 0700) == 0; }},
+        {"a link",
+         [](const std::string& lock) { return symlink((lock + ".elsewhere").c_str(), lock.c_str()) == 0; }},
+    };
+    constexpr int rounds = 4000;
+    const std::string one_held = "0" + std::string(racing_starts - 1, '1');
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.standing);
         t_temporary_folder folder;
-        ASSERT_EQ(
-            symlink((folder.path + "/elsewhere").c_str(), t_instance_lock::lock_path(folder.path).c_str()),
-            0);
-        // The starts wait for `go` to close, report their state on `states`
-        // and keep their locks until `done` closes.
-        int go[2], states[2], done[2];
-        ASSERT_EQ(pipe(go), 0);
-        ASSERT_EQ(pipe(states), 0);
-        ASSERT_EQ(pipe(done), 0);
-        std::vector<pid_t> children;
-        for (int i = 0; i < starts; ++i)
+        const std::string lock = t_instance_lock::lock_path(folder.path);
+        t_racing_starts starts(folder.path);
+        int failed_rounds = 0;
+        std::string first_failure;
+        for (int round = 0; round < rounds; ++round)
         {
-            const pid_t child = fork();
-            if (child == 0)
-            {
-                close(go[1]);
-                close(states[0]);
-                close(done[1]);
-                char ignored;
-                if (read(go[0], &ignored, 1) != 0)
-                    _exit(1);
-                const t_instance_lock lock(folder.path);
-                const char held = static_cast<char>('0' + static_cast<int>(lock.state()));
-                if (write(states[1], &held, 1) != 1)
-                    _exit(1);
-                while (read(done[0], &ignored, 1) > 0)
-                {
-                }
-                _exit(0);
-            }
-            ASSERT_GT(child, 0);
-            children.push_back(child);
+            std::remove(lock.c_str());
+            ASSERT_TRUE(c.make(lock));
+            const std::string reported = starts.run_round();
+            ASSERT_FALSE(reported.empty()) << "a start ended in round " << round;
+            if (reported != one_held && failed_rounds++ == 0)
+                first_failure = "round " + std::to_string(round) + ": " + reported;
         }
-        close(go[0]);
-        close(states[1]);
-        close(done[0]);
-        close(go[1]);
-        std::string reported;
-        char state_of_one;
-        while (reported.size() < static_cast<std::size_t>(starts) && read(states[0], &state_of_one, 1) == 1)
-            reported += state_of_one;
-        close(done[1]);
-        close(states[0]);
-        for (const pid_t child : children)
-            waitpid(child, nullptr, 0);
-        std::sort(reported.begin(), reported.end());
-        EXPECT_EQ(reported, "0" + std::string(starts - 1, '1'))
-            << "one held (0), the others held elsewhere (1)";
+        EXPECT_EQ(failed_rounds, 0) << "one held (0), the others held elsewhere (1); first " << first_failure;
     }
 }
 
