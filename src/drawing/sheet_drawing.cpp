@@ -2,6 +2,7 @@
 
 #include "app/interface_settings.h"
 #include "core/c_locale.h"
+#include "core/visible_text.h"
 #include "drawing/device_mapping.h"
 #include "drawing/drawing.h"
 #include "drawing/piece_texts.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 void build_sheet_drawing(const t_result_sheet& sheet, t_drawing& drawing,
@@ -130,6 +132,21 @@ t_size_texts size_texts(const t_fractional_number& length, const t_fractional_nu
 {
     return {length.to_text('.'), width.to_text('.')};
 }
+
+// The piece, or where its label or customer holds more characters than can
+// be seen, `copy` with them cut to `characters`.
+const t_placed_piece& with_visible_texts(const t_placed_piece& piece, std::size_t characters,
+                                         t_placed_piece& copy)
+{
+    const std::string_view label = visible_start(piece.label.str(), characters);
+    const std::string_view customer = visible_start(piece.customer.str(), characters);
+    if (label.size() == piece.label.str().size() && customer.size() == piece.customer.str().size())
+        return piece;
+    copy = piece;
+    copy.label = t_cstring(std::string(label).c_str());
+    copy.customer = t_cstring(std::string(customer).c_str());
+    return copy;
+}
 } // namespace
 
 void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t_drawing& drawing,
@@ -190,10 +207,17 @@ void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t
     }
 
     const bool sizes = settings.show_part_size_2d;
+    // The drawing at this zoom is no wider nor higher than the area times the
+    // zoom: a piece's text with more characters than that has no layout
+    // that fits it, and shows no more than the drawing's extent wherever it
+    // is drawn (the layouts of one text alone centre it on its piece).
+    const std::size_t seen = characters_in_line(ratio * std::max<double>(area_width, area_height));
     if (sizes || settings.show_part_label_2d || settings.show_customer_name)
     {
-        for (const t_placed_piece& piece : sheet.pieces)
+        t_placed_piece cut;
+        for (const t_placed_piece& whole : sheet.pieces)
         {
+            const t_placed_piece& piece = with_visible_texts(whole, seen, cut);
             const t_size_texts texts = size_texts(piece.length, piece.width);
             const double a = units.width(texts.length);
             const double b = units.width(texts.width);

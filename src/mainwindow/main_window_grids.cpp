@@ -10,6 +10,7 @@
 #include "mainwindow/grid_clipboard.h"
 #include "mainwindow/main_quil_window.h"
 #include "mainwindow/toolkit_grid_cells.h"
+#include "mainwindow/visible_cells.h"
 #include "model/unit_bound.h"
 #include "shell/program_globals.h"
 #include "texts/text_format.h"
@@ -59,7 +60,10 @@ wxGrid* make_grid(wxPanel* parent, int columns)
 {
     auto* grid = new wxGrid(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxRAISED_BORDER, "grid");
     grid->SetDefaultColSize(65);
-    grid->CreateGrid(initial_rows, columns, wxGrid::wxGridSelectCells);
+    // A label or a name of any length is measured and drawn only as far as
+    // its cell shows it; the cell keeps it whole.
+    grid->SetTable(new t_visible_string_table(initial_rows, columns), true, wxGrid::wxGridSelectCells);
+    grid->SetDefaultRenderer(new t_visible_text_renderer);
     for (int column = 0; column < columns; ++column)
         grid->SetColMinimalWidth(column, 30);
     return grid;

@@ -1,5 +1,6 @@
 #include "printing/printout_adhesive_labels.h"
 
+#include "core/visible_text.h"
 #include "drawing/toolkit_font.h"
 #include "model/part.h"
 #include "printing/label_layout.h"
@@ -15,6 +16,17 @@ wxString label_size_line(const t_part& part)
 {
     return wxString::FromUTF8(part.length.to_text('.') + " x " + part.width.to_text('.'));
 }
+
+namespace
+{
+// A text drawn from `x` on, without a bound but the page's edge: as much of
+// it as reaches that edge.
+wxString text_to_edge(const std::string& text, int x, int page_width)
+{
+    const std::string_view shown = visible_start(text, characters_in_line(page_width - x));
+    return wxString::FromUTF8(shown.data(), shown.size());
+}
+} // namespace
 
 t_printout_adhesive_labels::t_printout_adhesive_labels(const std::vector<t_part>& parts,
                                                        const t_adhesive_labels_settings& layout,
@@ -67,7 +79,6 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
 
     const t_label_page_geometry geometry = label_page_geometry(width, height, s);
     const wxString date = wxDateTime::Now().Format("%x");
-    const wxString custom = wxString::FromUTF8(s.text1.c_str());
     t_label_source source = label_source(parts, (page - 1) * per_page);
     for (int32_t i = 0; i < on_page && source.part >= 0; ++i)
     {
@@ -81,7 +92,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
         if (s.show_label)
         {
             if (!part.label.is_empty())
-                dc->DrawText(wxString::FromUTF8(part.label.c_str()), x, y);
+                dc->DrawText(text_to_edge(part.label.str(), x, width), x, y);
             y += line_height;
         }
         if (s.show_date)
@@ -89,8 +100,8 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
             dc->DrawText(date, x, y);
             y += line_height;
         }
-        if (s.show_custom_text1 && !custom.empty())
-            dc->DrawText(custom, x, y);
+        if (s.show_custom_text1 && !s.text1.is_empty())
+            dc->DrawText(text_to_edge(s.text1.str(), x, width), x, y);
         source = next_label_source(parts, source);
     }
     return true;

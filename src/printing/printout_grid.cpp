@@ -1,5 +1,7 @@
 #include "printing/printout_grid.h"
 
+#include "core/visible_text.h"
+#include "mainwindow/visible_cells.h"
 #include "printing/print_jobs.h"
 
 #include <wx/dc.h>
@@ -119,8 +121,11 @@ t_screen_text screen_text(wxGrid* grid, int row, int column)
     const wxRect cell = grid->CellToRect(row, column);
     const int width = cell.width - 2 * text_margin;
     t_screen_text text;
-    text.lines = cell_lines(dc, grid->GetCellValue(row, column), width,
-                            has_renderer<wxGridCellAutoWrapStringRenderer>(grid, row, column));
+    const bool wrap = has_renderer<wxGridCellAutoWrapStringRenderer>(grid, row, column);
+    // Only what the cell shows is measured: its width, or the lines of a
+    // cell as high as the screen.
+    const std::size_t shown = wrap ? characters_seen_wrapped(*grid, dc, width) : characters_in_line(width);
+    text.lines = cell_lines(dc, visible_value(grid->GetCellValue(row, column), shown), width, wrap);
     // Cut where the screen cuts them: a printer's own text measures may be
     // estimates (the PostScript printer's are without its font metrics).
     for (wxString& line : text.lines)

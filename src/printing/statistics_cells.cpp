@@ -48,7 +48,7 @@ void t_statistics_cells::set_text(int row, int column, std::string text)
 
 wxString t_statistics_cells::GetValue(int row, int column)
 {
-    return from_utf8(text(row, column));
+    return handed_out(text(row, column));
 }
 
 void t_statistics_cells::SetValue(int row, int column, const wxString& value)

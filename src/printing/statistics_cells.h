@@ -8,6 +8,10 @@
 // grid every row went while keeping their cells, and AppendRows brings them
 // back in order before it adds empty ones. Rows are sized as they come back
 // (statistics_row_fit.h), since sizing rows in place moves every later row.
+// A text of any length is handed to the toolkit's renderers only as far as
+// its cell shows it (mainwindow/visible_cells.h).
+
+#include "mainwindow/visible_cells.h"
 
 #include <wx/grid.h>
 
@@ -15,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class t_statistics_cells : public wxGridTableBase
+class t_statistics_cells : public wxGridTableBase, public t_visible_values
 {
   public:
     t_statistics_cells(int rows, int columns);

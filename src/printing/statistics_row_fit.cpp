@@ -66,9 +66,12 @@ enum class t_renderer_kind
 
 t_renderer_kind kind_of(const wxGridCellRenderer& renderer)
 {
-    if (typeid(renderer) == typeid(wxGridCellStringRenderer))
+    // The renderers that hand the toolkit only what a cell shows measure as
+    // the toolkit's own.
+    const std::type_info& type = typeid(renderer);
+    if (type == typeid(wxGridCellStringRenderer) || type == typeid(t_visible_text_renderer))
         return t_renderer_kind::text;
-    if (typeid(renderer) == typeid(wxGridCellAutoWrapStringRenderer))
+    if (type == typeid(wxGridCellAutoWrapStringRenderer) || type == typeid(t_visible_wrapping_renderer))
         return t_renderer_kind::wrapping;
     return t_renderer_kind::other;
 }

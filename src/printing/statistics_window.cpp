@@ -147,6 +147,7 @@ void t_statistics_quil_window::create_controls()
         table->SetDefaultColSize(65, false);
         table->SetTable(new t_statistics_cells(t == misc_table ? misc_figure_count : 0, column_counts[t]),
                         true, wxGrid::wxGridSelectCells);
+        table->SetDefaultRenderer(new t_visible_text_renderer);
         table->EnableDragColMove(false);
         table->SetRowLabelSize(35);
         table->SetColMinimalAcceptableWidth(30);
@@ -159,7 +160,7 @@ void t_statistics_quil_window::create_controls()
             if (cuts_column >= 0 && cuts_column < table->GetNumberCols())
             {
                 auto* attr = new wxGridCellAttr;
-                attr->SetRenderer(new wxGridCellAutoWrapStringRenderer);
+                attr->SetRenderer(new t_visible_wrapping_renderer);
                 table->SetColAttr(cuts_column, attr);
             }
             table->Bind(wxEVT_GRID_COL_SIZE, &t_statistics_quil_window::on_grid_col_size, this);

@@ -1,5 +1,7 @@
+#include "../support/long_texts.h"
 #include "app/interface_settings.h"
 #include "core/c_locale.h"
+#include "core/visible_text.h"
 #include "drawing/drawing.h"
 #include "drawing/sheet_drawing.h"
 #include "drawing_fixtures.h"
@@ -327,5 +329,66 @@ TEST_F(SheetDrawing, MoreTextsFitAtAHigherZoom)
     EXPECT_EQ(texts_of(zoomed, 3), (std::vector<std::string>{"20", "15"}));
     // In drawing units the texts shrink with the zoom: the length text sits at W + H, H = 20 / 4.
     EXPECT_DOUBLE_EQ(zoomed.texts[0].y, 505);
+}
+
+// The fixed measurer that keeps the longest text it was handed.
+class t_recording_measurer : public t_fixed_text_measurer
+{
+  public:
+    double text_width(const char* text, const t_font_record& font, double factor) override
+    {
+        longest = std::max(longest, std::strlen(text));
+        return t_fixed_text_measurer::text_width(text, font, factor);
+    }
+    std::size_t longest = 0;
+};
+
+TEST_F(SheetDrawing, APieceTextIsMeasuredAndDrawnOnlyAsFarAsTheZoomedAreaCanShowIt)
+{
+    const std::string& mixed = megabyte_label();
+    struct t_case
+    {
+        const char* name;
+        std::string label;
+        double zoom;
+        bool sizes, customer;
+        // Characters of the label drawn; the 1040 pixels' area shows 1041.
+        std::size_t shown;
+    };
+    const t_case cases[] = {
+        {"as long as the area shows, alone", std::string(1041, 'a'), 1.0, false, false, 1041},
+        {"one more, alone", std::string(1042, 'a'), 1.0, false, false, 1041},
+        {"a megabyte of six scripts, alone", mixed, 1.0, false, false, 1041},
+        {"a megabyte with the customer", mixed, 1.0, false, true, 1041},
+        {"a megabyte with the sizes", mixed, 1.0, true, false, 1041},
+        {"longer at four times the zoom", std::string(5000, 'a'), 4.0, false, false, 4161},
+    };
+    t_result_sheet sheet = fixture_sheet();
+    sheet.pieces.resize(1);
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        settings.show_part_label_2d = true;
+        settings.show_part_size_2d = c.sizes;
+        settings.show_customer_name = c.customer;
+        sheet.pieces[0].label = c.label.c_str();
+        sheet.pieces[0].customer = c.label.c_str();
+        const std::string seen(visible_start(c.label, c.shown));
+        t_recording_measurer recording;
+        drawing.clear();
+        build_sheet_drawing(sheet, drawing, settings);
+        build_sheet_texts(recording, sheet, drawing, settings, font, 1040, c.zoom, 1.0, 540, 20);
+        EXPECT_LE(recording.longest, seen.size());
+        // Too wide for the piece with anything else: the label shows alone
+        // or not at all, and never more of it than the area.
+        std::size_t drawn = 0;
+        for (const t_drawing_text& text : drawing.layers.at(1).texts)
+            if (text.text.size() > 100)
+            {
+                EXPECT_EQ(text.text, seen);
+                ++drawn;
+            }
+        EXPECT_EQ(drawn, c.sizes || c.customer ? 0u : 1u);
+    }
 }
 } // namespace

@@ -1,0 +1,169 @@
+// Labels of any length reach the text layout library only as far as they can
+// be seen: the statistics tables, their printout, the adhesive labels and the
+// printed sheets, with a label of a megabyte in six scripts and a sheet whose
+// list of cuts wraps to more lines than a screen shows.
+
+#include "app/gui_program.h"
+#include "app/interface_config.h"
+#include "app/laid_out_texts.h"
+#include "core/visible_text.h"
+#include "drawing/ui_state.h"
+#include "gui_pages.h"
+#include "mainwindow/visible_cells.h"
+#include "printing/printout_adhesive_labels.h"
+#include "printing/printout_grid.h"
+#include "printing/printout_sheets.h"
+#include "printing/statistics_window.h"
+#include "run/analyzer.h"
+#include "statistics_settings.h"
+#include "support/long_label_project.h"
+#include "support/long_texts.h"
+#include "texts/ui_texts.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/grid.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+// The label's start that a line across every screen here shows: the most of
+// it any place may hand the toolkit, with room for the texts joined to it.
+std::size_t screen_line_bytes()
+{
+    wxRect screens;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        screens.Union(wxDisplay(i).GetGeometry());
+    return visible_start(megabyte_label(), characters_in_line(screens.GetWidth())).size() + 64;
+}
+
+// The testers' plan of one labelled piece with the megabyte as its stock
+// row's, board's and customer's names too, and `cuts` cuts.
+void labelled_everywhere(t_analyzer& a, int cuts)
+{
+    labelled_plan(a, megabyte_label(), cuts);
+    a.stock->rows[0].label = megabyte_label().c_str();
+    a.result_sheets[0].board.label = a.stock->rows[0].label;
+    a.result_sheets[0].pieces[0].customer = a.stock->rows[0].label;
+    a.compute_sheet_statistics();
+}
+
+void settle()
+{
+    for (int i = 0; i < 10; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+}
+
+struct t_long_texts : testing::Test
+{
+    t_long_texts()
+    {
+        fill_ui_texts_english();
+        use_default_statistics_settings(config, layout);
+    }
+
+    t_interface_config config;
+    t_interface_layout layout;
+    t_analyzer analyzer;
+};
+
+TEST_F(t_long_texts, statistics_tables_hand_the_toolkit_only_what_their_cells_show_and_keep_the_texts_whole)
+{
+    // About 800 kB of cuts, many screens of lines in the Cuts column.
+    labelled_everywhere(analyzer, 30000);
+    auto* window =
+        new t_statistics_quil_window(nullptr, "Statistics", wxDefaultPosition, wxSize(640, 480), config);
+    forget_laid_out_texts();
+    window->fill_from(analyzer, layout);
+    window->Show();
+    window->Update();
+    settle();
+    window->Refresh();
+    window->Update();
+    settle();
+    const std::size_t longest = longest_laid_out_text();
+
+    wxGrid* cuts = window->tables[cuts_table];
+    const int cuts_column = config.results_columns[0].Cuts;
+    const std::string cut_list =
+        window->table_text(cuts_table).cells.at(0).at(static_cast<std::size_t>(cuts_column));
+    wxClientDC dc(cuts->GetGridWindow());
+    dc.SetFont(cuts->GetCellFont(0, cuts_column));
+    const std::size_t wrapped = characters_seen_wrapped(*cuts, dc, cuts->GetColSize(cuts_column));
+    ASSERT_GT(cut_list.size(), 10 * wrapped);
+    EXPECT_LE(longest, std::max(screen_line_bytes(), wrapped))
+        << "of a 1 MiB label and " << cut_list.size() << " bytes of cuts";
+    // The row grows to the lines of that start: taller than the screen (its
+    // characters are wider than a pixel), far from the hundreds of screens
+    // the whole list takes.
+    const int screen_height = wxDisplay(cuts).GetGeometry().GetHeight();
+    EXPECT_GT(cuts->GetRowSize(0), screen_height);
+    EXPECT_LT(cuts->GetRowSize(0), 20 * screen_height);
+
+    // The file the tables save and the grids' values keep every text whole.
+    const int label_column = config.stock_columns[3].Label;
+    EXPECT_EQ(window->table_text(utilized_stock_table).cells.at(0).at(static_cast<std::size_t>(label_column)),
+              megabyte_label());
+    EXPECT_EQ(window->tables[utilized_stock_table]->GetCellValue(0, label_column).utf8_string(),
+              megabyte_label());
+    EXPECT_EQ(window->table_text(cuts_table)
+                  .cells.at(0)
+                  .at(static_cast<std::size_t>(config.results_columns[0].Label)),
+              megabyte_label());
+    window->Destroy();
+    settle();
+}
+
+TEST_F(t_long_texts, printouts_draw_only_what_their_pages_show)
+{
+    labelled_everywhere(analyzer, 1);
+    t_adhesive_labels_settings labels;
+    labels.font = t_font_record("DejaVu Sans", 10, false, false);
+    labels.show_label = labels.show_custom_text1 = true;
+    labels.text1 = megabyte_label().c_str();
+    t_interface_settings settings;
+    settings.font_print = t_font_record("DejaVu Sans", 10, false, false);
+    settings.show_part_label_2d = true;
+    t_ui_state view;
+    view.zoom_level = view.base_zoom = t_ui_state::default_zoom;
+    view.scale = 1.0;
+    auto* window =
+        new t_statistics_quil_window(nullptr, "Statistics", wxDefaultPosition, wxSize(640, 480), config);
+    window->fill_from(analyzer, layout);
+
+    const std::pair<const char*, std::function<std::unique_ptr<wxPrintout>()>> printouts[] = {
+        {"adhesive labels", [&]
+         { return std::make_unique<t_printout_adhesive_labels>(analyzer.parts->rows, labels, "Labels"); }},
+        {"statistics table",
+         [&] { return std::make_unique<t_printout_grid>(window->tables[utilized_stock_table], "Stock"); }},
+        {"sheets",
+         [&]
+         {
+             return std::make_unique<t_printout_sheets>("Sheets", print_as_it_is, analyzer.result_sheets,
+                                                        settings, view);
+         }},
+    };
+    for (const auto& [what, make] : printouts)
+    {
+        SCOPED_TRACE(what);
+        const std::unique_ptr<wxPrintout> printout = make();
+        forget_laid_out_texts();
+        bool printed = false;
+        print_page_to_bitmap(*printout, 1, 600, 800, 96, &printed);
+        EXPECT_TRUE(printed);
+        EXPECT_GT(longest_laid_out_text(), 0u);
+        EXPECT_LE(longest_laid_out_text(), screen_line_bytes());
+    }
+    window->Destroy();
+    settle();
+}
+} // namespace
