@@ -5,6 +5,7 @@
 
 #include "app/gui_program.h"
 #include "app/interface_config.h"
+#include "printing/statistics_cells.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
 #include "statistics_settings.h"
@@ -25,11 +26,14 @@ namespace
 typedef t_fractional_number fn;
 
 // Labels of every kind a row may hold: none, ASCII past the column's width,
-// other scripts (some drawn in a fallback font), an emoji, two lines. In
-// DejaVu Sans 9 a line of ASCII is 15 pixels high, and so are "Tür 18",
-// "Дуб", "Ωμέγα 5", the Arabic label and "Tür 橡木"; "橡木 18" and
-// "橡木 Tür" are 16 (the Chinese run's baseline, taken by the Latin run,
-// lies a fraction of a pixel off), the Devanagari label 17, the Thai ones 20.
+// other scripts (some drawn in a fallback font), an emoji, two lines, format
+// characters (a joiner, a non-joiner, a soft hyphen), symbols that may be
+// drawn as emoji, a Latin letter Loma lacks. In DejaVu Sans 9 a line of
+// ASCII is 15 pixels high, and so are "Tür 18", "Дуб", "Ωμέγα 5", the Arabic
+// and Persian labels, "Blum® ⌀35 6" and "Tür 橡木"; "橡木 18" and "橡木 Tür"
+// are 16 (the Chinese run's baseline, taken by the Latin run, lies a
+// fraction of a pixel off), the Devanagari labels 17, the emoji no font here
+// holds 19 (a box of its code), the Thai ones 20.
 const char* const labels[] = {
     "",
     "Oak 18",
@@ -48,7 +52,15 @@ const char* const labels[] = {
     "\xE0\xB8\x9B\xE0\xB8\xB1\xE0\xB9\x89\xE0\xB8\x99 2",
     "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD9\xA1\xD9\xA2 \xD9\xA3\xD9\xA4",
     "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 5",
-    "e\xCC\x81"};
+    "e\xCC\x81",
+    "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7 3",
+    "\xD9\x85\xDB\x8C\xD8\xB2\xE2\x80\x8C\xD9\x87\xD8\xA7 4",
+    "Blum\xC2\xAE \xE2\x8C\x80"
+    "35 6",
+    "\xF0\x9F\xAA\xB5 7",
+    "\xC4\x81 8",
+    "Ab\xC2\xAD"
+    "deckung 9"};
 constexpr int label_count = sizeof labels / sizeof labels[0];
 
 // A plan of `count` sheets, sheet k with k % 40 cuts, so that the cut lists
@@ -242,6 +254,73 @@ TEST_F(t_row_heights, sizing_a_large_table_looks_at_a_few_cells)
 
 namespace
 {
+// A table's cells that keep the rows whose texts the grid read, whether to
+// measure or to draw them (each cell renderer reads its cell's text).
+class t_counting_cells : public t_statistics_cells
+{
+  public:
+    t_counting_cells(int columns, std::set<int>& rows) : t_statistics_cells(0, columns), rows(rows) {}
+    wxString GetValue(int row, int column) override
+    {
+        rows.insert(row);
+        return t_statistics_cells::GetValue(row, column);
+    }
+
+  private:
+    std::set<int>& rows;
+};
+
+// Words of every script the program speaks, and of format characters and
+// symbols that may be drawn as emoji: a Devanagari conjunct split by a
+// zero-width joiner, a Persian word with a zero-width non-joiner, a word
+// with a soft hyphen, the registered sign and the diameter, an emoji.
+const char* const label_words[] = {"T\xC3\xBCr",
+                                   "\xD0\x94\xD1\x83\xD0\xB1",
+                                   "\xE6\xA9\xA1\xE6\x9C\xA8",
+                                   "\xD8\xA8\xD9\x84\xD9\x88\xD8\xB7",
+                                   "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89",
+                                   "\xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\x97\xE0\xA5\x8C\xE0\xA4\xA8",
+                                   "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7",
+                                   "\xD9\x85\xDB\x8C\xD8\xB2\xE2\x80\x8C\xD9\x87\xD8\xA7",
+                                   "Ab\xC2\xAD"
+                                   "deckung",
+                                   "Blum\xC2\xAE \xE2\x8C\x80"
+                                   "35",
+                                   "\xF0\x9F\xAA\xB5"};
+} // namespace
+
+TEST_F(t_row_heights, labels_of_every_kind_are_laid_out_once_a_kind)
+{
+    // Each row labelled "WORD k", k its number: no two labels alike.
+    constexpr int count = 3000;
+    constexpr int words = sizeof label_words / sizeof label_words[0];
+    make_plan(analyzer, count);
+    for (int k = 0; k < count; ++k)
+    {
+        const std::string label = std::string(label_words[k % words]) + ' ' + std::to_string(k);
+        const std::string customer = std::string(label_words[(k + 1) % words]) + ' ' + std::to_string(k);
+        analyzer.placed_sheet_parts.rows[static_cast<std::size_t>(k)].label = label.c_str();
+        analyzer.placed_sheet_parts.rows[static_cast<std::size_t>(k)].customer = customer.c_str();
+        analyzer.used_sheet_stock.rows[static_cast<std::size_t>(k)].label = label.c_str();
+    }
+    std::set<int> read[2];
+    const int tables[2] = {utilized_parts_table, utilized_stock_table};
+    for (int k = 0; k < 2; ++k)
+    {
+        wxGrid* grid = window->tables[static_cast<std::size_t>(tables[k])];
+        grid->SetTable(new t_counting_cells(grid->GetNumberCols(), read[k]), true, wxGrid::wxGridSelectCells);
+    }
+    show();
+    ASSERT_EQ(window->tables[utilized_parts_table]->GetNumberRows(), count);
+    // The rows on the screen, drawn, and a row of each kind of label,
+    // measured for all of that kind.
+    for (int k = 0; k < 2; ++k)
+        EXPECT_LT(read[k].size(), 100u) << "table " << tables[k];
+    expect_toolkit_heights("labels of every kind");
+}
+
+namespace
+{
 // Cuts across the sheet at each x.
 void set_cuts(t_result_sheet& sheet, std::initializer_list<int> xs)
 {
@@ -369,3 +448,4 @@ TEST_F(t_row_heights, a_row_dragged_shorter_than_its_text_keeps_it_whole)
     EXPECT_EQ(cuts->GetRowSize(row), fitted);
     expect_toolkit_heights("after the drags and a resize");
 }
+
