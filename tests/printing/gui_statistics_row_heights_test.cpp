@@ -21,6 +21,12 @@
 #include <string>
 #include <vector>
 
+#include <gdk/gdkx.h>
+// Last: Xlib's macros (None, Status, True) would rename words of the headers
+// above.
+#include "app/window_manager.h"
+#include <X11/extensions/XTest.h>
+
 namespace
 {
 typedef t_fractional_number fn;
@@ -449,3 +455,109 @@ TEST_F(t_row_heights, a_row_dragged_shorter_than_its_text_keeps_it_whole)
     expect_toolkit_heights("after the drags and a resize");
 }
 
+TEST_F(t_row_heights, a_click_after_the_wheel_moved_a_row_edge_away_selects_the_cell_under_it)
+{
+    // Rows of one height, so that the wheel leaves the pointer inside a row.
+    t_window_manager window_manager;
+    ASSERT_TRUE(window_manager.running()) << window_manager.problem;
+    make_plan(analyzer, 40);
+    for (int k = 0; k < 40; ++k)
+    {
+        t_part& part = analyzer.placed_sheet_parts.rows[static_cast<std::size_t>(k)];
+        part.label = part.customer = ("p" + std::to_string(k)).c_str();
+    }
+    show();
+    ASSERT_TRUE(settle_until([&] { return window->IsShownOnScreen(); }));
+    ASSERT_TRUE(t_window_manager::handled_until_now());
+    settle_windows();
+    wxGrid* parts = window->tables[utilized_parts_table];
+    wxWindow* cells = parts->GetGridWindow();
+    const std::vector<int> heights = [&]
+    {
+        std::vector<int> all;
+        for (int row = 0; row < parts->GetNumberRows(); ++row)
+            all.push_back(parts->GetRowSize(row));
+        return all;
+    }();
+
+    // The pointer comes to rest on the lower edge of the fourth row, where
+    // the grid offers to resize it.
+    const int column_middle = parts->GetColSize(0) / 2;
+    int edge = 0;
+    parts->CalcScrolledPosition(0, parts->CellToRect(3, 0).GetTop() + parts->GetRowSize(3) - 1, nullptr,
+                                &edge);
+    wxUIActionSimulator pointer;
+    for (const int above : {6, 3, 0})
+    {
+        pointer.MouseMove(cells->ClientToScreen(wxPoint(column_middle, edge - above)));
+        settle_windows();
+    }
+    // The grid has set no pointer of its own until it offers a resize.
+    ASSERT_TRUE(cells->GetCursor().IsOk()) << "the grid offers to resize the row";
+    // Ten turns of the wheel down, waited for until the grid has had them.
+    int turns = 0;
+    const auto count_turn = [&](wxMouseEvent& event)
+    {
+        ++turns;
+        event.Skip();
+    };
+    cells->Bind(wxEVT_MOUSEWHEEL, count_turn);
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const int start = parts->GetViewStart().y;
+    for (int turn = 0; turn < 10; ++turn)
+    {
+        XTestFakeButtonEvent(display, 5, True, CurrentTime);
+        XTestFakeButtonEvent(display, 5, False, CurrentTime);
+    }
+    XFlush(display);
+    ASSERT_TRUE(settle_until([&] { return turns == 10; })) << turns << " turns reached the grid";
+    cells->Unbind(wxEVT_MOUSEWHEEL, count_turn);
+    settle_windows();
+    int under = 0;
+    parts->CalcUnscrolledPosition(0, edge, nullptr, &under);
+    const int row = parts->YToRow(under);
+    ASSERT_NE(parts->GetViewStart().y, start) << "the wheel scrolled the rows";
+    ASSERT_GT(row, 3);
+    const wxRect below = parts->CellToRect(row, 0);
+    ASSERT_GE(std::min(under - below.GetTop(), below.GetBottom() - under), 4)
+        << "the pointer is inside row " << row << ", away from its edges";
+
+    // A click there takes the cell under the pointer and resizes no row; the
+    // toolkit's own checks hold.
+    int releases = 0;
+    const auto count_release = [&](wxMouseEvent& event)
+    {
+        ++releases;
+        event.Skip();
+    };
+    cells->Bind(wxEVT_LEFT_UP, count_release);
+    pointer.MouseClick();
+    ASSERT_TRUE(settle_until([&] { return releases == 1; }));
+    settle_windows();
+    EXPECT_EQ(parts->GetGridCursorRow(), row);
+    EXPECT_EQ(parts->GetGridCursorCol(), 0);
+    for (int r = 0; r < parts->GetNumberRows(); ++r)
+        EXPECT_EQ(parts->GetRowSize(r), heights[static_cast<std::size_t>(r)]) << "row " << r;
+
+    // A press on a row's edge among the cells still resizes the row.
+    int lower = 0;
+    parts->CalcScrolledPosition(0, parts->CellToRect(row, 0).GetTop() + parts->GetRowSize(row) - 1, nullptr,
+                                &lower);
+    const wxPoint on_edge = cells->ClientToScreen(wxPoint(column_middle, lower));
+    for (const int above : {3, 0})
+    {
+        pointer.MouseMove(on_edge - wxPoint(0, above));
+        settle_windows();
+    }
+    pointer.MouseDown();
+    settle_windows();
+    for (int step = 1; step <= 4; ++step)
+    {
+        pointer.MouseMove(on_edge + wxPoint(0, 3 * step));
+        settle_windows();
+    }
+    pointer.MouseUp();
+    ASSERT_TRUE(settle_until([&] { return releases == 2; }));
+    cells->Unbind(wxEVT_LEFT_UP, count_release);
+    EXPECT_GT(parts->GetRowSize(row), heights[static_cast<std::size_t>(row)]);
+}
