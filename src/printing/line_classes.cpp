@@ -164,6 +164,17 @@ bool counts_once(char32_t c)
     }
 }
 
+// Whether the eight bytes of `text` at `at` are all ASCII.
+bool eight_ascii(const std::string& text, std::size_t at)
+{
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + at, 8);
+    return (eight & 0x8080808080808080u) == 0;
+}
+
+// A key begins with the number of the classes it goes on from.
+constexpr int prefix_bytes = 4;
+
 void append_number(std::string& to, std::uint32_t n, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -196,21 +207,13 @@ void t_line_classes::note(const std::string& text)
     for (std::size_t at = 0; at < text.size();)
     {
         // Every ASCII character is classed whether noted or not: they are
-        // passed over, eight at a time where no byte of eight has its high
+        // passed over, eight at a time where none of eight bytes has its high
         // bit set.
-        if (text.size() - at >= 8)
-        {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, text.data() + at, 8);
-            if ((eight & 0x8080808080808080u) == 0)
-            {
-                at += 8;
-                continue;
-            }
-        }
         if (static_cast<unsigned char>(text[at]) < 0x80)
         {
             ++at;
+            while (text.size() - at >= 8 && eight_ascii(text, at))
+                at += 8;
             continue;
         }
         char32_t c = 0;
@@ -229,6 +232,15 @@ bool t_line_classes::key(const std::string& text, std::string& key)
         return false;
     if (!classified)
         classify();
+    // A text too short to hold a point to go on from is classed whole, after
+    // the number of no classes.
+    if (text.size() < resume_spacing)
+    {
+        last_text.clear();
+        resumes.resize(1);
+        key.assign(prefix_bytes + 2 * text.size(), '\0');
+        return classes_from(text, t_resume{0, prefix_bytes, on_its_own, 0}, key);
+    }
     // Labels of a table often differ only at their ends ("Shelf, oak veneer,
     // ... 17"): the text is classed from the last point it shares with the
     // text keyed before, and its key is the number of the classes up to there
@@ -262,7 +274,7 @@ bool t_line_classes::key(const std::string& text, std::string& key)
     }
     last_text.replace(shared, std::string::npos, text, shared, std::string::npos);
     key.clear();
-    append_number(key, start.prefix, 4);
+    append_number(key, start.prefix, prefix_bytes);
     key.append(last_key, start.key_length, std::string::npos);
     return true;
 }
