@@ -107,10 +107,26 @@ void labelled_sheets(t_analyzer& a, int count, const std::function<std::string(i
     }
 }
 
+// A label of 500 characters: words, digits and separators.
+const char* long_label()
+{
+    static const std::string text = []
+    {
+        std::string made;
+        while (made.size() < 500)
+            made += "Oak veneer 19 mm, edge band 2 mm on both long sides; ";
+        return made.substr(0, 500);
+    }();
+    return text.c_str();
+}
+
 // Labels in the scripts of the languages the program speaks: "Tur" is plain
 // ASCII, the others hold letters past it, some drawn in fallback fonts
 // (Chinese, Thai, Devanagari) or right to left (Arabic); "mixed" holds three
-// scripts in one label.
+// scripts in one label. Then labels of format characters and symbols that
+// may be drawn as emoji: a Devanagari conjunct split by a zero-width joiner,
+// a Persian plural in its ordinary spelling with a zero-width non-joiner,
+// registered sign and diameter, an emoji; and one of 500 characters.
 const std::pair<const char*, const char*> label_scripts[] = {
     {"latin", "Tur"},
     {"accented", "T\xC3\xBCr"},
@@ -120,7 +136,13 @@ const std::pair<const char*, const char*> label_scripts[] = {
     {"arabic", "\xD8\xA8\xD9\x84\xD9\x88\xD8\xB7"},
     {"thai", "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89\xE0\xB8\xAA\xE0\xB8\xB1\xE0\xB8\x81"},
     {"devanagari", "\xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\x97\xE0\xA5\x8C\xE0\xA4\xA8"},
-    {"mixed", "T\xC3\xBCr \xE6\xA9\xA1\xE6\x9C\xA8 \xD0\x94\xD1\x83\xD0\xB1"}};
+    {"mixed", "T\xC3\xBCr \xE6\xA9\xA1\xE6\x9C\xA8 \xD0\x94\xD1\x83\xD0\xB1"},
+    {"joiner", "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7"},
+    {"nonjoiner", "\xD9\x85\xDB\x8C\xD8\xB2\xE2\x80\x8C\xD9\x87\xD8\xA7"},
+    {"symbols", "Blum\xC2\xAE \xE2\x8C\x80"
+                "35"},
+    {"emoji", "\xF0\x9F\xAA\xB5"},
+    {"long", long_label()}};
 
 struct t_case
 {
@@ -250,8 +272,10 @@ const std::vector<t_case>& cases()
             {
                 texts.push_back(std::string("labels_") + script + '_' + std::to_string(count));
                 const char* name = texts.back().c_str();
+                const std::string shown =
+                    std::strlen(word) > 40 ? std::to_string(std::strlen(word)) + " characters" : word;
                 texts.push_back(std::to_string(count) +
-                                " sheets of stock and part rows of their own, labelled \"" + word + " k\"");
+                                " sheets of stock and part rows of their own, labelled \"" + shown + " k\"");
                 const std::string prefix = std::string(word) + ' ';
                 made.push_back(
                     {name, texts.back().c_str(),

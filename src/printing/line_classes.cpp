@@ -8,6 +8,8 @@
 #include <fribidi.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace
@@ -64,9 +66,8 @@ bool real_script(GUnicodeScript script)
 
 // Characters that are, or join into, emoji, by Unicode's emoji data: every
 // character of the Emoji property, with its neighbours in the symbol blocks,
-// but "#", "*" and the digits (emoji only before the keycap or a variation
-// selector), and the joiner, the variation selectors, the keycap and the
-// tags. The layout library draws an emoji sequence from the emoji fonts.
+// but "#", "*" and the digits (emoji only in a sequence), and the joiner, the
+// variation selectors, the keycap and the tags.
 bool may_be_emoji(char32_t c)
 {
     return c == 0xA9 || c == 0xAE || c == 0x200D || c == 0x203C || c == 0x2049 || c == 0x20E0 ||
@@ -77,11 +78,46 @@ bool may_be_emoji(char32_t c)
            (c >= 0xE0000 && c <= 0xE01EF);
 }
 
+constexpr char32_t zero_width_joiner = 0x200D;
+
+// What makes an emoji sequence of the characters before it, drawn from the
+// emoji fonts as one (Unicode's emoji sequences, as the layout library scans
+// them): the variation selectors, the keycap and the enclosing backslash, the
+// tags, the skin tones and the regional indicators, two of which make a flag.
+// Without them an emoji is drawn as its character alone, whatever stands
+// beside it.
+bool makes_emoji_sequences(char32_t c)
+{
+    return (c >= 0xFE00 && c <= 0xFE0F) || c == 0x20E0 || c == 0x20E3 || (c >= 0xE0000 && c <= 0xE01EF) ||
+           (c >= 0x1F1E6 && c <= 0x1F1FF) || (c >= 0x1F3FB && c <= 0x1F3FF);
+}
+
+// What a zero-width joiner joins into one emoji when it stands between two:
+// every character that may be an emoji, and the keycap bases.
+bool joins_into_emoji(char32_t c)
+{
+    return (may_be_emoji(c) && c != zero_width_joiner) || (c >= '0' && c <= '9') || c == '#' || c == '*';
+}
+
+// Format characters drawn in no font of their own, which take the run they
+// stand in as blanks do (the layout library picks no font for a format
+// character): the joiner and the non-joiner, which choose the shapes of the
+// letters beside them (a conjunct, the parts of a Persian word), and the soft
+// hyphen, shown only where a line breaks.
+bool takes_its_run(char32_t c)
+{
+    return c == 0xAD || c == 0x200C || c == zero_width_joiner;
+}
+
 // What the layout library does more with than draw it in a font: breaks a
-// line or an item at it, draws it from the emoji fonts, or shows it as a
-// box of its code.
+// line or an item at it, makes an emoji sequence of it, or shows it as a box
+// of its code whatever its neighbours.
 bool measured_on_its_own(char32_t c)
 {
+    if (takes_its_run(c))
+        return false;
+    if (makes_emoji_sequences(c))
+        return true;
     switch (g_unichar_type(c))
     {
     case G_UNICODE_CONTROL:
@@ -93,7 +129,7 @@ bool measured_on_its_own(char32_t c)
     case G_UNICODE_PARAGRAPH_SEPARATOR:
         return true;
     default:
-        return may_be_emoji(c) || g_unichar_get_script(c) == G_UNICODE_SCRIPT_UNKNOWN;
+        return g_unichar_get_script(c) == G_UNICODE_SCRIPT_UNKNOWN;
     }
 }
 
@@ -128,6 +164,17 @@ bool counts_once(char32_t c)
     }
 }
 
+// Whether the eight bytes of `text` at `at` are all ASCII.
+bool eight_ascii(const std::string& text, std::size_t at)
+{
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + at, 8);
+    return (eight & 0x8080808080808080u) == 0;
+}
+
+// A key begins with the number of the classes it goes on from.
+constexpr int prefix_bytes = 4;
+
 void append_number(std::string& to, std::uint32_t n, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -159,11 +206,14 @@ void t_line_classes::note(const std::string& text)
 {
     for (std::size_t at = 0; at < text.size();)
     {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x80)
+        // Every ASCII character is classed whether noted or not: they are
+        // passed over, eight at a time where none of eight bytes has its high
+        // bit set.
+        if (static_cast<unsigned char>(text[at]) < 0x80)
         {
-            ascii_used[byte / 64] |= std::uint64_t{1} << (byte % 64);
             ++at;
+            while (text.size() - at >= 8 && eight_ascii(text, at))
+                at += 8;
             continue;
         }
         char32_t c = 0;
@@ -182,11 +232,74 @@ bool t_line_classes::key(const std::string& text, std::string& key)
         return false;
     if (!classified)
         classify();
-    key.clear();
-    t_class last = on_its_own;
-    for (std::size_t at = 0; at < text.size();)
+    // A text too short to hold a point to go on from is classed whole, after
+    // the number of no classes.
+    if (text.size() < resume_spacing)
     {
-        const auto byte = static_cast<unsigned char>(text[at]);
+        last_text.clear();
+        resumes.resize(1);
+        key.assign(prefix_bytes + 2 * text.size(), '\0');
+        return classes_from(text, t_resume{0, prefix_bytes, on_its_own, 0}, key);
+    }
+    // Labels of a table often differ only at their ends ("Shelf, oak veneer,
+    // ... 17"): the text is classed from the last point it shares with the
+    // text keyed before, and its key is the number of the classes up to there
+    // (named the first time a text goes on from them) and the classes after.
+    // Texts of one key are still of one sequence of classes; of texts of one
+    // sequence, those that go on from other points are measured apart.
+    const std::size_t shared = static_cast<std::size_t>(
+        std::mismatch(text.begin(),
+                      text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), last_text.size())),
+                      last_text.begin())
+            .first -
+        text.begin());
+    while (resumes.back().at > shared)
+        resumes.pop_back();
+    t_resume& from = resumes.back();
+    if (from.at > 0 && from.prefix == 0)
+        from.prefix = prefixes
+                          .try_emplace(last_key.substr(0, from.key_length),
+                                       static_cast<std::uint32_t>(prefixes.size() + 1))
+                          .first->second;
+    const t_resume start = from;
+    // The last key holds the classes up to there; a character adds at most
+    // one class of two bytes.
+    last_key.resize(start.key_length + 2 * (text.size() - start.at));
+    if (!classes_from(text, start, last_key))
+    {
+        // Where the text has no key, the points past the failure are unknown.
+        last_text.clear();
+        resumes.resize(1);
+        return false;
+    }
+    last_text.replace(shared, std::string::npos, text, shared, std::string::npos);
+    key.clear();
+    append_number(key, start.prefix, prefix_bytes);
+    key.append(last_key, start.key_length, std::string::npos);
+    return true;
+}
+
+bool t_line_classes::classes_from(const std::string& text, const t_resume& from, std::string& classes)
+{
+    // Written through a pointer, what the loop reads held where a write
+    // through it cannot change them: a table's labels may hold hundreds of
+    // characters each, every one classed.
+    char* const begin = classes.data();
+    char* end = begin + from.key_length;
+    const char* const bytes = text.data();
+    const std::size_t size = text.size();
+    const unsigned char* const trait = traits.data();
+    const t_class joining = joiner;
+    t_class last = from.last;
+    std::size_t next_resume = from.at + resume_spacing;
+    for (std::size_t at = from.at; at < size;)
+    {
+        if (at >= next_resume)
+        {
+            resumes.push_back({at, static_cast<std::size_t>(end - begin), last});
+            next_resume = at + resume_spacing;
+        }
+        const auto byte = static_cast<unsigned char>(bytes[at]);
         t_class c = on_its_own;
         if (byte < 0x80)
         {
@@ -195,9 +308,11 @@ bool t_line_classes::key(const std::string& text, std::string& key)
         }
         else
         {
+            std::size_t next = at;
             char32_t character = 0;
-            if (!next_character(text, at, character))
+            if (!next_character(text, next, character))
                 return false;
+            at = next;
             auto& seen = recently_classed[character % recently_classed.size()];
             if (seen.first != character)
             {
@@ -208,17 +323,27 @@ bool t_line_classes::key(const std::string& text, std::string& key)
         }
         if (c == on_its_own)
             return false;
-        if (c == last && counted_once[c])
-            continue;
-        append_number(key, c, 2);
+        // A joiner between two characters that may be emoji joins them into
+        // one emoji sequence.
+        if (joining != on_its_own &&
+            ((c == joining && trait[last] & emoji_part) || (last == joining && trait[c] & emoji_part)))
+            return false;
+        // Without a branch: whether a class repeats changes at random along
+        // a label.
+        const unsigned repeat = static_cast<unsigned>(c == last) & trait[c] & counted_once;
+        end[0] = static_cast<char>(c & 0xFFu);
+        end[1] = static_cast<char>(c >> 8);
+        end += 2 - 2 * repeat;
         last = c;
     }
+    classes.resize(static_cast<std::size_t>(end - begin));
     return true;
 }
 
 // The font the layout library draws the character at `offset` of `text`
-// in, as an index into `fonts`; -1 where the font does not hold it.
-int t_line_classes::font_of(const std::string& text, std::size_t offset, char32_t c)
+// in, as an index into `fonts`, and whether that font holds it (else it
+// shows the character as a box of its code); -1 where no font is given.
+int t_line_classes::font_of(const std::string& text, std::size_t offset, char32_t c, bool& holds)
 {
     GList* items = pango_itemize(context, text.data(), 0, static_cast<int>(text.size()), nullptr, nullptr);
     PangoFont* font = nullptr;
@@ -230,8 +355,9 @@ int t_line_classes::font_of(const std::string& text, std::size_t offset, char32_
             font = item->analysis.font;
     }
     int index = -1;
-    if (font && pango_font_has_char(font, c))
+    if (font)
     {
+        holds = pango_font_has_char(font, c);
         for (std::size_t f = 0; f < fonts.size() && index < 0; ++f)
             if (fonts[f] == font)
                 index = static_cast<int>(f);
@@ -250,38 +376,43 @@ t_line_classes::t_class t_line_classes::class_of(char32_t c)
     if (measured_on_its_own(c))
         return on_its_own;
     const GUnicodeScript script = g_unichar_get_script(c);
-    const bool once = counts_once(c);
-    std::string what;
-    append_number(what, static_cast<std::uint32_t>(script), 2);
-    append_number(what, static_cast<std::uint32_t>(fribidi_get_bidi_type(c)), 4);
-    what += once ? '1' : '0';
-    if (!once)
-        append_number(what, c, 4);
-    if (is_blank(c))
-        what += 'b';
-    else
+    std::string fonts_of_runs;
+    bool missing = false;
+    // Blanks and the format characters that take their run pick no font.
+    if (!is_blank(c) && !takes_its_run(c))
     {
         // A character of a script is drawn in a run of its script; a weak
         // one (common to scripts, or a mark) in the run of any script the
         // texts hold, or of none.
         std::vector<std::string> probes;
-        if (real_script(script))
-            probes.push_back(std::string());
-        else
-        {
-            probes.push_back(std::string());
+        probes.push_back(std::string());
+        if (!real_script(script))
             for (const char32_t r : representatives)
                 probes.push_back(utf8(r));
-        }
         const std::string own = utf8(c);
         for (const std::string& before : probes)
         {
-            const int font = font_of(before + own, before.size(), c);
+            bool holds = true;
+            const int font = font_of(before + own, before.size(), c, holds);
             if (font < 0)
                 return on_its_own;
-            append_number(what, static_cast<std::uint32_t>(font), 2);
+            append_number(fonts_of_runs, static_cast<std::uint32_t>(font), 2);
+            fonts_of_runs += holds ? 'h' : 'm';
+            missing = missing || !holds;
         }
     }
+    // A box of a character's code is as tall as its font's boxes, whatever
+    // the code; its own character keeps it from standing for another.
+    const bool once = counts_once(c) && !missing;
+    const bool emoji = joins_into_emoji(c);
+    std::string what;
+    append_number(what, static_cast<std::uint32_t>(script), 2);
+    append_number(what, static_cast<std::uint32_t>(fribidi_get_bidi_type(c)), 4);
+    what += once ? '1' : '0';
+    what += emoji ? 'e' : 'n';
+    if (!once)
+        append_number(what, c, 4);
+    what += fonts_of_runs.empty() ? "b" : fonts_of_runs;
     const auto found = classes.find(what);
     if (found != classes.end())
         return found->second;
@@ -289,7 +420,7 @@ t_line_classes::t_class t_line_classes::class_of(char32_t c)
         return on_its_own;
     const auto made = static_cast<t_class>(classes.size() + 1);
     classes.emplace(what, made);
-    counted_once.push_back(once);
+    traits.push_back(static_cast<unsigned char>((once ? counted_once : 0) | (emoji ? emoji_part : 0)));
     return made;
 }
 
@@ -298,8 +429,7 @@ void t_line_classes::classify()
     classified = true;
     std::vector<char32_t> all;
     for (char32_t c = 0; c < 128; ++c)
-        if (ascii_used[c / 64] >> (c % 64) & 1u)
-            all.push_back(c);
+        all.push_back(c);
     all.insert(all.end(), used.begin(), used.end());
     // One character of each script the texts hold stands for its runs.
     std::map<int, char32_t> scripts;
@@ -311,7 +441,7 @@ void t_line_classes::classify()
     }
     for (const auto& script : scripts)
         representatives.push_back(script.second);
-    counted_once.assign(1, 0);
+    traits.assign(1, 0);
     for (const char32_t c : all)
     {
         const t_class found = class_of(c);
@@ -319,5 +449,7 @@ void t_line_classes::classify()
             ascii[c] = found;
         else
             others.emplace(c, found);
+        if (c == zero_width_joiner)
+            joiner = found;
     }
 }

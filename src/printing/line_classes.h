@@ -20,11 +20,20 @@
 // is never counted once for two: brackets pair across the text, and a single
 // separator between two numbers reads differently from two.
 //
+// A class also names how the library draws its characters where that is
+// not in a font's glyphs: an emoji in the font it picks from the emoji fonts
+// (a colour font's glyphs stand taller than the line), a character no font
+// holds as a box of its code in the font it picks (as tall as that font's
+// boxes, not its letters). The joiners and the soft hyphen take no font of
+// their own, as blanks do, and change only the shapes of the letters beside
+// them (a Devanagari conjunct split, a Persian word's parts kept apart).
+//
 // Where more decides the height, there is no key and the text is to be
-// measured on its own: control and format characters, line and paragraph
-// separators, emoji and their sequences (drawn from the emoji fonts),
-// characters no font holds, private and unassigned ones, text that is not
-// UTF-8.
+// measured on its own: controls and the other format characters, line and
+// paragraph separators, what makes an emoji sequence of the characters
+// beside it (the variation selectors, the keycap, tags, skin tones, regional
+// indicators, a joiner between two characters that may be emoji), private
+// and unassigned characters, text that is not UTF-8.
 
 #include <array>
 #include <cstdint>
@@ -54,19 +63,33 @@ class t_line_classes
     // mark) may be drawn with.
     void note(const std::string& text);
     // The key of a text of one line; false where it must be measured on its
-    // own.
+    // own. Keys are compared with keys of the same classes only.
     bool key(const std::string& text, std::string& key);
 
   private:
     typedef std::uint16_t t_class;
+    // Where the classing of a text stood at a character of it: the bytes
+    // read, the key's length and the last class.
+    struct t_resume
+    {
+        std::size_t at = 0;
+        std::size_t key_length = 0;
+        t_class last = 0;
+        // The number the classes up to here are named by; 0 where not named
+        // yet (and at the start, where there are none).
+        std::uint32_t prefix = 0;
+    };
+    static constexpr std::size_t resume_spacing = 64;
+    // Classes the text on from `from` into `classes`, sized for them, noting
+    // points to resume from; false where it has no key.
+    bool classes_from(const std::string& text, const t_resume& from, std::string& classes);
     void classify();
     t_class class_of(char32_t c);
-    int font_of(const std::string& text, std::size_t offset, char32_t c);
+    int font_of(const std::string& text, std::size_t offset, char32_t c, bool& holds);
 
     PangoContext* context = nullptr;
     std::vector<PangoFont*> fonts;
     bool classified = false;
-    std::uint64_t ascii_used[2] = {0, 0};
     std::unordered_set<char32_t> used;
     std::vector<char32_t> representatives;
     t_class ascii[128] = {};
@@ -75,6 +98,17 @@ class t_line_classes
     // of a table repeat them from row to row.
     std::array<char32_t, 256> recently_noted{};
     std::array<std::pair<char32_t, t_class>, 256> recently_classed{};
+    // The text last keyed, its key and points along it to resume from.
+    std::string last_text;
+    std::string last_key;
+    std::vector<t_resume> resumes = {t_resume()};
+    std::unordered_map<std::string, std::uint32_t> prefixes;
     std::unordered_map<std::string, t_class> classes;
-    std::vector<char> counted_once;
+    // What each class is besides its runs: a repeat of it changes only their
+    // lengths; it may join an emoji sequence.
+    static constexpr unsigned char counted_once = 1;
+    static constexpr unsigned char emoji_part = 2;
+    std::vector<unsigned char> traits;
+    // The zero-width joiner's class, where the texts hold one.
+    t_class joiner = 0;
 };

@@ -165,6 +165,7 @@ void t_statistics_quil_window::create_controls()
             }
             table->Bind(wxEVT_GRID_COL_SIZE, &t_statistics_quil_window::on_grid_col_size, this);
         }
+        table->GetGridWindow()->Bind(wxEVT_LEFT_DOWN, &t_statistics_quil_window::on_cells_left_down, this);
         tables[static_cast<std::size_t>(t)] = table;
         notebook->AddPage(table, first_titles[t], t == 0);
     }
@@ -257,6 +258,23 @@ void t_statistics_quil_window::on_grid_col_size(wxGridSizeEvent& event)
 {
     if (event.GetRowOrCol() == config.results_columns[0].Cuts)
         fit_rows(cuts_table);
+    event.Skip();
+}
+
+void t_statistics_quil_window::on_cells_left_down(wxMouseEvent& event)
+{
+    // The grid takes a press for a resize when the pointer last moved onto a
+    // row's or a column's edge; the wheel, the keys or a refit may have moved
+    // the rows under the pointer since, and a press away from every edge in
+    // that state fails the toolkit's checks and does nothing. The pointer is
+    // moved to where it is first, as the grid would have seen it.
+    auto* cells = static_cast<wxWindow*>(event.GetEventObject());
+    wxMouseEvent moved(wxEVT_MOTION);
+    moved.SetEventObject(cells);
+    moved.SetId(cells->GetId());
+    moved.SetPosition(event.GetPosition());
+    moved.SetTimestamp(event.GetTimestamp());
+    cells->GetEventHandler()->ProcessEvent(moved);
     event.Skip();
 }
 

@@ -14,6 +14,7 @@
 class wxButton;
 class wxGrid;
 class wxGridSizeEvent;
+class wxMouseEvent;
 class wxNotebook;
 class t_analyzer;
 class t_material_totals_list;
@@ -86,6 +87,7 @@ class t_statistics_quil_window : public wxDialog
     void on_show(wxShowEvent& event);
     void on_size(wxSizeEvent& event);
     void on_grid_col_size(wxGridSizeEvent& event);
+    void on_cells_left_down(wxMouseEvent& event);
     // Each row as tall as its cells, as wxGrid::AutoSizeRows(true) makes it.
     void fit_rows(int table);
 

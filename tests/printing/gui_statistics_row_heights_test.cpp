@@ -5,6 +5,7 @@
 
 #include "app/gui_program.h"
 #include "app/interface_config.h"
+#include "printing/statistics_cells.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
 #include "statistics_settings.h"
@@ -20,16 +21,25 @@
 #include <string>
 #include <vector>
 
+#include <gdk/gdkx.h>
+// Last: Xlib's macros (None, Status, True) would rename words of the headers
+// above.
+#include "app/window_manager.h"
+#include <X11/extensions/XTest.h>
+
 namespace
 {
 typedef t_fractional_number fn;
 
 // Labels of every kind a row may hold: none, ASCII past the column's width,
-// other scripts (some drawn in a fallback font), an emoji, two lines. In
-// DejaVu Sans 9 a line of ASCII is 15 pixels high, and so are "Tür 18",
-// "Дуб", "Ωμέγα 5", the Arabic label and "Tür 橡木"; "橡木 18" and
-// "橡木 Tür" are 16 (the Chinese run's baseline, taken by the Latin run,
-// lies a fraction of a pixel off), the Devanagari label 17, the Thai ones 20.
+// other scripts (some drawn in a fallback font), an emoji, two lines, format
+// characters (a joiner, a non-joiner, a soft hyphen), symbols that may be
+// drawn as emoji, a Latin letter Loma lacks. In DejaVu Sans 9 a line of
+// ASCII is 15 pixels high, and so are "Tür 18", "Дуб", "Ωμέγα 5", the Arabic
+// and Persian labels, "Blum® ⌀35 6" and "Tür 橡木"; "橡木 18" and "橡木 Tür"
+// are 16 (the Chinese run's baseline, taken by the Latin run, lies a
+// fraction of a pixel off), the Devanagari labels 17, the emoji no font here
+// holds 19 (a box of its code), the Thai ones 20.
 const char* const labels[] = {
     "",
     "Oak 18",
@@ -48,7 +58,15 @@ const char* const labels[] = {
     "\xE0\xB8\x9B\xE0\xB8\xB1\xE0\xB9\x89\xE0\xB8\x99 2",
     "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD9\xA1\xD9\xA2 \xD9\xA3\xD9\xA4",
     "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 5",
-    "e\xCC\x81"};
+    "e\xCC\x81",
+    "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7 3",
+    "\xD9\x85\xDB\x8C\xD8\xB2\xE2\x80\x8C\xD9\x87\xD8\xA7 4",
+    "Blum\xC2\xAE \xE2\x8C\x80"
+    "35 6",
+    "\xF0\x9F\xAA\xB5 7",
+    "\xC4\x81 8",
+    "Ab\xC2\xAD"
+    "deckung 9"};
 constexpr int label_count = sizeof labels / sizeof labels[0];
 
 // A plan of `count` sheets, sheet k with k % 40 cuts, so that the cut lists
@@ -242,6 +260,73 @@ TEST_F(t_row_heights, sizing_a_large_table_looks_at_a_few_cells)
 
 namespace
 {
+// A table's cells that keep the rows whose texts the grid read, whether to
+// measure or to draw them (each cell renderer reads its cell's text).
+class t_counting_cells : public t_statistics_cells
+{
+  public:
+    t_counting_cells(int columns, std::set<int>& rows) : t_statistics_cells(0, columns), rows(rows) {}
+    wxString GetValue(int row, int column) override
+    {
+        rows.insert(row);
+        return t_statistics_cells::GetValue(row, column);
+    }
+
+  private:
+    std::set<int>& rows;
+};
+
+// Words of every script the program speaks, and of format characters and
+// symbols that may be drawn as emoji: a Devanagari conjunct split by a
+// zero-width joiner, a Persian word with a zero-width non-joiner, a word
+// with a soft hyphen, the registered sign and the diameter, an emoji.
+const char* const label_words[] = {"T\xC3\xBCr",
+                                   "\xD0\x94\xD1\x83\xD0\xB1",
+                                   "\xE6\xA9\xA1\xE6\x9C\xA8",
+                                   "\xD8\xA8\xD9\x84\xD9\x88\xD8\xB7",
+                                   "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89",
+                                   "\xE0\xA4\xB8\xE0\xA4\xBE\xE0\xA4\x97\xE0\xA5\x8C\xE0\xA4\xA8",
+                                   "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D\xE0\xA4\xB7",
+                                   "\xD9\x85\xDB\x8C\xD8\xB2\xE2\x80\x8C\xD9\x87\xD8\xA7",
+                                   "Ab\xC2\xAD"
+                                   "deckung",
+                                   "Blum\xC2\xAE \xE2\x8C\x80"
+                                   "35",
+                                   "\xF0\x9F\xAA\xB5"};
+} // namespace
+
+TEST_F(t_row_heights, labels_of_every_kind_are_laid_out_once_a_kind)
+{
+    // Each row labelled "WORD k", k its number: no two labels alike.
+    constexpr int count = 3000;
+    constexpr int words = sizeof label_words / sizeof label_words[0];
+    make_plan(analyzer, count);
+    for (int k = 0; k < count; ++k)
+    {
+        const std::string label = std::string(label_words[k % words]) + ' ' + std::to_string(k);
+        const std::string customer = std::string(label_words[(k + 1) % words]) + ' ' + std::to_string(k);
+        analyzer.placed_sheet_parts.rows[static_cast<std::size_t>(k)].label = label.c_str();
+        analyzer.placed_sheet_parts.rows[static_cast<std::size_t>(k)].customer = customer.c_str();
+        analyzer.used_sheet_stock.rows[static_cast<std::size_t>(k)].label = label.c_str();
+    }
+    std::set<int> read[2];
+    const int tables[2] = {utilized_parts_table, utilized_stock_table};
+    for (int k = 0; k < 2; ++k)
+    {
+        wxGrid* grid = window->tables[static_cast<std::size_t>(tables[k])];
+        grid->SetTable(new t_counting_cells(grid->GetNumberCols(), read[k]), true, wxGrid::wxGridSelectCells);
+    }
+    show();
+    ASSERT_EQ(window->tables[utilized_parts_table]->GetNumberRows(), count);
+    // The rows on the screen, drawn, and a row of each kind of label,
+    // measured for all of that kind.
+    for (int k = 0; k < 2; ++k)
+        EXPECT_LT(read[k].size(), 100u) << "table " << tables[k];
+    expect_toolkit_heights("labels of every kind");
+}
+
+namespace
+{
 // Cuts across the sheet at each x.
 void set_cuts(t_result_sheet& sheet, std::initializer_list<int> xs)
 {
@@ -368,4 +453,111 @@ TEST_F(t_row_heights, a_row_dragged_shorter_than_its_text_keeps_it_whole)
         settle_windows();
     EXPECT_EQ(cuts->GetRowSize(row), fitted);
     expect_toolkit_heights("after the drags and a resize");
+}
+
+TEST_F(t_row_heights, a_click_after_the_wheel_moved_a_row_edge_away_selects_the_cell_under_it)
+{
+    // Rows of one height, so that the wheel leaves the pointer inside a row.
+    t_window_manager window_manager;
+    ASSERT_TRUE(window_manager.running()) << window_manager.problem;
+    make_plan(analyzer, 40);
+    for (int k = 0; k < 40; ++k)
+    {
+        t_part& part = analyzer.placed_sheet_parts.rows[static_cast<std::size_t>(k)];
+        part.label = part.customer = ("p" + std::to_string(k)).c_str();
+    }
+    show();
+    ASSERT_TRUE(settle_until([&] { return window->IsShownOnScreen(); }));
+    ASSERT_TRUE(t_window_manager::handled_until_now());
+    settle_windows();
+    wxGrid* parts = window->tables[utilized_parts_table];
+    wxWindow* cells = parts->GetGridWindow();
+    const std::vector<int> heights = [&]
+    {
+        std::vector<int> all;
+        for (int row = 0; row < parts->GetNumberRows(); ++row)
+            all.push_back(parts->GetRowSize(row));
+        return all;
+    }();
+
+    // The pointer comes to rest on the lower edge of the fourth row, where
+    // the grid offers to resize it.
+    const int column_middle = parts->GetColSize(0) / 2;
+    int edge = 0;
+    parts->CalcScrolledPosition(0, parts->CellToRect(3, 0).GetTop() + parts->GetRowSize(3) - 1, nullptr,
+                                &edge);
+    wxUIActionSimulator pointer;
+    for (const int above : {6, 3, 0})
+    {
+        pointer.MouseMove(cells->ClientToScreen(wxPoint(column_middle, edge - above)));
+        settle_windows();
+    }
+    // The grid has set no pointer of its own until it offers a resize.
+    ASSERT_TRUE(cells->GetCursor().IsOk()) << "the grid offers to resize the row";
+    // Ten turns of the wheel down, waited for until the grid has had them.
+    int turns = 0;
+    const auto count_turn = [&](wxMouseEvent& event)
+    {
+        ++turns;
+        event.Skip();
+    };
+    cells->Bind(wxEVT_MOUSEWHEEL, count_turn);
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const int start = parts->GetViewStart().y;
+    for (int turn = 0; turn < 10; ++turn)
+    {
+        XTestFakeButtonEvent(display, 5, True, CurrentTime);
+        XTestFakeButtonEvent(display, 5, False, CurrentTime);
+    }
+    XFlush(display);
+    ASSERT_TRUE(settle_until([&] { return turns == 10; })) << turns << " turns reached the grid";
+    cells->Unbind(wxEVT_MOUSEWHEEL, count_turn);
+    settle_windows();
+    int under = 0;
+    parts->CalcUnscrolledPosition(0, edge, nullptr, &under);
+    const int row = parts->YToRow(under);
+    ASSERT_NE(parts->GetViewStart().y, start) << "the wheel scrolled the rows";
+    ASSERT_GT(row, 3);
+    const wxRect below = parts->CellToRect(row, 0);
+    ASSERT_GE(std::min(under - below.GetTop(), below.GetBottom() - under), 4)
+        << "the pointer is inside row " << row << ", away from its edges";
+
+    // A click there takes the cell under the pointer and resizes no row; the
+    // toolkit's own checks hold.
+    int releases = 0;
+    const auto count_release = [&](wxMouseEvent& event)
+    {
+        ++releases;
+        event.Skip();
+    };
+    cells->Bind(wxEVT_LEFT_UP, count_release);
+    pointer.MouseClick();
+    ASSERT_TRUE(settle_until([&] { return releases == 1; }));
+    settle_windows();
+    EXPECT_EQ(parts->GetGridCursorRow(), row);
+    EXPECT_EQ(parts->GetGridCursorCol(), 0);
+    for (int r = 0; r < parts->GetNumberRows(); ++r)
+        EXPECT_EQ(parts->GetRowSize(r), heights[static_cast<std::size_t>(r)]) << "row " << r;
+
+    // A press on a row's edge among the cells still resizes the row.
+    int lower = 0;
+    parts->CalcScrolledPosition(0, parts->CellToRect(row, 0).GetTop() + parts->GetRowSize(row) - 1, nullptr,
+                                &lower);
+    const wxPoint on_edge = cells->ClientToScreen(wxPoint(column_middle, lower));
+    for (const int above : {3, 0})
+    {
+        pointer.MouseMove(on_edge - wxPoint(0, above));
+        settle_windows();
+    }
+    pointer.MouseDown();
+    settle_windows();
+    for (int step = 1; step <= 4; ++step)
+    {
+        pointer.MouseMove(on_edge + wxPoint(0, 3 * step));
+        settle_windows();
+    }
+    pointer.MouseUp();
+    ASSERT_TRUE(settle_until([&] { return releases == 2; }));
+    cells->Unbind(wxEVT_LEFT_UP, count_release);
+    EXPECT_GT(parts->GetRowSize(row), heights[static_cast<std::size_t>(row)]);
 }
