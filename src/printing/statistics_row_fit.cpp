@@ -1,5 +1,6 @@
 #include "printing/statistics_row_fit.h"
 
+#include "core/visible_text.h"
 #include "printing/line_classes.h"
 #include "printing/statistics_cells.h"
 
@@ -116,6 +117,7 @@ class t_row_measure
         columns.resize(static_cast<std::size_t>(table.column_count()));
         if (table.row_count() == 0)
             return;
+        line_characters = characters_seen_in_line(grid);
         for (int c = 0; c < table.column_count(); ++c)
         {
             t_column& column = columns[static_cast<std::size_t>(c)];
@@ -255,7 +257,7 @@ class t_row_measure
             return shared_extent(column.empty_height, row, c);
         // One line whose characters fall in the same classes, in the same
         // order, as another's is as tall.
-        if (column.kind == t_renderer_kind::text && column.lines->key(text, key))
+        if (column.kind == t_renderer_kind::text && column.lines->key(shown_in_line(text), key))
             return shared_extent(column.by_line.try_emplace(key, -1).first->second, row, c);
         const bool plain = is_plain_line(text);
         if (plain && column.kind == t_renderer_kind::wrapping)
@@ -275,6 +277,20 @@ class t_row_measure
         }
         // Equal texts (the cut lists of ungrouped sheets) are measured once.
         return shared_extent(column.by_text.try_emplace(text, -1).first->second, row, c);
+    }
+
+    // A one-line cell's text as its renderer hands it over to be measured:
+    // the classes of what shows of a longer one decide its height, not those
+    // of the whole text.
+    const std::string& shown_in_line(const std::string& text)
+    {
+        if (text.size() <= line_characters)
+            return text;
+        const std::string_view start = visible_start(text, line_characters);
+        if (start.size() == text.size())
+            return text;
+        cut.assign(start);
+        return cut;
     }
 
     int label_extent(int row)
@@ -305,6 +321,10 @@ class t_row_measure
     std::string number_key;
     // The key last asked for, kept to spare its memory.
     std::string key;
+    // The most characters a one-line cell hands over, and the last text cut
+    // to them.
+    std::size_t line_characters = 0;
+    std::string cut;
 };
 
 // What the heights depend on besides the texts: the fonts, renderers and

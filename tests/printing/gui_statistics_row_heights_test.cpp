@@ -39,7 +39,10 @@ typedef t_fractional_number fn;
 // and Persian labels, "Blum® ⌀35 6" and "Tür 橡木"; "橡木 18" and "橡木 Tür"
 // are 16 (the Chinese run's baseline, taken by the Latin run, lies a
 // fraction of a pixel off), the Devanagari labels 17, the emoji no font here
-// holds 19 (a box of its code), the Thai ones 20.
+// holds 19 (a box of its code), the Thai ones 20. The last two are of the
+// same classes, a Latin letter and Thai, as keys go, but the second runs on
+// past what a cell shows, so that only its Latin letters are measured.
+const std::string long_latin_then_thai = std::string(3000, 'a') + "\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89";
 const char* const labels[] = {
     "",
     "Oak 18",
@@ -66,7 +69,9 @@ const char* const labels[] = {
     "\xF0\x9F\xAA\xB5 7",
     "\xC4\x81 8",
     "Ab\xC2\xAD"
-    "deckung 9"};
+    "deckung 9",
+    "a\xE0\xB9\x84\xE0\xB8\xA1\xE0\xB9\x89",
+    long_latin_then_thai.c_str()};
 constexpr int label_count = sizeof labels / sizeof labels[0];
 
 // A plan of `count` sheets, sheet k with k % 40 cuts, so that the cut lists
