@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace
 {
 t_utilized_bar cut_bar(int32_t number, double waste, std::vector<int32_t> demand = {})
@@ -235,7 +237,10 @@ TEST(LinearSolution, DumpLinesAndRefusal)
     t_utilized_bar b = cut_bar(0, 12.5, {3, 7});
     b.length = 6000;
     s.bars.push_back(b);
-    const std::string path = (std::filesystem::temp_directory_path() / "bars_solution_dump.txt").string();
+    // The sanitizer build runs this test beside the full build's: a file of its own.
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("bars_solution_dump_" + std::to_string(::getpid()) + ".txt"))
+            .string();
     ASSERT_TRUE(s.write(path));
     const std::string text = read_text(path);
     EXPECT_NE(text.find("allocated_num_parts=1\nwaste=0.000000\n"), std::string::npos);

@@ -23,11 +23,21 @@ bool run(const std::string& command)
 }
 } // namespace
 
+std::string page_folder()
+{
+    // Tests of one program run at once on different displays and print
+    // under the same names: each keeps its files in a folder of its own.
+    std::filesystem::path folder(QUIL_PAGE_DIR);
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        folder /= std::string(test->test_suite_name()) + "." + test->name();
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
 std::vector<wxImage> print_to_pdf_pages(wxPrintout& printout, const std::string& name, int dpi)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(QUIL_PAGE_DIR);
-    fs::create_directories(folder);
+    const fs::path folder = fs::path(page_folder());
     fs::create_directories(QUIL_SCREENSHOT_DIR);
     const fs::path ps = folder / (name + ".ps");
     const fs::path pdf = folder / (name + ".pdf");
@@ -62,7 +72,7 @@ std::vector<wxImage> print_to_pdf_pages(wxPrintout& printout, const std::string&
 std::vector<wxImage> rasterise_pdf(const std::string& pdf, const std::string& name, int dpi)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(QUIL_PAGE_DIR);
+    const fs::path folder = fs::path(page_folder());
     fs::create_directories(QUIL_SCREENSHOT_DIR);
     std::vector<wxImage> pages;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
@@ -213,7 +223,7 @@ t_page_measures measure_page(const wxImage& page)
 
 std::string pdf_text(const std::string& name)
 {
-    const std::filesystem::path folder(QUIL_PAGE_DIR);
+    const std::filesystem::path folder(page_folder());
     const std::filesystem::path text = folder / (name + ".txt");
     std::filesystem::remove(text);
     if (!run("pdftotext -layout '" + (folder / (name + ".pdf")).string() + "' '" + text.string() + "'"))

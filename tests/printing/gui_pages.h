@@ -11,6 +11,10 @@
 
 class wxPrintout;
 
+// The folder of the running test's printed files: <pages>/<suite>.<test>,
+// made when missing.
+std::string page_folder();
+
 // The pages of an A4 portrait print at `dpi` dots per inch; empty when the
 // print or a conversion failed.
 std::vector<wxImage> print_to_pdf_pages(wxPrintout& printout, const std::string& name, int dpi = 50);
@@ -45,7 +49,7 @@ t_page_measures measure_page(const wxImage& page);
 // Two page images side by side, with a grey gap, into <screenshots>/<name>.png.
 void save_side_by_side(const wxImage& left, const wxImage& right, const std::string& name);
 
-// The text layer of <pages>/<name>.pdf as pdftotext lays it out; empty when
+// The text layer of <page_folder>/<name>.pdf as pdftotext lays it out; empty when
 // there is no such file.
 std::string pdf_text(const std::string& name);
 

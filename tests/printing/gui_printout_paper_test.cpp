@@ -254,7 +254,7 @@ TEST_F(t_paper_print, every_printed_text_keeps_four_millimetres_from_the_paper_e
         t_recording_printout printed(direction, sheets, settings, view, unused);
         const std::string name = "inch_plan_edges_" + std::to_string(direction);
         ASSERT_EQ(print_to_pdf_pages(printed, name).size(), sheets.size());
-        const std::vector<t_pdf_page> pages = pdf_words(std::string(QUIL_PAGE_DIR) + "/" + name + ".pdf");
+        const std::vector<t_pdf_page> pages = pdf_words(page_folder() + "/" + name + ".pdf");
         ASSERT_EQ(pages.size(), sheets.size()) << name;
         for (std::size_t p = 0; p < pages.size(); ++p)
         {

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace
 {
 using fn = t_fractional_number;
@@ -124,7 +126,9 @@ TEST(statistics_csv, tables_fields_and_header_alignment)
 
 TEST(statistics_csv, written_whole_or_failure_reported)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quil-statistics-csv";
+    // The sanitizer build runs this test beside the full build's: a folder of its own.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quil-statistics-csv-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const t_statistics_table_text misc{"Other statistics", {"Value"}, {200}, {"Price"}, {{"5"}}};
