@@ -9,6 +9,16 @@
 #include <unistd.h>
 #include <vector>
 
+// The case of that name; null where there is none.
+template <typename t_case>
+const t_case* case_named(const std::vector<t_case>& cases, const char* name)
+{
+    for (const t_case& c : cases)
+        if (std::strcmp(c.name, name) == 0)
+            return &c;
+    return nullptr;
+}
+
 template <typename t_case, typename t_run>
 void run_cases_in_children(int argc, char** argv, const std::vector<t_case>& cases, t_run run)
 {

@@ -11,6 +11,7 @@
 #include "../tests/support/long_label_project.h"
 #include "../tests/support/long_texts.h"
 #include "child_cases.h"
+#include "window_driver.h"
 #include "dialogs/choose_lang_window.h"
 #include "dialogs/project_selector_window.h"
 #include "dialogs/prompts.h"
@@ -75,23 +76,6 @@ class t_bench_prompts : public t_prompts
     bool choose_font(wxWindow*, wxFont&) override { return false; }
     void open_in_browser(const std::string&) override {}
 };
-
-double seconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Every event the toolkit has queued, handled, as the main loop would
-// before it waits for the user.
-void settle()
-{
-    for (int i = 0; i < 10; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-    }
-}
 
 // The language chooser of a first start, the project selector (Open) and
 // its sections (all) are answered; the statistics window is shown and left
@@ -197,17 +181,16 @@ void run_case(const t_case& c)
 
 int write_project(const char* name, const char* path)
 {
-    for (const t_case& c : cases())
+    const t_case* c = case_named(cases(), name);
+    if (!c)
     {
-        if (std::strcmp(c.name, name) != 0)
-            continue;
-        std::string failure;
-        if (write_labelled_project(path, c.label(), &failure))
-            return 0;
-        std::fprintf(stderr, "%s: %s\n", path, failure.c_str());
+        std::fprintf(stderr, "no case %s\n", name);
         return 1;
     }
-    std::fprintf(stderr, "no case %s\n", name);
+    std::string failure;
+    if (write_labelled_project(path, c->label(), &failure))
+        return 0;
+    std::fprintf(stderr, "%s: %s\n", path, failure.c_str());
     return 1;
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "../tests/printing/statistics_settings.h"
 #include "app/interface_config.h"
 #include "child_cases.h"
+#include "window_driver.h"
 #include "model/project_file.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
@@ -288,23 +289,6 @@ const std::vector<t_case>& cases()
     return all;
 }
 
-// Every event the toolkit has queued, handled, as the main loop would
-// before it waits for the user.
-void settle()
-{
-    for (int i = 0; i < 10; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxYield();
-    }
-}
-
-double seconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void run_case(const t_case& c)
 {
     static char name[] = "statistics_bench";
@@ -355,26 +339,23 @@ void run_case(const t_case& c)
 
 int write_project(const char* name, const char* path)
 {
-    for (const t_case& c : cases())
+    const t_case* c = case_named(cases(), name);
+    if (!c)
     {
-        if (std::strcmp(c.name, name) != 0)
-            continue;
-        t_analyzer a;
-        c.make(a);
-        t_project_content content;
-        content.parts = a.parts.get();
-        content.stock = a.stock.get();
-        content.technical = a.technical_parameters.get();
-        content.result_sheets = &a.result_sheets;
-        std::string failure;
-        if (!save_project_file(path, content, &failure))
-        {
-            std::fprintf(stderr, "%s: %s\n", path, failure.c_str());
-            return 1;
-        }
-        return 0;
+        std::fprintf(stderr, "no case %s\n", name);
+        return 1;
     }
-    std::fprintf(stderr, "no case %s\n", name);
+    t_analyzer a;
+    c->make(a);
+    t_project_content content;
+    content.parts = a.parts.get();
+    content.stock = a.stock.get();
+    content.technical = a.technical_parameters.get();
+    content.result_sheets = &a.result_sheets;
+    std::string failure;
+    if (save_project_file(path, content, &failure))
+        return 0;
+    std::fprintf(stderr, "%s: %s\n", path, failure.c_str());
     return 1;
 }
 } // namespace

@@ -79,6 +79,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
 
     const t_label_page_geometry geometry = label_page_geometry(width, height, s);
     const wxString date = wxDateTime::Now().Format("%x");
+
     t_label_source source = label_source(parts, (page - 1) * per_page);
     for (int32_t i = 0; i < on_page && source.part >= 0; ++i)
     {
