@@ -390,4 +390,20 @@ TEST_F(gui_grid_typing_test, keys_a_cell_cannot_take_are_told_and_change_nothing
     typist.type_all(releases);
     EXPECT_EQ(grid->GetCellValue(0, columns.Label), kept);
 }
+
+// With no plan shown, the end of an edit leaves the other rows alone: its work
+// does not grow with the rows, which widened the moment keys wait in. A row far
+// down keeps a look the edit had no reason to touch.
+TEST_F(gui_grid_typing_test, an_edit_with_no_plan_shown_goes_through_no_other_row)
+{
+    wxGrid* grid = main_window->parts_grid;
+    main_window->append_grid_rows(grid, 1000 - grid->GetNumberRows());
+    const wxColour marked(200, 30, 30);
+    grid->SetCellTextColour(900, 0, marked);
+    click_cell(grid, 0, 0);
+    typist.queue(U"120\t80\t");
+    typist.type_all(releases);
+    EXPECT_EQ(rows_of(grid, 1, 2), (t_rows{{"120", "80"}}));
+    EXPECT_EQ(grid->GetCellTextColour(900, 0).GetAsString(), marked.GetAsString());
+}
 } // namespace
