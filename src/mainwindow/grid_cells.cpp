@@ -263,6 +263,27 @@ unsigned char grain_of(const std::string& text)
 {
     return text == "=" ? 1 : text == "||" ? 2 : 0;
 }
+} // namespace
+
+std::optional<std::string> grain_text_of_key(char32_t key)
+{
+    switch (key)
+    {
+    case '=':
+        return std::string(grain_text(1));
+    case '|':
+    case 0x2016:
+    case 0x2225:
+        return std::string(grain_text(2));
+    case ' ':
+        return std::string(grain_text(0));
+    default:
+        return std::nullopt;
+    }
+}
+
+namespace
+{
 
 std::string price_text(double value)
 {

@@ -202,3 +202,7 @@ void clear_rows(t_grid_cells& cells, int use_it_column);
 // Grey for rows whose use-it text is empty or "0"; the Color column keeps its look.
 void colour_parts_rows(t_grid_cells& cells, const t_parts_columns& columns);
 bool use_it_text_is_set(const std::string& text);
+// The texture direction text a key typed on its cell names: "=" for "=",
+// "||" for "|" and for the look-alike double bars (U+2016, U+2225), a blank
+// for the space; nothing for any other key.
+std::optional<std::string> grain_text_of_key(char32_t key);

@@ -65,19 +65,27 @@ t_paste_outcome paste_clipboard_into_grid(
     return outcome;
 }
 
-bool paste_clipboard_into_cell_editor(wxTextCtrl& editor)
+t_editor_paste paste_clipboard_into_cell_editor(wxTextCtrl& editor, std::size_t most_characters)
 {
     // The editor lays its text out as one line, where the toolkit places each
     // tab by measuring all of the line before it: a block of two thousand
     // rows kept the window busy for seconds.
     const std::optional<std::string> pasted = clipboard_text();
     if (!pasted)
-        return false;
+        return t_editor_paste::native;
     const std::string line = one_line(*pasted);
+    const wxString text = wxString::FromUTF8(line);
+    // Told before anything changes: the toolkit's own paste takes the
+    // selection away first and then refuses a text too long.
+    long from = 0, to = 0;
+    editor.GetSelection(&from, &to);
+    const std::size_t kept = static_cast<std::size_t>(editor.GetLastPosition() - (to - from));
+    if (kept + text.length() > most_characters)
+        return t_editor_paste::refused;
     if (line == *pasted)
-        return false;
-    editor.WriteText(wxString::FromUTF8(line));
-    return true;
+        return t_editor_paste::native;
+    editor.WriteText(text);
+    return t_editor_paste::pasted;
 }
 
 void set_grid_row_colour(wxGrid& grid, int row, const wxColour& colour)

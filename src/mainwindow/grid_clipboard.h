@@ -2,6 +2,7 @@
 // Grid blocks to and from the system clipboard as tab-separated lines
 // (clipboard_text.h), so that they travel between the grids and spreadsheets.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -31,7 +32,15 @@ t_paste_outcome paste_clipboard_into_grid(
     const std::function<bool(const t_grid_cells& cells, int row, int column, const std::string& text)>&
         may_paste);
 // Into an open cell editor at its insertion point: the clipboard's text on one
-// line (one_line), as the cell will hold it. False when the text is one line
-// already, or the clipboard does not open, for the editor's own paste to run.
-bool paste_clipboard_into_cell_editor(wxTextCtrl& editor);
+// line (one_line), as the cell will hold it. `native` when the text is one
+// line already, or the clipboard does not open, for the editor's own paste to
+// run; `refused`, with nothing changed, when the editor's text would grow past
+// `most_characters`.
+enum class t_editor_paste
+{
+    native,
+    pasted,
+    refused
+};
+t_editor_paste paste_clipboard_into_cell_editor(wxTextCtrl& editor, std::size_t most_characters);
 void set_grid_row_colour(wxGrid& grid, int row, const wxColour& colour);

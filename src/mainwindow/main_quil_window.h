@@ -179,6 +179,10 @@ class t_main_quil_window : public wxFrame
     t_kept_stock kept_stock;
     // Set when the last cell edit was refused.
     bool grid_edit_refused = false;
+    // The grid whose texture direction editor closed its list: the editor is
+    // ended next, as the list's choice was made.
+    wxGrid* choice_list_closed = nullptr;
+    bool editor_message_waiting = false;
     wxCheckBox* sizes_check = nullptr;
     wxCheckBox* scrap_size_check = nullptr;
     wxCheckBox* label_check = nullptr;
@@ -336,6 +340,13 @@ class t_main_quil_window : public wxFrame
     void on_grid_cell_click(wxGridEvent& event);
     void on_grid_right_click(wxGridEvent& event);
     void on_grid_key(wxGrid* grid, wxKeyEvent& event);
+    void on_editor_key(wxGrid* grid, wxKeyEvent& event);
+    void on_editor_created(wxGrid* grid, wxControl* control);
+    bool dismissal_is_stale(wxGrid* grid);
+    void make_room_below_cursor(wxGrid* grid);
+    // A message of a cell editor, shown once the key or click that led to it
+    // has been handled; one at a time.
+    void tell_later(const std::string& message);
     void on_grid_menu(wxCommandEvent& event);
     void on_clear_parts_clicked(wxCommandEvent& event);
     void on_clear_stock_clicked(wxCommandEvent& event);
@@ -388,6 +399,10 @@ class t_main_quil_window : public wxFrame
     bool run_shown = false;
     // The plan shown left pieces over: its run said so.
     bool plan_left_pieces_over = false;
+    // Rows of the parts grid are painted as left over by a plan.
+    bool unplaced_rows_marked = false;
+    // Whether a plan, its marks or its booking are shown, which an edit throws away.
+    bool shows_results() const;
 
     // main_window_results.cpp
     void bind_results_view();

@@ -6,6 +6,7 @@
 #include "core/text_helpers.h"
 #include "dialogs/window_captions.h"
 #include "drawing/ui_state.h"
+#include "mainwindow/cell_editors.h"
 #include "mainwindow/clipboard_text.h"
 #include "mainwindow/grid_clipboard.h"
 #include "mainwindow/main_quil_window.h"
@@ -17,8 +18,10 @@
 #include "texts/ui_texts.h"
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -115,8 +118,10 @@ void t_main_quil_window::build_parts_grid(wxPanel* parent)
 {
     const t_parts_columns& columns = interface_config.parts_columns[0];
     parts_grid = make_grid(parent, window_layout ? window_layout->PartsColsWidth.count : 8);
-    set_read_only_column(parts_grid, columns.Label, new wxGridCellTextEditor, nullptr, false);
-    set_read_only_column(parts_grid, columns.Grain, new wxGridCellChoiceEditor(grain_choices, false), nullptr,
+    const t_tell_user tell = [this](const std::string& message) { tell_later(message); };
+    parts_grid->SetDefaultEditor(new t_cell_text_editor(tell));
+    set_read_only_column(parts_grid, columns.Label, new t_cell_text_editor(tell), nullptr, false);
+    set_read_only_column(parts_grid, columns.Grain, new t_choice_cell_editor(grain_choices, tell), nullptr,
                          false);
     set_read_only_column(parts_grid, columns.use_it, new wxGridCellBoolEditor, new wxGridCellBoolRenderer,
                          true);
@@ -136,9 +141,11 @@ void t_main_quil_window::build_stock_grid(wxPanel* parent)
 {
     const t_stock_columns& columns = interface_config.stock_columns[0];
     stock_grid = make_grid(parent, window_layout ? window_layout->StockColsWidth.count : 8);
-    set_read_only_column(stock_grid, columns.Label, new wxGridCellTextEditor, nullptr, false);
-    set_read_only_column(stock_grid, columns.Price, new wxGridCellTextEditor, nullptr, false);
-    set_read_only_column(stock_grid, columns.Grain, new wxGridCellChoiceEditor(grain_choices, false), nullptr,
+    const t_tell_user tell = [this](const std::string& message) { tell_later(message); };
+    stock_grid->SetDefaultEditor(new t_cell_text_editor(tell));
+    set_read_only_column(stock_grid, columns.Label, new t_cell_text_editor(tell), nullptr, false);
+    set_read_only_column(stock_grid, columns.Price, new t_cell_text_editor(tell), nullptr, false);
+    set_read_only_column(stock_grid, columns.Grain, new t_choice_cell_editor(grain_choices, tell), nullptr,
                          false);
     set_read_only_column(stock_grid, columns.use_it, new wxGridCellBoolEditor, new wxGridCellBoolRenderer,
                          true);
@@ -150,24 +157,157 @@ void t_main_quil_window::build_stock_grid(wxPanel* parent)
     stock_row_label_width = row_label_width;
 }
 
+namespace
+{
+// The open editor of the grid's cursor cell, or null.
+wxGridCellEditor* open_editor(wxGrid& grid)
+{
+    if (!grid.IsCellEditControlEnabled())
+        return nullptr;
+    wxGridCellEditor* editor = grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol());
+    // The attribute keeps it: the reference the call gave is not needed.
+    editor->DecRef();
+    return editor->IsCreated() ? editor : nullptr;
+}
+
+bool has_focus(const wxGridCellEditor& editor)
+{
+    return editor.GetWindow()->IsDescendant(wxWindow::FindFocus());
+}
+} // namespace
+
 void t_main_quil_window::bind_grid_events(wxGrid* grid)
 {
     grid->Bind(wxEVT_GRID_CELL_CHANGING, &t_main_quil_window::on_grid_cell_changing, this);
     grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &t_main_quil_window::on_grid_cell_click, this);
     grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_main_quil_window::on_grid_right_click, this);
     // On the grid alone: its cell window hands every key on to it, and where
-    // the focus sits on the grid itself (an edit ended by an arrow key leaves
-    // it there) the keys reach it first hand. A second binding on the cell
-    // window would run each key twice.
+    // the focus sits on the grid itself the keys reach it first hand. A
+    // second binding on the cell window would run each key twice.
     grid->Bind(wxEVT_KEY_DOWN, [this, grid](wxKeyEvent& event) { on_grid_key(grid, event); });
-    grid->Bind(wxEVT_GRID_EDITOR_CREATED,
-               [](wxGridEditorCreatedEvent& event)
+    // The keys of an open editor reach the grid first as hooks, before its
+    // control or the toolkit's editor handling sees them.
+    grid->Bind(wxEVT_CHAR_HOOK, [this, grid](wxKeyEvent& event) { on_editor_key(grid, event); });
+    // The toolkit ends an edit whose editor lost the focus only once the
+    // events waiting have been handled, as a call queued on the grid.
+    grid->Bind(wxEVT_ASYNC_METHOD_CALL,
+               [this, grid](wxEvent& event)
                {
-                   if (auto* editor = dynamic_cast<wxTextCtrl*>(event.GetControl()))
-                       editor->Bind(wxEVT_TEXT_PASTE, [editor](wxClipboardTextEvent& paste)
-                                    { paste.Skip(!paste_clipboard_into_cell_editor(*editor)); });
+                   if (!dismissal_is_stale(grid))
+                       event.Skip();
+               });
+    grid->Bind(wxEVT_GRID_EDITOR_CREATED,
+               [this, grid](wxGridEditorCreatedEvent& event)
+               {
+                   on_editor_created(grid, event.GetControl());
                    event.Skip();
                });
+}
+
+void t_main_quil_window::on_editor_created(wxGrid* grid, wxControl* control)
+{
+    if (auto* editor = dynamic_cast<wxTextCtrl*>(control))
+    {
+        // A text that would grow past what the editor holds, typed or
+        // pasted, is refused whole: told, not cut.
+        const auto tell_too_long = [this]
+        { tell_later(fill_text(txt_a_cell_editor_holds_at_most, {std::to_string(most_edited_characters)})); };
+        editor->Bind(wxEVT_TEXT_PASTE,
+                     [editor, tell_too_long](wxClipboardTextEvent& paste)
+                     {
+                         switch (paste_clipboard_into_cell_editor(*editor, most_edited_characters))
+                         {
+                         case t_editor_paste::native:
+                             paste.Skip();
+                             break;
+                         case t_editor_paste::pasted:
+                             break;
+                         case t_editor_paste::refused:
+                             tell_too_long();
+                             break;
+                         }
+                     });
+        editor->Bind(wxEVT_TEXT_MAXLEN, [tell_too_long](wxCommandEvent&) { tell_too_long(); });
+    }
+    if (auto* choice = dynamic_cast<wxComboBox*>(control))
+        choice->Bind(wxEVT_COMBOBOX_CLOSEUP,
+                     [this, grid](wxCommandEvent& closed)
+                     {
+                         choice_list_closed = grid;
+                         closed.Skip();
+                     });
+}
+
+bool t_main_quil_window::dismissal_is_stale(wxGrid* grid)
+{
+    // The only call the toolkit queues on a grid ends its edit. One made for
+    // the texture direction's list closing ends the edit it was made in.
+    if (choice_list_closed == grid)
+    {
+        choice_list_closed = nullptr;
+        return false;
+    }
+    // A focus lost by an editor whose edit was ended by a key already (Tab,
+    // Return, an arrow) queues a call that comes after the keys typed since:
+    // by then they may have opened the next cell's editor, which has the
+    // focus and their characters. Ended then, it would keep what was typed
+    // so far and give the next key a new edit that replaces it.
+    const wxGridCellEditor* editor = open_editor(*grid);
+    return editor && has_focus(*editor);
+}
+
+void t_main_quil_window::on_editor_key(wxGrid* grid, wxKeyEvent& event)
+{
+    wxGridCellEditor* editor = open_editor(*grid);
+    if (!editor || !has_focus(*editor))
+    {
+        event.Skip();
+        return;
+    }
+    switch (event.HasAnyModifiers() ? WXK_NONE : event.GetKeyCode())
+    {
+    case WXK_ESCAPE:
+        // Ended here and now, unchanged: the toolkit ends it only later, and
+        // keys typed meanwhile would be kept in the editor's text.
+        editor->Reset();
+        grid->DisableCellEditControl();
+        return;
+    case WXK_UP:
+    case WXK_DOWN:
+        // As in a spreadsheet: the edit ends and the cursor moves one row.
+        grid->DisableCellEditControl();
+        if (event.GetKeyCode() == WXK_DOWN)
+        {
+            make_room_below_cursor(grid);
+            grid->MoveCursorDown(false);
+        }
+        else
+            grid->MoveCursorUp(false);
+        return;
+    default:
+        break;
+    }
+    // The list takes no characters: one that names a choice picks it.
+    if (auto* choice = dynamic_cast<t_choice_cell_editor*>(editor))
+        if (const wxUniChar typed = typed_character(event); typed != 0)
+        {
+            choice->take_typed(typed);
+            return;
+        }
+    event.Skip();
+}
+
+void t_main_quil_window::tell_later(const std::string& message)
+{
+    if (editor_message_waiting)
+        return;
+    editor_message_waiting = true;
+    CallAfter(
+        [this, message]
+        {
+            editor_message_waiting = false;
+            show_message(message, "Message");
+        });
 }
 
 void t_main_quil_window::fill_parts_grid(const t_parts_list& parts)
@@ -290,8 +430,19 @@ bool t_main_quil_window::validate_stock_grid()
                          validate_stock_rows);
 }
 
+bool t_main_quil_window::shows_results() const
+{
+    return ui_state.result_state != 0 || plan_left_pieces_over || unplaced_rows_marked ||
+           ui_state.current_sheet != nullptr || !sheet_button_sizer->IsEmpty() ||
+           (analyzer && (!analyzer->result_sheets.empty() || analyzer->is_solution_applied()));
+}
+
 void t_main_quil_window::throw_results_away()
 {
+    // Every cell typed ends here: with no plan to throw away it costs
+    // nothing, so that the work after an edit does not grow with the rows.
+    if (!shows_results())
+        return;
     clear_results_view();
     ui_state.result_state = 0;
     update_accept_button();
@@ -328,7 +479,10 @@ void t_main_quil_window::on_grid_cell_changing(wxGridEvent& event)
         event.Veto();
         return;
     }
+    // The count goes through every row: only where the grid has rows enough
+    // to pass the bound at all.
     if (adds_a_list_row(*grid, event.GetRow(), event.GetCol(), text) &&
+        grid->GetNumberRows() + set_aside_rows(grid) > max_file_units &&
         refuse_list_rows(grid, grid_list_rows(grid) + 1))
     {
         grid_edit_refused = true;
@@ -385,10 +539,16 @@ void t_main_quil_window::on_grid_right_click(wxGridEvent& event)
     PopupMenu(grid == parts_grid ? parts_grid_menu : stock_grid_menu);
 }
 
+void t_main_quil_window::make_room_below_cursor(wxGrid* grid)
+{
+    if (grid->GetGridCursorRow() == grid->GetNumberRows() - 1)
+        append_grid_rows(grid, 1);
+}
+
 void t_main_quil_window::on_grid_key(wxGrid* grid, wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_DOWN && grid->GetGridCursorRow() == grid->GetNumberRows() - 1)
-        append_grid_rows(grid, 1);
+    if (event.GetKeyCode() == WXK_DOWN)
+        make_room_below_cursor(grid);
     else if (event.ControlDown() && (event.GetKeyCode() == 'C' || event.GetKeyCode() == 'V'))
     {
         if (event.GetKeyCode() == 'C')

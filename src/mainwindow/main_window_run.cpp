@@ -306,9 +306,11 @@ void t_main_quil_window::mark_unplaced_parts()
     };
     // Found by their colour: rows inserted or deleted since have moved them.
     const int probe = columns.Color == 0 ? 1 : 0;
-    for (int row = 0; row < cells.row_count(); ++row)
-        if (cells.background(row, probe) == unplaced_row_colour)
-            paint(row, white_colour);
+    if (unplaced_rows_marked)
+        for (int row = 0; row < cells.row_count(); ++row)
+            if (cells.background(row, probe) == unplaced_row_colour)
+                paint(row, white_colour);
+    unplaced_rows_marked = false;
     // A run that placed nothing still leaves its parts over: no sheet is no
     // reason to leave them unmarked.
     if (plan_left_pieces_over && analyzer)
@@ -318,7 +320,10 @@ void t_main_quil_window::mark_unplaced_parts()
         static const std::vector<t_result_sheet> booked;
         for (const int row : unplaced_part_rows(
                  cells, columns, analyzer->is_solution_applied() ? booked : analyzer->result_sheets))
+        {
             paint(row, unplaced_row_colour);
+            unplaced_rows_marked = true;
+        }
     }
     parts_grid->ForceRefresh();
 }

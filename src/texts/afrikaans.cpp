@@ -6,6 +6,8 @@
 void fill_ui_texts_afrikaans()
 {
     set_ui_text(txt_2_panels, "2 panele");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "'n Sel se redigeerder hou hoogstens %1 karakters: die teks is nie aanvaar nie.");
     set_ui_text(txt_a_section_of_it_does_not_read, "'n afdeling daarvan kan nie gelees word nie");
     set_ui_text(txt_a_trim_is_negative, "'n randafsny is negatief of nie 'n getal nie");
     set_ui_text(txt_about, "Oor");
@@ -238,6 +240,10 @@ void fill_ui_texts_afrikaans()
                 "Te veel stukke en plate vir een optimalisering: %1 tot by %2, hoogstens %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Totale gebruikte oppervlakte");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Hierdie teks is te lank om in sy sel te wysig (meer as %1 karakters). Dit bly soos dit is; "
+                "'n teks wat oor die sel getik word, vervang dit.");
+    set_ui_text(txt_type_a_texture_direction, "Tik = of | vir 'n veselrigting, of 'n spasie vir geen.");
     set_ui_text(txt_trim, "Randafsny");
     set_ui_text(txt_undo_accept, "Herroep Aanvaar");
     set_ui_text(txt_updates, "Bywerkings");

@@ -6,6 +6,8 @@
 void fill_ui_texts_albanian()
 {
     set_ui_text(txt_2_panels, "2 panele");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Redaktuesi i një qelize mban të shumtën %1 shenja: teksti nuk u pranua.");
     set_ui_text(txt_a_section_of_it_does_not_read, "një pjesë e tij nuk lexohet");
     set_ui_text(txt_a_trim_is_negative, "një prerje e skajit është negative ose nuk është numër");
     set_ui_text(txt_about, "për");
@@ -234,6 +236,11 @@ void fill_ui_texts_albanian()
                 "Shumë pjesë dhe fletë për një optimizim: %1 deri te %2, më së shumti %3.");
     set_ui_text(txt_top, "Lart");
     set_ui_text(txt_total_used_area, "Sipërfaqja totale e përdorur");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Ky tekst është shumë i gjatë për t'u ndryshuar në qelizën e vet (më shumë se %1 shenja). "
+                "Mbetet siç është; një tekst i shtypur mbi qelizë e zëvendëson.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Shtypni = ose | për një drejtim të fibrës, ose një hapësirë për asnjë.");
     set_ui_text(txt_trim, "trim");
     set_ui_text(txt_undo_accept, "Zhbëj Prano");
     set_ui_text(txt_updates, "Updates");

@@ -6,6 +6,7 @@
 void fill_ui_texts_arabic()
 {
     set_ui_text(txt_2_panels, "واجهة واحدة");
+    set_ui_text(txt_a_cell_editor_holds_at_most, "يتسع محرر الخلية لـ %1 حرف على الأكثر: لم يُقبل النص.");
     set_ui_text(txt_a_section_of_it_does_not_read, "تعذرت قراءة أحد أقسامه");
     set_ui_text(txt_a_trim_is_negative, "أحد التشذيبات سالب أو ليس رقمًا");
     set_ui_text(txt_about, "حول");
@@ -223,6 +224,10 @@ void fill_ui_texts_arabic()
                 "عدد القطع والألواح كبير جدًا لعملية احتساب واحدة: %1 حتى %2، والحد الأقصى %3.");
     set_ui_text(txt_top, "أعلى");
     set_ui_text(txt_total_used_area, "إجمالي المساحة المستخدمة");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "هذا النص أطول من أن يُحرَّر في خليته (أكثر من %1 حرف). يبقى كما هو؛ والنص المكتوب فوق "
+                "الخلية يحل محله.");
+    set_ui_text(txt_type_a_texture_direction, "اكتب = أو | لاتجاه النسيج، أو مسافة لعدم وجوده.");
     set_ui_text(txt_trim, "التشذيب");
     set_ui_text(txt_undo_accept, "تراجع عن القبول");
     set_ui_text(txt_updates, "التحديثات");

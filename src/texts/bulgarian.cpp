@@ -6,6 +6,8 @@
 void fill_ui_texts_bulgarian()
 {
     set_ui_text(txt_2_panels, "2 панела");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Редакторът на клетка побира най-много %1 знака: текстът не е приет.");
     set_ui_text(txt_a_section_of_it_does_not_read, "един негов раздел не може да се прочете");
     set_ui_text(txt_a_trim_is_negative, "обрязване на ръба е отрицателно или не е число");
     set_ui_text(txt_about, "Относно");
@@ -235,6 +237,11 @@ void fill_ui_texts_bulgarian()
                 "Твърде много парчета и листове за една оптимизация: %1 до %2, най-много %3.");
     set_ui_text(txt_top, "Най-горната част(връх)");
     set_ui_text(txt_total_used_area, "Обща използвана площ");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Този текст е твърде дълъг, за да се редактира в клетката си (повече от %1 знака). Остава "
+                "какъвто е; текст, въведен върху клетката, го заменя.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Въведете = или | за посока на шарката или интервал за без посока.");
     set_ui_text(txt_trim, "Обрязване");
     set_ui_text(txt_undo_accept, "Отмени приемането");
     set_ui_text(txt_updates, "Обновить");

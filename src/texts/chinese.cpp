@@ -5,6 +5,7 @@
 void fill_ui_texts_chinese()
 {
     set_ui_text(txt_2_panels, "2个面板");
+    set_ui_text(txt_a_cell_editor_holds_at_most, "单元格编辑器最多容纳 %1 个字符：该文本未被接受。");
     set_ui_text(txt_a_section_of_it_does_not_read, "其中一个部分无法读取");
     set_ui_text(txt_a_trim_is_negative, "某个修边为负数或不是数字");
     set_ui_text(txt_about, "关于");
@@ -209,6 +210,10 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_too_many_pieces_and_sheets, "一次优化的零件和板材太多：%1 直到 %2，最多 %3。");
     set_ui_text(txt_top, "最佳");
     set_ui_text(txt_total_used_area, "总使用面积");
+    set_ui_text(
+        txt_too_long_to_edit_in_its_cell,
+        "此文本太长，无法在其单元格中编辑（超过 %1 个字符）。它保持不变；在该单元格上输入的文本将替换它。");
+    set_ui_text(txt_type_a_texture_direction, "输入 = 或 | 表示纹理方向，输入空格表示无。");
     set_ui_text(txt_trim, "修边");
     set_ui_text(txt_undo_accept, "撤消接受");
     set_ui_text(txt_updates, "更新");

@@ -3,6 +3,8 @@
 void fill_ui_texts_croatian()
 {
     set_ui_text(txt_2_panels, "2 ploče");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Uređivač ćelije prima najviše %1 znakova: tekst nije prihvaćen.");
     set_ui_text(txt_a_section_of_it_does_not_read, "jedan njezin odjeljak nije moguće pročitati");
     set_ui_text(txt_a_trim_is_negative, "obrez ruba je negativan ili nije broj");
     set_ui_text(txt_about, "Oko");
@@ -226,6 +228,10 @@ void fill_ui_texts_croatian()
                 "Previše komada i ploča za jednu optimizaciju: %1 do %2, najviše %3.");
     set_ui_text(txt_top, "Vrh");
     set_ui_text(txt_total_used_area, "Ukupna površina koristi");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Ovaj je tekst predug za uređivanje u svojoj ćeliji (više od %1 znakova). Ostaje kakav "
+                "jest; tekst upisan preko ćelije zamjenjuje ga.");
+    set_ui_text(txt_type_a_texture_direction, "Upišite = ili | za smjer teksture ili razmak za nijedan.");
     set_ui_text(txt_trim, "Podrezati");
     set_ui_text(txt_undo_accept, "Poništi Prihvati");
     set_ui_text(txt_updates, "Nadopune");

@@ -6,6 +6,7 @@
 void fill_ui_texts_czech()
 {
     set_ui_text(txt_2_panels, "2 panely");
+    set_ui_text(txt_a_cell_editor_holds_at_most, "Editor buňky pojme nejvýše %1 znaků: text nebyl přijat.");
     set_ui_text(txt_a_section_of_it_does_not_read, "jeho část nelze přečíst");
     set_ui_text(txt_a_trim_is_negative, "zarovnání okraje je záporné nebo to není číslo");
     set_ui_text(txt_about, "O");
@@ -229,6 +230,10 @@ void fill_ui_texts_czech()
                 "Příliš mnoho kusů a desek pro jednu optimalizaci: %1 až po %2, nejvýše %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Celková použitá plocha");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Tento text je příliš dlouhý na úpravu ve své buňce (více než %1 znaků). Zůstává, jak je; "
+                "text napsaný přes buňku jej nahradí.");
+    set_ui_text(txt_type_a_texture_direction, "Napište = nebo | pro směr textury, nebo mezeru pro žádný.");
     set_ui_text(txt_trim, "Zarovnání okrajů");
     set_ui_text(txt_undo_accept, "Vrátit Přijmout");
     set_ui_text(txt_updates, "Aktualizace");

@@ -5,6 +5,8 @@
 void fill_ui_texts_danish()
 {
     set_ui_text(txt_2_panels, "2 paneler");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "En celles editor rummer højst %1 tegn: teksten blev ikke modtaget.");
     set_ui_text(txt_a_section_of_it_does_not_read, "et afsnit i den kan ikke læses");
     set_ui_text(txt_a_trim_is_negative, "en kantafskæring er negativ eller ikke et tal");
     set_ui_text(txt_about, "Om");
@@ -232,6 +234,11 @@ void fill_ui_texts_danish()
                 "For mange stykker og ark til én optimering: %1 op til %2, højst %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Samlet brugt areal");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Denne tekst er for lang til at redigere i sin celle (mere end %1 tegn). Den bevares som "
+                "den er; en tekst skrevet over cellen erstatter den.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Skriv = eller | for en teksturretning, eller et mellemrum for ingen.");
     set_ui_text(txt_trim, "Trimme");
     set_ui_text(txt_undo_accept, "Fortryd accept");
     set_ui_text(txt_updates, "Opdateringer");

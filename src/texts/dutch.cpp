@@ -6,6 +6,8 @@
 void fill_ui_texts_dutch()
 {
     set_ui_text(txt_2_panels, "2 panelen");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "De editor van een cel bevat hoogstens %1 tekens: de tekst is niet opgenomen.");
     set_ui_text(txt_a_section_of_it_does_not_read, "een onderdeel ervan is niet leesbaar");
     set_ui_text(txt_a_trim_is_negative, "een trim is negatief of geen getal");
     set_ui_text(txt_about, "Over");
@@ -239,6 +241,10 @@ void fill_ui_texts_dutch()
                 "Te veel stukken en platen voor één optimalisatie: %1 tot %2, hoogstens %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Totaal gebruikte ruimte");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Deze tekst is te lang om in zijn cel te bewerken (meer dan %1 tekens). Hij blijft zoals "
+                "hij is; een tekst die over de cel wordt getypt, vervangt hem.");
+    set_ui_text(txt_type_a_texture_direction, "Typ = of | voor een nerfrichting, of een spatie voor geen.");
     set_ui_text(txt_trim, "Trimmen");
     set_ui_text(txt_undo_accept, "Ongedaan maken Accepteer");
     set_ui_text(txt_updates, "Bijwerken");

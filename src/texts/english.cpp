@@ -3,6 +3,8 @@
 void fill_ui_texts_english()
 {
     set_ui_text(txt_2_panels, "2 panels");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "A cell's editor holds at most %1 characters: the text was not taken.");
     set_ui_text(txt_a_section_of_it_does_not_read, "a section of it does not read");
     set_ui_text(txt_a_trim_is_negative, "a trim is negative or not a number");
     set_ui_text(txt_about, "About");
@@ -229,6 +231,10 @@ void fill_ui_texts_english()
                 "Too many pieces and sheets for one optimization: %1 up to %2, at most %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Total used area");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "This text is too long to edit in its cell (more than %1 characters). It is kept as it is; "
+                "a text typed over the cell replaces it.");
+    set_ui_text(txt_type_a_texture_direction, "Type = or | for a texture direction, or a space for none.");
     set_ui_text(txt_trim, "Trim");
     set_ui_text(txt_undo_accept, "Undo Accept");
     set_ui_text(txt_updates, "Updates");

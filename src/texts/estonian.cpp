@@ -5,6 +5,8 @@
 void fill_ui_texts_estonian()
 {
     set_ui_text(txt_2_panels, "2 paneeli");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Lahtri redaktor mahutab kõige rohkem %1 märki: teksti ei võetud vastu.");
     set_ui_text(txt_a_section_of_it_does_not_read, "selle üht osa ei saa lugeda");
     set_ui_text(txt_a_trim_is_negative, "servalõige on negatiivne või pole arv");
     set_ui_text(txt_about, "Umbes");
@@ -228,6 +230,11 @@ void fill_ui_texts_estonian()
                 "Ühe optimeerimise jaoks liiga palju tükke ja lehti: %1 kuni %2, kõige rohkem %3.");
     set_ui_text(txt_top, "Ülemine");
     set_ui_text(txt_total_used_area, "Kokku kasutatud ala");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "See tekst on oma lahtris muutmiseks liiga pikk (üle %1 märgi). See jääb nii, nagu on; "
+                "lahtrisse trükitud tekst asendab selle.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Sisestage tekstuuri suuna jaoks = või |, või tühik, kui suunda pole.");
     set_ui_text(txt_trim, "Kärpima");
     set_ui_text(txt_undo_accept, "Võta Nõustu");
     set_ui_text(txt_updates, "Uuendused");

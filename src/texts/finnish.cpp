@@ -5,6 +5,8 @@
 void fill_ui_texts_finnish()
 {
     set_ui_text(txt_2_panels, "2 paneelit");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Solun muokkain mahduttaa enintään %1 merkkiä: tekstiä ei otettu vastaan.");
     set_ui_text(txt_a_section_of_it_does_not_read, "sen osaa ei voi lukea");
     set_ui_text(txt_a_trim_is_negative, "reunan trimmaus on negatiivinen tai ei ole luku");
     set_ui_text(txt_about, "Noin");
@@ -232,6 +234,11 @@ void fill_ui_texts_finnish()
                 "Liian monta kappaletta ja arkkia yhteen optimointiin: %1 kohtaan %2 asti, enintään %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Yhteensä käytetty ala");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Tämä teksti on liian pitkä muokattavaksi solussaan (yli %1 merkkiä). Se säilyy ennallaan; "
+                "solun päälle kirjoitettu teksti korvaa sen.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Kirjoita = tai | syysuunnaksi tai välilyönti, jos suuntaa ei ole.");
     set_ui_text(txt_trim, "Trimmata");
     set_ui_text(txt_undo_accept, "Kumoa Hyväksy");
     set_ui_text(txt_updates, "Päivitykset");

@@ -3,6 +3,8 @@
 void fill_ui_texts_french()
 {
     set_ui_text(txt_2_panels, "2 panneaux");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "L'éditeur d'une cellule contient au plus %1 caractères : le texte n'a pas été pris.");
     set_ui_text(txt_a_section_of_it_does_not_read, "une de ses sections est illisible");
     set_ui_text(txt_a_trim_is_negative, "une coupe de bord est négative ou n'est pas un nombre");
     set_ui_text(txt_about, "A propos de...");
@@ -244,6 +246,10 @@ void fill_ui_texts_french()
                 "Trop de pièces et de feuilles pour une optimisation : %1 jusqu'à %2, au plus %3.");
     set_ui_text(txt_top, "Haut");
     set_ui_text(txt_total_used_area, "Superficie totale utilisée");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Ce texte est trop long pour être modifié dans sa cellule (plus de %1 caractères). Il est "
+                "conservé tel quel ; un texte saisi sur la cellule le remplace.");
+    set_ui_text(txt_type_a_texture_direction, "Tapez = ou | pour un sens du fil, ou une espace pour aucun.");
     set_ui_text(txt_trim, "Tailler");
     set_ui_text(txt_undo_accept, "Annuler Accepter");
     set_ui_text(txt_updates, "Mises à jour");

@@ -3,6 +3,8 @@
 void fill_ui_texts_german()
 {
     set_ui_text(txt_2_panels, "2 Platten");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Der Editor einer Zelle fasst höchstens %1 Zeichen: Der Text wurde nicht übernommen.");
     set_ui_text(txt_a_section_of_it_does_not_read, "ein Abschnitt darin ist nicht lesbar");
     set_ui_text(txt_a_trim_is_negative, "ein Randabschnitt ist negativ oder keine Zahl");
     set_ui_text(txt_about, "Über");
@@ -237,6 +239,11 @@ void fill_ui_texts_german()
                 "Zu viele Teile und Platten für eine Optimierung: %1 bis %2, höchstens %3.");
     set_ui_text(txt_top, "Oben");
     set_ui_text(txt_total_used_area, "Insgesamt genutzte Fläche");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Dieser Text ist zu lang, um in seiner Zelle bearbeitet zu werden (mehr als %1 Zeichen). Er "
+                "bleibt, wie er ist; ein über die Zelle getippter Text ersetzt ihn.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Tippen Sie = oder | für eine Maserungsrichtung oder ein Leerzeichen für keine.");
     set_ui_text(txt_trim, "Trimmen");
     set_ui_text(txt_undo_accept, "Rückgängig Akzeptieren");
     set_ui_text(txt_updates, "Aktualisierung");

@@ -6,6 +6,8 @@
 void fill_ui_texts_greek()
 {
     set_ui_text(txt_2_panels, "2 φύλλα");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Ο επεξεργαστής ενός κελιού χωράει το πολύ %1 χαρακτήρες: το κείμενο δεν έγινε δεκτό.");
     set_ui_text(txt_a_section_of_it_does_not_read, "μια ενότητά του δεν διαβάζεται");
     set_ui_text(txt_a_trim_is_negative, "ένα περιθώριο αποκοπής είναι αρνητικό ή δεν είναι αριθμός");
     set_ui_text(txt_about, "Περί");
@@ -245,6 +247,11 @@ void fill_ui_texts_greek()
                 "Πάρα πολλά κομμάτια και φύλλα για μία βελτιστοποίηση: %1 έως %2, το πολύ %3.");
     set_ui_text(txt_top, "Κορυφή");
     set_ui_text(txt_total_used_area, "Συνολική έκταση που χρησιμοποιείται");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Αυτό το κείμενο είναι πολύ μεγάλο για επεξεργασία στο κελί του (περισσότεροι από %1 "
+                "χαρακτήρες). Παραμένει ως έχει· ένα κείμενο που πληκτρολογείται πάνω στο κελί το "
+                "αντικαθιστά.");
+    set_ui_text(txt_type_a_texture_direction, "Πληκτρολογήστε = ή | για κατεύθυνση νερών, ή κενό για καμία.");
     set_ui_text(txt_trim, "Αποκοπή");
     set_ui_text(txt_undo_accept, "Αποδοχή αναίρεσης");
     set_ui_text(txt_updates, "εκσυγχρονίζω");

@@ -6,6 +6,7 @@
 void fill_ui_texts_hindi()
 {
     set_ui_text(txt_2_panels, "2 पैनल");
+    set_ui_text(txt_a_cell_editor_holds_at_most, "सेल का संपादक अधिकतम %1 अक्षर रख सकता है: पाठ नहीं लिया गया।");
     set_ui_text(txt_a_section_of_it_does_not_read, "इसका एक खंड पढ़ा नहीं जा सकता");
     set_ui_text(txt_a_trim_is_negative, "कोई ट्रिम ऋणात्मक है या संख्या नहीं है");
     set_ui_text(txt_about, "के बारे में");
@@ -221,6 +222,11 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_too_many_pieces_and_sheets, "एक अनुकूलन के लिए बहुत अधिक टुकड़े और चादरें: %2 तक %1, अधिकतम %3।");
     set_ui_text(txt_top, "ऊपर");
     set_ui_text(txt_total_used_area, "कुल इस्तेमाल किया क्षेत्र");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "यह पाठ अपने सेल में संपादित करने के लिए बहुत लंबा है (%1 से अधिक अक्षर)। यह जैसा है वैसा "
+                "ही रहता है; सेल पर टाइप किया गया पाठ इसकी जगह ले लेता है।");
+    set_ui_text(txt_type_a_texture_direction,
+                "बनावट की दिशा के लिए = या | टाइप करें, या कोई नहीं के लिए रिक्त स्थान।");
     set_ui_text(txt_trim, "ट्रिम");
     set_ui_text(txt_undo_accept, "पूर्ववत स्वीकार करें");
     set_ui_text(txt_updates, "अपडेट");

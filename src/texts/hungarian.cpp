@@ -6,6 +6,8 @@
 void fill_ui_texts_hungarian()
 {
     set_ui_text(txt_2_panels, "2 lemez");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Egy cella szerkesztője legfeljebb %1 karaktert fogad: a szöveg nem került be.");
     set_ui_text(txt_a_section_of_it_does_not_read, "egyik szakasza nem olvasható");
     set_ui_text(txt_a_trim_is_negative, "egy szélezés negatív vagy nem szám");
     set_ui_text(txt_about, "Névjegy");
@@ -230,6 +232,11 @@ void fill_ui_texts_hungarian()
                 "Túl sok darab és tábla egy optimalizáláshoz: %1 a(z) %2 helyig, legfeljebb %3.");
     set_ui_text(txt_top, "Felső");
     set_ui_text(txt_total_used_area, "Összes felhasznált terület");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Ez a szöveg túl hosszú ahhoz, hogy a cellájában szerkeszthető legyen (több mint %1 "
+                "karakter). Változatlan marad; a cellára gépelt szöveg lecseréli.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Írjon = vagy | jelet a textúra irányához, vagy szóközt, ha nincs.");
     set_ui_text(txt_trim, "Vágja");
     set_ui_text(txt_undo_accept, "Visszavonás elfogadása");
     set_ui_text(txt_updates, "Frissítés");

@@ -3,6 +3,8 @@
 void fill_ui_texts_indonesian()
 {
     set_ui_text(txt_2_panels, "2 panel");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Editor sel menampung paling banyak %1 karakter: teks tidak diterima.");
     set_ui_text(txt_a_section_of_it_does_not_read, "salah satu bagiannya tidak dapat dibaca");
     set_ui_text(txt_a_trim_is_negative, "pangkasan tepi negatif atau bukan angka");
     set_ui_text(txt_about, "Tentang");
@@ -232,6 +234,11 @@ void fill_ui_texts_indonesian()
                 "Terlalu banyak potongan dan lembar untuk satu optimasi: %1 hingga %2, paling banyak %3.");
     set_ui_text(txt_top, "Puncak");
     set_ui_text(txt_total_used_area, "Total area yang digunakan");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Teks ini terlalu panjang untuk diedit di selnya (lebih dari %1 karakter). Teks tetap "
+                "seperti adanya; teks yang diketik di atas sel akan menggantikannya.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Ketik = atau | untuk arah tekstur, atau spasi untuk tanpa arah.");
     set_ui_text(txt_trim, "Memangkas");
     set_ui_text(txt_undo_accept, "Batalkan Terima");
     set_ui_text(txt_updates, "Pembaruan");

@@ -3,6 +3,8 @@
 void fill_ui_texts_italian()
 {
     set_ui_text(txt_2_panels, "2 pannelli");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "L'editor di una cella contiene al massimo %1 caratteri: il testo non è stato accettato.");
     set_ui_text(txt_a_section_of_it_does_not_read, "una sua sezione non è leggibile");
     set_ui_text(txt_a_trim_is_negative, "una rifilatura è negativa o non è un numero");
     set_ui_text(txt_about, "Informazioni su");
@@ -239,6 +241,11 @@ void fill_ui_texts_italian()
                 "Troppi pezzi e fogli per un'ottimizzazione: %1 fino a %2, al massimo %3.");
     set_ui_text(txt_top, "Sopra");
     set_ui_text(txt_total_used_area, "Superficie totale utilizzato");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Questo testo è troppo lungo per essere modificato nella sua cella (più di %1 caratteri). "
+                "Resta com'è; un testo digitato sulla cella lo sostituisce.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Digitare = o | per una direzione della venatura, oppure uno spazio per nessuna.");
     set_ui_text(txt_trim, "Rifilare");
     set_ui_text(txt_undo_accept, "Annulla Accetta");
     set_ui_text(txt_updates, "Aggiornamenti");

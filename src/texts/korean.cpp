@@ -3,6 +3,8 @@
 void fill_ui_texts_korean()
 {
     set_ui_text(txt_2_panels, "2 개 패널");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "셀 편집기에는 최대 %1자까지 들어갑니다. 텍스트가 입력되지 않았습니다.");
     set_ui_text(txt_a_section_of_it_does_not_read, "그 안의 한 섹션을 읽을 수 없습니다");
     set_ui_text(txt_a_trim_is_negative, "다듬기 값이 음수이거나 숫자가 아닙니다");
     set_ui_text(txt_about, "정보");
@@ -226,6 +228,10 @@ void fill_ui_texts_korean()
                 "한 번의 최적화에 조각과 시트가 너무 많습니다: %2까지 %1, 최대 %3.");
     set_ui_text(txt_top, "상단");
     set_ui_text(txt_total_used_area, "사용된 영역");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "이 텍스트는 셀에서 편집하기에 너무 깁니다(%1자 초과). 그대로 유지되며, 셀 위에 입력한 "
+                "텍스트가 이를 대체합니다.");
+    set_ui_text(txt_type_a_texture_direction, "결 방향은 = 또는 |를, 방향 없음은 공백을 입력하십시오.");
     set_ui_text(txt_trim, "다듬기");
     set_ui_text(txt_undo_accept, "수락 취소");
     set_ui_text(txt_updates, "업데이트");

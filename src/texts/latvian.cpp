@@ -6,6 +6,8 @@
 void fill_ui_texts_latvian()
 {
     set_ui_text(txt_2_panels, "2 paneļi");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Šūnas redaktorā ietilpst ne vairāk kā %1 rakstzīmes: teksts netika pieņemts.");
     set_ui_text(txt_a_section_of_it_does_not_read, "kādu tā sadaļu nevar nolasīt");
     set_ui_text(txt_a_trim_is_negative, "malas apgriezums ir negatīvs vai nav skaitlis");
     set_ui_text(txt_about, "Par");
@@ -231,6 +233,11 @@ void fill_ui_texts_latvian()
                 "Pārāk daudz gabalu un loksņu vienai optimizācijai: %1 līdz %2, ne vairāk kā %3.");
     set_ui_text(txt_top, "Augša");
     set_ui_text(txt_total_used_area, "Kopējā izmantotā platība");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Šis teksts ir pārāk garš, lai to rediģētu tā šūnā (vairāk nekā %1 rakstzīmes). Tas paliek, "
+                "kāds ir; pār šūnu ierakstīts teksts to aizstāj.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Ierakstiet = vai | tekstūras virzienam vai atstarpi, ja virziena nav.");
     set_ui_text(txt_trim, "Apgriezt");
     set_ui_text(txt_undo_accept, "Atsaukt Apstiprinājumu");
     set_ui_text(txt_updates, "Atjauninājumi");

@@ -3,6 +3,8 @@
 void fill_ui_texts_lithuanian()
 {
     set_ui_text(txt_2_panels, "2 skydai");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Langelio rengyklėje telpa ne daugiau kaip %1 simbolių: tekstas nepriimtas.");
     set_ui_text(txt_a_section_of_it_does_not_read, "vienos jo dalies nepavyksta perskaityti");
     set_ui_text(txt_a_trim_is_negative, "krašto apipjovimas neigiamas arba ne skaičius");
     set_ui_text(txt_about, "Apie");
@@ -231,6 +233,11 @@ void fill_ui_texts_lithuanian()
                 "Per daug gabalų ir lakštų vienam optimizavimui: %1 iki %2, daugiausia %3.");
     set_ui_text(txt_top, "Viršus");
     set_ui_text(txt_total_used_area, "Bendras panaudotas plotas");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Šis tekstas per ilgas, kad būtų redaguojamas savo langelyje (daugiau nei %1 simbolių). Jis "
+                "paliekamas toks, koks yra; ant langelio įvestas tekstas jį pakeičia.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Įveskite = arba | tekstūros krypčiai, arba tarpą, jei krypties nėra.");
     set_ui_text(txt_trim, "Apipjaustyti");
     set_ui_text(txt_undo_accept, "Anuliuoti sutikimą");
     set_ui_text(txt_updates, "Atnaujinimai");

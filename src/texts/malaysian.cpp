@@ -3,6 +3,8 @@
 void fill_ui_texts_malaysian()
 {
     set_ui_text(txt_2_panels, "2 panel");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Penyunting sel memuatkan paling banyak %1 aksara: teks tidak diterima.");
     set_ui_text(txt_a_section_of_it_does_not_read, "satu bahagiannya tidak dapat dibaca");
     set_ui_text(txt_a_trim_is_negative, "potongan tepi adalah negatif atau bukan nombor");
     set_ui_text(txt_about, "Mengenai");
@@ -235,6 +237,11 @@ void fill_ui_texts_malaysian()
         "Terlalu banyak kepingan dan lembaran untuk satu pengoptimuman: %1 hingga %2, paling banyak %3.");
     set_ui_text(txt_top, "Teratas");
     set_ui_text(txt_total_used_area, "Jumlah kawasan yang digunakan");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Teks ini terlalu panjang untuk disunting dalam selnya (lebih daripada %1 aksara). Ia kekal "
+                "seperti sedia ada; teks yang ditaip di atas sel akan menggantikannya.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Taip = atau | untuk arah tekstur, atau ruang kosong untuk tiada.");
     set_ui_text(txt_trim, "Memotong");
     set_ui_text(txt_undo_accept, "Undo Terima");
     set_ui_text(txt_updates, "Kemas kini");

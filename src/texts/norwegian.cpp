@@ -6,6 +6,8 @@
 void fill_ui_texts_norwegian()
 {
     set_ui_text(txt_2_panels, "2 paneler");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "En celles redigeringsfelt rommer høyst %1 tegn: teksten ble ikke tatt imot.");
     set_ui_text(txt_a_section_of_it_does_not_read, "en del av den kan ikke leses");
     set_ui_text(txt_a_trim_is_negative, "en kantkapp er negativ eller ikke et tall");
     set_ui_text(txt_about, "Om");
@@ -231,6 +233,11 @@ void fill_ui_texts_norwegian()
                 "For mange brikker og plater for én optimalisering: %1 opp til %2, høyst %3.");
     set_ui_text(txt_top, "Topp");
     set_ui_text(txt_total_used_area, "Totalt brukte område");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Denne teksten er for lang til å redigeres i cellen sin (mer enn %1 tegn). Den beholdes som "
+                "den er; en tekst skrevet over cellen erstatter den.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Skriv = eller | for en teksturretning, eller et mellomrom for ingen.");
     set_ui_text(txt_trim, "Trim");
     set_ui_text(txt_undo_accept, "Angre Godta");
     set_ui_text(txt_updates, "Oppdateringer");

@@ -3,6 +3,8 @@
 void fill_ui_texts_polish()
 {
     set_ui_text(txt_2_panels, "2 panele");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Edytor komórki mieści najwyżej %1 znaków: tekst nie został przyjęty.");
     set_ui_text(txt_a_section_of_it_does_not_read, "jednej z jego sekcji nie można odczytać");
     set_ui_text(txt_a_trim_is_negative, "przycięcie brzegu jest ujemne lub nie jest liczbą");
     set_ui_text(txt_about, "O programie");
@@ -229,6 +231,11 @@ void fill_ui_texts_polish()
                 "Za dużo elementów i arkuszy na jedną optymalizację: %1 do %2, najwyżej %3.");
     set_ui_text(txt_top, "Góra");
     set_ui_text(txt_total_used_area, "Całkowita użyta powierzchnia.");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Ten tekst jest zbyt długi, by edytować go w jego komórce (ponad %1 znaków). Pozostaje bez "
+                "zmian; tekst wpisany na komórce go zastępuje.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Wpisz = lub | dla kierunku słojów albo spację, jeśli go nie ma.");
     set_ui_text(txt_trim, "Przytnij.");
     set_ui_text(txt_undo_accept, "Cofnij Akceptuj");
     set_ui_text(txt_updates, "Aktualizacje");

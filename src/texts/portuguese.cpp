@@ -3,6 +3,8 @@
 void fill_ui_texts_portuguese()
 {
     set_ui_text(txt_2_panels, "2 painéis");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "O editor de uma célula comporta no máximo %1 caracteres: o texto não foi aceito.");
     set_ui_text(txt_a_section_of_it_does_not_read, "uma das suas secções não pode ser lida");
     set_ui_text(txt_a_trim_is_negative, "um corte de margem é negativo ou não é um número");
     set_ui_text(txt_about, "Sobre");
@@ -237,6 +239,11 @@ void fill_ui_texts_portuguese()
                 "Demasiadas peças e folhas para uma otimização: %1 até %2, no máximo %3.");
     set_ui_text(txt_top, "Topo");
     set_ui_text(txt_total_used_area, "Área total utilizada");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Este texto é longo demais para ser editado em sua célula (mais de %1 caracteres). Ele é "
+                "mantido como está; um texto digitado sobre a célula o substitui.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Digite = ou | para uma direção da textura, ou um espaço para nenhuma.");
     set_ui_text(txt_trim, "Aparar");
     set_ui_text(txt_undo_accept, "Anular aceitação");
     set_ui_text(txt_updates, "Atualizações");

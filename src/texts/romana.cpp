@@ -6,6 +6,8 @@
 void fill_ui_texts_romana()
 {
     set_ui_text(txt_2_panels, "2 panouri");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Editorul unei celule cuprinde cel mult %1 de caractere: textul nu a fost preluat.");
     set_ui_text(txt_a_section_of_it_does_not_read, "o secțiune a sa nu poate fi citită");
     set_ui_text(txt_a_trim_is_negative, "o tăiere a marginii este negativă sau nu este un număr");
     set_ui_text(txt_about, "Despre");
@@ -237,6 +239,11 @@ void fill_ui_texts_romana()
                 "Prea multe piese și foi pentru o optimizare: %1 până la %2, cel mult %3.");
     set_ui_text(txt_top, "Sus");
     set_ui_text(txt_total_used_area, "Suprafața totală folosită");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Acest text este prea lung pentru a fi editat în celula sa (peste %1 de caractere). Rămâne "
+                "așa cum este; un text tastat peste celulă îl înlocuiește.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Tastați = sau | pentru direcția fibrei sau un spațiu pentru niciuna.");
     set_ui_text(txt_trim, "Tăiere margini");
     set_ui_text(txt_undo_accept, "Anulează acceptarea");
     set_ui_text(txt_updates, "Actualizări");

@@ -3,6 +3,8 @@
 void fill_ui_texts_russian()
 {
     set_ui_text(txt_2_panels, "2 панели");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Редактор ячейки вмещает не более %1 знаков: текст не принят.");
     set_ui_text(txt_a_section_of_it_does_not_read, "один из его разделов не читается");
     set_ui_text(txt_a_trim_is_negative, "обрезка края отрицательна или не является числом");
     set_ui_text(txt_about, "О программе");
@@ -229,6 +231,11 @@ void fill_ui_texts_russian()
                 "Слишком много деталей и листов для одной оптимизации: %1 до %2, не более %3.");
     set_ui_text(txt_top, "Сверху");
     set_ui_text(txt_total_used_area, "Общая использованная площадь");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Этот текст слишком длинный для правки в своей ячейке (более %1 знаков). Он остаётся как "
+                "есть; текст, набранный поверх ячейки, заменяет его.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Введите = или | для направления текстуры или пробел, если его нет.");
     set_ui_text(txt_trim, "Обрезка");
     set_ui_text(txt_undo_accept, "Отменить принятие");
     set_ui_text(txt_updates, "Обновления");

@@ -3,6 +3,7 @@
 void fill_ui_texts_slovak()
 {
     set_ui_text(txt_2_panels, "2 panely");
+    set_ui_text(txt_a_cell_editor_holds_at_most, "Editor bunky pojme najviac %1 znakov: text nebol prijatý.");
     set_ui_text(txt_a_section_of_it_does_not_read, "jeho časť nemožno prečítať");
     set_ui_text(txt_a_trim_is_negative, "orezanie okraja je záporné alebo nie je číslo");
     set_ui_text(txt_about, "O programe");
@@ -227,6 +228,11 @@ void fill_ui_texts_slovak()
                 "Príliš veľa kusov a dosiek na jednu optimalizáciu: %1 až po %2, najviac %3.");
     set_ui_text(txt_top, "Top");
     set_ui_text(txt_total_used_area, "Celková použitá plocha");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Tento text je príliš dlhý na úpravu vo svojej bunke (viac ako %1 znakov). Zostáva, ako je; "
+                "text napísaný cez bunku ho nahradí.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Napíšte = alebo | pre smer textúry, alebo medzeru pre žiadny.");
     set_ui_text(txt_trim, "Orezanie");
     set_ui_text(txt_undo_accept, "Vrátiť prijatie");
     set_ui_text(txt_updates, "Aktualizácie");

@@ -3,6 +3,8 @@
 void fill_ui_texts_slovenian()
 {
     set_ui_text(txt_2_panels, "2 plošči");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Urejevalnik celice sprejme največ %1 znakov: besedilo ni bilo sprejeto.");
     set_ui_text(txt_a_section_of_it_does_not_read, "enega od njenih delov ni mogoče prebrati");
     set_ui_text(txt_a_trim_is_negative, "obrez roba je negativen ali ni število");
     set_ui_text(txt_about, "O programu");
@@ -225,6 +227,10 @@ void fill_ui_texts_slovenian()
                 "Preveč kosov in plošč za eno optimizacijo: %1 do %2, največ %3.");
     set_ui_text(txt_top, "Na vrh");
     set_ui_text(txt_total_used_area, "Skupna uporabljena površina");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "To besedilo je predolgo za urejanje v svoji celici (več kot %1 znakov). Ostane, kakršno "
+                "je; besedilo, vtipkano čez celico, ga nadomesti.");
+    set_ui_text(txt_type_a_texture_direction, "Vnesite = ali | za smer teksture ali presledek za nobeno.");
     set_ui_text(txt_trim, "Trim");
     set_ui_text(txt_undo_accept, "Razveljavi sprejem");
     set_ui_text(txt_updates, "Posodobitve");

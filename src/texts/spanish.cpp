@@ -3,6 +3,8 @@
 void fill_ui_texts_spanish()
 {
     set_ui_text(txt_2_panels, "2 paneles");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "El editor de una celda admite como máximo %1 caracteres: el texto no se ha aceptado.");
     set_ui_text(txt_a_section_of_it_does_not_read, "una de sus secciones no se puede leer");
     set_ui_text(txt_a_trim_is_negative, "un refilado es negativo o no es un número");
     set_ui_text(txt_about, "Acerca de");
@@ -236,6 +238,11 @@ void fill_ui_texts_spanish()
                 "Demasiadas piezas y hojas para una optimización: %1 hasta %2, como máximo %3.");
     set_ui_text(txt_top, "Arriba");
     set_ui_text(txt_total_used_area, "Área total utilizada");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Este texto es demasiado largo para editarlo en su celda (más de %1 caracteres). Se "
+                "conserva tal cual; un texto escrito sobre la celda lo sustituye.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Escriba = o | para una dirección de la veta, o un espacio para ninguna.");
     set_ui_text(txt_trim, "Refilar");
     set_ui_text(txt_undo_accept, "Deshacer aceptar");
     set_ui_text(txt_updates, "Actualizaciones");

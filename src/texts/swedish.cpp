@@ -3,6 +3,8 @@
 void fill_ui_texts_swedish()
 {
     set_ui_text(txt_2_panels, "2 skivor");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "En cells redigerare rymmer högst %1 tecken: texten togs inte emot.");
     set_ui_text(txt_a_section_of_it_does_not_read, "ett avsnitt i den går inte att läsa");
     set_ui_text(txt_a_trim_is_negative, "en kantskärning är negativ eller inte ett tal");
     set_ui_text(txt_about, "Om");
@@ -231,6 +233,11 @@ void fill_ui_texts_swedish()
                 "För många bitar och skivor för en optimering: %1 upp till %2, högst %3.");
     set_ui_text(txt_top, "Topp");
     set_ui_text(txt_total_used_area, "Total använd yta");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Den här texten är för lång för att redigeras i sin cell (mer än %1 tecken). Den behålls "
+                "som den är; en text som skrivs över cellen ersätter den.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Skriv = eller | för en fiberriktning, eller ett mellanslag för ingen.");
     set_ui_text(txt_trim, "Trim");
     set_ui_text(txt_undo_accept, "Ångra godkännande");
     set_ui_text(txt_updates, "Uppdateringar");

@@ -6,6 +6,7 @@
 void fill_ui_texts_thai()
 {
     set_ui_text(txt_2_panels, "2 แผ่น");
+    set_ui_text(txt_a_cell_editor_holds_at_most, "ช่องแก้ไขของเซลล์รับได้ไม่เกิน %1 ตัวอักษรจึงไม่ได้รับข้อความนี้");
     set_ui_text(txt_a_section_of_it_does_not_read, "อ่านบางส่วนของไฟล์ไม่ได้");
     set_ui_text(txt_a_trim_is_negative, "ขอบตัดแต่งติดลบหรือไม่ใช่ตัวเลข");
     set_ui_text(txt_about, "เกี่ยวกับ");
@@ -212,6 +213,10 @@ void fill_ui_texts_thai()
                 "ชิ้นและแผ่นมากเกินไปสำหรับการปรับให้เหมาะสมหนึ่งครั้ง: %1 ถึง %2 สูงสุด %3");
     set_ui_text(txt_top, "ด้านบน");
     set_ui_text(txt_total_used_area, "พื้นที่ใช้งานทั้งหมด");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "ข้อความนี้ยาวเกินกว่าจะแก้ไขในเซลล์ซึ่งรับได้ไม่เกิน %1 ตัวอักษร ข้อความยังคงเดิม "
+                "ข้อความที่พิมพ์ทับเซลล์จะแทนที่ข้อความนี้");
+    set_ui_text(txt_type_a_texture_direction, "พิมพ์ = หรือ | สำหรับทิศทางของลาย หรือเว้นวรรคหากไม่มี");
     set_ui_text(txt_trim, "ตัดแต่งขอบ");
     set_ui_text(txt_undo_accept, "ยกเลิกการยอมรับ");
     set_ui_text(txt_updates, "การอัปเดต");

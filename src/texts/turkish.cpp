@@ -3,6 +3,8 @@
 void fill_ui_texts_turkish()
 {
     set_ui_text(txt_2_panels, "2 panel");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Bir hücrenin düzenleyicisi en fazla %1 karakter alır: metin alınmadı.");
     set_ui_text(txt_a_section_of_it_does_not_read, "bir bölümü okunamıyor");
     set_ui_text(txt_a_trim_is_negative, "bir kenar kesimi negatif ya da sayı değil");
     set_ui_text(txt_about, "Hakkında");
@@ -227,6 +229,10 @@ void fill_ui_texts_turkish()
                 "Bir optimizasyon için çok fazla parça ve levha: %2 noktasına kadar %1, en çok %3.");
     set_ui_text(txt_top, "Üst");
     set_ui_text(txt_total_used_area, "Toplam kullanılan alan");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Bu metin kendi hücresinde düzenlenemeyecek kadar uzun (%1 karakterden fazla). Olduğu gibi "
+                "korunur; hücrenin üzerine yazılan bir metin onun yerini alır.");
+    set_ui_text(txt_type_a_texture_direction, "Doku yönü için = veya |, yön yoksa boşluk yazın.");
     set_ui_text(txt_trim, "Kenar kesimi");
     set_ui_text(txt_undo_accept, "Kabulü geri al");
     set_ui_text(txt_updates, "Güncellemeler");

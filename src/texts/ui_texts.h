@@ -12,6 +12,7 @@
 // X(name, bytes): every buffer with its size, the ending zero included.
 #define QUIL_UI_TEXT_SLOTS(X)                                                                                \
     X(txt_2_panels, 352)                                                                                     \
+    X(txt_a_cell_editor_holds_at_most, 352)                                                                  \
     X(txt_a_section_of_it_does_not_read, 352)                                                                \
     X(txt_a_trim_is_negative, 352)                                                                           \
     X(txt_about, 352)                                                                                        \
@@ -203,6 +204,8 @@
     X(txt_too_many_pieces_and_sheets, 352)                                                                   \
     X(txt_top, 352)                                                                                          \
     X(txt_total_used_area, 352)                                                                              \
+    X(txt_too_long_to_edit_in_its_cell, 704)                                                                 \
+    X(txt_type_a_texture_direction, 352)                                                                     \
     X(txt_trim, 352)                                                                                         \
     X(txt_undo_accept, 352)                                                                                  \
     X(txt_updates, 128)                                                                                      \

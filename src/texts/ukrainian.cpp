@@ -3,6 +3,8 @@
 void fill_ui_texts_ukrainian()
 {
     set_ui_text(txt_2_panels, "2 панелі");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Редактор клітинки вміщує не більше %1 знаків: текст не прийнято.");
     set_ui_text(txt_a_section_of_it_does_not_read, "один із його розділів не читається");
     set_ui_text(txt_a_trim_is_negative, "обрізка краю від'ємна або не є числом");
     set_ui_text(txt_about, "Про програму");
@@ -227,6 +229,11 @@ void fill_ui_texts_ukrainian()
                 "Забагато деталей і листів для однієї оптимізації: %1 до %2, не більше %3.");
     set_ui_text(txt_top, "Зверху");
     set_ui_text(txt_total_used_area, "Загальна використана площа");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Цей текст задовгий для редагування у своїй клітинці (понад %1 знаків). Він лишається як є; "
+                "текст, набраний поверх клітинки, замінює його.");
+    set_ui_text(txt_type_a_texture_direction,
+                "Введіть = або | для напрямку текстури або пробіл, якщо його немає.");
     set_ui_text(txt_trim, "Обрізка");
     set_ui_text(txt_undo_accept, "Скасувати прийняття");
     set_ui_text(txt_updates, "Оновлення");

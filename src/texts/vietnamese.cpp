@@ -3,6 +3,8 @@
 void fill_ui_texts_vietnamese()
 {
     set_ui_text(txt_2_panels, "2 tấm");
+    set_ui_text(txt_a_cell_editor_holds_at_most,
+                "Trình sửa của một ô chứa tối đa %1 kí tự: văn bản không được nhận.");
     set_ui_text(txt_a_section_of_it_does_not_read, "không thể đọc một phần của tệp");
     set_ui_text(txt_a_trim_is_negative, "một phần cắt tỉa biên bị âm hoặc không phải là số");
     set_ui_text(txt_about, "Giới thiệu");
@@ -227,6 +229,10 @@ void fill_ui_texts_vietnamese()
                 "Quá nhiều mảnh cắt và tấm cho một lần tối ưu hóa: %1 đến %2, tối đa %3.");
     set_ui_text(txt_top, "Trên");
     set_ui_text(txt_total_used_area, "Tổng diện tích đã dùng");
+    set_ui_text(txt_too_long_to_edit_in_its_cell,
+                "Văn bản này quá dài để sửa trong ô của nó (hơn %1 kí tự). Văn bản được giữ nguyên; một văn "
+                "bản nhập đè lên ô sẽ thay thế nó.");
+    set_ui_text(txt_type_a_texture_direction, "Nhập = hoặc | cho hướng vân, hoặc một dấu cách nếu không có.");
     set_ui_text(txt_trim, "Cắt tỉa biên");
     set_ui_text(txt_undo_accept, "Hủy chấp nhận");
     set_ui_text(txt_updates, "Cập nhật");

@@ -1,7 +1,11 @@
 #pragma once
 // Rows of grid texts written into and read from the real grids of GUI tests.
 
+#include "app/gui_program.h"
+
+#include <gtest/gtest.h>
 #include <wx/grid.h>
+#include <wx/uiaction.h>
 
 #include <string>
 #include <vector>
@@ -35,4 +39,20 @@ inline wxPoint cell_centre_on_screen(wxGrid* grid, int row, int column)
     const wxRect cell = grid->CellToRect(row, column);
     return grid->GetGridWindow()->ClientToScreen(
         grid->CalcScrolledPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
+}
+
+// A user's click on the cell, which makes it the cursor: a click on the
+// cursor cell would open its editor, so the cursor is moved off it first.
+inline void click_cell(wxGrid* grid, int row, int column)
+{
+    if (grid->GetGridCursorRow() == row && grid->GetGridCursorCol() == column)
+        grid->SetGridCursor(row + 1 < grid->GetNumberRows() ? row + 1 : row - 1, column);
+    grid->MakeCellVisible(row, column);
+    settle_windows();
+    wxUIActionSimulator user;
+    user.MouseMove(cell_centre_on_screen(grid, row, column));
+    user.MouseClick();
+    settle_windows();
+    ASSERT_EQ(grid->GetGridCursorRow(), row);
+    ASSERT_EQ(grid->GetGridCursorCol(), column);
 }

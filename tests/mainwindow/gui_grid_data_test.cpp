@@ -276,14 +276,8 @@ TEST_F(gui_grid_data_test, an_edit_still_open_is_ended_as_by_return_before_a_com
 // on the cell, the text, then Return.
 void type_into_cell(wxGrid* grid, int row, int column, const std::string& text)
 {
-    grid->MakeCellVisible(row, column);
-    settle_windows();
+    click_cell(grid, row, column);
     wxUIActionSimulator user;
-    user.MouseMove(cell_centre_on_screen(grid, row, column));
-    user.MouseClick();
-    settle_windows();
-    ASSERT_EQ(grid->GetGridCursorRow(), row);
-    ASSERT_EQ(grid->GetGridCursorCol(), column);
     user.Text(text.c_str());
     settle_windows();
     user.Char(WXK_RETURN);

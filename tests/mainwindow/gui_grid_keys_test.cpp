@@ -476,11 +476,12 @@ TEST_F(gui_grid_keys_test, the_grid_menu_acts_on_the_cell_right_clicked_and_copi
 
 // A block pasted into an open cell editor goes in on one line, as the cell
 // holds it, at once; a number cell then refuses it with a message that quotes
-// its start on one short line, in a box that fits the screen.
+// its start on one short line, in a box that fits the screen. The block is as
+// long as a cell's editor takes (a longer one is refused whole).
 TEST_F(gui_grid_keys_test, a_block_pasted_into_an_open_cell_editor_is_one_line_and_its_refusal_one_short_line)
 {
     std::string block;
-    for (int line = 1000; line < 3000; ++line)
+    for (int line = 1000; line < 1170; ++line)
         block += std::to_string(line) + "\t500\t1\t\tROW" + std::to_string(line) + "\r\n";
     const std::string start = "1000 500 1 ROW1000 1001 500 1 ROW1001 ";
     const struct
@@ -510,7 +511,7 @@ TEST_F(gui_grid_keys_test, a_block_pasted_into_an_open_cell_editor_is_one_line_a
         editor->DecRef();
         EXPECT_EQ(edited.find_first_of("\t\r\n"), std::string::npos) << c.name;
         EXPECT_EQ(edited.rfind(start, 0), 0u) << c.name;
-        EXPECT_NE(edited.find(" ROW2999"), std::string::npos) << c.name << ": every line kept";
+        EXPECT_NE(edited.find(" ROW1169"), std::string::npos) << c.name << ": every line kept";
 
         prompted.messages.clear();
         press(WXK_RETURN);

@@ -332,22 +332,21 @@ TEST_F(gui_results_test, a_worker_fault_closes_the_progress_window_and_says_why)
         };
         // After the fault the run timer's tick, which would close the window,
         // is held back until the Cancel has been pressed.
-        t_when at_the_fault(
-            [&] { return fault.is_reached(); },
-            [&]
-            {
-                if (cancel_first)
-                    cancel();
-                else
-                    main_window->run_timer->Stop();
-                fault.open();
-            });
+        t_when at_the_fault([&] { return fault.is_reached(); },
+                            [&]
+                            {
+                                if (cancel_first)
+                                    cancel();
+                                else
+                                    main_window->run_timer->Stop();
+                                fault.open();
+                            });
         t_when after_the_fault([&] { return !cancel_first && faults == 1 && ui_state.run_done.load(); },
-                                     [&]
-                                     {
-                                         cancel();
-                                         main_window->run_timer->Start(50);
-                                     });
+                               [&]
+                               {
+                                   cancel();
+                                   main_window->run_timer->Start(50);
+                               });
         prompted.messages.clear();
         press_start();
         select_ui_language("English");
@@ -363,8 +362,9 @@ TEST_F(gui_results_test, a_worker_fault_closes_the_progress_window_and_says_why)
         EXPECT_TRUE(sheet_buttons().empty());
         EXPECT_FALSE(main_window->accept_button->IsEnabled());
         ASSERT_EQ(prompted.messages.size(), 1u);
-        EXPECT_EQ(prompted.messages[0].text, "Die Optimierung kann nicht fortgesetzt werden: es ist nicht genug "
-                                             "Speicher vorhanden. Es wurde nichts optimiert.");
+        EXPECT_EQ(prompted.messages[0].text,
+                  "Die Optimierung kann nicht fortgesetzt werden: es ist nicht genug "
+                  "Speicher vorhanden. Es wurde nichts optimiert.");
 
         // The program goes on: the next Start plans.
         analyzer->technical_parameters->rectangular.optimization_level = 1;

@@ -523,10 +523,13 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
             {
                 const bool thai_ascii = std::strchr(" 2!?:", static_cast<char>(c)) != nullptr;
                 const bool english_row = std::strcmp(s.name, "txt_descending") == 0;
-                const bool allowed = c < 0x80
-                                         ? (std::string(a.language) != "Thai" || thai_ascii || english_row)
-                                         : (a.letters.find(c) != std::u32string::npos ||
-                                            (c >= a.first && c <= a.last && a.last != 0));
+                // The keys to type, as the keyboard has them.
+                const bool keys =
+                    std::strcmp(s.name, "txt_type_a_texture_direction") == 0 && (c == '=' || c == '|');
+                const bool allowed =
+                    c < 0x80 ? (std::string(a.language) != "Thai" || thai_ascii || english_row || keys)
+                             : (a.letters.find(c) != std::u32string::npos ||
+                                (c >= a.first && c <= a.last && a.last != 0));
                 EXPECT_TRUE(allowed) << where << " U+" << std::hex << static_cast<unsigned long>(c);
             }
         }
@@ -546,7 +549,9 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
                                      std::strcmp(s.name, "txt_close_without_a_backup_of_the_stock") == 0 ||
                                      std::strcmp(s.name, "txt_the_command_could_not_be_finished") == 0 ||
                                      std::strcmp(s.name, "txt_the_program_is_already_running") == 0 ||
-                                     std::strcmp(s.name, "txt_the_lock_file_cannot_be_made") == 0;
+                                     std::strcmp(s.name, "txt_the_lock_file_cannot_be_made") == 0 ||
+                                     std::strcmp(s.name, "txt_too_long_to_edit_in_its_cell") == 0 ||
+                                     std::strcmp(s.name, "txt_type_a_texture_direction") == 0;
         if (!may_have_blanks)
         {
             EXPECT_EQ(without_places(s.buffer).find(' '), std::string::npos) << s.name;
