@@ -546,7 +546,8 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
                                      std::strcmp(s.name, "txt_close_without_a_backup_of_the_stock") == 0 ||
                                      std::strcmp(s.name, "txt_the_command_could_not_be_finished") == 0 ||
                                      std::strcmp(s.name, "txt_the_program_is_already_running") == 0 ||
-                                     std::strcmp(s.name, "txt_the_lock_file_cannot_be_made") == 0;
+                                     std::strcmp(s.name, "txt_the_lock_file_cannot_be_made") == 0 ||
+                                     std::strcmp(s.name, "txt_the_file_already_exists_replace") == 0;
         if (!may_have_blanks)
         {
             EXPECT_EQ(without_places(s.buffer).find(' '), std::string::npos) << s.name;
