@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -34,12 +36,12 @@ t_user_paths make_user_paths(const std::string& documents_folder)
     return paths;
 }
 
-std::vector<std::string> create_user_folders(const std::string& documents_folder)
+namespace
 {
-    const fs::path tarsel = fs::path(documents_folder) / "tarsel";
-    const fs::path quillon = tarsel / "quillon";
+std::vector<std::string> create_folders(std::initializer_list<fs::path> folders)
+{
     std::vector<std::string> failures;
-    for (const fs::path& folder : {tarsel, quillon, quillon / "settings", quillon / "backup"})
+    for (const fs::path& folder : folders)
     {
         std::error_code error;
         if (fs::is_directory(folder, error))
@@ -48,6 +50,26 @@ std::vector<std::string> create_user_folders(const std::string& documents_folder
             failures.push_back("Directory '" + folder.string() + "' couldn't be created");
     }
     return failures;
+}
+} // namespace
+
+std::vector<std::string> create_user_folders(const std::string& documents_folder)
+{
+    std::vector<std::string> failures = create_quillon_folder(documents_folder);
+    for (std::string& failure : create_quillon_subfolders(documents_folder))
+        failures.push_back(std::move(failure));
+    return failures;
+}
+
+std::vector<std::string> create_quillon_folder(const std::string& documents_folder)
+{
+    return create_folders({fs::path(documents_folder) / "tarsel", quillon_of(documents_folder)});
+}
+
+std::vector<std::string> create_quillon_subfolders(const std::string& documents_folder)
+{
+    const fs::path quillon = quillon_of(documents_folder);
+    return create_folders({quillon / "settings", quillon / "backup"});
 }
 
 std::string stock_backup_path(const t_user_paths& paths, const struct tm& time)

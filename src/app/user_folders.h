@@ -25,6 +25,11 @@ t_user_paths make_user_paths(const std::string& documents_folder);
 // Creates the missing folders, each level in turn; returns one message per
 // folder that could not be made.
 std::vector<std::string> create_user_folders(const std::string& documents_folder);
+// The same in two steps: "tarsel" / "quillon", which the lock on the user
+// folder needs, and then, once the folder is held, its "settings" and
+// "backup" folders.
+std::vector<std::string> create_quillon_folder(const std::string& documents_folder);
+std::vector<std::string> create_quillon_subfolders(const std::string& documents_folder);
 
 // The backup of the stock saved at `time`: "stock_" with year, month (0 to
 // 11, as the backups always were named), day, hour, minute and second.

@@ -1,12 +1,18 @@
 #include "dialogs/prompts.h"
 
 #include "app/replaceable.h"
+#include "app/save_file_name.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
+
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -120,13 +126,26 @@ void install_prompts(t_prompts* installed)
     install_message_sink(&prompts());
 }
 
+std::optional<std::string> choose_save_path(wxFileDialog& dialog, const std::vector<std::string>& also_kept)
+{
+    const std::string chosen = prompts().choose_file(dialog);
+    if (chosen.empty())
+        return std::nullopt;
+    const std::string path =
+        saved_file_path(chosen, dialog.GetWildcard().utf8_string(), dialog.GetFilterIndex(), also_kept);
+    std::error_code error;
+    if (path != chosen &&
+        std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
+        show_message(fill_text(txt_the_file_already_exists_replace, {quoted_text(path)}), "Confirmation",
+                     t_message_kind::yes_no) != t_message_answer::yes)
+        return std::nullopt;
+    return path;
+}
+
 std::optional<std::string> choose_save_path(wxWindow* parent, const t_save_file_request& request)
 {
     wxFileDialog dialog(parent, request.message, wxEmptyString, wxEmptyString, request.wildcard,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
     dialog.SetFilename(request.default_name);
-    const std::string path = prompts().choose_file(dialog);
-    if (path.empty())
-        return std::nullopt;
-    return path;
+    return choose_save_path(dialog);
 }

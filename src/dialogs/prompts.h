@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class wxColour;
 class wxFileDialog;
@@ -48,7 +49,13 @@ struct t_save_file_request
     wxString default_name;
 };
 
-// The path (UTF-8) chosen in a save dialog made for the request, nothing on
-// Cancel. The dialog asks before an existing file is overwritten; no
-// extension is added.
+// The path (UTF-8) to save to, chosen in `dialog`, a save dialog that asks
+// before a file of the name typed is overwritten; nothing on Cancel. A name
+// typed without an extension of the chosen file type, nor of `also_kept`,
+// gets the type's extension (saved_file_path); a file that already stands at
+// the name so completed, which the dialog did not ask about, is replaced only
+// when the user says so, and nothing is chosen when the user says No.
+std::optional<std::string> choose_save_path(wxFileDialog& dialog,
+                                            const std::vector<std::string>& also_kept = {});
+// The same in a save dialog made for the request.
 std::optional<std::string> choose_save_path(wxWindow* parent, const t_save_file_request& request);

@@ -46,20 +46,21 @@ std::string extension_of(const std::string& path)
     return wxFileName(wxString::FromUTF8(path)).GetExt().utf8_string();
 }
 
-std::string with_xml_extension(const std::string& path)
-{
-    wxFileName name(wxString::FromUTF8(path));
-    if (!name.HasExt())
-        name.SetExt("xml");
-    return name.GetFullPath().utf8_string();
-}
-
 // The path chosen in a kept dialog offered `default_name`; empty when cancelled.
 std::string choose_file(wxFileDialog* dialog, const std::string& default_name)
 {
     if (!default_name.empty())
         dialog->SetFilename(wxString::FromUTF8(default_name));
     return prompts().choose_file(*dialog);
+}
+
+// The same in a kept save dialog, with the extension of its type added as
+// choose_save_path adds it; empty when cancelled or not to be replaced.
+std::string choose_save_file(wxFileDialog* dialog, const std::string& default_name,
+                             const std::vector<std::string>& also_kept = {})
+{
+    dialog->SetFilename(wxString::FromUTF8(default_name));
+    return choose_save_path(*dialog, also_kept).value_or(std::string());
 }
 
 void report_failure(const std::string& text)
@@ -160,9 +161,10 @@ bool t_main_quil_window::save_parts()
 
 bool t_main_quil_window::save_parts_as()
 {
-    const std::string chosen =
-        choose_file(parts_save_dialog, std::string(txt_pieces_title) + "_" + make_timestamp_text());
-    return !chosen.empty() && save_parts_file(with_xml_extension(chosen));
+    // A name typed with ".csv" is kept: the parts are then written as delimited text.
+    const std::string chosen = choose_save_file(
+        parts_save_dialog, std::string(txt_pieces_title) + "_" + make_timestamp_text(), {"csv"});
+    return !chosen.empty() && save_parts_file(chosen);
 }
 
 bool t_main_quil_window::save_parts_file(const std::string& path)
@@ -448,7 +450,7 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
 std::string t_main_quil_window::choose_project_save_path(t_parts_list& parts, t_stock_list& stock)
 {
     const std::string chosen =
-        choose_file(project_save_dialog, std::string(txt_project) + "_QUIL_" + make_timestamp_text());
+        choose_save_file(project_save_dialog, std::string(txt_project) + "_QUIL_" + make_timestamp_text());
     if (chosen.empty())
         return chosen;
     // Whatever the sections, the lists are the grids' from here on. The file
@@ -459,7 +461,7 @@ std::string t_main_quil_window::choose_project_save_path(t_parts_list& parts, t_
     read_parts_grid(*analyzer->parts);
     read_stock_grid(stock, t_unshown_rows::in_place);
     read_parts_grid(parts, t_unshown_rows::in_place);
-    return with_xml_extension(chosen);
+    return chosen;
 }
 
 void t_main_quil_window::save_project_with_options()

@@ -125,6 +125,16 @@ std::string read_size_field(const std::string& field, const char* column, char d
     return read_fraction_field(field, column, decimal_character, value);
 }
 
+std::string separator_refusal(const std::vector<std::string>& fields, char separator, char decimal_character)
+{
+    // A decimal comma makes "12,5" one size, whose line lacks its width.
+    t_fractional_number size;
+    if (fields.size() != 1 || fields[0].find_first_of(",\t") == std::string::npos ||
+        read_size_field(fields[0], "", decimal_character, size).empty())
+        return std::string();
+    return fill_text(txt_the_fields_are_not_separated_by, {quoted_text(std::string(1, separator))});
+}
+
 std::string read_fraction_field(const std::string& field, const char* column, char decimal_character,
                                 t_fractional_number& value)
 {

@@ -43,6 +43,11 @@ std::vector<std::string> split_fields(const std::string& line, char separator);
 // A size must hold a number written with the decimal character.
 std::string read_size_field(const std::string& field, const char* column, char decimal_character,
                             t_fractional_number& value);
+// What is wrong with a line of too few fields when it holds no separator but
+// a comma or a tab, as other programs write their fields apart, and does not
+// read as one size: its fields are not separated by the separator expected.
+// Empty for any other line, whose missing field is then named.
+std::string separator_refusal(const std::vector<std::string>& fields, char separator, char decimal_character);
 // An empty field reads as 0; any other must hold a number.
 std::string read_fraction_field(const std::string& field, const char* column, char decimal_character,
                                 t_fractional_number& value);
@@ -176,10 +181,13 @@ t_file_result import_size_rows(const std::string& path, char separator, char dec
 {
     return import_rows<T>(
         path, separator, rows,
-        [decimal_character](T& row, std::vector<std::string> fields) -> std::string
+        [separator, decimal_character](T& row, std::vector<std::string> fields) -> std::string
         {
             if (fields.size() == 4 && fields[3].empty())
                 fields.pop_back();
+            const std::string foreign = separator_refusal(fields, separator, decimal_character);
+            if (!foreign.empty())
+                return foreign;
             if (fields.size() != 3)
                 return fill_text(txt_fields_expected,
                                  {"3", std::string(txt_length) + ", " + txt_width + ", " + txt_quantity,

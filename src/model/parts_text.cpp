@@ -12,10 +12,13 @@ t_file_result t_parts_list::import_text(const std::string& path, char separator,
     // Imported parts are in rotation mode: their grain stays unset.
     return import_rows<t_part>(
         path, separator, rows,
-        [decimal_character](t_part& part, const std::vector<std::string>& fields)
+        [separator, decimal_character](t_part& part, const std::vector<std::string>& fields)
         {
             if (fields.size() < 2)
-                return std::string(txt_the_width_is_missing);
+            {
+                const std::string wrong = separator_refusal(fields, separator, decimal_character);
+                return wrong.empty() ? std::string(txt_the_width_is_missing) : wrong;
+            }
             std::string wrong = read_size_field(fields[0], txt_length, decimal_character, part.length);
             if (wrong.empty())
                 wrong = read_size_field(fields[1], txt_width, decimal_character, part.width);

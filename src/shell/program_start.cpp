@@ -111,7 +111,10 @@ bool start_program(const std::vector<std::string>& arguments)
     if (documents.empty())
         show_message(std::string("Documents path does not exist. Please contact us at ") + contact_address,
                      "Error", t_message_kind::error);
-    for (const std::string& failure : create_user_folders(documents))
+    // Only the folder the lock stands in is made before the lock is taken: a
+    // start that is refused writes nothing. A copy that runs on the folder
+    // has made it already, so a start that has to make it is never refused.
+    for (const std::string& failure : create_quillon_folder(documents))
         messages.push_back(failure);
     user_paths = make_user_paths(documents);
     // Before anything in the folder is read or tidied: a copy that runs on
@@ -131,6 +134,8 @@ bool start_program(const std::vector<std::string>& arguments)
         tell_of_blocked_lock(user_paths, obstacle);
         return false;
     }
+    for (const std::string& failure : create_quillon_subfolders(documents))
+        messages.push_back(failure);
     // A backup is named once, by the second it was made in, so no later save
     // would clean the temporary of one killed half-way.
     remove_stale_temporaries_of_folder(user_paths.backup_folder);

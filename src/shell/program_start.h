@@ -11,11 +11,12 @@ class wxString;
 // Creates the program-wide objects and the per-user folders, reads the
 // settings, asks for the language on the first start, loads the stock and the
 // parts file named by the first argument, and shows the main window.
-// Messages go through the installed message sink. False, with nothing read,
-// written or created but the folders, when another copy of the program runs
-// on the user folder (the user is told, that copy is asked to show its
-// window) or when something at the folder's lock path keeps the folder from
-// being locked (the user is told what stands there), and this one is to end.
+// Messages go through the installed message sink. False, with nothing
+// written or created and nothing read but the language of the settings, when
+// another copy of the program runs on the user folder (the user is told,
+// that copy is asked to show its window) or when something at the folder's
+// lock path keeps the folder from being locked (the user is told what stands
+// there), and this one is to end.
 bool start_program(const std::vector<std::string>& arguments);
 
 // Saves the settings files, releases the program-wide objects and then the

@@ -161,6 +161,9 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Die opdrag kon nie voltooi word nie. Jou data is behou; stoor jou werk.");
     set_ui_text(txt_the_data_are_empty, "Die data is leeg!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "die velde is nie deur %1 geskei nie, die skeidingsteken wat hierdie invoer verwag");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 bestaan reeds. Wil u dit vervang?");
     set_ui_text(txt_the_file_could_not_be_replaced, "die lêer kon nie vervang word nie:");
     set_ui_text(txt_the_file_does_not_read_and, "Die lêer %1 kan nie gelees word nie (%2) en kon nie opsy "
                                                 "geskuif word nie (%3). Dit bly soos dit is.");

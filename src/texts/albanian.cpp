@@ -161,6 +161,9 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komanda nuk mund të përfundohej. Të dhënat tuaja janë ruajtur; ruani punën tuaj.");
     set_ui_text(txt_the_data_are_empty, "Të dhënat janë bosh!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "fushat nuk janë të ndara me %1, ndarësin që pret ky import");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 ekziston tashmë. Dëshironi ta zëvendësoni?");
     set_ui_text(txt_the_file_could_not_be_replaced, "skedari nuk u zëvendësua dot:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Skedari %1 nuk lexohet (%2) dhe nuk u zhvendos dot mënjanë (%3). Mbetet siç është.");

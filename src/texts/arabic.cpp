@@ -155,6 +155,9 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 كبير جدًا");
     set_ui_text(txt_the_command_could_not_be_finished, "تعذر إكمال الأمر. بياناتك محفوظة؛ احفظ عملك.");
     set_ui_text(txt_the_data_are_empty, "البيانات فارغة!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "الحقول غير مفصولة بـ %1، وهو الفاصل الذي يتوقعه هذا الاستيراد");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 موجود بالفعل. هل تريد استبداله؟");
     set_ui_text(txt_the_file_could_not_be_replaced, "تعذر استبدال الملف:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "تعذرت قراءة الملف %1 (%2) وتعذر نقله جانبًا (%3). سيبقى كما هو.");

@@ -163,6 +163,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Командата не можа да бъде завършена. Данните ви са запазени; запишете работата си.");
     set_ui_text(txt_the_data_are_empty, "Няма данни!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "полетата не са разделени с %1, разделителя, който този внос очаква");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 вече съществува. Искате ли да го замените?");
     set_ui_text(txt_the_file_could_not_be_replaced, "файлът не можа да бъде заменен:");
     set_ui_text(txt_the_file_does_not_read_and, "Файлът %1 не може да се прочете (%2) и не можа да бъде "
                                                 "преместен настрани (%3). Остава такъв, какъвто е.");

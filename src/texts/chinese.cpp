@@ -148,6 +148,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 太大");
     set_ui_text(txt_the_command_could_not_be_finished, "无法完成该命令。您的数据已保留；请保存您的工作。");
     set_ui_text(txt_the_data_are_empty, "数据为空！");
+    set_ui_text(txt_the_fields_are_not_separated_by, "字段未用 %1 分隔，而此导入要求使用该分隔符");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 已存在。是否要替换它？");
     set_ui_text(txt_the_file_could_not_be_replaced, "无法替换文件：");
     set_ui_text(txt_the_file_does_not_read_and,
                 "文件 %1 无法读取（%2），也无法移到一旁（%3）。文件保持原样。");

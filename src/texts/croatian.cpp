@@ -155,6 +155,9 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Naredba nije mogla biti dovršena. Vaši su podaci sačuvani; spremite svoj rad.");
     set_ui_text(txt_the_data_are_empty, "Podaci su prazna!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "polja nisu odvojena znakom %1, razdjelnikom koji ovaj uvoz očekuje");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 već postoji. Želite li ga zamijeniti?");
     set_ui_text(txt_the_file_could_not_be_replaced, "datoteku nije moguće zamijeniti:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Datoteku %1 nije moguće pročitati (%2) niti ju je moguće skloniti (%3). Ostaje kakva jest.");

@@ -157,6 +157,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Příkaz nebylo možné dokončit. Vaše data zůstala zachována; uložte svou práci.");
     set_ui_text(txt_the_data_are_empty, "Data jsou prázdná!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "pole nejsou oddělena znakem %1, oddělovačem, který tento import očekává");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 již existuje. Chcete jej nahradit?");
     set_ui_text(txt_the_file_could_not_be_replaced, "soubor nelze nahradit:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Soubor %1 nelze přečíst (%2) a nelze ho odložit stranou (%3). Zůstává, jak je.");

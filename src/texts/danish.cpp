@@ -158,6 +158,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Kommandoen kunne ikke fuldføres. Dine data er bevaret; gem dit arbejde.");
     set_ui_text(txt_the_data_are_empty, "Dataene er tomme!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "felterne er ikke adskilt af %1, den separator som denne import forventer");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 findes allerede. Vil du erstatte den?");
     set_ui_text(txt_the_file_could_not_be_replaced, "filen kunne ikke erstattes:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Filen %1 kan ikke læses (%2) og kunne ikke flyttes til side (%3). Den bliver, som den er.");

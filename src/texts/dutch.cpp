@@ -161,6 +161,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "De opdracht kon niet worden voltooid. Uw gegevens zijn bewaard; sla uw werk op.");
     set_ui_text(txt_the_data_are_empty, "De gegevens zijn leeg!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "de velden zijn niet gescheiden door %1, het scheidingsteken dat deze import verwacht");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 bestaat al. Wilt u het vervangen?");
     set_ui_text(txt_the_file_could_not_be_replaced, "het bestand kon niet worden vervangen:");
     set_ui_text(
         txt_the_file_does_not_read_and,

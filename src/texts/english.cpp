@@ -157,6 +157,9 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "The command could not be finished. Your data are kept; save your work.");
     set_ui_text(txt_the_data_are_empty, "The data are empty!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "the fields are not separated by %1, the separator this import expects");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 already exists. Do you want to replace it?");
     set_ui_text(txt_the_file_could_not_be_replaced, "the file could not be replaced:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "The file %1 does not read (%2) and could not be moved aside (%3). It is left as it is.");

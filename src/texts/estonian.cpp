@@ -157,6 +157,9 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Käsku ei saanud lõpetada. Teie andmed on alles; salvestage oma töö.");
     set_ui_text(txt_the_data_are_empty, "Andmed on tühi!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "väljad ei ole eraldatud märgiga %1, mida see import ootab");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 on juba olemas. Kas soovite selle asendada?");
     set_ui_text(txt_the_file_could_not_be_replaced, "faili ei õnnestunud asendada:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Faili %1 ei saa lugeda (%2) ega õnnestunud kõrvale tõsta (%3). See jääb nii, nagu on.");

@@ -157,6 +157,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komentoa ei voitu suorittaa loppuun. Tietosi on säilytetty; tallenna työsi.");
     set_ui_text(txt_the_data_are_empty, "Tiedot ovat tyhjiä!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "kenttiä ei ole erotettu merkillä %1, jota tämä tuonti odottaa");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 on jo olemassa. Haluatko korvata sen?");
     set_ui_text(txt_the_file_could_not_be_replaced, "tiedostoa ei voitu korvata:");
     set_ui_text(
         txt_the_file_does_not_read_and,

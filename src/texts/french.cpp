@@ -164,6 +164,9 @@ void fill_ui_texts_french()
         txt_the_command_could_not_be_finished,
         "La commande n’a pas pu être terminée. Vos données sont conservées ; enregistrez votre travail.");
     set_ui_text(txt_the_data_are_empty, "Les données sont vides !");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "les champs ne sont pas séparés par %1, le séparateur attendu par cette importation");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 existe déjà. Voulez-vous le remplacer ?");
     set_ui_text(txt_the_file_could_not_be_replaced, "le fichier n'a pas pu être remplacé :");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Le fichier %1 est illisible (%2) et n'a pas pu être mis de côté (%3). Il reste tel quel.");

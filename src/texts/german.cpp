@@ -160,6 +160,9 @@ void fill_ui_texts_german()
         txt_the_command_could_not_be_finished,
         "Der Befehl konnte nicht beendet werden. Ihre Daten sind erhalten; speichern Sie Ihre Arbeit.");
     set_ui_text(txt_the_data_are_empty, "Die Daten sind leer!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "die Felder sind nicht durch %1 getrennt, das Trennzeichen, das dieser Import erwartet");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 existiert bereits. Möchten Sie die Datei ersetzen?");
     set_ui_text(txt_the_file_could_not_be_replaced, "die Datei konnte nicht ersetzt werden:");
     set_ui_text(txt_the_file_does_not_read_and, "Die Datei %1 ist nicht lesbar (%2) und konnte nicht "
                                                 "beiseitegelegt werden (%3). Sie bleibt, wie sie ist.");

@@ -164,6 +164,9 @@ void fill_ui_texts_greek()
         txt_the_command_could_not_be_finished,
         "Η εντολή δεν μπόρεσε να ολοκληρωθεί. Τα δεδομένα σας διατηρούνται· αποθηκεύστε την εργασία σας.");
     set_ui_text(txt_the_data_are_empty, "Δεν υπάρχουν δεδομένα!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "τα πεδία δεν χωρίζονται με %1, το διαχωριστικό που αναμένει αυτή η εισαγωγή");
+    set_ui_text(txt_the_file_already_exists_replace, "Το %1 υπάρχει ήδη. Θέλετε να το αντικαταστήσετε;");
     set_ui_text(txt_the_file_could_not_be_replaced, "το αρχείο δεν αντικαταστάθηκε:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Το αρχείο %1 δεν διαβάζεται (%2) και δεν μετακινήθηκε στην άκρη (%3). Μένει όπως είναι.");

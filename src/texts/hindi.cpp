@@ -156,6 +156,9 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "आदेश पूरा नहीं हो सका। आपका डेटा सुरक्षित है; अपना काम सहेजें।");
     set_ui_text(txt_the_data_are_empty, "डेटा खाली हैं!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "फ़ील्ड %1 से अलग नहीं किए गए हैं, जो इस आयात के लिए अपेक्षित विभाजक है");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 पहले से मौजूद है। क्या आप इसे बदलना चाहते हैं?");
     set_ui_text(txt_the_file_could_not_be_replaced, "फ़ाइल बदली नहीं जा सकी:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "फ़ाइल %1 पढ़ी नहीं जा सकती (%2) और उसे अलग नहीं रखा जा सका (%3)। वह जैसी है वैसी ही रहेगी।");

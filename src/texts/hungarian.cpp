@@ -158,6 +158,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "A parancsot nem sikerült befejezni. Az adatai megmaradtak; mentse a munkáját.");
     set_ui_text(txt_the_data_are_empty, "Az adatok üres!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "a mezőket nem %1 választja el, pedig ez az importálás ezt várja");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 már létezik. Le szeretné cserélni?");
     set_ui_text(txt_the_file_could_not_be_replaced, "a fájl nem cserélhető le:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "A(z) %1 fájl nem olvasható (%2), és nem tehető félre (%3). Úgy marad, ahogy van.");

@@ -156,6 +156,9 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Perintah tidak dapat diselesaikan. Data Anda tetap tersimpan; simpan pekerjaan Anda.");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "kolom-kolomnya tidak dipisahkan oleh %1, pemisah yang diharapkan impor ini");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 sudah ada. Apakah Anda ingin menggantinya?");
     set_ui_text(txt_the_file_could_not_be_replaced, "berkas tidak dapat diganti:");
     set_ui_text(
         txt_the_file_does_not_read_and,

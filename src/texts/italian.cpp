@@ -157,6 +157,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Il comando non è stato completato. I dati sono conservati; salvare il lavoro.");
     set_ui_text(txt_the_data_are_empty, "Dati assenti!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "i campi non sono separati da %1, il separatore atteso da questa importazione");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 esiste già. Sostituirlo?");
     set_ui_text(txt_the_file_could_not_be_replaced, "non è stato possibile sostituire il file:");
     set_ui_text(
         txt_the_file_does_not_read_and,

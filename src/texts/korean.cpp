@@ -154,6 +154,9 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "명령을 완료할 수 없습니다. 데이터는 유지됩니다. 작업을 저장하십시오.");
     set_ui_text(txt_the_data_are_empty, "데이터가 비어 있습니다!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "필드가 이 가져오기에서 요구하는 구분 기호 %1(으)로 구분되어 있지 않습니다");
+    set_ui_text(txt_the_file_already_exists_replace, "%1이(가) 이미 있습니다. 바꾸시겠습니까?");
     set_ui_text(txt_the_file_could_not_be_replaced, "파일을 바꿀 수 없습니다:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "파일 %1을(를) 읽을 수 없고(%2) 옆으로 옮길 수도 없습니다(%3). 그대로 둡니다.");

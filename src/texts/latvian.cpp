@@ -159,6 +159,9 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komandu nevarēja pabeigt. Jūsu dati ir saglabāti; saglabājiet savu darbu.");
     set_ui_text(txt_the_data_are_empty, "Dati ir tukši!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "lauki nav atdalīti ar %1 — atdalītāju, ko gaida šī importēšana");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 jau pastāv. Vai vēlaties to aizstāt?");
     set_ui_text(txt_the_file_could_not_be_replaced, "failu nevarēja aizstāt:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Failu %1 nevar nolasīt (%2), un to nevarēja pārvietot malā (%3). Tas paliek, kā ir.");

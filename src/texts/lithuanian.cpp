@@ -157,6 +157,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komandos nepavyko užbaigti. Jūsų duomenys išsaugoti; išsaugokite savo darbą.");
     set_ui_text(txt_the_data_are_empty, "Nėra duomenų!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "laukai neatskirti simboliu %1, kurio tikisi šis importas");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 jau yra. Ar norite jį pakeisti?");
     set_ui_text(txt_the_file_could_not_be_replaced, "nepavyko pakeisti failo:");
     set_ui_text(txt_the_file_does_not_read_and, "Failo %1 nepavyksta perskaityti (%2) ir nepavyko padėti į "
                                                 "šalį (%3). Jis paliekamas toks, koks yra.");

@@ -157,6 +157,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Arahan tidak dapat diselesaikan. Data anda dikekalkan; simpan kerja anda.");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "medan tidak dipisahkan oleh %1, pemisah yang dijangka oleh import ini");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 sudah wujud. Adakah anda mahu menggantikannya?");
     set_ui_text(txt_the_file_could_not_be_replaced, "fail tidak dapat diganti:");
     set_ui_text(
         txt_the_file_does_not_read_and,

@@ -160,6 +160,9 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Kommandoen kunne ikke fullføres. Dataene dine er beholdt; lagre arbeidet ditt.");
     set_ui_text(txt_the_data_are_empty, "Dataene er tom!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "feltene er ikke skilt med %1, skilletegnet denne importen forventer");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 finnes allerede. Vil du erstatte den?");
     set_ui_text(txt_the_file_could_not_be_replaced, "filen kunne ikke erstattes:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Filen %1 kan ikke leses (%2) og kunne ikke flyttes til side (%3). Den blir som den er.");

@@ -156,6 +156,9 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Nie udało się dokończyć polecenia. Dane zostały zachowane; zapisz swoją pracę.");
     set_ui_text(txt_the_data_are_empty, "Dane są puste!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "pola nie są rozdzielone znakiem %1, którego oczekuje ten import");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 już istnieje. Czy chcesz go zastąpić?");
     set_ui_text(txt_the_file_could_not_be_replaced, "nie udało się zastąpić pliku:");
     set_ui_text(
         txt_the_file_does_not_read_and,

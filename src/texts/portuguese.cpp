@@ -160,6 +160,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Não foi possível concluir o comando. Os seus dados foram mantidos; guarde o seu trabalho.");
     set_ui_text(txt_the_data_are_empty, "Os dados estão vazios!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "os campos não estão separados por %1, o separador que esta importação espera");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 já existe. Deseja substituí-lo?");
     set_ui_text(txt_the_file_could_not_be_replaced, "não foi possível substituir o ficheiro:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "O ficheiro %1 não pode ser lido (%2) e não foi possível afastá-lo (%3). Fica como está.");

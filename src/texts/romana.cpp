@@ -162,6 +162,9 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Comanda nu a putut fi terminată. Datele sunt păstrate; salvați lucrul.");
     set_ui_text(txt_the_data_are_empty, "Datele sunt goale!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "câmpurile nu sunt separate prin %1, separatorul așteptat de acest import");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 există deja. Doriți să îl înlocuiți?");
     set_ui_text(txt_the_file_could_not_be_replaced, "fișierul nu a putut fi înlocuit:");
     set_ui_text(
         txt_the_file_does_not_read_and,

@@ -156,6 +156,9 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Не удалось завершить команду. Ваши данные сохранены; сохраните свою работу.");
     set_ui_text(txt_the_data_are_empty, "Данные пусты!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "поля не разделены символом %1, который ожидает этот импорт");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 уже существует. Заменить его?");
     set_ui_text(txt_the_file_could_not_be_replaced, "файл не удалось заменить:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Файл %1 не читается (%2), и его не удалось отложить в сторону (%3). Он оставлен как есть.");

@@ -156,6 +156,9 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Príkaz sa nepodarilo dokončiť. Vaše údaje zostali zachované; uložte svoju prácu.");
     set_ui_text(txt_the_data_are_empty, "Údaje sú prázdne!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "polia nie sú oddelené znakom %1, ktorý tento import očakáva");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 už existuje. Chcete ho nahradiť?");
     set_ui_text(txt_the_file_could_not_be_replaced, "súbor nemožno nahradiť:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Súbor %1 nemožno prečítať (%2) a nemožno ho odložiť bokom (%3). Zostáva, ako je.");

@@ -155,6 +155,9 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Ukaza ni bilo mogoče dokončati. Vaši podatki so ohranjeni; shranite svoje delo.");
     set_ui_text(txt_the_data_are_empty, "Podatki so prazni!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "polja niso ločena z %1, ločilom, ki ga ta uvoz pričakuje");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 že obstaja. Ali ga želite zamenjati?");
     set_ui_text(txt_the_file_could_not_be_replaced, "datoteke ni bilo mogoče zamenjati:");
     set_ui_text(
         txt_the_file_does_not_read_and,

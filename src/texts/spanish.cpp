@@ -159,6 +159,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "No se pudo terminar la orden. Sus datos se conservan; guarde su trabajo.");
     set_ui_text(txt_the_data_are_empty, "¡Los datos están vacíos!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "los campos no están separados por %1, el separador que espera esta importación");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 ya existe. ¿Desea reemplazarlo?");
     set_ui_text(txt_the_file_could_not_be_replaced, "no se pudo reemplazar el archivo:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "El archivo %1 no se puede leer (%2) y no se pudo apartar (%3). Se deja como está.");

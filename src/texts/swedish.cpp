@@ -158,6 +158,9 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Kommandot kunde inte slutföras. Dina data är kvar; spara ditt arbete.");
     set_ui_text(txt_the_data_are_empty, "Data är tomma!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "fälten är inte åtskilda med %1, den avgränsare som den här importen förväntar sig");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 finns redan. Vill du ersätta den?");
     set_ui_text(txt_the_file_could_not_be_replaced, "filen kunde inte ersättas:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Filen %1 går inte att läsa (%2) och kunde inte flyttas undan (%3). Den lämnas som den är.");

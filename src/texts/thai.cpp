@@ -153,6 +153,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "ไม่สามารถทำคำสั่งให้เสร็จได้ ข้อมูลของคุณยังอยู่ โปรดบันทึกงานของคุณ");
     set_ui_text(txt_the_data_are_empty, "ข้อมูลว่างเปล่า!");
+    set_ui_text(txt_the_fields_are_not_separated_by, "ฟิลด์ไม่ได้คั่นด้วย %1 ซึ่งเป็นตัวคั่นที่การนำเข้านี้ต้องการ");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 มีอยู่แล้ว ต้องการแทนที่หรือไม่");
     set_ui_text(txt_the_file_could_not_be_replaced, "แทนที่ไฟล์ไม่ได้:");
     set_ui_text(txt_the_file_does_not_read_and, "อ่านไฟล์ %1 ไม่ได้ %2 และย้ายไปไว้ที่อื่นไม่ได้ %3 จึงคงไว้ตามเดิม");
     set_ui_text(txt_the_file_does_not_read_it_was,

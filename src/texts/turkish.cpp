@@ -157,6 +157,9 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komut tamamlanamadı. Verileriniz korundu; çalışmanızı kaydedin.");
     set_ui_text(txt_the_data_are_empty, "Veriler boş!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "alanlar bu içe aktarmanın beklediği %1 ayırıcısıyla ayrılmamış");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 zaten var. Değiştirmek istiyor musunuz?");
     set_ui_text(txt_the_file_could_not_be_replaced, "dosya değiştirilemedi:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "%1 dosyası okunamıyor (%2) ve kenara taşınamadı (%3). Olduğu gibi bırakıldı.");

@@ -153,6 +153,8 @@
     X(txt_the_column_is_too_large, 352)                                                                      \
     X(txt_the_command_could_not_be_finished, 352)                                                            \
     X(txt_the_data_are_empty, 352)                                                                           \
+    X(txt_the_fields_are_not_separated_by, 352)                                                              \
+    X(txt_the_file_already_exists_replace, 352)                                                              \
     X(txt_the_file_could_not_be_replaced, 352)                                                               \
     X(txt_the_file_does_not_read_and, 352)                                                                   \
     X(txt_the_file_does_not_read_it_was, 352)                                                                \

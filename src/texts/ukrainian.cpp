@@ -155,6 +155,9 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Не вдалося завершити команду. Ваші дані збережено; збережіть свою роботу.");
     set_ui_text(txt_the_data_are_empty, "Дані порожні!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "поля не розділені символом %1, якого очікує цей імпорт");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 уже існує. Замінити його?");
     set_ui_text(txt_the_file_could_not_be_replaced, "файл не вдалося замінити:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Файл %1 не читається (%2), і його не вдалося відкласти вбік (%3). Він залишений як є.");

@@ -155,6 +155,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Không thể hoàn tất lệnh. Dữ liệu của bạn vẫn được giữ; hãy lưu công việc của bạn.");
     set_ui_text(txt_the_data_are_empty, "Dữ liệu trống!");
+    set_ui_text(txt_the_fields_are_not_separated_by,
+                "các trường không được phân tách bởi %1, dấu phân tách mà lần nhập này cần");
+    set_ui_text(txt_the_file_already_exists_replace, "%1 đã tồn tại. Bạn có muốn thay thế không?");
     set_ui_text(txt_the_file_could_not_be_replaced, "không thể thay thế tệp:");
     set_ui_text(txt_the_file_does_not_read_and,
                 "Không thể đọc tệp %1 (%2) và không thể chuyển nó sang chỗ khác (%3). Tệp được giữ nguyên.");

@@ -68,13 +68,15 @@ void write_settled_folder(const char* language)
     ASSERT_TRUE(stock.save_file(quillon_folder() + "/stock.xml"));
 }
 
-// Every file under the folder by its path inside it, with its size and a
-// hash of its bytes; the socket is no file.
+// Every file and folder under the folder by its path inside it, a file with
+// its size and a hash of its bytes; the socket is neither.
 std::map<std::string, std::string> files_of(const std::string& folder)
 {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
+        if (entry.is_directory())
+            files[fs::relative(entry.path(), folder).string()] = "folder";
+        else if (entry.is_regular_file())
         {
             const std::string bytes = read_text_file(entry.path().string());
             files[fs::relative(entry.path(), folder).string()] =
@@ -391,13 +393,13 @@ void second_real_start_ends_after_its_message(t_display& display, const std::str
 TEST(gui_single_copy_test,
      a_start_on_a_held_folder_says_so_in_the_users_language_asks_for_the_window_and_ends)
 {
-    make_test_home();
+    const std::string home = make_test_home();
     write_settled_folder("German");
     {
         const t_instance_lock other_copy(quillon_folder());
         ASSERT_EQ(other_copy.state(), t_instance_lock::t_state::held);
         const t_socket_listener listener(t_instance_lock::socket_path(quillon_folder()));
-        const auto files = files_of(quillon_folder());
+        const auto files = files_of(home);
 
         EXPECT_FALSE(start_program({}));
         EXPECT_EQ(main_window, nullptr);
@@ -406,7 +408,7 @@ TEST(gui_single_copy_test,
                   "Das Programm läuft bereits. Verwenden Sie das geöffnete Fenster.");
         EXPECT_EQ(prompted.messages[0].kind, t_message_kind::info);
         EXPECT_EQ(listener.requests(), 1) << "the running copy was asked to show its window";
-        EXPECT_EQ(files_of(quillon_folder()), files) << "the refused start wrote nothing";
+        EXPECT_EQ(files_of(home), files) << "the refused start wrote nothing, made no folder";
     }
     // The folder given up, the next start runs.
     start_test_program();
@@ -419,11 +421,11 @@ TEST(gui_single_copy_test,
 // lock's path, and the start ends having written nothing.
 TEST(gui_single_copy_test, a_start_on_a_folder_whose_lock_path_cannot_be_the_lock_file_names_it_and_ends)
 {
-    make_test_home();
+    const std::string home = make_test_home();
     write_settled_folder("German");
     const std::string lock = t_instance_lock::lock_path(quillon_folder());
     write_text_file(lock + "/kept", "kept");
-    const auto files = files_of(quillon_folder());
+    const auto files = files_of(home);
 
     prompted.messages.clear();
     EXPECT_FALSE(start_program({}));
@@ -437,7 +439,7 @@ TEST(gui_single_copy_test, a_start_on_a_folder_whose_lock_path_cannot_be_the_loc
             "beendet. Entfernen Sie \"" +
             lock + "\" und starten Sie das Programm erneut.");
     EXPECT_EQ(prompted.messages[0].kind, t_message_kind::error);
-    EXPECT_EQ(files_of(quillon_folder()), files) << "the refused start wrote nothing";
+    EXPECT_EQ(files_of(home), files) << "the refused start wrote nothing, made no folder";
     EXPECT_EQ(read_text_file(lock + "/kept"), "kept");
 }
 

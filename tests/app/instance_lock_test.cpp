@@ -18,6 +18,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -146,14 +147,29 @@ struct t_two_starts
     bool bound_by_permissions = false;
     state second = state::unavailable;
     obstacle second_obstacle = obstacle::none;
+    // The folder was made read-only by a mount for the starts, where asked.
+    bool on_read_only_mount = false;
 };
+
+// The folder read-only for this process alone: bound onto itself read-only
+// in a mount namespace of its own, so that nothing outside sees the mount and
+// it ends with the process. The file system stays writable, as a read-only
+// mount of a shared or backed-up folder leaves it; only root may make it.
+bool mount_read_only(const std::string& folder)
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
 
 // The starts run as a user whom the file permissions bind: a test run as
 // root does them in a child process that has become nobody, the owner of the
 // user folder, where the system lets root become nobody. `while_held`, where
-// given, is done to the lock's path by that user between the starts.
+// given, is done to the lock's path by that user between the starts. With
+// `read_only_mount` the folder is mounted read-only for the starts first.
 t_two_starts two_starts_on(const std::string& folder,
-                           const std::function<void(const std::string& lock)>& while_held = nullptr)
+                           const std::function<void(const std::string& lock)>& while_held = nullptr,
+                           bool read_only_mount = false)
 {
     int result[2];
     if (pipe(result) != 0)
@@ -163,6 +179,12 @@ t_two_starts two_starts_on(const std::string& folder,
     {
         close(result[0]);
         t_two_starts starts;
+        if (read_only_mount)
+        {
+            starts.on_read_only_mount = mount_read_only(folder);
+            if (!starts.on_read_only_mount)
+                _exit(write(result[1], &starts, sizeof(starts)) == sizeof(starts) ? 0 : 1);
+        }
         starts.bound_by_permissions = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
         const t_instance_lock first(folder);
         starts.first = first.state();
@@ -378,6 +400,8 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         const char* needs = nullptr;
         // Done to the lock's path while the first start holds the folder.
         std::function<void(const std::string& lock)> while_held = nullptr;
+        // The folder is on a mount that is read-only, its file system not.
+        bool read_only_mount = false;
     };
     const t_case cases[] = {
         {"an empty folder",
@@ -415,6 +439,14 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
              return chmod(lock.c_str(), 0) == 0 && of_the_starts_user(lock);
          },
          state::held, "", false, true, "file 400 "},
+        // The owner is told by the user, never by the group.
+        {"a lock file its owner may not open, of another group",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0) == 0 && geteuid() == 0 && lchown(lock.c_str(), 65534, 0) == 0;
+         },
+         state::held, "", false, true, "file 400 ", "root"},
         {"a lock file whose permissions go while a copy holds it",
          [](const std::string&, const std::string&) { return true; }, state::held, "", false, true,
          "file 400 ", nullptr, [](const std::string& lock) { chmod(lock.c_str(), 0); }},
@@ -449,6 +481,13 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
              return chmod(lock.c_str(), 0600) == 0 && geteuid() == 0;
          },
          state::blocked, "it is another user's file, which you may not open", false, true, nullptr, "root"},
+        {"a lock file of another user of this user's group that this user may not open",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0600) == 0 && geteuid() == 0 && lchown(lock.c_str(), 0, 65534) == 0;
+         },
+         state::blocked, "it is another user's file, which you may not open", false, true, nullptr, "root"},
         {"an immutable lock file its owner may not open",
          [](const std::string& lock, const std::string&)
          {
@@ -461,6 +500,15 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
         {"an empty folder in a read-only folder",
          [](const std::string& lock, const std::string&) { return mkdir(lock.c_str(), 0700) == 0; },
          state::unavailable, "", true, true},
+        // Its owner's read permission cannot be given back: as a read-only
+        // folder, the folder takes no lock and the start goes on.
+        {"a lock file its owner may not open on a read-only mount",
+         [](const std::string& lock, const std::string&)
+         {
+             write_text_file(lock, "");
+             return chmod(lock.c_str(), 0) == 0 && of_the_starts_user(lock);
+         },
+         state::unavailable, "", false, true, nullptr, nullptr, nullptr, true},
     };
     for (const t_case& c : cases)
     {
@@ -495,9 +543,16 @@ TEST(instance_lock, what_stands_at_the_lock_path_gives_way_to_the_lock_file_or_i
                 at_lock = "file " + octal(0600 & ~umask_now()) + " ";
         }
 
-        const t_two_starts starts = two_starts_on(folder, c.while_held);
+        const t_two_starts starts = two_starts_on(folder, c.while_held, c.read_only_mount);
         if (fs::is_regular_file(fs::symlink_status(lock)))
             mark_immutable(lock, false);
+        if (c.read_only_mount && !starts.on_read_only_mount)
+        {
+            std::printf("left out: %s: a read-only bind mount in a mount namespace of the test's own "
+                        "needs root with CAP_SYS_ADMIN\n",
+                        c.standing);
+            continue;
+        }
         // Root, where it cannot become another user, opens any file and
         // writes into a read-only folder all the same.
         if (c.where_permissions_bind && !starts.bound_by_permissions)

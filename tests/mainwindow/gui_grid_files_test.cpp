@@ -326,6 +326,22 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
     EXPECT_FALSE(main_window->parts_save_button->IsEnabled());
     EXPECT_NE(read_file(xml).find("<label>door</label>"), std::string::npos);
 
+    // Typed so again: the chooser asked about "parts" only, the program asks
+    // about parts.xml, and No writes nothing.
+    std::ofstream(xml) << "kept";
+    set_modified();
+    prompted.messages.clear();
+    for (const t_message_answer answer : {t_message_answer::no, t_message_answer::yes})
+    {
+        prompted.answers = {answer};
+        prompted.file_answers = {folder + "parts"};
+        press(main_window->parts_save_as_button);
+    }
+    ASSERT_EQ(prompted.messages.size(), 2u);
+    EXPECT_EQ(prompted.messages[0].text, fill_text(txt_the_file_already_exists_replace, {quoted_text(xml)}));
+    EXPECT_NE(read_file(xml).find("<label>door</label>"), std::string::npos) << "Yes replaced it";
+    EXPECT_FALSE(ui_state.parts_modified);
+
     // Open gives back every row as it was; saving it again writes the same bytes.
     main_window->clear_parts_grid();
     prompted.file_answers = {xml};

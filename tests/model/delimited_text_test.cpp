@@ -169,6 +169,8 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
         char decimal_character;
         t_file_status status;
         int line;
+        // What the message says is wrong with the line, where the case is about that.
+        std::string says = "";
     } cases[] = {
         {"missing file", "missing.csv", "", '.', t_file_status::missing, 0},
         {"folder", "folder.csv", "", '.', t_file_status::unreadable, 0},
@@ -179,7 +181,17 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
          t_file_status::unreadable, 2},
         {"decimal point read with a comma", "point.csv", "100;50,5;3\n\n12;1.200;2\n", ',',
          t_file_status::unreadable, 3},
-        {"no width", "nowidth.csv", "100;50;3\n1200\n", '.', t_file_status::unreadable, 2},
+        {"no width", "nowidth.csv", "100;50;3\n1200\n", '.', t_file_status::unreadable, 2,
+         "line 2: the width is missing"},
+        {"no width after a decimal comma", "nowidth_comma.csv", "100;50;3\n12,5\n", ',',
+         t_file_status::unreadable, 2, "line 2: the width is missing"},
+        // A spreadsheet's export with commas or tabs between its fields.
+        {"fields separated by commas", "commas.csv", "Length,Width,Quantity\n720,560,8\n", '.',
+         t_file_status::unreadable, 2, "line 2: the fields are not separated by \";\""},
+        {"fields separated by commas, read with a decimal comma", "commas_decimal.csv", "720,560,8\n", ',',
+         t_file_status::unreadable, 1, "line 1: the fields are not separated by \";\""},
+        {"fields separated by tabs", "tabs.csv", "100;50;3\n720\t560\t8\n", '.', t_file_status::unreadable, 2,
+         "line 2: the fields are not separated by \";\""},
         {"empty length", "nolength.csv", "100;50;3\n;50;3\n", '.', t_file_status::unreadable, 2},
         {"a text where a number stands", "text.csv", "100;50;3\n100;fifty;3\n", '.',
          t_file_status::unreadable, 2},
@@ -209,9 +221,14 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
         EXPECT_EQ(parts.status, c.status);
         EXPECT_EQ(parts.line, c.line) << parts.message;
         EXPECT_NE(parts.message.find(path), std::string::npos) << parts.message;
+        EXPECT_NE(parts.message.find(c.says), std::string::npos) << parts.message;
         const t_file_result stock = lists.stock.import_sizes(path, ';', c.decimal_character);
         EXPECT_EQ(stock.status, c.status);
         EXPECT_EQ(stock.line, c.line) << stock.message;
+        if (c.says.find("separated") != std::string::npos)
+        {
+            EXPECT_NE(stock.message.find(c.says), std::string::npos) << stock.message;
+        }
         EXPECT_EQ(lists.parts.import_sizes(path, ';', c.decimal_character).line, c.line);
         lists.expect_untouched();
     }

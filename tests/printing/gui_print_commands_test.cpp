@@ -12,6 +12,7 @@
 #include "printing/print_commands.h"
 #include "printing/print_jobs.h"
 #include "printing/statistics_window.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <wx/grid.h>
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <locale.h>
@@ -158,6 +160,76 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     EXPECT_NE(csv.find(txt_length), std::string::npos) << csv.substr(0, 200);
     EXPECT_EQ(csv.find("Length"), std::string::npos);
     EXPECT_TRUE(prompted.messages.empty());
+}
+
+// A name typed without the extension of the file type chosen gets it. The
+// chooser asks before replacing only a file of the name as typed, so a file
+// at the completed name is replaced only when the user says Yes to the
+// program's own question; No writes nothing.
+TEST_F(print_commands_test, a_name_typed_without_its_extension_gets_it_and_replaces_a_file_only_when_asked)
+{
+    plan_and_show();
+    const struct
+    {
+        const char* command;
+        wxButton* button;
+        bool with_options;
+        const char* typed;
+        const char* saved;
+        const char* content;
+    } cases[] = {
+        {"picture", main_window->save_picture_button, false, "sheet4", "sheet4.png", "\x89PNG"},
+        {"picture of a name with a dot", main_window->save_picture_button, false, "kitchen.v2",
+         "kitchen.v2.png", "\x89PNG"},
+        {"CSV export", main_window->export_csv_button, true, "plan", "plan.csv", txt_sheet},
+        {"DXF export", main_window->export_dxf_button, true, "plan", "plan.dxf", "AC1015"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        const fs::path saved = folder / c.saved;
+        const auto save = [&](std::deque<t_message_answer> answers)
+        {
+            prompted.messages.clear();
+            prompted.answers = std::move(answers);
+            save_path = (folder / c.typed).string();
+            t_modal_scripts scripts;
+            if (c.with_options)
+                scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+            press_button(c.button);
+        };
+        save({});
+        EXPECT_TRUE(prompted.messages.empty()) << "nothing stood at the completed name";
+        EXPECT_FALSE(fs::exists(folder / c.typed));
+        EXPECT_NE(read_file(saved).find(c.content), std::string::npos);
+
+        const std::string question = fill_text(txt_the_file_already_exists_replace, {quoted_text(saved)});
+        std::ofstream(saved) << "kept";
+        save({t_message_answer::no});
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].text, question);
+        EXPECT_EQ(prompted.messages[0].kind, t_message_kind::yes_no);
+        EXPECT_EQ(read_file(saved), "kept") << "No writes nothing";
+        EXPECT_FALSE(fs::exists(folder / c.typed));
+
+        save({t_message_answer::yes});
+        ASSERT_EQ(prompted.messages.size(), 1u);
+        EXPECT_EQ(prompted.messages[0].text, question);
+        EXPECT_NE(read_file(saved).find(c.content), std::string::npos) << "Yes replaces the file";
+
+        // Typed with its extension, the chooser has asked already.
+        save_path = saved.string();
+        prompted.messages.clear();
+        {
+            t_modal_scripts scripts;
+            if (c.with_options)
+                scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+            press_button(c.button);
+        }
+        EXPECT_TRUE(prompted.messages.empty());
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 TEST_F(print_commands_test, saved_picture_is_laid_out_for_itself_whatever_the_window_shows)
