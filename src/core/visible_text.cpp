@@ -223,40 +223,15 @@ template <typename T> std::size_t walk(std::string_view text, T take)
     return text.size();
 }
 
-// The mandatory breaks of Unicode's line breaking (Annex #14: BK, CR, LF, NL).
-bool is_line_break(char32_t c)
+// The characters of a text's start, counted as visible_start counts them.
+struct t_character_count
 {
-    return (c >= '\n' && c <= '\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-std::string shown_text(std::string_view text, std::size_t characters, bool one_line)
-{
-    const std::string_view start = visible_start(text, characters);
-    std::string shown;
-    shown.reserve(start.size());
-    std::size_t marks = 0;
-    const auto take = [&](const t_code_point& c)
-    {
-        marks = c.joined ? marks + 1 : 0;
-        if (one_line && is_line_break(c.value))
-        {
-            if (c.value != '\n' || c.before != '\r')
-                shown += ' ';
-        }
-        else if (marks <= most_marks)
-            shown.append(start, c.at, c.length);
-        return true;
-    };
-    walk(start, take);
-    return shown;
-}
-} // namespace
-
-std::string_view visible_start(std::string_view text, std::size_t characters)
-{
+    std::size_t characters;
     std::size_t found = 0;
     std::size_t marks = 0;
-    const auto within = [&](const t_code_point& c)
+
+    // Whether `c` is within the first `characters` characters.
+    bool within(const t_code_point& c)
     {
         if (c.joined && marks < most_marks)
         {
@@ -268,16 +243,53 @@ std::string_view visible_start(std::string_view text, std::size_t characters)
         ++found;
         marks = 0;
         return true;
+    }
+};
+
+// The mandatory breaks of Unicode's line breaking (Annex #14: BK, CR, LF, NL).
+bool is_line_break(char32_t c)
+{
+    return (c >= '\n' && c <= '\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+std::string shown_text(std::string_view text, std::size_t characters, bool one_line, bool* cut)
+{
+    t_character_count count{characters};
+    std::string shown;
+    std::size_t marks = 0;
+    const auto take = [&](const t_code_point& c)
+    {
+        if (!count.within(c))
+            return false;
+        marks = c.joined ? marks + 1 : 0;
+        if (one_line && is_line_break(c.value))
+        {
+            if (c.value != '\n' || c.before != '\r')
+                shown += ' ';
+        }
+        else if (marks <= most_marks)
+            shown.append(text, c.at, c.length);
+        return true;
     };
-    return text.substr(0, walk(text, within));
+    const std::size_t end = walk(text, take);
+    if (cut)
+        *cut = end < text.size();
+    return shown;
+}
+} // namespace
+
+std::string_view visible_start(std::string_view text, std::size_t characters)
+{
+    t_character_count count{characters};
+    return text.substr(0, walk(text, [&](const t_code_point& c) { return count.within(c); }));
 }
 
 std::string visible_text(std::string_view text, std::size_t characters)
 {
-    return shown_text(text, characters, false);
+    return shown_text(text, characters, false, nullptr);
 }
 
-std::string visible_line(std::string_view text, std::size_t characters)
+std::string visible_line(std::string_view text, std::size_t characters, bool* cut)
 {
-    return shown_text(text, characters, true);
+    return shown_text(text, characters, true, cut);
 }

@@ -46,4 +46,5 @@ std::string_view visible_start(std::string_view text, std::size_t characters);
 std::string visible_text(std::string_view text, std::size_t characters);
 // The same for a place that gives the text one line: each line break (a
 // pair of a carriage return and a line feed as one) is drawn as a space.
-std::string visible_line(std::string_view text, std::size_t characters);
+// `cut`, where given, tells whether the text goes on past what is shown.
+std::string visible_line(std::string_view text, std::size_t characters, bool* cut = nullptr);

@@ -98,6 +98,8 @@ struct t_shown_case
     std::size_t characters;
     std::string text_shown;
     std::string line_shown;
+    // Whether the text goes on past what is shown.
+    bool cut;
 };
 
 std::string acute_accents(std::size_t count)
@@ -112,33 +114,28 @@ TEST(visible_text, a_letter_keeps_its_first_thirty_marks_and_a_line_shows_its_br
 {
     const std::string thirty = acute_accents(30);
     const std::string many = "a" + acute_accents(60000);
+    const std::string breaks = "a\r\nb\nc\rd\ve\ff\xC2\x85g\xE2\x80\xA8h\xE2\x80\xA9i";
     const std::string mixed = "T\xC3\xBCr \xD0\x94\xD1\x83\xD0\xB1\xE0\xA4\xA1\xE0\xA4\xBC\xE0\xA5\x80";
     const std::vector<t_shown_case> cases = {
-        {"a short text whole", mixed, 100, mixed, mixed},
-        {"cut as its start", mixed, 5, "T\xC3\xBCr \xD0\x94", "T\xC3\xBCr \xD0\x94"},
-        {"thirty marks kept", "a" + thirty + "b", 2, "a" + thirty + "b", "a" + thirty + "b"},
+        {"a short text whole", mixed, 100, mixed, mixed, false},
+        {"cut as its start", mixed, 5, "T\xC3\xBCr \xD0\x94", "T\xC3\xBCr \xD0\x94", true},
+        {"thirty marks kept", "a" + thirty + "b", 2, "a" + thirty + "b", "a" + thirty + "b", false},
         {"the marks past thirty left out", "a" + acute_accents(40) + "b", 3, "a" + thirty + "b",
-         "a" + thirty + "b"},
+         "a" + thirty + "b", false},
         // The start counts each further 30 marks as a character.
-        {"what the start leaves out", "a" + acute_accents(40) + "b", 2, "a" + thirty, "a" + thirty},
-        {"a letter of sixty thousand marks in a one-line cell", many, 1601, "a" + thirty, "a" + thirty},
-        {"line breaks",
-         "a\r\nb\nc\rd\x0B"
-         "e\x0C"
-         "f\xC2\x85g\xE2\x80\xA8h\xE2\x80\xA9i",
-         100,
-         "a\r\nb\nc\rd\x0B"
-         "e\x0C"
-         "f\xC2\x85g\xE2\x80\xA8h\xE2\x80\xA9i",
-         "a b c d e f g h i"},
-        {"breaks together stay apart", "\n\n\r\n\r\rx", 100, "\n\n\r\n\r\rx", "     x"},
-        {"a break is a character of the cut", "ab\r\ncd", 3, "ab\r\n", "ab "},
-        {"a tab stays", "a\tb", 3, "a\tb", "a\tb"},
+        {"what the start leaves out", "a" + acute_accents(40) + "b", 2, "a" + thirty, "a" + thirty, true},
+        {"a letter of sixty thousand marks in a one-line cell", many, 1601, "a" + thirty, "a" + thirty, true},
+        {"line breaks", breaks, 100, breaks, "a b c d e f g h i", false},
+        {"breaks together stay apart", "\n\n\r\n\r\rx", 100, "\n\n\r\n\r\rx", "     x", false},
+        {"a break is a character of the cut", "ab\r\ncd", 3, "ab\r\n", "ab ", true},
+        {"a tab stays", "a\tb", 3, "a\tb", "a\tb", false},
     };
     for (const t_shown_case& c : cases)
     {
         EXPECT_EQ(visible_text(c.text, c.characters), c.text_shown) << c.what;
-        EXPECT_EQ(visible_line(c.text, c.characters), c.line_shown) << c.what;
+        bool cut = !c.cut;
+        EXPECT_EQ(visible_line(c.text, c.characters, &cut), c.line_shown) << c.what;
+        EXPECT_EQ(cut, c.cut) << c.what;
     }
 }
 
