@@ -1,7 +1,9 @@
-// What Project > Open and then Statistics cost through the main window on a
-// project whose one piece label is a megabyte in six scripts, against the
-// same project with the label's words once. Needs a display (run it under
-// Xvfb). Each case runs in a child process of its own, on a fresh home.
+// What Project > Open, the wheel turned from the diagram's fit to its top
+// zoom and then Statistics cost through the main window on a project whose
+// one piece label is a megabyte in six scripts, a letter of 60 000 marks or
+// 20 000 family emoji, against the same project with the label's words once.
+// Needs a display (run it under Xvfb). Each case runs in a child process of
+// its own, on a fresh home.
 //
 //     open_bench                            every case
 //     open_bench CASE ...                   the cases named
@@ -11,19 +13,21 @@
 #include "../tests/support/long_label_project.h"
 #include "../tests/support/long_texts.h"
 #include "child_cases.h"
-#include "window_driver.h"
 #include "dialogs/choose_lang_window.h"
 #include "dialogs/project_selector_window.h"
 #include "dialogs/prompts.h"
+#include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "printing/statistics_window.h"
 #include "shell/program_globals.h"
 #include "shell/program_start.h"
 #include "shell/quil_app.h"
+#include "window_driver.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/modalhook.h>
+#include <wx/panel.h>
 
 #include <chrono>
 #include <cstdio>
@@ -49,11 +53,38 @@ const std::string& short_label()
     return label;
 }
 
+const std::string& marks_label()
+{
+    static const std::string label = []
+    {
+        std::string text = "a";
+        for (int i = 0; i < 60000; ++i)
+            text += "\xCC\x81";
+        return text;
+    }();
+    return label;
+}
+
+const std::string& family_label()
+{
+    static const std::string label = []
+    {
+        std::string text;
+        for (int i = 0; i < 20000; ++i)
+            text += "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D\xF0"
+                    "\x9F\x91\xA6";
+        return text;
+    }();
+    return label;
+}
+
 const std::vector<t_case>& cases()
 {
     static const std::vector<t_case> all = {
         {"label_megabyte", "one piece label of 1 MiB in six scripts", megabyte_label},
         {"label_short", "the same project, the label's words once", short_label},
+        {"label_marks", "a letter followed by 60 000 acute accents", marks_label},
+        {"label_family", "20 000 family emoji joined by zero-width joiners", family_label},
     };
     return all;
 }
@@ -161,13 +192,26 @@ void run_case(const t_case& c)
         main_window->Update();
         settle();
         const double opened = seconds_since(start);
+        // Each notch of the wheel on the diagram, up to its top zoom.
+        interface_config.interface_settings.move_pieces = false;
+        start = std::chrono::steady_clock::now();
+        while (ui_state.zoom_level < 10 * ui_state.base_zoom)
+        {
+            wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+            wheel.SetEventObject(main_window->diagram_canvas);
+            wheel.m_wheelRotation = wheel.m_wheelDelta = 120;
+            main_window->diagram_canvas->GetEventHandler()->ProcessEvent(wheel);
+            main_window->diagram_canvas->Update();
+        }
+        settle();
+        const double zoomed = seconds_since(start);
         windows.clicked = std::chrono::steady_clock::now();
         press(main_window->statistics_button);
         settle();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("%s\t%.2f\t%.2f\t%ld\t%zu\t%s\n", c.name, opened, windows.statistics_answered,
-                    usage.ru_maxrss / 1024, c.label().size(), c.what);
+        std::printf("%s\t%.2f\t%.2f\t%.2f\t%ld\t%zu\t%s\n", c.name, opened, zoomed,
+                    windows.statistics_answered, usage.ru_maxrss / 1024, c.label().size(), c.what);
         std::fflush(stdout);
         main_window->Close(true);
         settle();
@@ -202,7 +246,7 @@ int main(int argc, char** argv)
     unsetenv("XDG_CONFIG_HOME");
     if (argc == 4 && std::strcmp(argv[1], "--write-project") == 0)
         return write_project(argv[2], argv[3]);
-    std::printf("case\topen_s\tstatistics_s\tpeak_MB\tlabel_bytes\twhat\n");
+    std::printf("case\topen_s\tzoom_s\tstatistics_s\tpeak_MB\tlabel_bytes\twhat\n");
     std::fflush(stdout);
     run_cases_in_children(argc, argv, cases(), run_case);
     return 0;

@@ -164,6 +164,9 @@ char32_t decode(std::string_view text, std::size_t at, std::size_t& length)
     return c;
 }
 
+// Unicode's stream-safe text format holds at most 30 marks after a letter.
+constexpr std::size_t most_marks = 30;
+
 // Counts saturate here: a room of any size, even one past every screen,
 // gives a count and never wraps round.
 constexpr std::size_t most_characters = std::numeric_limits<std::size_t>::max() / 4;
@@ -188,31 +191,105 @@ std::size_t characters_in_lines(double width, double lines)
     return count > most_characters / per_line ? most_characters : count * per_line;
 }
 
-std::string_view visible_start(std::string_view text, std::size_t characters)
+namespace
 {
-    // Unicode's stream-safe text format holds at most 30 marks after a letter.
-    constexpr std::size_t most_marks = 30;
-    std::size_t found = 0;
-    std::size_t marks = 0;
+// A code point of a text as the walk through it meets it.
+struct t_code_point
+{
+    std::size_t at;
+    std::size_t length;
+    char32_t value;
+    char32_t before;
+    // Whether it belongs to the character of the code point before it.
+    bool joined;
+};
+
+// Hands `take` the code points of `text` in order while it returns true;
+// where it stopped.
+template <typename T> std::size_t walk(std::string_view text, T take)
+{
     std::size_t indicators = 0;
     char32_t before = 0;
     for (std::size_t at = 0; at < text.size();)
     {
         std::size_t length = 1;
         const char32_t c = decode(text, at, length);
-        const bool joined = at > 0 && continues(before, c, indicators) && marks < most_marks;
-        if (!joined)
-        {
-            if (found == characters)
-                return text.substr(0, at);
-            ++found;
-            marks = 0;
-        }
-        else
-            ++marks;
+        if (!take(t_code_point{at, length, c, before, at > 0 && continues(before, c, indicators)}))
+            return at;
         indicators = is_regional_indicator(c) ? indicators + 1 : 0;
         before = c;
         at += length;
     }
-    return text;
+    return text.size();
+}
+
+// The characters of a text's start, counted as visible_start counts them.
+struct t_character_count
+{
+    std::size_t characters;
+    std::size_t found = 0;
+    std::size_t marks = 0;
+
+    // Whether `c` is within the first `characters` characters.
+    bool within(const t_code_point& c)
+    {
+        if (c.joined && marks < most_marks)
+        {
+            ++marks;
+            return true;
+        }
+        if (found == characters)
+            return false;
+        ++found;
+        marks = 0;
+        return true;
+    }
+};
+
+// The mandatory breaks of Unicode's line breaking (Annex #14: BK, CR, LF, NL).
+bool is_line_break(char32_t c)
+{
+    return (c >= '\n' && c <= '\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+std::string shown_text(std::string_view text, std::size_t characters, bool one_line, bool* cut)
+{
+    t_character_count count{characters};
+    std::string shown;
+    std::size_t marks = 0;
+    const auto take = [&](const t_code_point& c)
+    {
+        if (!count.within(c))
+            return false;
+        marks = c.joined ? marks + 1 : 0;
+        if (one_line && is_line_break(c.value))
+        {
+            if (c.value != '\n' || c.before != '\r')
+                shown += ' ';
+        }
+        else if (marks <= most_marks)
+            shown.append(text, c.at, c.length);
+        return true;
+    };
+    const std::size_t end = walk(text, take);
+    if (cut)
+        *cut = end < text.size();
+    return shown;
+}
+} // namespace
+
+std::string_view visible_start(std::string_view text, std::size_t characters)
+{
+    t_character_count count{characters};
+    return text.substr(0, walk(text, [&](const t_code_point& c) { return count.within(c); }));
+}
+
+std::string visible_text(std::string_view text, std::size_t characters)
+{
+    return shown_text(text, characters, false, nullptr);
+}
+
+std::string visible_line(std::string_view text, std::size_t characters, bool* cut)
+{
+    return shown_text(text, characters, true, cut);
 }

@@ -13,6 +13,7 @@
 // and is drawn the same up to the line's end.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The most characters a line `pixels` wide can show, in whole or in part;
@@ -31,5 +32,19 @@ std::size_t characters_in_lines(double width, double lines);
 // a pair of regional indicators, a sequence joined by a zero-width joiner. So
 // a cut never ends inside a UTF-8 sequence nor takes a letter from its marks.
 // A letter followed by more than 30 marks (past Unicode's stream-safe text
-// format, Annex #15) counts each further 30 as a character of its own.
+// format, Annex #15) counts each further 30 as a character of its own, so
+// the start holds at most 31 code points a character.
 std::string_view visible_start(std::string_view text, std::size_t characters);
+
+// What of a text goes to the text layout library where at most `characters`
+// characters show: its visible start, each letter in it with no more than its
+// first 30 marks. The marks past them are not drawn: the layout library
+// shapes a letter with its marks as one cluster, at a cost that grows much
+// faster than the cluster's length (a letter of 50 000 marks held the window
+// for minutes), and what they would draw is stacked past any line. A letter
+// of more marks than the start holds leaves out what follows it as well.
+std::string visible_text(std::string_view text, std::size_t characters);
+// The same for a place that gives the text one line: each line break (a
+// pair of a carriage return and a line feed as one) is drawn as a space.
+// `cut`, where given, tells whether the text goes on past what is shown.
+std::string visible_line(std::string_view text, std::size_t characters, bool* cut = nullptr);

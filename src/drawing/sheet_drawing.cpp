@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 void build_sheet_drawing(const t_result_sheet& sheet, t_drawing& drawing,
@@ -133,20 +134,57 @@ t_size_texts size_texts(const t_fractional_number& length, const t_fractional_nu
     return {length.to_text('.'), width.to_text('.')};
 }
 
-// The piece, or where its label or customer holds more characters than can
-// be seen, `copy` with them cut to `characters`.
-const t_placed_piece& with_visible_texts(const t_placed_piece& piece, std::size_t characters,
-                                         t_placed_piece& copy)
+// Which of a piece's label and customer go on past what is drawn of them.
+struct t_piece_cuts
 {
-    const std::string_view label = visible_start(piece.label.str(), characters);
-    const std::string_view customer = visible_start(piece.customer.str(), characters);
-    if (label.size() == piece.label.str().size() && customer.size() == piece.customer.str().size())
-        return piece;
-    copy = piece;
-    copy.label = t_cstring(std::string(label).c_str());
-    copy.customer = t_cstring(std::string(customer).c_str());
-    return copy;
-}
+    bool label = false;
+    bool customer = false;
+};
+
+// A piece's label and customer as they are drawn: cut to `characters` on
+// one line, marks left out. The pieces of a part follow each other and share
+// its texts, which are cut once for them.
+class t_visible_piece_texts
+{
+  public:
+    explicit t_visible_piece_texts(std::size_t characters) : characters(characters) {}
+
+    // The piece, or where its label or customer is drawn otherwise than it
+    // is held, `copy` with them as they are drawn.
+    const t_placed_piece& with_visible_texts(const t_placed_piece& piece, t_placed_piece& copy,
+                                             t_piece_cuts& cut)
+    {
+        const t_line& shown_label = line_of(piece.label.str(), label);
+        const t_line& shown_customer = line_of(piece.customer.str(), customer);
+        cut = {shown_label.cut, shown_customer.cut};
+        if (shown_label.shown == piece.label.str() && shown_customer.shown == piece.customer.str())
+            return piece;
+        copy = piece;
+        copy.label = t_cstring(shown_label.shown.c_str());
+        copy.customer = t_cstring(shown_customer.shown.c_str());
+        return copy;
+    }
+
+  private:
+    struct t_line
+    {
+        const std::string* text = nullptr;
+        std::string shown;
+        bool cut = false;
+    };
+
+    const t_line& line_of(const std::string& text, t_line& last)
+    {
+        if (!last.text || *last.text != text)
+            last.shown = visible_line(text, characters, &last.cut);
+        last.text = &text;
+        return last;
+    }
+
+    std::size_t characters;
+    t_line label;
+    t_line customer;
+};
 } // namespace
 
 void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t_drawing& drawing,
@@ -207,24 +245,65 @@ void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t
     }
 
     const bool sizes = settings.show_part_size_2d;
-    // The drawing at this zoom is no wider nor higher than the area times the
-    // zoom: a piece's text with more characters than that has no layout
-    // that fits it, and shows no more than the drawing's extent wherever it
-    // is drawn (the layouts of one text alone centre it on its piece).
-    const std::size_t seen = characters_in_line(ratio * std::max<double>(area_width, area_height));
+    // A piece's text is drawn in a font whose size on the screen does not
+    // change with the zoom, and where it is drawn alone it is centred on its
+    // piece: twice the area's larger side of it covers the area from any
+    // centre inside it, whatever the zoom.
+    const double area_side = std::max<double>(area_width, area_height);
+    const std::size_t seen = characters_in_line(2 * area_side);
+    // A text cut there is wider than any piece at the zoom that shows the
+    // whole sheet. At a higher zoom a piece may be wider than what is left of
+    // it but not than the whole text, which would show a label ending inside
+    // its piece: a cut text fits no layout that tests its width.
+    constexpr double unfitting = std::numeric_limits<double>::infinity();
     if (sizes || settings.show_part_label_2d || settings.show_customer_name)
     {
-        t_placed_piece cut;
+        t_visible_piece_texts visible(seen);
+        t_placed_piece copy;
+        t_piece_cuts cut;
+        // The pieces of a part share its label: each text is measured once.
+        std::unordered_map<std::string, double> widths;
+        const auto width_of = [&](const std::string& text)
+        {
+            const auto found = widths.find(text);
+            return found != widths.end() ? found->second
+                                         : widths.emplace(text, units.width(text)).first->second;
+        };
+        // Alone, a cut text is measured and drawn only as far as it covers
+        // twice the area's side: its start, grown from a few characters.
+        // Characters are mostly far wider than a pixel, and a cut text laid
+        // out whole at every notch of the wheel held the window.
+        const double covered = 2 * area_side / (s * ratio);
+        const auto covering_start = [&](t_cstring& text)
+        {
+            std::string start;
+            double width = 0;
+            for (std::size_t characters = 64;; characters *= 2)
+            {
+                start = visible_start(text.str(), characters);
+                width = width_of(start);
+                if (width >= covered || start.size() == text.str().size())
+                    break;
+            }
+            text = t_cstring(start.c_str());
+            return width;
+        };
         for (const t_placed_piece& whole : sheet.pieces)
         {
-            const t_placed_piece& piece = with_visible_texts(whole, seen, cut);
+            const t_placed_piece& piece = visible.with_visible_texts(whole, copy, cut);
             const t_size_texts texts = size_texts(piece.length, piece.width);
             const double a = units.width(texts.length);
             const double b = units.width(texts.width);
-            const double c = units.width(piece.label.c_str());
-            const double d = units.width(piece.customer.c_str());
             const bool label = settings.show_part_label_2d && !piece.label.is_empty();
             const bool customer = settings.show_customer_name && !piece.customer.is_empty();
+            // One text alone is centred on its piece without a test of its width.
+            const bool alone = !sizes && label != customer;
+            // A cut text is held by the copy, which the piece then is.
+            const auto width = [&](const t_cstring& text, t_cstring& held, bool text_cut) {
+                return !text_cut ? width_of(text.str()) : alone ? covering_start(held) : unfitting;
+            };
+            const double c = label ? width(piece.label, copy.label, cut.label) : unfitting;
+            const double d = customer ? width(piece.customer, copy.customer, cut.customer) : unfitting;
             if (sizes && label && customer)
                 place_piece_sizes_label_and_customer(target, piece, texts, a, b, c, d, M, H);
             else if (sizes && label)

@@ -59,11 +59,12 @@ std::size_t wrapped_in(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int width)
 
 wxString visible_value(const wxString& value, std::size_t characters)
 {
-    if (value.length() <= characters)
+    // So short a value holds no letter with more marks than are drawn.
+    if (value.length() <= std::min(characters, most_code_points))
         return value;
     const std::string start =
         value.Left(std::min(value.length(), characters * most_code_points)).utf8_string();
-    const std::string_view shown = visible_start(start, characters);
+    const std::string shown = visible_text(start, characters);
     return wxString::FromUTF8(shown.data(), shown.size());
 }
 
@@ -74,8 +75,9 @@ wxString t_visible_values::handed_out(const wxString& value) const
 
 wxString t_visible_values::handed_out(const std::string& value) const
 {
-    const std::string_view shown =
-        shown_characters == 0 ? std::string_view(value) : visible_start(value, shown_characters);
+    if (shown_characters == 0)
+        return wxString::FromUTF8(value.data(), value.size());
+    const std::string shown = visible_text(value, shown_characters);
     return wxString::FromUTF8(shown.data(), shown.size());
 }
 

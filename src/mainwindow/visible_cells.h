@@ -64,7 +64,8 @@ class t_visible_wrapping_renderer : public wxGridCellAutoWrapStringRenderer
     wxGridCellRenderer* Clone() const override { return new t_visible_wrapping_renderer; }
 };
 
-// The start of `value` of at most `characters` characters (visible_start).
+// What of `value` goes to the toolkit where at most `characters` characters
+// show (visible_text): its start, each letter with at most 30 marks.
 wxString visible_value(const wxString& value, std::size_t characters);
 
 // The most characters a one-line cell of the grid shows.

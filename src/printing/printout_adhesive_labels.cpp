@@ -19,12 +19,18 @@ wxString label_size_line(const t_part& part)
 
 namespace
 {
-// A text drawn from `x` on, without a bound but the page's edge: as much of
-// it as reaches that edge.
-wxString text_to_edge(const std::string& text, int x, int page_width)
+// A text drawn on one line from (x, y), without a bound but the page's edge:
+// as much of it as reaches that edge, its line breaks drawn as spaces (its
+// label gives it one line). Above and below, it is clipped to its own label,
+// or to its line where the line runs past the label's foot: what a letter's
+// marks stack beyond the line would fall on the labels around it.
+void draw_to_edge(wxDC& dc, const std::string& text, int x, int y, int line_height, int page_width,
+                  const wxRect& label)
 {
-    const std::string_view shown = visible_start(text, characters_in_line(page_width - x));
-    return wxString::FromUTF8(shown.data(), shown.size());
+    const std::string shown = visible_line(text, characters_in_line(page_width - x));
+    const int bottom = std::max(label.GetBottom(), y + line_height - 1);
+    const wxDCClipper clip(dc, wxRect(label.GetTopLeft(), wxPoint(page_width - 1, bottom)));
+    dc.DrawText(wxString::FromUTF8(shown.data(), shown.size()), x, y);
 }
 } // namespace
 
@@ -86,6 +92,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
         const t_part& part = parts[static_cast<std::size_t>(source.part)];
         const int x = geometry.text_x(i, s.num_cols);
         int y = geometry.text_y(i, s.num_cols);
+        const wxRect label(x - geometry.inner, y - geometry.inner, geometry.cell_width, geometry.cell_height);
         const wxString size_line = label_size_line(part);
         dc->DrawText(size_line, x, y);
         const int line_height = dc->GetTextExtent(size_line).GetHeight();
@@ -93,7 +100,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
         if (s.show_label)
         {
             if (!part.label.is_empty())
-                dc->DrawText(text_to_edge(part.label.str(), x, width), x, y);
+                draw_to_edge(*dc, part.label.str(), x, y, line_height, width, label);
             y += line_height;
         }
         if (s.show_date)
@@ -102,7 +109,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
             y += line_height;
         }
         if (s.show_custom_text1 && !s.text1.is_empty())
-            dc->DrawText(text_to_edge(s.text1.str(), x, width), x, y);
+            draw_to_edge(*dc, s.text1.str(), x, y, line_height, width, label);
         source = next_label_source(parts, source);
     }
     return true;

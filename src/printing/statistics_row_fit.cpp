@@ -286,11 +286,8 @@ class t_row_measure
     {
         if (text.size() <= line_characters)
             return text;
-        const std::string_view start = visible_start(text, line_characters);
-        if (start.size() == text.size())
-            return text;
-        cut.assign(start);
-        return cut;
+        cut = visible_text(text, line_characters);
+        return cut.size() == text.size() ? text : cut;
     }
 
     int label_extent(int row)

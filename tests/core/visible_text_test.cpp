@@ -77,6 +77,10 @@ TEST(visible_text, cuts_keep_letters_with_their_marks_and_joined_sequences)
          "ab",
          1, "\xFF"},
         {"a sequence broken at the end stays", "a\xC3", 5, "a\xC3"},
+        {"a sequence that ends the text is one", "ab\xE2\x82\xAC", 3, "ab\xE2\x82\xAC"},
+        {"a cut after a sequence that ends the text", "ab\xE2\x82\xAC", 2, "ab"},
+        {"hangul syllable with a trailing jamo", "\xEA\xB0\x80\xE1\x86\xA8\xEA\xB0\x80", 1,
+         "\xEA\xB0\x80\xE1\x86\xA8"},
         {"a sequence broken inside is cut as bytes",
          "\xE6\xA9"
          "a",
@@ -85,6 +89,54 @@ TEST(visible_text, cuts_keep_letters_with_their_marks_and_joined_sequences)
     };
     for (const t_cut_case& c : cases)
         EXPECT_EQ(std::string(visible_start(c.text, c.characters)), c.expected) << c.what;
+}
+
+struct t_shown_case
+{
+    const char* what;
+    std::string text;
+    std::size_t characters;
+    std::string text_shown;
+    std::string line_shown;
+    // Whether the text goes on past what is shown.
+    bool cut;
+};
+
+std::string acute_accents(std::size_t count)
+{
+    std::string marks;
+    for (std::size_t i = 0; i < count; ++i)
+        marks += "\xCC\x81";
+    return marks;
+}
+
+TEST(visible_text, a_letter_keeps_its_first_thirty_marks_and_a_line_shows_its_breaks_as_spaces)
+{
+    const std::string thirty = acute_accents(30);
+    const std::string many = "a" + acute_accents(60000);
+    const std::string breaks = "a\r\nb\nc\rd\ve\ff\xC2\x85g\xE2\x80\xA8h\xE2\x80\xA9i";
+    const std::string mixed = "T\xC3\xBCr \xD0\x94\xD1\x83\xD0\xB1\xE0\xA4\xA1\xE0\xA4\xBC\xE0\xA5\x80";
+    const std::vector<t_shown_case> cases = {
+        {"a short text whole", mixed, 100, mixed, mixed, false},
+        {"cut as its start", mixed, 5, "T\xC3\xBCr \xD0\x94", "T\xC3\xBCr \xD0\x94", true},
+        {"thirty marks kept", "a" + thirty + "b", 2, "a" + thirty + "b", "a" + thirty + "b", false},
+        {"the marks past thirty left out", "a" + acute_accents(40) + "b", 3, "a" + thirty + "b",
+         "a" + thirty + "b", false},
+        // The start counts each further 30 marks as a character.
+        {"what the start leaves out", "a" + acute_accents(40) + "b", 2, "a" + thirty, "a" + thirty, true},
+        {"a letter of sixty thousand marks in a one-line cell", many, 1601, "a" + thirty, "a" + thirty, true},
+        {"line breaks", breaks, 100, breaks, "a b c d e f g h i", false},
+        {"breaks together stay apart", "\n\n\r\n\r\rx", 100, "\n\n\r\n\r\rx", "     x", false},
+        {"a break is a character of the cut", "ab\r\ncd", 3, "ab\r\n", "ab ", true},
+        {"a tab stays", "a\tb", 3, "a\tb", "a\tb", false},
+    };
+    for (const t_shown_case& c : cases)
+    {
+        EXPECT_EQ(visible_text(c.text, c.characters), c.text_shown) << c.what;
+        bool cut = !c.cut;
+        EXPECT_EQ(visible_line(c.text, c.characters, &cut), c.line_shown) << c.what;
+        EXPECT_EQ(cut, c.cut) << c.what;
+    }
 }
 
 TEST(visible_text, rooms_count_a_character_a_pixel_and_one_more_in_part)

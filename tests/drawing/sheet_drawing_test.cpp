@@ -298,6 +298,7 @@ TEST_F(SheetDrawing, DisplayOptionsChooseThePieceTexts)
         {"sizes and customer", true, false, true, false, "lab", {"600", "300", "cus"}},
         {"sizes", true, false, false, false, "lab", {"600", "300"}},
         {"empty label counts as off", true, true, false, false, "", {"600", "300"}},
+        {"a label of lines on one line", true, true, false, false, "l\na\r\nb", {"600", "300", "l a b"}},
         {"label and customer", false, true, true, false, "lab", {"lab", "cus"}},
         {"label", false, true, false, false, "lab", {"lab"}},
         {"customer", false, false, true, false, "lab", {"cus"}},
@@ -317,6 +318,14 @@ TEST_F(SheetDrawing, DisplayOptionsChooseThePieceTexts)
         sheet.pieces[0].label = c.piece_label;
         EXPECT_EQ(texts_of(build(sheet), 3), c.texts);
     }
+    // Each piece shows its own texts, whatever the piece before it held.
+    sheet.pieces.push_back(fixture_piece(0, 300, 600, 200));
+    sheet.pieces[0].label = "lab";
+    sheet.pieces[1].label = "l\nb";
+    sheet.pieces[1].customer = "other";
+    settings.show_part_size_2d = settings.show_waste_size_2d = false;
+    settings.show_part_label_2d = settings.show_customer_name = true;
+    EXPECT_EQ(texts_of(build(sheet), 3), (std::vector<std::string>{"lab", "cus", "l b", "other"}));
 }
 
 TEST_F(SheetDrawing, MoreTextsFitAtAHigherZoom)
@@ -331,64 +340,98 @@ TEST_F(SheetDrawing, MoreTextsFitAtAHigherZoom)
     EXPECT_DOUBLE_EQ(zoomed.texts[0].y, 505);
 }
 
-// The fixed measurer that keeps the longest text it was handed.
+// The fixed measurer, or one of `per_byte` pixels a byte, that keeps the
+// longest text it was handed.
 class t_recording_measurer : public t_fixed_text_measurer
 {
   public:
-    double text_width(const char* text, const t_font_record& font, double factor) override
+    explicit t_recording_measurer(double per_byte) : per_byte(per_byte) {}
+    double text_width(const char* text, const t_font_record&, double factor) override
     {
         longest = std::max(longest, std::strlen(text));
-        return t_fixed_text_measurer::text_width(text, font, factor);
+        return per_byte * static_cast<double>(std::strlen(text)) * factor;
     }
+    double per_byte;
     std::size_t longest = 0;
 };
 
-TEST_F(SheetDrawing, APieceTextIsMeasuredAndDrawnOnlyAsFarAsTheZoomedAreaCanShowIt)
+TEST_F(SheetDrawing, APieceTextIsMeasuredAndDrawnOnlyAsFarAsTheAreaCanShowItAtAnyZoom)
 {
     const std::string& mixed = megabyte_label();
+    const std::string long_a(20000, 'a');
     struct t_case
     {
         const char* name;
-        std::string label;
+        std::string label, customer;
         double zoom;
-        bool sizes, customer;
-        // Characters of the label drawn; the 1040 pixels' area shows 1041.
-        std::size_t shown;
+        bool sizes;
+        // The long texts drawn; each is what twice the 1040 pixels' area
+        // shows of it, 2081 characters.
+        std::size_t drawn;
+        double per_byte = 10;
     };
     const t_case cases[] = {
-        {"as long as the area shows, alone", std::string(1041, 'a'), 1.0, false, false, 1041},
-        {"one more, alone", std::string(1042, 'a'), 1.0, false, false, 1041},
-        {"a megabyte of six scripts, alone", mixed, 1.0, false, false, 1041},
-        {"a megabyte with the customer", mixed, 1.0, false, true, 1041},
-        {"a megabyte with the sizes", mixed, 1.0, true, false, 1041},
-        {"longer at four times the zoom", std::string(5000, 'a'), 4.0, false, false, 4161},
+        {"as long as twice the area shows, alone", std::string(2081, 'a'), "", 1.0, false, 1},
+        {"one more, alone", std::string(2082, 'a'), "", 1.0, false, 1},
+        {"a megabyte of six scripts, alone", mixed, "", 1.0, false, 1},
+        {"a megabyte customer, alone", "", mixed, 1.0, false, 1},
+        {"a megabyte label and a short customer", mixed, "cus", 1.0, false, 0},
+        {"a short label and a megabyte customer", "lab", mixed, 1.0, false, 0},
+        {"a megabyte label with the sizes", mixed, "", 1.0, true, 0},
+        {"a megabyte customer with the sizes and a short label", "lab", mixed, 1.0, true, 0},
+        {"at the top zoom, alone", std::string(5000, 'a'), "", 10.0, false, 1},
+        {"at the top zoom, with the customer", long_a, long_a, 10.0, false, 0},
+        // The piece is 6000 pixels long at this zoom: the cut label would
+        // fit beside the sizes, the whole label does not.
+        {"at the top zoom in narrow characters, with the sizes", long_a, "", 10.0, true, 0, 1},
     };
     t_result_sheet sheet = fixture_sheet();
     sheet.pieces.resize(1);
+    settings.show_part_label_2d = true;
+    settings.show_customer_name = true;
     for (const t_case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        settings.show_part_label_2d = true;
         settings.show_part_size_2d = c.sizes;
-        settings.show_customer_name = c.customer;
         sheet.pieces[0].label = c.label.c_str();
-        sheet.pieces[0].customer = c.label.c_str();
-        const std::string seen(visible_start(c.label, c.shown));
-        t_recording_measurer recording;
+        sheet.pieces[0].customer = c.customer.c_str();
+        t_recording_measurer recording(c.per_byte);
         drawing.clear();
         build_sheet_drawing(sheet, drawing, settings);
         build_sheet_texts(recording, sheet, drawing, settings, font, 1040, c.zoom, 1.0, 540, 20);
-        EXPECT_LE(recording.longest, seen.size());
-        // Too wide for the piece with anything else: the label shows alone
-        // or not at all, and never more of it than the area.
+        const std::string label_seen = visible_line(c.label, 2081);
+        const std::string customer_seen = visible_line(c.customer, 2081);
+        // A longer text fits nothing: it is not measured, but alone, where
+        // it is measured and drawn only as far as it covers twice the area.
+        const bool cut = c.label.size() > 2081 || c.customer.size() > 2081;
+        // Too wide for the piece with anything else: a long text shows
+        // alone or not at all, centred on it, and never more of it than
+        // twice the area, nor less.
         std::size_t drawn = 0;
+        std::size_t longest_drawn = 100;
         for (const t_drawing_text& text : drawing.layers.at(1).texts)
             if (text.text.size() > 100)
             {
-                EXPECT_EQ(text.text, seen);
+                longest_drawn = std::max(longest_drawn, text.text.size());
+                const std::string& seen = label_seen.size() > 100 ? label_seen : customer_seen;
+                const double width = c.per_byte * static_cast<double>(text.text.size());
+                if (cut)
+                {
+                    // Its start that covers the area twice, from a start
+                    // of half its characters that did not.
+                    EXPECT_EQ(seen.compare(0, text.text.size(), text.text), 0);
+                    EXPECT_GE(width, 2080);
+                    EXPECT_LT(width, 2 * 2080);
+                }
+                else
+                {
+                    EXPECT_EQ(text.text, seen);
+                }
+                EXPECT_DOUBLE_EQ(text.x, 300 - width / c.zoom / 2);
                 ++drawn;
             }
-        EXPECT_EQ(drawn, c.sizes || c.customer ? 0u : 1u);
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_LE(recording.longest, cut ? longest_drawn : std::max(label_seen.size(), customer_seen.size()));
     }
 }
 } // namespace

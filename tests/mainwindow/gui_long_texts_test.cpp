@@ -1,6 +1,8 @@
-// A project whose one piece label is a megabyte in six scripts opens through
-// Project > Open with the label laid out only as far as the window can show
-// it (the diagram's piece texts, the parts grid's cell), and kept whole.
+// A project whose one piece label is a megabyte in six scripts, a letter of
+// sixty thousand marks or a line of characters with their marks opens
+// through Project > Open with the label laid out only as far as the window
+// can show it (the diagram's piece texts, the parts grid's cell), and kept
+// whole; the diagram zoomed by the wheel to its top lays out no more of it.
 
 #include "app/laid_out_texts.h"
 #include "app/temporary_folder.h"
@@ -11,20 +13,25 @@
 #include "support/long_label_project.h"
 #include "support/long_texts.h"
 
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
 #include <wx/display.h>
+#include <wx/uiaction.h>
 
 namespace
 {
 using gui_long_texts_test = gui_sample_window_test;
 
-TEST_F(gui_long_texts_test, a_label_of_a_megabyte_opens_laid_out_only_as_far_as_the_window_shows_it)
+// Opens the testers' project of one piece labelled `label` through Project >
+// Open, the diagram showing the piece's label or not.
+void open_labelled_project(const std::string& label, bool label_drawn)
 {
     const t_temporary_folder folder;
     const std::string path = folder / "long.xml";
     std::string failure;
-    ASSERT_TRUE(write_labelled_project(path, megabyte_label(), &failure)) << failure;
+    ASSERT_TRUE(write_labelled_project(path, label, &failure)) << failure;
     t_interface_settings& settings = interface_config.interface_settings;
-    settings.show_part_label_2d = true;
+    settings.show_part_label_2d = label_drawn;
     settings.show_customer_name = false;
     settings.show_part_size_2d = false;
     modal_answer_of_test = [](wxDialog* dialog)
@@ -41,27 +48,124 @@ TEST_F(gui_long_texts_test, a_label_of_a_megabyte_opens_laid_out_only_as_far_as_
     modal_answer_of_test = nullptr;
     ASSERT_NE(ui_state.current_sheet, nullptr);
     ASSERT_EQ(ui_state.current_sheet->pieces.size(), 1u);
+}
 
-    const int screen_width = wxDisplay(main_window).GetGeometry().GetWidth();
-    const std::string_view seen = visible_start(megabyte_label(), characters_in_line(screen_width));
-    EXPECT_LE(longest_laid_out_text(), seen.size() + 64) << "of a label of " << megabyte_label().size();
-    // Alone on its piece, the label is drawn from its start.
-    bool drawn = false;
+// The most characters a one-line cell of the grids shows: a line across the screen.
+std::size_t characters_across_the_screen()
+{
+    return characters_in_line(wxDisplay(main_window).GetGeometry().GetWidth());
+}
+
+// The most characters of a piece's text the diagram shows: twice its larger side.
+std::size_t characters_in_the_diagram()
+{
+    const wxSize canvas = main_window->diagram_canvas->GetClientSize();
+    return characters_in_line(2.0 * std::max(canvas.GetWidth(), canvas.GetHeight()));
+}
+
+std::string acute_accented(const char* letter, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += std::string(letter) + "\xCC\x81";
+    return text;
+}
+
+TEST_F(gui_long_texts_test, a_long_label_opens_laid_out_only_as_far_as_the_window_shows_it)
+{
+    struct t_case
+    {
+        const char* name;
+        std::string label;
+        bool label_drawn;
+        // The longest start of it laid out, bytes.
+        std::size_t most;
+    };
+    const std::size_t seen = std::max(characters_across_the_screen(), characters_in_the_diagram());
+    const std::string line_of_marks = acute_accented("e", characters_across_the_screen());
+    // A letter keeps its first 30 marks. The line of characters each with
+    // its mark (three bytes, two code points) fits a one-line cell across the
+    // screen: the grid lays it out whole. It is left out of the diagram,
+    // which would lay it out whole too.
+    const t_case cases[] = {
+        {"a megabyte in six scripts", megabyte_label(), true, visible_start(megabyte_label(), seen).size()},
+        {"a letter of sixty thousand marks", "a" + acute_accented("", 60000), true, 1 + 30 * 2},
+        {"a line of characters with their marks", line_of_marks, false, line_of_marks.size()},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        open_labelled_project(c.label, c.label_drawn);
+        EXPECT_LE(longest_laid_out_text(), c.most + 64) << "of a label of " << c.label.size();
+        if (!c.label_drawn)
+        {
+            EXPECT_EQ(longest_laid_out_text(), c.most) << "a label a cell shows whole is laid out whole";
+        }
+        // Alone on its piece, the label is drawn from its start.
+        bool drawn = false;
+        const std::string shown = visible_line(c.label, characters_in_the_diagram());
+        for (const t_drawing_layer& layer : ui_state.drawing.layers)
+            for (const t_drawing_text& text : layer.texts)
+                if (text.text.size() > 50)
+                {
+                    EXPECT_EQ(shown.compare(0, text.text.size(), text.text), 0);
+                    drawn = true;
+                }
+        EXPECT_EQ(drawn, c.label_drawn);
+        // The grid, the plan and what they give back keep it whole.
+        const int label_column = interface_config.parts_columns[0].Label;
+        EXPECT_EQ(main_window->parts_grid->GetCellValue(0, label_column).utf8_string(), c.label);
+        EXPECT_EQ(ui_state.current_sheet->pieces[0].label.str(), c.label);
+        t_parts_list parts;
+        main_window->read_parts_grid(parts);
+        ASSERT_EQ(parts.count(), 1);
+        EXPECT_EQ(parts.rows[0].label.str(), c.label);
+    }
+}
+
+TEST_F(gui_long_texts_test, the_wheel_zooms_a_long_label_to_the_top_laying_out_no_more_of_it)
+{
+    open_labelled_project(megabyte_label(), true);
+    // The pointer rests on the diagram, the wheel turns up to the top zoom.
+    wxUIActionSimulator pointer;
+    wxWindow* canvas = main_window->diagram_canvas;
+    pointer.MouseMove(
+        canvas->ClientToScreen(wxPoint(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2)));
+    settle_windows();
+    int turns = 0;
+    const auto count_turn = [&](wxMouseEvent& event)
+    {
+        ++turns;
+        event.Skip();
+    };
+    canvas->Bind(wxEVT_MOUSEWHEEL, count_turn);
+    const int needed = 10 * ui_state.base_zoom - ui_state.zoom_level;
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    forget_laid_out_texts();
+    for (int turn = 0; turn < needed; ++turn)
+    {
+        XTestFakeButtonEvent(display, 4, True, CurrentTime);
+        XTestFakeButtonEvent(display, 4, False, CurrentTime);
+    }
+    XFlush(display);
+    ASSERT_TRUE(settle_until([&] { return turns == needed; })) << turns << " turns reached the diagram";
+    canvas->Unbind(wxEVT_MOUSEWHEEL, count_turn);
+    main_window->Update();
+    settle_windows();
+    ASSERT_EQ(ui_state.zoom_level, 10 * ui_state.base_zoom);
+
+    // The label is laid out no further than twice the diagram's side shows,
+    // at every turn as at the first, and drawn from its start on its piece.
+    const std::string shown = visible_line(megabyte_label(), characters_in_the_diagram());
+    EXPECT_LE(longest_laid_out_text(), shown.size());
+    std::size_t drawn = 0;
     for (const t_drawing_layer& layer : ui_state.drawing.layers)
         for (const t_drawing_text& text : layer.texts)
-            if (text.text.size() > 100)
+            if (text.text.size() > 50)
             {
-                EXPECT_EQ(megabyte_label().compare(0, text.text.size(), text.text), 0);
-                drawn = true;
+                EXPECT_EQ(shown.compare(0, text.text.size(), text.text), 0);
+                ++drawn;
             }
-    EXPECT_TRUE(drawn);
-    // The grid, the plan and what they give back keep it whole.
-    const int label_column = interface_config.parts_columns[0].Label;
-    EXPECT_EQ(main_window->parts_grid->GetCellValue(0, label_column).utf8_string(), megabyte_label());
-    EXPECT_EQ(ui_state.current_sheet->pieces[0].label.str(), megabyte_label());
-    t_parts_list parts;
-    main_window->read_parts_grid(parts);
-    ASSERT_EQ(parts.count(), 1);
-    EXPECT_EQ(parts.rows[0].label.str(), megabyte_label());
+    EXPECT_EQ(drawn, 1u);
 }
 } // namespace

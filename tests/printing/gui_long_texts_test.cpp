@@ -42,12 +42,12 @@ std::size_t screen_line_bytes()
     return visible_start(megabyte_label(), characters_in_line(screens.GetWidth())).size() + 64;
 }
 
-// The testers' plan of one labelled piece with the megabyte as its stock
-// row's, board's and customer's names too, and `cuts` cuts.
-void labelled_everywhere(t_analyzer& a, int cuts)
+// The testers' plan of one piece labelled `label` (the megabyte unless
+// said), its stock row's, board's and customer's names too, and `cuts` cuts.
+void labelled_everywhere(t_analyzer& a, int cuts, const std::string& label = megabyte_label())
 {
-    labelled_plan(a, megabyte_label(), cuts);
-    a.stock->rows[0].label = megabyte_label().c_str();
+    labelled_plan(a, label, cuts);
+    a.stock->rows[0].label = label.c_str();
     a.result_sheets[0].board.label = a.stock->rows[0].label;
     a.result_sheets[0].pieces[0].customer = a.stock->rows[0].label;
     a.compute_sheet_statistics();
@@ -71,6 +71,20 @@ struct t_long_texts : testing::Test
         use_default_statistics_settings(config, layout);
     }
 
+    // The statistics window of the plan, filled, shown and painted; the
+    // texts laid out counted from its filling on.
+    t_statistics_quil_window* shown_statistics()
+    {
+        auto* window =
+            new t_statistics_quil_window(nullptr, "Statistics", wxDefaultPosition, wxSize(640, 480), config);
+        forget_laid_out_texts();
+        window->fill_from(analyzer, layout);
+        window->Show();
+        window->Update();
+        settle();
+        return window;
+    }
+
     t_interface_config config;
     t_interface_layout layout;
     t_analyzer analyzer;
@@ -80,13 +94,7 @@ TEST_F(t_long_texts, statistics_tables_hand_the_toolkit_only_what_their_cells_sh
 {
     // About 800 kB of cuts, many screens of lines in the Cuts column.
     labelled_everywhere(analyzer, 30000);
-    auto* window =
-        new t_statistics_quil_window(nullptr, "Statistics", wxDefaultPosition, wxSize(640, 480), config);
-    forget_laid_out_texts();
-    window->fill_from(analyzer, layout);
-    window->Show();
-    window->Update();
-    settle();
+    t_statistics_quil_window* window = shown_statistics();
     window->Refresh();
     window->Update();
     settle();
@@ -166,4 +174,70 @@ TEST_F(t_long_texts, printouts_draw_only_what_their_pages_show)
     window->Destroy();
     settle();
 }
+TEST_F(t_long_texts, a_cut_list_a_screen_shows_is_wrapped_whole)
+{
+    labelled_everywhere(analyzer, 1, "Oak");
+    t_statistics_quil_window* window = shown_statistics();
+    wxGrid* cuts = window->tables[cuts_table];
+    const int cuts_column = config.results_columns[0].Cuts;
+    // What a cell as high as the screen shows, a character a pixel wide.
+    const auto wrapped = [&]
+    {
+        wxClientDC dc(cuts->GetGridWindow());
+        dc.SetFont(cuts->GetCellFont(0, cuts_column));
+        const double lines =
+            static_cast<double>(wxDisplay(cuts).GetGeometry().GetHeight()) / dc.GetCharHeight();
+        return characters_in_lines(cuts->GetColSize(cuts_column), lines);
+    };
+    const auto cut_list = [&]
+    { return window->table_text(cuts_table).cells.at(0).at(static_cast<std::size_t>(cuts_column)); };
+    // Cuts enough for three quarters of what the Cuts column shows.
+    const std::size_t one_cut = cut_list().size() + 3;
+    labelled_everywhere(analyzer, static_cast<int>(wrapped() * 3 / 4 / one_cut), "Oak");
+    window->fill_from(analyzer, layout);
+    settle();
+    ASSERT_GT(cut_list().size(), wrapped() / 2);
+    ASSERT_LE(cut_list().size(), wrapped());
+    // The column's renderer wraps it as the toolkit's own wraps it whole,
+    // with the cell's font the grid measures with.
+    wxClientDC dc(cuts->GetGridWindow());
+    const wxGridCellAttrPtr attr(new wxGridCellAttr);
+    attr->SetFont(cuts->GetCellFont(0, cuts_column));
+    dc.SetFont(attr->GetFont());
+    wxGridCellAutoWrapStringRenderer whole;
+    t_visible_wrapping_renderer shown;
+    const int width = cuts->GetColSize(cuts_column);
+    EXPECT_EQ(shown.GetBestHeight(*cuts, *attr, dc, 0, cuts_column, width),
+              whole.GetBestHeight(*cuts, *attr, dc, 0, cuts_column, width));
+    window->Destroy();
+    settle();
+}
+
+TEST_F(t_long_texts, a_letter_of_many_marks_reaches_the_toolkit_with_its_first_thirty)
+{
+    std::string letter = "a";
+    for (int i = 0; i < 60000; ++i)
+        letter += "\xCC\x81";
+    // The letter and 30 marks, with room for the texts joined to it.
+    const std::size_t most = 1 + 30 * 2 + 64;
+    labelled_everywhere(analyzer, 1, letter);
+    t_statistics_quil_window* window = shown_statistics();
+    EXPECT_GT(longest_laid_out_text(), 0u);
+    EXPECT_LE(longest_laid_out_text(), most) << "statistics tables";
+    const int label_column = config.stock_columns[3].Label;
+    EXPECT_EQ(window->tables[utilized_stock_table]->GetCellValue(0, label_column).utf8_string(), letter);
+
+    t_adhesive_labels_settings labels;
+    labels.font = t_font_record("DejaVu Sans", 10, false, false);
+    labels.show_label = labels.show_custom_text1 = true;
+    labels.text1 = letter.c_str();
+    t_printout_adhesive_labels adhesive(analyzer.parts->rows, labels, "Labels");
+    forget_laid_out_texts();
+    print_page_to_bitmap(adhesive, 1, 600, 800, 96);
+    EXPECT_GT(longest_laid_out_text(), 0u);
+    EXPECT_LE(longest_laid_out_text(), most) << "adhesive labels";
+    window->Destroy();
+    settle();
+}
+
 } // namespace

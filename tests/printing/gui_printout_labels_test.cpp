@@ -1,6 +1,7 @@
 // Adhesive labels: pages of rows x columns cells filled left to right, top to
 // bottom, each label with its size line, label, date and custom text.
 
+#include "app/laid_out_texts.h"
 #include "gui_pages.h"
 #include "model/part.h"
 #include "printing/label_layout.h"
@@ -118,4 +119,55 @@ TEST_F(t_label_print, lines_of_a_label)
     EXPECT_EQ(count_ink(page, g.left + g.inner, g.top + g.inner + line + 1, 200, line - 2), 0)
         << "blank label line";
     EXPECT_GT(count_ink(page, g.left + g.inner, g.top + g.inner + 2 * line, 200, line), 0) << "date";
+}
+
+TEST_F(t_label_print, a_label_prints_whole_within_its_room_and_on_its_one_line)
+{
+    layout.show_label = true;
+    layout.num_rows = 2;
+    layout.num_cols = 1;
+    const t_label_page_geometry g = label_page_geometry(600, 800, layout);
+    wxBitmap measuring(8, 8, 24);
+    wxMemoryDC dc(measuring);
+    dc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans")));
+    const int line = dc.GetTextExtent("600 x 400").GetHeight();
+    // A line from the text's start to the page's edge shows a character a pixel.
+    const std::size_t room = static_cast<std::size_t>(600 - g.text_x(0, 1)) + 1;
+    std::string lines;
+    for (int i = 0; i < 10000; ++i)
+        lines += "line\n";
+    std::string marks = "a";
+    for (int i = 0; i < 30; ++i)
+        marks += "\xCC\x81";
+    struct t_case
+    {
+        const char* name;
+        std::string first, second;
+        // The longest text laid out, bytes.
+        std::size_t laid_out;
+    };
+    const t_case cases[] = {
+        {"a label as long as its room", std::string(room, 'i'), "B", room},
+        {"one more", std::string(room + 1, 'i'), "B", room},
+        {"a label of ten thousand lines", lines, "B", room},
+        {"a letter with its marks below a label", "A", marks, marks.size()},
+    };
+    for (const t_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<t_part> parts = {part_of(600, 400, 1, c.first.c_str()),
+                                           part_of(600, 400, 1, c.second.c_str())};
+        t_printout_adhesive_labels printout(parts, layout, "Adhesive labels");
+        forget_laid_out_texts();
+        const wxImage page = print_page_to_bitmap(printout, 1, 600, 800, 96);
+        page.SaveFile(page_folder() + "/" + c.name + ".png", wxBITMAP_TYPE_PNG);
+        EXPECT_EQ(longest_laid_out_text(), c.laid_out);
+        // Each label's size line and label, nothing below them in either label.
+        for (int i = 0; i < 2; ++i)
+        {
+            const int below = g.text_y(i, 1) + 2 * line + 2;
+            const int end = g.top + (i + 1) * g.cell_height;
+            EXPECT_EQ(count_ink(page, 0, below, 600, end - below), 0) << "label " << i;
+        }
+    }
 }
