@@ -19,17 +19,17 @@ wxString label_size_line(const t_part& part)
 
 namespace
 {
-// A text drawn on one line from (x, y), without a bound but the page's edge:
-// as much of it as reaches that edge, its line breaks drawn as spaces (its
-// label gives it one line). Above and below, it is clipped to its own label,
-// or to its line where the line runs past the label's foot: what a letter's
-// marks stack beyond the line would fall on the labels around it.
-void draw_to_edge(wxDC& dc, const std::string& text, int x, int y, int line_height, int page_width,
-                  const wxRect& label)
+// A text drawn on one line from (x, y) inside its own label: as much of it
+// as reaches the label's right edge, its line breaks drawn as spaces (its
+// label gives it one line). It is clipped to its label, or below to its line
+// where the line runs past the label's foot: what ran on would be printed on
+// the labels beside and below, which belong to other pieces, and a letter's
+// stacked marks on the label above.
+void draw_in_label(wxDC& dc, const std::string& text, int x, int y, int line_height, const wxRect& label)
 {
-    const std::string shown = visible_line(text, characters_in_line(page_width - x));
+    const std::string shown = visible_line(text, characters_in_line(label.GetRight() + 1 - x));
     const int bottom = std::max(label.GetBottom(), y + line_height - 1);
-    const wxDCClipper clip(dc, wxRect(label.GetTopLeft(), wxPoint(page_width - 1, bottom)));
+    const wxDCClipper clip(dc, wxRect(label.GetTopLeft(), wxPoint(label.GetRight(), bottom)));
     dc.DrawText(wxString::FromUTF8(shown.data(), shown.size()), x, y);
 }
 } // namespace
@@ -100,7 +100,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
         if (s.show_label)
         {
             if (!part.label.is_empty())
-                draw_to_edge(*dc, part.label.str(), x, y, line_height, width, label);
+                draw_in_label(*dc, part.label.str(), x, y, line_height, label);
             y += line_height;
         }
         if (s.show_date)
@@ -109,7 +109,7 @@ bool t_printout_adhesive_labels::OnPrintPage(int page)
             y += line_height;
         }
         if (s.show_custom_text1 && !s.text1.is_empty())
-            draw_to_edge(*dc, s.text1.str(), x, y, line_height, width, label);
+            draw_in_label(*dc, s.text1.str(), x, y, line_height, label);
         source = next_label_source(parts, source);
     }
     return true;

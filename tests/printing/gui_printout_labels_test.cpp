@@ -131,8 +131,9 @@ TEST_F(t_label_print, a_label_prints_whole_within_its_room_and_on_its_one_line)
     wxMemoryDC dc(measuring);
     dc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans")));
     const int line = dc.GetTextExtent("600 x 400").GetHeight();
-    // A line from the text's start to the page's edge shows a character a pixel.
-    const std::size_t room = static_cast<std::size_t>(600 - g.text_x(0, 1)) + 1;
+    // A line from the text's start to its label's right edge shows a
+    // character a pixel.
+    const std::size_t room = static_cast<std::size_t>(g.cell_width - g.inner) + 1;
     std::string lines;
     for (int i = 0; i < 10000; ++i)
         lines += "line\n";
@@ -170,4 +171,27 @@ TEST_F(t_label_print, a_label_prints_whole_within_its_room_and_on_its_one_line)
             EXPECT_EQ(count_ink(page, 0, below, 600, end - below), 0) << "label " << i;
         }
     }
+}
+
+// A label longer than its label prints nothing on the label beside it, which
+// belongs to another piece.
+TEST_F(t_label_print, a_long_label_stays_off_the_label_beside_it)
+{
+    layout.show_label = true;
+    layout.num_rows = 1;
+    layout.num_cols = 2;
+    const t_label_page_geometry g = label_page_geometry(600, 800, layout);
+    const std::vector<t_part> parts = {part_of(600, 400, 1, std::string(2000, 'W').c_str()),
+                                       part_of(600, 400, 1, "")};
+    t_printout_adhesive_labels printout(parts, layout, "Adhesive labels");
+    const wxImage page = print_page_to_bitmap(printout, 1, 600, 800, 96);
+    page.SaveFile(page_folder() + "/two_labels_side_by_side.png", wxBITMAP_TYPE_PNG);
+    wxBitmap measuring(8, 8, 24);
+    wxMemoryDC dc(measuring);
+    dc.SetFont(wxFont(wxFontInfo(10).FaceName("DejaVu Sans")));
+    const int line = dc.GetTextExtent("600 x 400").GetHeight();
+    const int second = g.left + g.cell_width;
+    const int label_line = g.text_y(1, 2) + line;
+    EXPECT_GT(count_ink(page, g.text_x(0, 2), label_line, second - g.text_x(0, 2), line), 0);
+    EXPECT_EQ(count_ink(page, second, label_line, 600 - second, line), 0);
 }
