@@ -182,8 +182,11 @@ const std::string& t_statistics_cells::row_label(int row) const
 
 wxString t_statistics_cells::GetRowLabelValue(int row)
 {
+    // The row's number, as the toolkit's own table gives it but without its
+    // formatting, which took half a second for the row labels of a plan of
+    // 100 000 sheets as the window measured them for their widest.
     const std::string& label = row_label(row);
-    return label.empty() ? wxGridTableBase::GetRowLabelValue(row) : from_utf8(label);
+    return label.empty() ? wxString(std::to_string(row + 1)) : from_utf8(label);
 }
 
 wxString t_statistics_cells::GetColLabelValue(int column)
