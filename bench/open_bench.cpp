@@ -1,9 +1,10 @@
 // What Project > Open, the wheel turned from the diagram's fit to its top
 // zoom and then Statistics cost through the main window on a project whose
 // one piece label is a megabyte in six scripts, a letter of 60 000 marks or
-// 20 000 family emoji, against the same project with the label's words once.
-// Needs a display (run it under Xvfb). Each case runs in a child process of
-// its own, on a fresh home.
+// 20 000 family emoji, against the same project with the label's words once;
+// and on plans of 100 000 sheets whose labels are of 500 characters, against
+// labels of a short word. Needs a display (run it under Xvfb). Each case runs
+// in a child process of its own, on a fresh home.
 //
 //     open_bench                            every case
 //     open_bench CASE ...                   the cases named
@@ -17,6 +18,7 @@
 #include "dialogs/project_selector_window.h"
 #include "dialogs/prompts.h"
 #include "drawing/ui_state.h"
+#include "labelled_sheets.h"
 #include "mainwindow/main_quil_window.h"
 #include "printing/statistics_window.h"
 #include "shell/program_globals.h"
@@ -34,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -44,7 +47,9 @@ struct t_case
 {
     const char* name;
     const char* what;
-    const std::string& (*label)();
+    // The longest label of the project.
+    std::size_t label_bytes;
+    std::function<bool(const std::string& path, std::string* failure)> write;
 };
 
 const std::string& short_label()
@@ -78,13 +83,39 @@ const std::string& family_label()
     return label;
 }
 
+// The project of one label.
+std::function<bool(const std::string&, std::string*)> one_label(const std::string& (*label)())
+{
+    return [label](const std::string& path, std::string* failure)
+    { return write_labelled_project(path, label(), failure); };
+}
+
+// The plan of `count` sheets labelled "WORD k", as statistics_bench makes it.
+std::function<bool(const std::string&, std::string*)> labelled_plan_of(int count, const std::string& word)
+{
+    return [count, word](const std::string& path, std::string* failure)
+    {
+        t_analyzer a;
+        labelled_sheets(a, count, [&](int k) { return word + ' ' + std::to_string(k); });
+        return save_plan_project(a, path, failure);
+    };
+}
+
 const std::vector<t_case>& cases()
 {
     static const std::vector<t_case> all = {
-        {"label_megabyte", "one piece label of 1 MiB in six scripts", megabyte_label},
-        {"label_short", "the same project, the label's words once", short_label},
-        {"label_marks", "a letter followed by 60 000 acute accents", marks_label},
-        {"label_family", "20 000 family emoji joined by zero-width joiners", family_label},
+        {"label_megabyte", "one piece label of 1 MiB in six scripts", megabyte_label().size(),
+         one_label(megabyte_label)},
+        {"label_short", "the same project, the label's words once", short_label().size(),
+         one_label(short_label)},
+        {"label_marks", "a letter followed by 60 000 acute accents", marks_label().size(), one_label(marks_label)},
+        {"label_family", "20 000 family emoji joined by zero-width joiners", family_label().size(),
+         one_label(family_label)},
+        {"labels_long_100000",
+         "100 000 sheets of stock and part rows of their own, labelled \"500 characters k\"",
+         std::strlen(long_label()) + 7, labelled_plan_of(100000, long_label())},
+        {"labels_accented_100000", "the same labelled \"T\xC3\xBCr k\"", 11,
+         labelled_plan_of(100000, "T\xC3\xBCr")},
     };
     return all;
 }
@@ -165,7 +196,7 @@ void run_case(const t_case& c)
     t_bench_prompts answers;
     answers.path = home + "/project.xml";
     std::string failure;
-    if (!write_labelled_project(answers.path, c.label(), &failure))
+    if (!c.write(answers.path, &failure))
     {
         std::printf("%s\tnot written: %s\n", c.name, failure.c_str());
         return;
@@ -211,7 +242,7 @@ void run_case(const t_case& c)
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%s\t%.2f\t%.2f\t%.2f\t%ld\t%zu\t%s\n", c.name, opened, zoomed,
-                    windows.statistics_answered, usage.ru_maxrss / 1024, c.label().size(), c.what);
+                    windows.statistics_answered, usage.ru_maxrss / 1024, c.label_bytes, c.what);
         std::fflush(stdout);
         main_window->Close(true);
         settle();
@@ -232,7 +263,7 @@ int write_project(const char* name, const char* path)
         return 1;
     }
     std::string failure;
-    if (write_labelled_project(path, c->label(), &failure))
+    if (c->write(path, &failure))
         return 0;
     std::fprintf(stderr, "%s: %s\n", path, failure.c_str());
     return 1;

@@ -9,13 +9,15 @@
 //                                                 file, for the program itself
 
 #include "../tests/printing/statistics_settings.h"
+#include "../tests/support/long_label_project.h"
 #include "app/interface_config.h"
 #include "child_cases.h"
-#include "window_driver.h"
+#include "labelled_sheets.h"
 #include "model/project_file.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
 #include "texts/ui_texts.h"
+#include "window_driver.h"
 
 #include <wx/app.h>
 #include <wx/grid.h>
@@ -34,35 +36,6 @@ namespace
 {
 typedef t_fractional_number fn;
 
-// A sheet of oak from stock row `row`, holding one 10 x 10 piece at its
-// corner, a cut beside it and the offcut right of the cut.
-t_result_sheet one_piece_sheet(int row, int quantity)
-{
-    t_result_sheet sheet;
-    sheet.board.length = fn::from_int(2800);
-    sheet.board.width = fn::from_int(2070);
-    sheet.board.material = "oak";
-    sheet.board.stock_index = row;
-    sheet.quantity = quantity;
-    t_placed_piece piece;
-    piece.length = piece.width = fn::from_int(10);
-    piece.bottom_x = piece.bottom_y = fn::from_int(10);
-    piece.label = "part";
-    sheet.pieces.push_back(piece);
-    t_cut_line cut;
-    cut.top_x = cut.bottom_x = fn::from_int(10);
-    cut.bottom_y = fn::from_int(2070);
-    sheet.cuts.push_back(cut);
-    t_waste_piece waste;
-    waste.top_x = fn::from_int(10);
-    waste.bottom_x = fn::from_int(2800);
-    waste.bottom_y = fn::from_int(2070);
-    waste.length = fn::from_int(2790);
-    waste.width = fn::from_int(2070);
-    sheet.wastes.push_back(waste);
-    return sheet;
-}
-
 // `count` cuts across the sheet at `first`, `first` + 10, ...: their list
 // takes several lines of the Cuts column.
 void add_cuts(t_result_sheet& sheet, int count, int first)
@@ -74,51 +47,6 @@ void add_cuts(t_result_sheet& sheet, int count, int first)
         cut.bottom_y = fn::from_int(2070);
         sheet.cuts.push_back(cut);
     }
-}
-
-void stock_rows(t_analyzer& a, int rows, int quantity)
-{
-    t_stock_item row;
-    row.length = fn::from_int(2800);
-    row.width = fn::from_int(2070);
-    row.material = "oak";
-    row.quantity = quantity;
-    row.price = 100.0;
-    a.stock->rows.assign(static_cast<std::size_t>(rows), row);
-}
-
-// `count` sheets, sheet k cut from stock row k of its own length and
-// holding one piece of a part row of its own; the stock row, the board, the
-// piece and its customer all labelled `label(k)`.
-void labelled_sheets(t_analyzer& a, int count, const std::function<std::string(int)>& label)
-{
-    stock_rows(a, count, 1);
-    for (int k = 0; k < count; ++k)
-    {
-        const std::string text = label(k + 1);
-        t_stock_item& row = a.stock->rows[static_cast<std::size_t>(k)];
-        row.length = fn::from_int(2800 + k);
-        row.label = text.c_str();
-        a.result_sheets.push_back(one_piece_sheet(k, 1));
-        t_result_sheet& sheet = a.result_sheets.back();
-        sheet.board.length = row.length;
-        sheet.board.label = row.label;
-        sheet.pieces[0].label = row.label;
-        sheet.pieces[0].customer = row.label;
-    }
-}
-
-// A label of 500 characters: words, digits and separators.
-const char* long_label()
-{
-    static const std::string text = []
-    {
-        std::string made;
-        while (made.size() < 500)
-            made += "Oak veneer 19 mm, edge band 2 mm on both long sides; ";
-        return made.substr(0, 500);
-    }();
-    return text.c_str();
 }
 
 // Labels in the scripts of the languages the program speaks: "Tur" is plain
@@ -347,13 +275,8 @@ int write_project(const char* name, const char* path)
     }
     t_analyzer a;
     c->make(a);
-    t_project_content content;
-    content.parts = a.parts.get();
-    content.stock = a.stock.get();
-    content.technical = a.technical_parameters.get();
-    content.result_sheets = &a.result_sheets;
     std::string failure;
-    if (save_project_file(path, content, &failure))
+    if (save_plan_project(a, path, &failure))
         return 0;
     std::fprintf(stderr, "%s: %s\n", path, failure.c_str());
     return 1;

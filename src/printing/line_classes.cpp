@@ -172,6 +172,30 @@ bool eight_ascii(const std::string& text, std::size_t at)
     return (eight & 0x8080808080808080u) == 0;
 }
 
+// How many bytes two texts share at their start, compared a block at a time:
+// the labels of a table may run to hundreds of bytes alike but for their
+// ends, and a byte at a time took longer than classing what follows.
+std::size_t shared_start(const std::string& a, const std::string& b)
+{
+    const std::size_t size = std::min(a.size(), b.size());
+    constexpr std::size_t block = 64;
+    std::size_t at = 0;
+    while (size - at >= block && std::memcmp(a.data() + at, b.data() + at, block) == 0)
+        at += block;
+    for (; size - at >= 8; at += 8)
+    {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + at, 8);
+        std::memcpy(&y, b.data() + at, 8);
+        if (x != y)
+            break;
+    }
+    while (at < size && a[at] == b[at])
+        ++at;
+    return at;
+}
+
 // A key begins with the number of the classes it goes on from.
 constexpr int prefix_bytes = 4;
 
@@ -232,9 +256,8 @@ bool t_line_classes::key(const std::string& text, std::string& key)
         return false;
     if (!classified)
         classify();
-    // A text too short to hold a point to go on from is classed whole, after
-    // the number of no classes.
-    if (text.size() < resume_spacing)
+    // A short text is classed whole, after the number of no classes.
+    if (text.size() < classed_whole_below)
     {
         last_text.clear();
         resumes.resize(1);
@@ -247,12 +270,7 @@ bool t_line_classes::key(const std::string& text, std::string& key)
     // (named the first time a text goes on from them) and the classes after.
     // Texts of one key are still of one sequence of classes; of texts of one
     // sequence, those that go on from other points are measured apart.
-    const std::size_t shared = static_cast<std::size_t>(
-        std::mismatch(text.begin(),
-                      text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), last_text.size())),
-                      last_text.begin())
-            .first -
-        text.begin());
+    const std::size_t shared = shared_start(text, last_text);
     while (resumes.back().at > shared)
         resumes.pop_back();
     t_resume& from = resumes.back();
@@ -279,8 +297,15 @@ bool t_line_classes::key(const std::string& text, std::string& key)
     return true;
 }
 
+std::size_t& t_line_classes::bytes_classed()
+{
+    static thread_local std::size_t count = 0;
+    return count;
+}
+
 bool t_line_classes::classes_from(const std::string& text, const t_resume& from, std::string& classes)
 {
+    bytes_classed() += text.size() - from.at;
     // Written through a pointer, what the loop reads held where a write
     // through it cannot change them: a table's labels may hold hundreds of
     // characters each, every one classed.

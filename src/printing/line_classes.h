@@ -66,6 +66,11 @@ class t_line_classes
     // own. Keys are compared with keys of the same classes only.
     bool key(const std::string& text, std::string& key);
 
+    // The bytes of texts classed for their keys on this thread: tests count
+    // them to see that a long text is classed from near where it parts from
+    // the text keyed before.
+    static std::size_t& bytes_classed();
+
   private:
     typedef std::uint16_t t_class;
     // Where the classing of a text stood at a character of it: the bytes
@@ -79,7 +84,12 @@ class t_line_classes
         // yet (and at the start, where there are none).
         std::uint32_t prefix = 0;
     };
-    static constexpr std::size_t resume_spacing = 64;
+    // A text is classed whole below this length, where comparing it with
+    // the text before costs more than it spares.
+    static constexpr std::size_t classed_whole_below = 64;
+    // Labels often differ only in their last few bytes (a row's number):
+    // they are classed on from at most this many bytes before.
+    static constexpr std::size_t resume_spacing = 16;
     // Classes the text on from `from` into `classes`, sized for them, noting
     // points to resume from; false where it has no key.
     bool classes_from(const std::string& text, const t_resume& from, std::string& classes);

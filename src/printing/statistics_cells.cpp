@@ -15,7 +15,8 @@ wxString from_utf8(const std::string& text)
 t_statistics_cells::t_statistics_cells(int rows, int columns)
     : columns(std::max(0, columns)), shown(std::max(0, rows)),
       cells(static_cast<std::size_t>(shown) * static_cast<std::size_t>(this->columns)),
-      colours(static_cast<std::size_t>(shown), -1), column_labels(static_cast<std::size_t>(this->columns))
+      colours(static_cast<std::size_t>(shown), -1), column_labels(static_cast<std::size_t>(this->columns)),
+      kept_texts(static_cast<std::size_t>(this->columns))
 {
 }
 
@@ -33,8 +34,18 @@ const std::string& t_statistics_cells::text(int row, int column) const
 {
     if (row < 0 || row >= stored_rows() || column < 0 || column >= columns)
         return no_text;
+    const std::vector<t_cstring>& kept = kept_texts[static_cast<std::size_t>(column)];
+    if (!kept.empty() && !kept[static_cast<std::size_t>(row)].is_empty())
+        return kept[static_cast<std::size_t>(row)].str();
     return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
                  static_cast<std::size_t>(column)];
+}
+
+void t_statistics_cells::drop_kept_text(int row, int column)
+{
+    std::vector<t_cstring>& kept = kept_texts[static_cast<std::size_t>(column)];
+    if (!kept.empty())
+        kept[static_cast<std::size_t>(row)].clear();
 }
 
 void t_statistics_cells::set_text(int row, int column, std::string text)
@@ -42,8 +53,23 @@ void t_statistics_cells::set_text(int row, int column, std::string text)
     if (row < 0 || row >= stored_rows() || column < 0 || column >= columns)
         return;
     ++change_count;
+    drop_kept_text(row, column);
     cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
           static_cast<std::size_t>(column)] = std::move(text);
+}
+
+void t_statistics_cells::set_text(int row, int column, const t_cstring& text)
+{
+    if (row < 0 || row >= stored_rows() || column < 0 || column >= columns)
+        return;
+    ++change_count;
+    std::vector<t_cstring>& kept = kept_texts[static_cast<std::size_t>(column)];
+    if (kept.empty())
+        kept.resize(static_cast<std::size_t>(stored_rows()));
+    kept[static_cast<std::size_t>(row)] = text;
+    cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+          static_cast<std::size_t>(column)]
+        .clear();
 }
 
 wxString t_statistics_cells::GetValue(int row, int column)
@@ -84,6 +110,9 @@ bool t_statistics_cells::InsertRows(size_t position, size_t count)
     const auto width = static_cast<std::size_t>(columns);
     cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(position * width), count * width, std::string());
     colours.insert(colours.begin() + static_cast<std::ptrdiff_t>(position), count, -1);
+    for (std::vector<t_cstring>& kept : kept_texts)
+        if (!kept.empty())
+            kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(position), count, t_cstring());
     if (row_labels.size() > position)
         row_labels.insert(row_labels.begin() + static_cast<std::ptrdiff_t>(position), count, std::string());
     shown += static_cast<int>(count);
@@ -100,6 +129,9 @@ bool t_statistics_cells::AppendRows(size_t count)
     {
         cells.resize(wanted * static_cast<std::size_t>(columns));
         colours.resize(wanted, -1);
+        for (std::vector<t_cstring>& kept : kept_texts)
+            if (!kept.empty())
+                kept.resize(wanted);
     }
     shown = static_cast<int>(wanted);
     ++change_count;
@@ -117,6 +149,10 @@ bool t_statistics_cells::DeleteRows(size_t position, size_t count)
                 cells.begin() + static_cast<std::ptrdiff_t>((position + count) * width));
     colours.erase(colours.begin() + static_cast<std::ptrdiff_t>(position),
                   colours.begin() + static_cast<std::ptrdiff_t>(position + count));
+    for (std::vector<t_cstring>& kept : kept_texts)
+        if (!kept.empty())
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(position),
+                       kept.begin() + static_cast<std::ptrdiff_t>(position + count));
     if (row_labels.size() > position)
         row_labels.erase(row_labels.begin() + static_cast<std::ptrdiff_t>(position),
                          row_labels.begin() +
@@ -146,8 +182,11 @@ const std::string& t_statistics_cells::row_label(int row) const
 
 wxString t_statistics_cells::GetRowLabelValue(int row)
 {
+    // The row's number, as the toolkit's own table gives it but without its
+    // formatting, which took half a second for the row labels of a plan of
+    // 100 000 sheets as the window measured them for their widest.
     const std::string& label = row_label(row);
-    return label.empty() ? wxGridTableBase::GetRowLabelValue(row) : from_utf8(label);
+    return label.empty() ? wxString(std::to_string(row + 1)) : from_utf8(label);
 }
 
 wxString t_statistics_cells::GetColLabelValue(int column)

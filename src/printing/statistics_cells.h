@@ -9,8 +9,11 @@
 // back in order before it adds empty ones. Rows are sized as they come back
 // (statistics_row_fit.h), since sizing rows in place moves every later row.
 // A text of any length is handed to the toolkit's renderers only as far as
-// its cell shows it (mainwindow/visible_cells.h).
+// its cell shows it (mainwindow/visible_cells.h). A label is kept as its row
+// holds it, its text shared, not copied: a plan's labels may be of hundreds
+// of characters, on each of a hundred thousand rows.
 
+#include "core/cstring.h"
 #include "mainwindow/visible_cells.h"
 
 #include <wx/grid.h>
@@ -44,6 +47,7 @@ class t_statistics_cells : public wxGridTableBase, public t_visible_values
     // Cells outside the table read as empty and are not written.
     const std::string& text(int row, int column) const;
     void set_text(int row, int column, std::string text);
+    void set_text(int row, int column, const t_cstring& text);
     // The row's own label; empty for a row numbered by the grid.
     const std::string& row_label(int row) const;
 
@@ -75,9 +79,15 @@ class t_statistics_cells : public wxGridTableBase, public t_visible_values
     int columns = 0;
     int shown = 0;
     uint64_t change_count = 0;
+    void drop_kept_text(int row, int column);
+
     // Row-major, columns cells a row, for every stored row.
     std::vector<std::string> cells;
     std::vector<int32_t> colours;
     std::vector<std::string> row_labels;
     std::vector<std::string> column_labels;
+    // Per column, the texts kept shared for every stored row; none for a
+    // column where no such text was set. A cell's kept text stands for its
+    // own while it is not empty.
+    std::vector<std::vector<t_cstring>> kept_texts;
 };

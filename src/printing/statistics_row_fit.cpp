@@ -324,8 +324,11 @@ class t_row_measure
     std::string cut;
 };
 
-// What the heights depend on besides the texts: the fonts, renderers and
-// widths of the columns and the grid's default and least heights.
+// What the heights depend on besides the texts: the fonts and renderers of
+// the columns, the widths of those that wrap, how much of a text one line
+// hands over, and the grid's default and least heights. A one-line cell is as
+// tall however wide its column: widening one to its caption measures nothing
+// again.
 std::string made_for(wxGrid& grid, t_statistics_cells& table)
 {
     std::string made = std::to_string(table.changes()) + ' ' + std::to_string(table.row_count()) + ' ' +
@@ -334,12 +337,15 @@ std::string made_for(wxGrid& grid, t_statistics_cells& table)
                        grid.GetLabelFont().GetNativeFontInfoDesc().utf8_string();
     if (table.row_count() == 0)
         return made;
+    made += ' ' + std::to_string(characters_seen_in_line(grid));
     for (int c = 0; c < table.column_count(); ++c)
     {
-        made += '|' + std::to_string(grid.GetColSize(c));
+        made += '|';
         if (!grid.IsColShown(c))
             continue;
         wxGridCellRenderer* renderer = grid.GetCellRenderer(0, c);
+        if (kind_of(*renderer) != t_renderer_kind::text)
+            made += std::to_string(grid.GetColSize(c));
         made += ' ' + std::string(typeid(*renderer).name()) + ' ' +
                 grid.GetCellFont(0, c).GetNativeFontInfoDesc().utf8_string();
         renderer->DecRef();

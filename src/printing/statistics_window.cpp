@@ -89,6 +89,13 @@ void set_cell(wxGrid* table, int row, int column, std::string text)
         cells_of(table).set_text(row, column, std::move(text));
 }
 
+// A label shares its row's text.
+void set_cell(wxGrid* table, int row, int column, const t_cstring& text)
+{
+    if (column >= 0 && column < table->GetNumberCols() && row >= 0 && row < table->GetNumberRows())
+        cells_of(table).set_text(row, column, text);
+}
+
 // Labels only the columns that the column records name and the table has.
 void label_columns(wxGrid* table, std::initializer_list<std::pair<int, const char*>> labels)
 {
@@ -349,7 +356,7 @@ void t_statistics_quil_window::fill_utilized_stock_table(const t_stock_list& sto
         set_cell(table, row, c.Width, number(item.width));
         set_cell(table, row, c.Quantity, std::to_string(item.quantity));
         set_cell(table, row, c.Grain, grain_mark(item.grain));
-        set_cell(table, row, c.Label, item.label.c_str());
+        set_cell(table, row, c.Label, item.label);
         set_cell(table, row, c.Price, general_number_text(item.price));
         set_cell(table, row, c.Priority, std::to_string(item.priority));
     }
@@ -378,8 +385,8 @@ void t_statistics_quil_window::fill_utilized_part_row(const t_part& part, int ro
     set_cell(table, row, c.Width, number(part.width));
     set_cell(table, row, c.Quantity, std::to_string(part.quantity));
     set_cell(table, row, c.Grain, grain_mark(part.grain));
-    set_cell(table, row, c.Label, part.label.c_str());
-    set_cell(table, row, c.Customer, part.customer.c_str());
+    set_cell(table, row, c.Label, part.label);
+    set_cell(table, row, c.Customer, part.customer);
     if (c.Color >= 0 && c.Color < table->GetNumberCols() && row >= 0 && row < table->GetNumberRows())
     {
         // Kept beside the row and shown as the cell's background.
@@ -402,7 +409,7 @@ void t_statistics_quil_window::fill_cuts_table(const std::vector<t_result_sheet>
         set_cell(table, row, c.Length, number(sheet.board.length));
         set_cell(table, row, c.Width, number(sheet.board.width));
         set_cell(table, row, c.Quantity, std::to_string(sheet.quantity));
-        set_cell(table, row, c.Label, sheet.board.label.c_str());
+        set_cell(table, row, c.Label, sheet.board.label);
         set_cell(table, row, c.Cuts, cut_list_text(sheet, with_levels));
     }
     table->ForceRefresh();

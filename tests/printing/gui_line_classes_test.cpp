@@ -180,6 +180,39 @@ TEST_F(t_line_classes_test, labels_of_a_script_and_their_numbers_share_a_key)
     }
 }
 
+TEST_F(t_line_classes_test, long_labels_alike_but_for_their_numbers_are_classed_from_near_their_ends)
+{
+    // A table's labels of 500 characters, told apart by the row's number.
+    std::string words;
+    while (words.size() < 500)
+        words += "Oak veneer 19 mm, edge band 2 mm on both long sides; ";
+    words.resize(500);
+    constexpr int count = 3000;
+    std::vector<std::string> labels;
+    for (int k = 1; k <= count; ++k)
+        labels.push_back(words + ' ' + std::to_string(k));
+    wxClientDC dc(frame);
+    dc.SetFont(fonts[0]);
+    t_line_classes classes(dc, fonts[0]);
+    for (const std::string& label : labels)
+        classes.note(label);
+    t_line_classes::bytes_classed() = 0;
+    std::map<std::string, int> keys;
+    std::string key;
+    for (const std::string& label : labels)
+        if (classes.key(label, key))
+            ++keys[key];
+    // The first is classed whole, each later one from a few bytes before
+    // where it parts from the one before.
+    EXPECT_LE(t_line_classes::bytes_classed(), labels[0].size() + (count - 1) * std::size_t{24});
+    // The first and the others, each of their numbers.
+    EXPECT_LE(keys.size(), 2u);
+    int keyed = 0;
+    for (const auto& k : keys)
+        keyed += k.second;
+    EXPECT_EQ(keyed, count);
+}
+
 TEST_F(t_line_classes_test, what_is_not_drawn_in_runs_of_fonts_has_no_key)
 {
     // Breaks and tabs, emoji sequences (a keycap, a variation selector, a skin

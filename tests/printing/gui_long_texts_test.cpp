@@ -13,6 +13,7 @@
 #include "printing/printout_adhesive_labels.h"
 #include "printing/printout_grid.h"
 #include "printing/printout_sheets.h"
+#include "printing/statistics_cells.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
 #include "statistics_settings.h"
@@ -28,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace
@@ -127,6 +129,76 @@ TEST_F(t_long_texts, statistics_tables_hand_the_toolkit_only_what_their_cells_sh
                   .cells.at(0)
                   .at(static_cast<std::size_t>(config.results_columns[0].Label)),
               megabyte_label());
+    window->Destroy();
+    settle();
+}
+
+TEST_F(t_long_texts, statistics_rows_and_cells_share_the_plans_labels)
+{
+    // 2 000 sheets whose boards and pieces are labelled as a project file
+    // holds them, each text on its own: 500 characters and the row's number.
+    typedef t_fractional_number fn;
+    constexpr int count = 2000;
+    const std::string words = megabyte_label().substr(0, 500);
+    labelled_plan(analyzer, words);
+    analyzer.stock->rows.assign(count, analyzer.stock->rows[0]);
+    analyzer.result_sheets.assign(count, analyzer.result_sheets[0]);
+    for (int k = 0; k < count; ++k)
+    {
+        const std::string label = words + ' ' + std::to_string(k);
+        t_result_sheet& sheet = analyzer.result_sheets[static_cast<std::size_t>(k)];
+        sheet.board.length = fn::from_int(2800 + k);
+        sheet.board.label = label.c_str();
+        sheet.pieces[0].length = fn::from_int(100 + k % 900);
+        sheet.pieces[0].label = label.c_str();
+        sheet.pieces[0].customer = label.c_str();
+    }
+    analyzer.compute_sheet_statistics();
+    auto* window =
+        new t_statistics_quil_window(nullptr, "Statistics", wxDefaultPosition, wxSize(640, 480), config);
+    window->fill_from(analyzer, layout);
+
+    // Where the plan keeps its labels; a statistics row or a cell showing a
+    // label elsewhere holds a copy.
+    std::set<const char*> plan_texts;
+    for (const t_result_sheet& sheet : analyzer.result_sheets)
+        for (const t_cstring* text : {&sheet.board.label, &sheet.pieces[0].label, &sheet.pieces[0].customer})
+            plan_texts.insert(text->c_str());
+    int rows_copied = 0;
+    for (const t_part& part : analyzer.placed_sheet_parts.rows)
+        rows_copied += !plan_texts.count(part.label.c_str()) + !plan_texts.count(part.customer.c_str());
+    for (const t_stock_item& item : analyzer.used_sheet_stock.rows)
+        rows_copied += !plan_texts.count(item.label.c_str());
+    const std::pair<int, int> label_columns[] = {{utilized_parts_table, config.parts_columns[3].Label},
+                                                 {utilized_parts_table, config.parts_columns[3].Customer},
+                                                 {utilized_stock_table, config.stock_columns[3].Label},
+                                                 {cuts_table, config.results_columns[0].Label}};
+    int cells_copied = 0;
+    int cells = 0;
+    for (const auto& [table, column] : label_columns)
+    {
+        const auto& kept = *static_cast<t_statistics_cells*>(window->tables[table]->GetTable());
+        for (int row = 0; row < kept.row_count(); ++row, ++cells)
+            cells_copied += !plan_texts.count(kept.text(row, column).c_str());
+    }
+    ASSERT_EQ(analyzer.placed_sheet_parts.rows.size(), static_cast<std::size_t>(count));
+    ASSERT_EQ(analyzer.used_sheet_stock.rows.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(cells, 4 * count);
+    EXPECT_EQ(rows_copied, 0) << "labels copied into the statistics' " << 3 * count << " rows";
+    EXPECT_EQ(cells_copied, 0) << "labels copied into the tables' " << cells << " cells";
+
+    // The file the tables save and the grids' values keep every label whole.
+    window->Show();
+    settle();
+    const std::string last = words + ' ' + std::to_string(count - 1);
+    EXPECT_EQ(window->table_text(cuts_table)
+                  .cells.back()
+                  .at(static_cast<std::size_t>(config.results_columns[0].Label)),
+              last);
+    EXPECT_EQ(window->tables[utilized_parts_table]
+                  ->GetCellValue(count - 1, config.parts_columns[3].Customer)
+                  .utf8_string(),
+              last);
     window->Destroy();
     settle();
 }

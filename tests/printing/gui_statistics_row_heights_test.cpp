@@ -5,6 +5,7 @@
 
 #include "app/gui_program.h"
 #include "app/interface_config.h"
+#include "printing/line_classes.h"
 #include "printing/statistics_cells.h"
 #include "printing/statistics_window.h"
 #include "run/analyzer.h"
@@ -427,6 +428,26 @@ TEST_F(t_row_heights, cut_lists_of_one_length_wrap_apart_in_a_monospace_font)
         apart = apart || cuts->GetRowSize(1) != cuts->GetRowSize(2);
     }
     EXPECT_TRUE(apart) << "the two lists wrap apart at some width";
+}
+
+TEST_F(t_row_heights, one_line_columns_widened_to_their_captions_key_no_text_again)
+{
+    make_plan(analyzer, 3000);
+    show();
+    wxGrid* cuts = window->tables[cuts_table];
+    const t_results_columns& c = config.results_columns[0];
+    // As a language's longer captions widen the columns, and the window
+    // with them, whose size event fits the rows of the Cuts table.
+    for (const int column : {c.Length, c.Width, c.Quantity, c.Label})
+        cuts->SetColSize(column, cuts->GetColSize(column) + 30);
+    t_line_classes::bytes_classed() = 0;
+    const int wider = window->GetSize().x + 120;
+    window->SetSize(wider, window->GetSize().y);
+    for (int i = 0; i < 100 && window->GetSize().x != wider; ++i)
+        settle_windows();
+    ASSERT_EQ(window->GetSize().x, wider);
+    EXPECT_EQ(t_line_classes::bytes_classed(), 0u);
+    expect_toolkit_heights("one-line columns widened");
 }
 
 TEST_F(t_row_heights, a_row_dragged_shorter_than_its_text_keeps_it_whole)

@@ -45,14 +45,21 @@ inline void labelled_plan(t_analyzer& a, const std::string& label, int cuts = 0)
     a.result_sheets.assign(1, sheet);
 }
 
-inline bool write_labelled_project(const std::string& path, const std::string& label, std::string* failure)
+// The parts, the stock, the settings and the plan of the run controller's
+// lists as a project file.
+inline bool save_plan_project(t_analyzer& a, const std::string& path, std::string* failure)
 {
-    t_analyzer a;
-    labelled_plan(a, label);
     t_project_content content;
     content.parts = a.parts.get();
     content.stock = a.stock.get();
     content.technical = a.technical_parameters.get();
     content.result_sheets = &a.result_sheets;
     return save_project_file(path, content, failure);
+}
+
+inline bool write_labelled_project(const std::string& path, const std::string& label, std::string* failure)
+{
+    t_analyzer a;
+    labelled_plan(a, label);
+    return save_plan_project(a, path, failure);
 }
