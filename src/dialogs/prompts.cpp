@@ -11,6 +11,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -27,6 +29,41 @@ wxString message_box_title(const std::string& caption)
     return title;
 }
 
+// GTK's colour chooser picks a colour from the screen with a hidden window
+// that holds the pointer and the keyboard until a click or a key ends the
+// pick. A chooser closed meanwhile (by the window manager, or by the
+// program's close) destroys that window without letting go of it: GTK then
+// hands every later click and key of the program to the destroyed window,
+// and no window answers again, not even the question whether to save. A key
+// Escape given to that window ends the pick as the user's own would, the
+// colour chosen before it kept.
+void end_a_colour_pick(GtkWidget* chooser)
+{
+    GdkDisplay* display = gtk_widget_get_display(chooser);
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    GdkDevice* keyboard = seat ? gdk_seat_get_keyboard(seat) : nullptr;
+    if (!pointer || !keyboard || !GTK_IS_WINDOW(chooser))
+        return;
+    GtkWidget* holder =
+        gtk_window_group_get_current_device_grab(gtk_window_get_group(GTK_WINDOW(chooser)), pointer);
+    if (!holder || !gtk_widget_get_window(holder))
+        return;
+    // The pick's window stands alone; a button of the chooser held down is
+    // no pick.
+    if (holder == chooser || gtk_widget_is_ancestor(holder, chooser) || !GTK_IS_WINDOW(holder) ||
+        gtk_window_get_transient_for(GTK_WINDOW(holder)))
+        return;
+    GdkEvent* escape = gdk_event_new(GDK_KEY_PRESS);
+    escape->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(holder)));
+    escape->key.send_event = TRUE;
+    escape->key.time = GDK_CURRENT_TIME;
+    escape->key.keyval = GDK_KEY_Escape;
+    gdk_event_set_device(escape, keyboard);
+    gtk_widget_event(holder, escape);
+    gdk_event_free(escape);
+}
+
 // The toolkit's GTK colour chooser ends itself on every answer GTK gives. A
 // click on OK and a close of the window that arrives before the window has
 // gone give two: the second would end the ended window again and put its
@@ -35,8 +72,10 @@ class t_colour_chooser : public wxColourDialog
 {
   public:
     using wxColourDialog::wxColourDialog;
+    ~t_colour_chooser() override { end_a_colour_pick(GetHandle()); }
     void EndModal(int code) override
     {
+        end_a_colour_pick(GetHandle());
         if (IsModal())
             wxColourDialog::EndModal(code);
     }

@@ -1,6 +1,7 @@
 // The toolkit's own message boxes and choosers, as the program shows them
 // through the prompts seam: the title bar carries the caption the program
-// gives, and a chooser answered twice at once ends once.
+// gives, a chooser answered twice at once ends once, and one closed while it
+// picks a colour from the screen leaves the program answering.
 
 #include "app/gui_program.h"
 #include "modal_script.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/uiaction.h>
 
@@ -19,6 +22,50 @@
 
 namespace
 {
+// A real click at the middle of `widget` of the GTK window `window`.
+void click_inside(GtkWidget* widget, GtkWidget* window)
+{
+    GtkAllocation size;
+    gtk_widget_get_allocation(widget, &size);
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(widget, window, size.width / 2, size.height / 2, &x, &y);
+    int left = 0;
+    int top = 0;
+    gdk_window_get_origin(gtk_widget_get_window(window), &left, &top);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(left + x, top + y);
+    settle_windows();
+    mouse.MouseClick();
+}
+
+// The colour chooser's button that starts a pick from the screen: its only
+// button showing a picture (GTK's colour picker).
+GtkWidget* eyedropper_in(GtkWidget* widget)
+{
+    if (GTK_IS_BUTTON(widget) && GTK_IS_IMAGE(gtk_bin_get_child(GTK_BIN(widget))))
+        return widget;
+    GtkWidget* found = nullptr;
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer data)
+            {
+                auto* in = static_cast<GtkWidget**>(data);
+                if (!*in)
+                    *in = eyedropper_in(child);
+            },
+            &found);
+    return found;
+}
+
+// The window holding the pointer in the program's windows, if any.
+GtkWidget* pointer_held_by(GtkWindow* window)
+{
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    return gtk_window_group_get_current_device_grab(gtk_window_get_group(window), pointer);
+}
+
 TEST(gui_message_boxes, every_caption_reaches_the_title_bar_the_default_one_included)
 {
     std::vector<wxString> titles;
@@ -60,19 +107,8 @@ TEST(gui_toolkit_choosers, ok_and_a_close_together_end_the_colour_chooser_once)
             GtkWidget* ok = nullptr;
             g_object_get(window, "ok-button", &ok, nullptr);
             ASSERT_NE(ok, nullptr);
-            GtkAllocation size;
-            gtk_widget_get_allocation(ok, &size);
-            int x = 0;
-            int y = 0;
-            gtk_widget_translate_coordinates(ok, window, size.width / 2, size.height / 2, &x, &y);
+            click_inside(ok, window);
             g_object_unref(ok);
-            int left = 0;
-            int top = 0;
-            gdk_window_get_origin(gtk_widget_get_window(window), &left, &top);
-            wxUIActionSimulator mouse;
-            mouse.MouseMove(left + x, top + y);
-            settle_windows();
-            mouse.MouseClick();
             send_close_request(dialog);
             settle_windows();
         });
@@ -82,5 +118,54 @@ TEST(gui_toolkit_choosers, ok_and_a_close_together_end_the_colour_chooser_once)
     install_prompts(&prompted);
     EXPECT_TRUE(chosen) << "OK came first";
     EXPECT_EQ(colour.GetRGB(), 0x336699u);
+}
+
+// The chooser picks a colour from the screen with a window of GTK's own that
+// holds the pointer and the keyboard until a click or a key. A close of the
+// chooser during a pick (by the window manager, or the program's close)
+// destroyed that window still holding them: GTK handed every later click and
+// key to the destroyed window, and the program answered nothing again. The
+// close ends the pick, the colour as it was.
+TEST(gui_toolkit_choosers, a_close_during_a_pick_from_the_screen_leaves_the_program_answering)
+{
+    GtkWidget* held_during_the_pick = nullptr;
+    t_modal_scripts scripts;
+    scripts.then(
+        [&](wxDialog& dialog)
+        {
+            settle_windows();
+            GtkWidget* window = dialog.GetHandle();
+            GtkWidget* dropper = eyedropper_in(window);
+            ASSERT_NE(dropper, nullptr);
+            click_inside(dropper, window);
+            settle_until([&] { return pointer_held_by(GTK_WINDOW(window)) != nullptr; });
+            held_during_the_pick = pointer_held_by(GTK_WINDOW(window));
+            send_close_request(dialog);
+            settle_windows();
+        });
+    install_prompts(nullptr);
+    wxColour colour(0x336699);
+    const bool chosen = prompts().choose_colour(nullptr, colour);
+    install_prompts(&prompted);
+    EXPECT_FALSE(chosen) << "closed, not answered";
+    EXPECT_EQ(colour.GetRGB(), 0x336699u);
+    ASSERT_NE(held_during_the_pick, nullptr) << "the pick began";
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "After the chooser", wxPoint(60, 60), wxSize(300, 200));
+    auto* button = new wxButton(frame, wxID_ANY, "Press");
+    int presses = 0;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++presses; });
+    frame->Show();
+    settle_windows();
+    // A click would go to the destroyed window: looked for only once none holds it.
+    ASSERT_EQ(pointer_held_by(GTK_WINDOW(frame->GetHandle())), nullptr)
+        << "the pick's window still holds the pointer";
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(10, 10));
+    settle_windows();
+    mouse.MouseClick();
+    EXPECT_TRUE(settle_until([&] { return presses == 1; })) << "the program's window takes a click";
+    frame->Destroy();
+    settle_windows();
 }
 } // namespace
