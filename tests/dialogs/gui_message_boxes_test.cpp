@@ -39,6 +39,15 @@ void click_inside(GtkWidget* widget, GtkWidget* window)
     mouse.MouseClick();
 }
 
+// The toolkit's own colour chooser, asked as the program asks it.
+bool choose_with_the_toolkit(wxColour& colour)
+{
+    install_prompts(nullptr);
+    const bool chosen = prompts().choose_colour(nullptr, colour);
+    install_prompts(&prompted);
+    return chosen;
+}
+
 // The colour chooser's button that starts a pick from the screen: its only
 // button showing a picture (GTK's colour picker).
 GtkWidget* eyedropper_in(GtkWidget* widget)
@@ -112,10 +121,8 @@ TEST(gui_toolkit_choosers, ok_and_a_close_together_end_the_colour_chooser_once)
             send_close_request(dialog);
             settle_windows();
         });
-    install_prompts(nullptr);
     wxColour colour(0x336699);
-    const bool chosen = prompts().choose_colour(nullptr, colour);
-    install_prompts(&prompted);
+    const bool chosen = choose_with_the_toolkit(colour);
     EXPECT_TRUE(chosen) << "OK came first";
     EXPECT_EQ(colour.GetRGB(), 0x336699u);
 }
@@ -143,10 +150,8 @@ TEST(gui_toolkit_choosers, a_close_during_a_pick_from_the_screen_leaves_the_prog
             send_close_request(dialog);
             settle_windows();
         });
-    install_prompts(nullptr);
     wxColour colour(0x336699);
-    const bool chosen = prompts().choose_colour(nullptr, colour);
-    install_prompts(&prompted);
+    const bool chosen = choose_with_the_toolkit(colour);
     EXPECT_FALSE(chosen) << "closed, not answered";
     EXPECT_EQ(colour.GetRGB(), 0x336699u);
     ASSERT_NE(held_during_the_pick, nullptr) << "the pick began";
