@@ -30,15 +30,25 @@ int t_statistics_cells::GetNumberCols()
     return columns;
 }
 
+bool t_statistics_cells::stored(int row, int column) const
+{
+    return row >= 0 && row < stored_rows() && column >= 0 && column < columns;
+}
+
+std::size_t t_statistics_cells::at(int row, int column) const
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+           static_cast<std::size_t>(column);
+}
+
 const std::string& t_statistics_cells::text(int row, int column) const
 {
-    if (row < 0 || row >= stored_rows() || column < 0 || column >= columns)
+    if (!stored(row, column))
         return no_text;
     const std::vector<t_cstring>& kept = kept_texts[static_cast<std::size_t>(column)];
     if (!kept.empty() && !kept[static_cast<std::size_t>(row)].is_empty())
         return kept[static_cast<std::size_t>(row)].str();
-    return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                 static_cast<std::size_t>(column)];
+    return cells[at(row, column)];
 }
 
 void t_statistics_cells::drop_kept_text(int row, int column)
@@ -50,26 +60,23 @@ void t_statistics_cells::drop_kept_text(int row, int column)
 
 void t_statistics_cells::set_text(int row, int column, std::string text)
 {
-    if (row < 0 || row >= stored_rows() || column < 0 || column >= columns)
+    if (!stored(row, column))
         return;
     ++change_count;
     drop_kept_text(row, column);
-    cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-          static_cast<std::size_t>(column)] = std::move(text);
+    cells[at(row, column)] = std::move(text);
 }
 
 void t_statistics_cells::set_text(int row, int column, const t_cstring& text)
 {
-    if (row < 0 || row >= stored_rows() || column < 0 || column >= columns)
+    if (!stored(row, column))
         return;
     ++change_count;
     std::vector<t_cstring>& kept = kept_texts[static_cast<std::size_t>(column)];
     if (kept.empty())
         kept.resize(static_cast<std::size_t>(stored_rows()));
     kept[static_cast<std::size_t>(row)] = text;
-    cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-          static_cast<std::size_t>(column)]
-        .clear();
+    cells[at(row, column)].clear();
 }
 
 wxString t_statistics_cells::GetValue(int row, int column)

@@ -79,6 +79,9 @@ class t_statistics_cells : public wxGridTableBase, public t_visible_values
     int columns = 0;
     int shown = 0;
     uint64_t change_count = 0;
+    // Whether the cell is among the stored rows' cells, and where it stands.
+    bool stored(int row, int column) const;
+    std::size_t at(int row, int column) const;
     void drop_kept_text(int row, int column);
 
     // Row-major, columns cells a row, for every stored row.

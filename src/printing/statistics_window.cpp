@@ -81,18 +81,24 @@ t_statistics_cells& cells_of(wxGrid* table)
     return *static_cast<t_statistics_cells*>(table->GetTable());
 }
 
-// Writes a cell only where the column record names a column the table has.
-// Straight into the table: the grid would refresh the cell at every write.
+// Whether the column record names a column the table has, in a row it has.
+bool has_cell(wxGrid* table, int row, int column)
+{
+    return column >= 0 && column < table->GetNumberCols() && row >= 0 && row < table->GetNumberRows();
+}
+
+// Writes a cell only where the table has it. Straight into the table: the
+// grid would refresh the cell at every write.
 void set_cell(wxGrid* table, int row, int column, std::string text)
 {
-    if (column >= 0 && column < table->GetNumberCols() && row >= 0 && row < table->GetNumberRows())
+    if (has_cell(table, row, column))
         cells_of(table).set_text(row, column, std::move(text));
 }
 
 // A label shares its row's text.
 void set_cell(wxGrid* table, int row, int column, const t_cstring& text)
 {
-    if (column >= 0 && column < table->GetNumberCols() && row >= 0 && row < table->GetNumberRows())
+    if (has_cell(table, row, column))
         cells_of(table).set_text(row, column, text);
 }
 
@@ -387,7 +393,7 @@ void t_statistics_quil_window::fill_utilized_part_row(const t_part& part, int ro
     set_cell(table, row, c.Grain, grain_mark(part.grain));
     set_cell(table, row, c.Label, part.label);
     set_cell(table, row, c.Customer, part.customer);
-    if (c.Color >= 0 && c.Color < table->GetNumberCols() && row >= 0 && row < table->GetNumberRows())
+    if (has_cell(table, row, c.Color))
     {
         // Kept beside the row and shown as the cell's background.
         t_statistics_cells& cells = cells_of(table);
