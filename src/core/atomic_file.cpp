@@ -268,6 +268,38 @@ template <typename T_visit> void for_each_xml_text(pugi::xml_node root, T_visit 
     root.traverse(walker);
 }
 
+// A reader of XML turns every carriage return of the raw text into a line
+// feed (XML 1.0, section 2.11), and the XML library writes a text's carriage
+// returns raw: "a\rb" came back as "a\nb". Written as a character reference
+// it reads back as itself. Attribute values have theirs escaped by the
+// library already, and the documents saved hold no comments, CDATA sections
+// or instructions, so every raw carriage return of the output is part of an
+// element's text; in UTF-8 its byte never stands inside another character.
+class t_carriage_return_writer : public pugi::xml_writer
+{
+  public:
+    explicit t_carriage_return_writer(std::FILE* file) : file_(file) {}
+    void write(const void* data, std::size_t size) override
+    {
+        const char* text = static_cast<const char*>(data);
+        const char* const end = text + size;
+        while (text != end)
+        {
+            const char* cr =
+                static_cast<const char*>(std::memchr(text, '\r', static_cast<std::size_t>(end - text)));
+            const char* const stop = cr ? cr : end;
+            std::fwrite(text, 1, static_cast<std::size_t>(stop - text), file_);
+            if (!cr)
+                break;
+            std::fputs("&#13;", file_);
+            text = cr + 1;
+        }
+    }
+
+  private:
+    std::FILE* file_;
+};
+
 bool holds_forbidden_text(const pugi::xml_document& document)
 {
     bool found = false;
@@ -301,7 +333,7 @@ bool save_xml_file_atomically(const std::string& path, const pugi::xml_document&
         path,
         [&](std::FILE* file)
         {
-            pugi::xml_writer_file writer(file);
+            t_carriage_return_writer writer(file);
             written.save(writer, indent);
             return !std::ferror(file);
         },

@@ -108,9 +108,12 @@ t_file_result load_xml_file(const std::string& path, pugi::xml_document& documen
     t_file_result result = read_file_bytes(path, bytes);
     if (!result)
         return result;
-    // The encoding the element counts before a parse read the bytes in.
-    const pugi::xml_parse_result parsed = document.load_buffer(
-        bytes.data(), bytes.size(), pugi::parse_default, xml_bytes_encoding(bytes.data(), bytes.size()));
+    // The encoding the element counts before a parse read the bytes in. An
+    // element's text of only white space (a label of one blank or a tab) is
+    // kept as it was written; white space between elements is not.
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                             xml_bytes_encoding(bytes.data(), bytes.size()));
     if (!parsed)
         return t_file_result::unreadable_file(
             path, std::string(txt_not_an_xml_document) + " (" + parsed.description() + ")",

@@ -4,6 +4,7 @@
 #include "core/text_helpers.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -15,6 +16,12 @@ int32_t parse_xml_int(const char* text)
     if (value < std::numeric_limits<int32_t>::min())
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
+}
+
+const char* xml_number_text(pugi::xml_node field)
+{
+    const char* text = field.text().get();
+    return text[std::strspn(text, " \t\r\n")] == '\0' ? "" : text;
 }
 
 void write_xml_int(pugi::xml_node parent, const char* name, int32_t value)

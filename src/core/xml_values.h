@@ -29,6 +29,11 @@ void read_xml_indexed_ints(pugi::xml_node element, char letter, int32_t* values,
 // The child name for index i: `letter` followed by i in decimal.
 std::string xml_indexed_name(char letter, int32_t index);
 
+// The text of a number's element. The reader keeps a text of only white
+// space, as a label may hold one; as a number it reads as the empty text the
+// element would hold without it.
+const char* xml_number_text(pugi::xml_node field);
+
 // Base-10 integer at the start of a text (blanks and a sign allowed, anything
 // after the digits ignored), saturated to the 32-bit range; 0 when no digits.
 int32_t parse_xml_int(const char* text);

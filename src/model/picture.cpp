@@ -18,7 +18,7 @@ constexpr uint64_t largest_encodable = (INT_MAX / 4) * 3 - 3;
 unsigned char digit_value(pugi::xml_node parent, const char* name)
 {
     const pugi::xml_node child = parent.child(name);
-    return child ? static_cast<unsigned char>(child.text().get()[0] - '0') : 0;
+    return child ? static_cast<unsigned char>(xml_number_text(child)[0] - '0') : 0;
 }
 
 void write_digit(pugi::xml_node parent, const char* name, unsigned char value)

@@ -54,7 +54,7 @@ unsigned char read_xml_digit(pugi::xml_node parent, const char* name, unsigned c
     const pugi::xml_node child = parent.child(name);
     if (!child)
         return missing;
-    const char* text = child.text().get();
+    const char* text = xml_number_text(child);
     if (text[0] == '\0')
         return empty;
     if (text[0] < '0' || text[0] > '9' || text[0] - '0' > highest)

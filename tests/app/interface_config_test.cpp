@@ -632,3 +632,27 @@ TEST(InterfaceConfig, FailedSaveReportsFailureAndLeavesNoTemporaryFile)
     ASSERT_TRUE(started.config.save(path, false, true, true));
     EXPECT_NE(read_bytes(path), old_bytes);
 }
+
+// The settings file keeps the texts a user typed (a custom text for the
+// labels, the company's name) as they were: a carriage return stays one, and
+// a text of blanks or of a tab is kept.
+TEST(InterfaceConfig, TypedTextsReadBackAsTheyWereWritten)
+{
+    const std::string cases[] = {"a\rb",    "x\r\ny",   "\t",           " ", "  ",
+                                 " Oak \t", "\xc2\xa0", "\xe3\x80\x80", ""};
+    scratch_folder folder;
+    const std::string path = folder.file("interface.xml");
+    for (const std::string& text : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        started_config written;
+        written.config.interface_settings.custom_text_for_parts = t_cstring(text.c_str());
+        written.config.interface_settings.my_company.name = t_cstring(text.c_str());
+        ASSERT_TRUE(written.config.save(path, false, true, true));
+        started_config read;
+        read.config.interface_settings.custom_text_for_parts = t_cstring("kept");
+        ASSERT_TRUE(read.config.load(path));
+        EXPECT_EQ(read.config.interface_settings.custom_text_for_parts.str(), text);
+        EXPECT_EQ(read.config.interface_settings.my_company.name.str(), text);
+    }
+}

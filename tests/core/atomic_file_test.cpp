@@ -1,6 +1,7 @@
 #include "core/atomic_file.h"
 #include "core/file_reading.h"
 #include "core/text_helpers.h"
+#include "core/xml_lengths.h"
 #include "core/xml_values.h"
 
 #include <gtest/gtest.h>
@@ -401,4 +402,72 @@ TEST(XmlValues, TextsOfASingleByteCodePageAreReadAsUtf8)
     const pugi::xml_node data = doc.child("data");
     EXPECT_EQ(read_xml_text(data, "label", t_cstring("")).str(), "Ch\xC3\xAAne \xE2\x82\xAC");
     EXPECT_EQ(read_xml_text(data, "customer", t_cstring("")).str(), "\xC3\xA9t\xC3\xA9");
+}
+
+// The texts a user can type or paste into a label or a customer: each one
+// written into an XML file reads back character for character, a carriage
+// return as a carriage return and a text of white space as it was. A length
+// of blanks, which an editor may leave, still reads as an empty one.
+TEST(XmlFiles, EveryTextReadsBackAsItWasWritten)
+{
+    std::string crlf_lines;
+    for (int i = 0; i < 10000; ++i)
+        crlf_lines += "line\r\n";
+    const std::string cases[] = {
+        "a\rb",
+        "x\r\ny",
+        "\r",
+        "\r\n",
+        "a\nb",
+        "\t",
+        "tab\there",
+        " ",
+        "   ",
+        "  oak  ",
+        "\n",
+        " \r\n\t ",
+        "\xc2\xa0",     // no-break space
+        "\xe3\x80\x80", // ideographic space
+        " \xc2\xa0x\xe3\x80\x80 ",
+        "",
+        crlf_lines,
+    };
+    temp_folder folder;
+    const std::string path = folder.file("texts.xml");
+    for (const std::string& text : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(text.substr(0, 40)));
+        pugi::xml_document document;
+        pugi::xml_node data = document.append_child("data");
+        pugi::xml_node row = data.append_child("row");
+        write_xml_text(row, "label", text.c_str());
+        write_xml_text(row, "customer", text.c_str());
+        ASSERT_TRUE(save_xml_file_atomically(path, document));
+        std::string bad;
+        EXPECT_TRUE(holds_only_xml_10_chars(read_all(path), bad)) << bad;
+
+        pugi::xml_document read;
+        ASSERT_TRUE(load_xml_file(path, read));
+        const pugi::xml_node read_row = read.child("data").child("row");
+        EXPECT_EQ(read_xml_text(read_row, "label", t_cstring("missing")).str(), text);
+        EXPECT_EQ(read_xml_text(read_row, "customer", t_cstring("missing")).str(), text);
+    }
+
+    // Numbers of blanks, as an editor's indenting leaves them, read as the
+    // empty text did.
+    const std::string blank_numbers = "<?xml version=\"1.0\"?>\n<data><row><length> </length>"
+                                      "<width>\n\t</width><quantity> </quantity></row></data>";
+    std::ofstream(path, std::ios::binary) << blank_numbers;
+    pugi::xml_document read;
+    ASSERT_TRUE(load_xml_file(path, read));
+    const pugi::xml_node row = read.child("data").child("row");
+    const t_xml_length_check check;
+    t_fractional_number length = t_fractional_number::from_int(7);
+    t_fractional_number width = t_fractional_number::from_int(7);
+    EXPECT_TRUE(read_xml_length(row.child("length"), length));
+    EXPECT_TRUE(read_xml_length(row.child("width"), width));
+    EXPECT_TRUE(check.passed()) << check.reason();
+    EXPECT_EQ(length.to_text('.'), "0");
+    EXPECT_EQ(width.to_text('.'), "0");
+    EXPECT_EQ(read_xml_int(row, "quantity", 5), 0);
 }

@@ -751,3 +751,90 @@ TEST(ModelTempFolder, AFolderThatCannotBeMadeFailsTheTestAndDeletesNothing)
         unsetenv("TEST_TMPDIR");
     EXPECT_EQ(read_whole_file(kept), "kept");
 }
+
+// What a user typed or pasted into a label, a customer or a material comes
+// back from every file the lists are saved in as it was: a carriage return
+// stays one, and a text of blanks or of a tab is kept.
+TEST(FileSaving, EveryTextOfTheListsReadsBackFromItsFile)
+{
+    std::string crlf_lines;
+    for (int i = 0; i < 10000; ++i)
+        crlf_lines += "x\r\n";
+    const std::string cases[] = {"a\rb",  "x\r\ny",   "a\nb",         "\t", " ",      "   ",
+                                 "  w  ", "\xc2\xa0", "\xe3\x80\x80", "",   "\r\n\t", crlf_lines};
+    model_temp_folder folder;
+    for (const std::string& text : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(text.substr(0, 20)));
+        const t_cstring typed(text.c_str());
+        t_parts_list parts;
+        parts.rows.resize(1);
+        parts.rows[0].length = parts.rows[0].width = t_fractional_number::from_int(10);
+        parts.rows[0].label = parts.rows[0].customer = parts.rows[0].material = typed;
+        t_stock_list stock;
+        stock.rows.resize(1);
+        stock.rows[0].length = stock.rows[0].width = t_fractional_number::from_int(100);
+        stock.rows[0].label = stock.rows[0].material = typed;
+        std::vector<t_result_sheet> sheets(1);
+        t_result_sheet& sheet = sheets[0];
+        sheet.quantity = 1;
+        sheet.board.length = sheet.board.width = t_fractional_number::from_int(100);
+        sheet.board.label = sheet.board.material = typed;
+        sheet.pieces.resize(1);
+        sheet.pieces[0].length = sheet.pieces[0].width = t_fractional_number::from_int(10);
+        sheet.pieces[0].bottom_x = sheet.pieces[0].bottom_y = t_fractional_number::from_int(10);
+        sheet.pieces[0].label = sheet.pieces[0].customer = typed;
+
+        const auto expect_part = [&](const t_parts_list& read)
+        {
+            ASSERT_EQ(read.count(), 1);
+            EXPECT_EQ(read.rows[0].label.str(), text);
+            EXPECT_EQ(read.rows[0].customer.str(), text);
+            EXPECT_EQ(read.rows[0].material.str(), text);
+        };
+        const auto expect_stock = [&](const t_stock_list& read)
+        {
+            ASSERT_EQ(read.count(), 1);
+            EXPECT_EQ(read.rows[0].label.str(), text);
+            EXPECT_EQ(read.rows[0].material.str(), text);
+        };
+
+        const std::string parts_path = folder.file("parts.xml");
+        ASSERT_TRUE(parts.save_file(parts_path));
+        t_parts_list parts_read;
+        ASSERT_TRUE(parts_read.load_file(parts_path));
+        expect_part(parts_read);
+
+        const std::string stock_path = folder.file("stock.xml");
+        ASSERT_TRUE(stock.save_file(stock_path));
+        t_stock_list stock_read;
+        ASSERT_TRUE(stock_read.load_file(stock_path));
+        expect_stock(stock_read);
+
+        const std::string project_path = folder.file("project.xml");
+        t_project_content content;
+        content.parts = &parts;
+        content.stock = &stock;
+        content.result_sheets = &sheets;
+        ASSERT_TRUE(save_project_file(project_path, content));
+        t_parts_list project_parts;
+        t_stock_list project_stock;
+        std::vector<t_result_sheet> project_sheets;
+        t_project_content read_content;
+        read_content.parts = &project_parts;
+        read_content.stock = &project_stock;
+        read_content.result_sheets = &project_sheets;
+        t_project_load_choice choice;
+        choice.parts = choice.stock = choice.rectangular_results = true;
+        const t_file_result result = load_project_file(project_path, read_content, choice);
+        ASSERT_TRUE(result) << result.message;
+        expect_part(project_parts);
+        expect_stock(project_stock);
+        ASSERT_EQ(project_sheets.size(), 1u);
+        EXPECT_EQ(project_sheets[0].board.label.str(), text);
+        EXPECT_EQ(project_sheets[0].board.material.str(), text);
+        ASSERT_EQ(project_sheets[0].pieces.size(), 1u);
+        EXPECT_EQ(project_sheets[0].pieces[0].label.str(), text);
+        EXPECT_EQ(project_sheets[0].pieces[0].customer.str(), text);
+    }
+}
