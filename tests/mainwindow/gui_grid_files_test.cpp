@@ -1750,3 +1750,80 @@ TEST_F(gui_grid_files_test, every_row_takes_the_height_of_a_row_sized_to_its_tex
     }
 }
 } // namespace
+
+// Labels and customers as texts pasted from other programs hold them: a
+// carriage return, a line break, a tab, blanks alone or around a word. A
+// parts file and a project opened into the grids and saved again give them
+// back as they were, and the second save writes the first one's bytes.
+TEST_F(gui_grid_files_test, texts_of_blanks_and_carriage_returns_come_back_from_every_save_as_they_were)
+{
+    const std::vector<std::string> texts = {"a\rb", "x\r\ny", "a\nb",         "\t", " ",
+                                            "   ",  "  w  ",  "\xe3\x80\x80", ""};
+    t_parts_list parts;
+    t_stock_list stock;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        t_part part;
+        part.length = part.width = t_fractional_number::from_int(100 + static_cast<int>(i));
+        part.label = t_cstring(texts[i].c_str());
+        part.customer = t_cstring(texts[texts.size() - 1 - i].c_str());
+        parts.rows.push_back(part);
+        t_stock_item sheet;
+        sheet.length = sheet.width = t_fractional_number::from_int(2000 + static_cast<int>(i));
+        sheet.label = t_cstring(texts[i].c_str());
+        stock.rows.push_back(sheet);
+    }
+    const auto expect_texts = [&](const t_parts_list& read_parts, const t_stock_list* read_stock)
+    {
+        ASSERT_EQ(read_parts.count(), static_cast<int>(texts.size()));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+        {
+            SCOPED_TRACE(::testing::PrintToString(texts[i]));
+            EXPECT_EQ(read_parts.rows[i].label.str(), texts[i]);
+            EXPECT_EQ(read_parts.rows[i].customer.str(), texts[texts.size() - 1 - i]);
+            if (read_stock)
+            {
+                EXPECT_EQ(read_stock->rows[i].label.str(), texts[i]);
+            }
+        }
+    };
+
+    const std::string opened = folder + "pasted.xml";
+    ASSERT_TRUE(parts.save_file(opened));
+    prompted.answers = {t_message_answer::no};
+    prompted.file_answers = {opened};
+    press(main_window->parts_open_button);
+    ASSERT_EQ(current_parts_file, opened);
+    prompted.file_answers = {folder + "once.xml"};
+    press(main_window->parts_save_as_button);
+    t_parts_list once;
+    ASSERT_TRUE(once.load_file(folder + "once.xml"));
+    expect_texts(once, nullptr);
+    prompted.file_answers = {folder + "once.xml"};
+    press(main_window->parts_open_button);
+    prompted.file_answers = {folder + "twice.xml"};
+    press(main_window->parts_save_as_button);
+    EXPECT_EQ(read_file(folder + "twice.xml"), read_file(folder + "once.xml"));
+
+    const std::string project = folder + "pasted_project.xml";
+    ASSERT_TRUE(save_project_file(project, t_project_content{&parts, nullptr, &stock}));
+    t_project_answers answers;
+    answer_project_windows(answers);
+    answers = {open_project, {}, ""};
+    prompted.answers = {t_message_answer::no};
+    prompted.file_answers = {project};
+    press(main_window->project_button);
+    answers = {save_everything, {}, ""};
+    prompted.file_answers = {folder + "everything.xml"};
+    press(main_window->project_button);
+    t_parts_list project_parts;
+    t_stock_list project_stock;
+    t_project_content content;
+    content.parts = &project_parts;
+    content.stock = &project_stock;
+    t_project_load_choice choice;
+    choice.parts = choice.stock = true;
+    const t_file_result result = load_project_file(folder + "everything.xml", content, choice);
+    ASSERT_TRUE(result) << result.message;
+    expect_texts(project_parts, &project_stock);
+}
