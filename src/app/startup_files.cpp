@@ -143,7 +143,11 @@ std::vector<std::string> save_settings_files(const t_interface_config& config,
     if (!config.save(paths.interface_file, false, true, true))
         failures.push_back(std::string("Cannot save interface settings! Please contact us at ") +
                            contact_address);
-    if (!technical.save_file(paths.technical_file, false, true, true))
+    // The bar section is left out, as the sheet program's settings hold none,
+    // unless it holds what a file gave it: dropped, it would read back as
+    // its defaults at the next start.
+    if (!technical.save_file(paths.technical_file, technical.linear.differs_from_constructor_values(), true,
+                             true))
         failures.push_back(std::string("Cannot save technical settings! Please contact us at ") +
                            contact_address);
     return failures;

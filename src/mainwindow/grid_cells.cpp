@@ -431,10 +431,13 @@ void read_shared_columns(const t_row_reader<T_record>& reader, const T_columns& 
 // no row shows, placed as `unshown` says; `saved` is kept.
 template <typename T_record, typename T_list, typename T_columns, typename T_read_rest>
 void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list,
-               const t_kept_rows<T_record>* kept, t_unshown_rows unshown, T_read_rest read_rest)
+               const t_kept_rows<T_record>* kept, t_unshown_rows unshown, T_read_rest read_rest,
+               std::vector<int>* grid_rows = nullptr)
 {
     const int32_t saved = list.saved;
     list.rows.clear();
+    if (grid_rows)
+        grid_rows->clear();
     std::vector<std::size_t> aside(kept ? kept->unshown.size() : 0);
     std::iota(aside.begin(), aside.end(), 0);
     if (unshown == t_unshown_rows::in_place)
@@ -447,6 +450,8 @@ void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list
         {
             list.rows.push_back(kept->unshown[aside[next_aside]]);
             list.rows.back().index = list.count() - 1;
+            if (grid_rows)
+                grid_rows->push_back(-1);
         }
     };
     for_each_sized_row(cells, columns.Length, columns.Width,
@@ -461,6 +466,8 @@ void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list
                            read_shared_columns(reader, columns, record);
                            read_rest(reader, record);
                            record.index = list.count() - 1;
+                           if (grid_rows)
+                               grid_rows->push_back(row);
                        });
     add_aside_above(std::numeric_limits<int>::max());
     list.saved = saved;
@@ -565,21 +572,23 @@ void append_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, cons
 }
 
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
-                     const t_kept_parts* kept, t_unshown_rows unshown)
+                     const t_kept_parts* kept, t_unshown_rows unshown, std::vector<int>* grid_rows)
 {
-    read_rows(cells, columns, parts, kept, unshown,
-              [&](const t_row_reader<t_part>& reader, t_part& part)
-              {
-                  reader.read(columns.Customer, &t_part::customer, label_text, label_of, part);
-                  part.color = cells.background(reader.row, columns.Color);
-                  // The Texture direction the user chose rules the row, as the
-                  // file readers let a grain rule over a rotation permission:
-                  // the part leaves rotation mode, and the plan is the one the
-                  // same row typed or saved and reopened gets.
-                  if (reader.kept &&
-                      reader.cell(columns.Grain) != trim_trailing_blanks(grain_text(reader.kept->grain)))
-                      part.allow_rotation = 255;
-              });
+    read_rows(
+        cells, columns, parts, kept, unshown,
+        [&](const t_row_reader<t_part>& reader, t_part& part)
+        {
+            reader.read(columns.Customer, &t_part::customer, label_text, label_of, part);
+            part.color = cells.background(reader.row, columns.Color);
+            // The Texture direction the user chose rules the row, as the
+            // file readers let a grain rule over a rotation permission:
+            // the part leaves rotation mode, and the plan is the one the
+            // same row typed or saved and reopened gets.
+            if (reader.kept &&
+                reader.cell(columns.Grain) != trim_trailing_blanks(grain_text(reader.kept->grain)))
+                part.allow_rotation = 255;
+        },
+        grid_rows);
 }
 
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,

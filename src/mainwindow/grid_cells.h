@@ -192,8 +192,11 @@ void append_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, cons
                        t_kept_parts* kept = nullptr);
 // The rows reading gives besides the set-aside records: those holding both sizes.
 int sized_row_count(const t_grid_cells& cells, int length_column, int width_column);
+// `grid_rows`, when given, receives the grid row of every record read, in
+// list order, -1 for a set-aside one.
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
-                     const t_kept_parts* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last);
+                     const t_kept_parts* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last,
+                     std::vector<int>* grid_rows = nullptr);
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,
                      const t_kept_stock* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last);
 

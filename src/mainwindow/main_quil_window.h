@@ -78,7 +78,9 @@ class t_main_quil_window : public wxFrame
     void colour_parts_rows();
     // The rows no grid row shows go last, as a run numbers them, or back in
     // their place, as a file written from the grid keeps them.
-    void read_parts_grid(t_parts_list& parts, t_unshown_rows unshown = t_unshown_rows::last) const;
+    // `grid_rows` as read_parts_rows gives them.
+    void read_parts_grid(t_parts_list& parts, t_unshown_rows unshown = t_unshown_rows::last,
+                         std::vector<int>* grid_rows = nullptr) const;
     void read_stock_grid(t_stock_list& stock, t_unshown_rows unshown = t_unshown_rows::last) const;
     // Ends an edit still open in either grid as Return would, so commands
     // that read or replace the grids see what the user typed; false when
@@ -295,6 +297,8 @@ class t_main_quil_window : public wxFrame
     std::string stock_save_failures(t_stock_list& stock, bool* stock_file_written = nullptr);
     bool save_parts_file(const std::string& path);
     bool save_parts_as();
+    // The parts save dialog offered the name of `path` as an XML file.
+    bool save_parts_as_xml(const std::string& path);
     void load_project();
     void save_project_with_options();
     void save_project_everything();

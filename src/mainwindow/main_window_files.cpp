@@ -22,6 +22,7 @@
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_quil_window.h"
 #include "model/delimited_text.h"
+#include "model/parts_csv_losses.h"
 #include "model/project_file.h"
 #include "shell/program_globals.h"
 #include "texts/text_format.h"
@@ -167,6 +168,15 @@ bool t_main_quil_window::save_parts_as()
     return !chosen.empty() && save_parts_file(chosen);
 }
 
+bool t_main_quil_window::save_parts_as_xml(const std::string& path)
+{
+    wxFileName name(wxString::FromUTF8(path));
+    name.SetExt("xml");
+    parts_save_dialog->SetDirectory(name.GetPath());
+    const std::string chosen = choose_save_file(parts_save_dialog, name.GetFullName().utf8_string());
+    return !chosen.empty() && save_parts_file(chosen);
+}
+
 bool t_main_quil_window::save_parts_file(const std::string& path)
 {
     const t_parts_file_kind kind = parts_file_kind(path);
@@ -177,13 +187,34 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
     }
     read_parts_grid(*analyzer->parts);
     t_parts_list rows;
-    read_parts_grid(rows, t_unshown_rows::in_place);
+    std::vector<int> grid_rows;
+    read_parts_grid(rows, t_unshown_rows::in_place, &grid_rows);
+    if (kind == t_parts_file_kind::delimited_text)
+    {
+        // What the CSV columns cannot hold is lost only when the user says so;
+        // until then the file stays as it was.
+        std::vector<int> row_numbers;
+        for (const int row : grid_rows)
+            row_numbers.push_back(row + 1);
+        const std::vector<t_csv_loss> losses =
+            parts_csv_losses(rows.rows, row_numbers, text_file_separator, text_file_decimal_character);
+        if (!losses.empty())
+            switch (show_message(csv_loss_question(losses), "Confirmation", t_message_kind::question))
+            {
+            case t_message_answer::yes:
+                return save_parts_as_xml(path);
+            case t_message_answer::no:
+                break;
+            default:
+                return false;
+            }
+    }
     std::string failure;
     // Written with the separator and decimal character the file is read with,
-    // so a saved file opens again unchanged.
+    // in the columns it is read in, so a saved file opens again unchanged.
     const bool written =
         kind == t_parts_file_kind::delimited_text
-            ? rows.write_csv(path, text_file_separator, text_file_decimal_character, &failure)
+            ? rows.write_columns_csv(path, text_file_separator, text_file_decimal_character, &failure)
             : rows.save_file(path, &failure);
     if (!written)
     {

@@ -365,10 +365,11 @@ void t_main_quil_window::colour_parts_rows()
     parts_grid->ForceRefresh();
 }
 
-void t_main_quil_window::read_parts_grid(t_parts_list& parts, t_unshown_rows unshown) const
+void t_main_quil_window::read_parts_grid(t_parts_list& parts, t_unshown_rows unshown,
+                                         std::vector<int>* grid_rows) const
 {
     read_parts_rows(t_toolkit_grid_cells(*parts_grid), interface_config.parts_columns[0], parts, &kept_parts,
-                    unshown);
+                    unshown, grid_rows);
 }
 
 void t_main_quil_window::read_stock_grid(t_stock_list& stock, t_unshown_rows unshown) const

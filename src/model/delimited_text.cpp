@@ -183,9 +183,17 @@ t_file_result delimited_text_detail::row_lines(const std::string& path, char sep
                                                std::vector<int>& line_numbers)
 {
     std::string bytes;
-    t_file_result result = read_file_bytes(path, bytes);
+    const t_file_result result = read_file_bytes(path, bytes);
     if (!result)
         return result;
+    return row_lines_of(bytes, path, separator, rows, line_numbers);
+}
+
+t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, const std::string& path,
+                                                  char separator, std::vector<std::vector<std::string>>& rows,
+                                                  std::vector<int>& line_numbers)
+{
+    t_file_result result;
     rows.clear();
     line_numbers.clear();
     bool first = true;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -72,10 +73,54 @@ t_file_result import_rows(const std::string& path, char separator, std::vector<T
 // The columns after the length and width of a parts line, by position from 0:
 // quantity, material, rotation permission (1 when above 0), label, the four
 // edge band names (top, left, bottom, right), the four grindings in the same
-// order and the customer. Columns past these are ignored; columns a line
-// lacks keep their values. Returns what was wrong, or an empty text.
+// order and the customer. The one list of them, read by the import and written
+// by the exports, hands `visit` each column's kind with the field it holds.
+namespace part_columns
+{
+struct t_count
+{
+};
+struct t_rotation
+{
+};
+struct t_text
+{
+};
+struct t_grinding_side
+{
+    const char* side;
+};
+} // namespace part_columns
+
+template <class T, class Visit> void for_each_part_column(T& part, Visit&& visit)
+{
+    using namespace part_columns;
+    visit(t_count{}, part.quantity);
+    visit(t_text{}, part.material);
+    visit(t_rotation{}, part.allow_rotation);
+    visit(t_text{}, part.label);
+    visit(t_text{}, part.edge_bands.top_name);
+    visit(t_text{}, part.edge_bands.left_name);
+    visit(t_text{}, part.edge_bands.bottom_name);
+    visit(t_text{}, part.edge_bands.right_name);
+    visit(t_grinding_side{txt_top}, part.grinding.top);
+    visit(t_grinding_side{txt_left}, part.grinding.left);
+    visit(t_grinding_side{txt_bottom}, part.grinding.bottom);
+    visit(t_grinding_side{txt_right}, part.grinding.right);
+    visit(t_text{}, part.customer);
+}
+
+// Reads those columns from the fields of a line. Columns past these are
+// ignored; columns a line lacks keep their values. Returns what was wrong, or
+// an empty text.
 template <class T>
 std::string read_part_columns(T& part, const std::vector<std::string>& fields, char decimal_character);
+
+// The fields of a parts line as the import reads them: the length and width
+// texts given, then the columns of `part`, with `rotation` in its column.
+template <class T>
+std::vector<std::string> part_line_fields(const T& part, std::string length, std::string width,
+                                          std::string rotation, char decimal_character);
 
 // Three columns, length, width and quantity, into fresh records of type T
 // (which has `length`, `width` and `quantity`). One separator after the
@@ -107,6 +152,9 @@ namespace delimited_text_detail
 // as a whole is refused.
 t_file_result row_lines(const std::string& path, char separator, std::vector<std::vector<std::string>>& rows,
                         std::vector<int>& line_numbers);
+// The same of the bytes a file named `path` holds.
+t_file_result row_lines_of(const std::string& bytes, const std::string& path, char separator,
+                           std::vector<std::vector<std::string>>& rows, std::vector<int>& line_numbers);
 } // namespace delimited_text_detail
 
 template <class T>
@@ -132,47 +180,56 @@ t_file_result import_rows(const std::string& path, char separator, std::vector<T
 template <class T>
 std::string read_part_columns(T& part, const std::vector<std::string>& fields, char decimal_character)
 {
-    t_fractional_number* const grinding[4] = {&part.grinding.top, &part.grinding.left, &part.grinding.bottom,
-                                              &part.grinding.right};
-    const char* const grinding_sides[4] = {txt_top, txt_left, txt_bottom, txt_right};
-    t_cstring* const texts[15] = {nullptr,
-                                  nullptr,
-                                  nullptr,
-                                  &part.material,
-                                  nullptr,
-                                  &part.label,
-                                  &part.edge_bands.top_name,
-                                  &part.edge_bands.left_name,
-                                  &part.edge_bands.bottom_name,
-                                  &part.edge_bands.right_name,
-                                  nullptr,
-                                  nullptr,
-                                  nullptr,
-                                  nullptr,
-                                  &part.customer};
-    for (std::size_t position = 2; position < fields.size() && position < 15; ++position)
-    {
-        const std::string& field = fields[position];
-        std::string wrong;
-        if (texts[position])
-            texts[position]->assign_text(field.c_str());
-        else if (position == 2)
-            wrong = read_count_field(field, txt_quantity, part.quantity);
-        else if (position == 4)
-        {
-            int32_t rotation = 0;
-            wrong = read_integer_field(field, txt_rotation, rotation);
-            part.allow_rotation = rotation > 0 ? 1 : 0;
-        }
-        else
-        {
-            const std::string column = std::string(txt_grinding) + " (" + grinding_sides[position - 10] + ")";
-            wrong = read_fraction_field(field, column.c_str(), decimal_character, *grinding[position - 10]);
-        }
-        if (!wrong.empty())
-            return wrong;
-    }
-    return std::string();
+    std::size_t position = 2;
+    std::string wrong;
+    for_each_part_column(part,
+                         [&](auto column, auto& value)
+                         {
+                             using namespace part_columns;
+                             using t_column = decltype(column);
+                             if (!wrong.empty() || position >= fields.size())
+                                 return;
+                             const std::string& field = fields[position++];
+                             if constexpr (std::is_same_v<t_column, t_text>)
+                                 value.assign_text(field.c_str());
+                             else if constexpr (std::is_same_v<t_column, t_count>)
+                                 wrong = read_count_field(field, txt_quantity, value);
+                             else if constexpr (std::is_same_v<t_column, t_rotation>)
+                             {
+                                 int32_t rotation = 0;
+                                 wrong = read_integer_field(field, txt_rotation, rotation);
+                                 value = rotation > 0 ? 1 : 0;
+                             }
+                             else
+                             {
+                                 const std::string name =
+                                     std::string(txt_grinding) + " (" + column.side + ")";
+                                 wrong = read_fraction_field(field, name.c_str(), decimal_character, value);
+                             }
+                         });
+    return wrong;
+}
+
+template <class T>
+std::vector<std::string> part_line_fields(const T& part, std::string length, std::string width,
+                                          std::string rotation, char decimal_character)
+{
+    std::vector<std::string> fields{std::move(length), std::move(width)};
+    for_each_part_column(part,
+                         [&](auto column, const auto& value)
+                         {
+                             using namespace part_columns;
+                             using t_column = decltype(column);
+                             if constexpr (std::is_same_v<t_column, t_text>)
+                                 fields.push_back(value.str());
+                             else if constexpr (std::is_same_v<t_column, t_count>)
+                                 fields.push_back(integer_text(value));
+                             else if constexpr (std::is_same_v<t_column, t_rotation>)
+                                 fields.push_back(rotation);
+                             else
+                                 fields.push_back(value.to_text(decimal_character));
+                         });
+    return fields;
 }
 
 template <class T>

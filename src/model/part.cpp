@@ -160,17 +160,19 @@ bool t_part::write_xml_rectangular(pugi::xml_node row) const
     grinding.write_xml(row.append_child("grinding"));
     write_common_tail(*this, row);
     // A drawn part or a bar piece in a sheet list (a project's parts hold
-    // all three kinds) carries what only its own form holds; the reader
-    // reads every form, so the row comes back whole.
+    // all three kinds) carries what only its own form holds, and so does a
+    // rectangle that was read with such values; the reader reads every
+    // form, so the row comes back whole.
     if (has_outline())
-    {
         shape.write_xml(row);
+    if (has_outline() || allow_mirror != 0 || rotation_step != 0.0 || !rotation_table.empty())
+    {
         write_xml_signed_byte(row, "allow_mirror", allow_mirror);
         write_xml_real(row, "rotation_step", rotation_step);
         if (!rotation_table.empty())
             write_xml_text(row, "rotation_table", rotation_table_text(rotation_table).c_str());
     }
-    else if (is_linear())
+    if (is_linear() || angle_1 != 90.0 || angle_2 != 90.0)
     {
         write_xml_real(row, "angle_1", angle_1);
         write_xml_real(row, "angle_2", angle_2);

@@ -223,29 +223,13 @@ bool t_part_row_list::load_file(const std::string& path)
 bool t_part_row_list::write_csv(const std::string& path, char separator, char decimal_character,
                                 bool grain) const
 {
-    const char d = decimal_character;
-    return write_delimited_rows(path, rows, separator,
-                                [d, grain](const t_part_row& r)
-                                {
-                                    const t_part_edge_bands& b = r.edge_bands;
-                                    const t_grinding& g = r.grinding;
-                                    return std::vector<std::string>{
-                                        r.length_text.str(),
-                                        r.width_text.str(),
-                                        integer_text(r.quantity),
-                                        r.material.str(),
-                                        signed_byte_text(grain ? r.grain : r.allow_rotation),
-                                        r.label.str(),
-                                        b.top_name.str(),
-                                        b.left_name.str(),
-                                        b.bottom_name.str(),
-                                        b.right_name.str(),
-                                        g.top.to_text(d),
-                                        g.left.to_text(d),
-                                        g.bottom.to_text(d),
-                                        g.right.to_text(d),
-                                        r.customer.str()};
-                                });
+    return write_delimited_rows(
+        path, rows, separator,
+        [decimal_character, grain](const t_part_row& r)
+        {
+            return part_line_fields(r, r.length_text.str(), r.width_text.str(),
+                                    signed_byte_text(grain ? r.grain : r.allow_rotation), decimal_character);
+        });
 }
 
 bool t_part_row_list::write_csv_true_shape(const std::string& path, char separator) const
@@ -264,12 +248,13 @@ bool t_part_row_list::write_csv_true_shape(const std::string& path, char separat
 t_file_result t_part_row_list::import_text(const std::string& path, char separator, char decimal_character)
 {
     // The sizes stay the texts the file holds.
-    return import_rows<t_part_row>(path, separator, rows,
-                                   [decimal_character](t_part_row& row, const std::vector<std::string>& fields)
-                                   {
-                                       row.length_text.assign_text(fields[0].c_str());
-                                       if (fields.size() > 1)
-                                           row.width_text.assign_text(fields[1].c_str());
-                                       return read_part_columns(row, fields, decimal_character);
-                                   });
+    return import_rows<t_part_row>(
+        path, separator, rows,
+        [decimal_character](t_part_row& row, const std::vector<std::string>& fields)
+        {
+            row.length_text.assign_text(fields[0].c_str());
+            if (fields.size() > 1)
+                row.width_text.assign_text(fields[1].c_str());
+            return read_part_columns(row, fields, decimal_character);
+        });
 }

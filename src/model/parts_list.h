@@ -52,6 +52,12 @@ class t_parts_list : public t_row_list<t_part>
     // Length, width and quantity, each followed by the separator.
     bool write_csv(const std::string& path, char separator, char decimal_character,
                    std::string* failure = nullptr) const;
+    // The columns import_text reads, each followed by the separator
+    // (part_csv_fields), so that a file opened and saved again reads back the
+    // same. The file is replaced atomically; false, with `failure` saying
+    // why, when it was not written.
+    bool write_columns_csv(const std::string& path, char separator, char decimal_character,
+                           std::string* failure = nullptr) const;
     // Doubled byte order mark, a caption line, then every row.
     bool write_text(const std::string& path, char separator, char decimal_character,
                     const t_csv_captions& captions = t_csv_captions()) const;
@@ -97,3 +103,13 @@ class t_parts_list : public t_row_list<t_part>
     void sort_by_area_ascending();
     void sort_by_area_descending();
 };
+
+// One line of the parts CSV: length, width and the columns of
+// for_each_part_column, the rotation column saying whether the part may be
+// turned a quarter turn ("1") or not ("0").
+std::vector<std::string> part_csv_fields(const t_part& part, char decimal_character);
+std::string csv_rotation_text(const t_part& part);
+// The row reader of import_text: the fields of one line into a fresh part;
+// returns what was wrong, or an empty text.
+std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& fields, char separator,
+                                 char decimal_character);

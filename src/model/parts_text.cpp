@@ -7,29 +7,59 @@
 
 #include <cstddef>
 
+std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& fields, char separator,
+                                 char decimal_character)
+{
+    if (fields.size() < 2)
+    {
+        const std::string wrong = separator_refusal(fields, separator, decimal_character);
+        return wrong.empty() ? std::string(txt_the_width_is_missing) : wrong;
+    }
+    std::string wrong = read_size_field(fields[0], txt_length, decimal_character, part.length);
+    if (wrong.empty())
+        wrong = read_size_field(fields[1], txt_width, decimal_character, part.width);
+    return wrong.empty() ? read_part_columns(part, fields, decimal_character) : wrong;
+}
+
+std::string csv_rotation_text(const t_part& part)
+{
+    // A part without a permission follows its texture direction; one
+    // without either (a line of sizes only) has nothing that keeps it from
+    // turning.
+    const bool turns =
+        part.allow_rotation == 255 ? part.grain == 0 || part.grain == 255 : part.allow_rotation > 0;
+    return turns ? "1" : "0";
+}
+
+std::vector<std::string> part_csv_fields(const t_part& part, char decimal_character)
+{
+    return part_line_fields(part, part.length.to_text(decimal_character),
+                            part.width.to_text(decimal_character), csv_rotation_text(part),
+                            decimal_character);
+}
+
 t_file_result t_parts_list::import_text(const std::string& path, char separator, char decimal_character)
 {
     // Imported parts are in rotation mode: their grain stays unset.
     return import_rows<t_part>(
         path, separator, rows,
         [separator, decimal_character](t_part& part, const std::vector<std::string>& fields)
-        {
-            if (fields.size() < 2)
-            {
-                const std::string wrong = separator_refusal(fields, separator, decimal_character);
-                return wrong.empty() ? std::string(txt_the_width_is_missing) : wrong;
-            }
-            std::string wrong = read_size_field(fields[0], txt_length, decimal_character, part.length);
-            if (wrong.empty())
-                wrong = read_size_field(fields[1], txt_width, decimal_character, part.width);
-            return wrong.empty() ? read_part_columns(part, fields, decimal_character) : wrong;
-        });
+        { return read_part_csv_fields(part, fields, separator, decimal_character); });
 }
 
 bool t_parts_list::write_csv(const std::string& path, char separator, char decimal_character,
                              std::string* failure) const
 {
     return write_size_rows(path, rows, separator, decimal_character, failure);
+}
+
+bool t_parts_list::write_columns_csv(const std::string& path, char separator, char decimal_character,
+                                     std::string* failure) const
+{
+    return write_delimited_rows(
+        path, rows, separator,
+        [decimal_character](const t_part& part) { return part_csv_fields(part, decimal_character); },
+        failure);
 }
 
 bool t_parts_list::write_text(const std::string& path, char separator, char decimal_character,
@@ -40,17 +70,11 @@ bool t_parts_list::write_text(const std::string& path, char separator, char deci
         c.txt_label,    c.txt_edge_bands, c.txt_edge_bands, c.txt_edge_bands, c.txt_edge_bands,
         c.txt_grinding, c.txt_grinding,   c.txt_grinding,   c.txt_grinding,   c.txt_customer};
     std::string lines;
-    const char d = decimal_character;
     for (const t_part& p : rows)
-    {
-        const t_part_edge_bands& b = p.edge_bands;
-        const t_grinding& g = p.grinding;
-        lines += csv_line({p.length.to_text(d), p.width.to_text(d), integer_text(p.quantity),
-                           p.material.str(), signed_byte_text(p.grain), p.label.str(), b.top_name.str(),
-                           b.left_name.str(), b.bottom_name.str(), b.right_name.str(), g.top.to_text(d),
-                           g.left.to_text(d), g.bottom.to_text(d), g.right.to_text(d), p.customer.str()},
+        lines += csv_line(part_line_fields(p, p.length.to_text(decimal_character),
+                                           p.width.to_text(decimal_character), signed_byte_text(p.grain),
+                                           decimal_character),
                           separator);
-    }
     return write_library_csv(path, captions, separator, lines);
 }
 

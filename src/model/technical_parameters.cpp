@@ -6,6 +6,8 @@
 #include "model/library_lists.h"
 #include "model/xml_fields.h"
 
+#include <sstream>
+
 namespace
 {
 const t_fractional_number zero;
@@ -227,6 +229,20 @@ void t_technical_parameters::reset_price_and_rounding()
 {
     price_per_what = 0;
     round_to_fractional_index = 3;
+}
+
+bool t_linear_technical_parameters::differs_from_constructor_values() const
+{
+    // Compared as written, field by field as the file holds them.
+    const auto text_of = [](const t_linear_technical_parameters& linear)
+    {
+        pugi::xml_document document;
+        linear.write_xml(document.append_child("linear"));
+        std::ostringstream text;
+        document.save(text, "", pugi::format_raw);
+        return text.str();
+    };
+    return text_of(*this) != text_of(t_linear_technical_parameters());
 }
 
 int t_technical_parameters::grid_denominator() const

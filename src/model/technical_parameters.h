@@ -43,6 +43,9 @@ class t_linear_technical_parameters
     bool read_xml(pugi::xml_node element);
     // Rounds the lengths up to multiples of 1/n, stopping at the first that moved.
     bool round_to_grid(int n);
+    // Whether any field differs from a fresh record's, which is also what a
+    // file without the section leaves.
+    bool differs_from_constructor_values() const;
 };
 
 class t_rectangular_technical_parameters

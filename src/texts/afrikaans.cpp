@@ -121,6 +121,7 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_open, "Oop");
     set_ui_text(txt_options, "Opsies");
     set_ui_text(txt_other_statistics, "Ander statistiek");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 stukke wat die rooster nie wys nie");
     set_ui_text(txt_pieces, "Stukke");
     set_ui_text(txt_pieces_title, "PARTS");
     set_ui_text(txt_preview, "Voorskou");
@@ -141,6 +142,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_save, "Stoor");
     set_ui_text(txt_save_as, "Stoor as");
     set_ui_text(txt_save_everything, "Slaan alles");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Stoor die stukke eerder as 'n %1-lêer? Nee stoor hulle nogtans as %2.");
     set_ui_text(txt_scrap, "Waste");
     set_ui_text(txt_scrap_s_size, "Afval se grootte");
     set_ui_text(txt_settings, "Instellings");
@@ -160,6 +163,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 is te groot");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Die opdrag kon nie voltooi word nie. Jou data is behou; stoor jou werk.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "As %1 gestoor, sou die stukke in hierdie rye verloor wat daardie formaat nie kan hou nie:");
     set_ui_text(txt_the_data_are_empty, "Die data is leeg!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "die velde is nie deur %1 geskei nie, die skeidingsteken wat hierdie invoer verwag");
@@ -251,10 +256,15 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_undo_accept, "Herroep Aanvaar");
     set_ui_text(txt_updates, "Bywerkings");
     set_ui_text(txt_use_it, "Gebruik dit");
+    set_ui_text(txt_use_it_not_ticked, "%1 nie gemerk nie");
     set_ui_text(txt_utilized_parts, "Gebruikte stukke");
     set_ui_text(txt_utilized_sheets, "Gebruikte plate");
     set_ui_text(txt_value, "Waarde");
     set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter wees as nu");
+    set_ui_text(txt_values_the_csv_would_split,
+                "'n Teks met %1 of 'n reëlbreuk, of 'n reël te lank om terug te lees");
+    set_ui_text(txt_values_without_a_csv_column, "Waardes sonder 'n %1-kolom (buitelyn, verstekhoeke, "
+                                                 "rotasiestap, spieëling, kantbanddikte, identifiseerder)");
     set_ui_text(txt_was_not_saved, "%1 is nie gestoor nie: %2");
     set_ui_text(txt_what_should_i_print, "Wat moet ek druk");
     set_ui_text(txt_width, "Breedte");

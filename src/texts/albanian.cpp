@@ -121,6 +121,7 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_open, "hapur");
     set_ui_text(txt_options, "Opsione");
     set_ui_text(txt_other_statistics, "Statistika të tjera");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 pjesë që tabela nuk i shfaq");
     set_ui_text(txt_pieces, "Pjesët");
     set_ui_text(txt_pieces_title, "PJESË");
     set_ui_text(txt_preview, "Paraprakisht");
@@ -141,6 +142,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_save, "ruaj");
     set_ui_text(txt_save_as, "Ruaj si");
     set_ui_text(txt_save_everything, "Ruaj gjithçka");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Të ruhen pjesët si skedar %1 në vend të kësaj? Jo i ruan gjithsesi si %2.");
     set_ui_text(txt_scrap, "Mbetje");
     set_ui_text(txt_scrap_s_size, "Madhësia e mbetjes");
     set_ui_text(txt_settings, "Cilësimet");
@@ -160,6 +163,9 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 është shumë i madh");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komanda nuk mund të përfundohej. Të dhënat tuaja janë ruajtur; ruani punën tuaj.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Të ruajtura si %1, pjesët e këtyre rreshtave do të humbnin atë që ai format nuk mund ta mbajë:");
     set_ui_text(txt_the_data_are_empty, "Të dhënat janë bosh!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "fushat nuk janë të ndara me %1, ndarësin që pret ky import");
@@ -248,10 +254,16 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_undo_accept, "Zhbëj Prano");
     set_ui_text(txt_updates, "Updates");
     set_ui_text(txt_use_it, "Përdore");
+    set_ui_text(txt_use_it_not_ticked, "%1 pa shenjë");
     set_ui_text(txt_utilized_parts, "Pjesët e përdorura");
     set_ui_text(txt_utilized_sheets, "Fletët e përdorura");
     set_ui_text(txt_value, "Vlera");
     set_ui_text(txt_value_must_be_greater_than, "Vlera duhet të jetë më e madhe se zero");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Një tekst me %1 ose një ndërprerje rreshti, ose një rresht shumë i gjatë për t'u rilexuar");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Vlera pa kolonë %1 (kontur, kënde të prerjes së pjerrët, hap rrotullimi, pasqyrim, trashësi "
+                "e shiritit anësor, identifikues)");
     set_ui_text(txt_was_not_saved, "%1 nuk u ruajt: %2");
     set_ui_text(txt_what_should_i_print, "Shouldfarë duhet të printoj");
     set_ui_text(txt_width, "gjerësi");

@@ -116,6 +116,7 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_open, "فتح");
     set_ui_text(txt_options, "خيارات");
     set_ui_text(txt_other_statistics, "إحصائيات أخرى");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 قطع لا يعرضها الجدول");
     set_ui_text(txt_pieces, "القطع");
     set_ui_text(txt_pieces_title, "قطع");
     set_ui_text(txt_preview, "معاينة");
@@ -136,6 +137,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_save, "حفظ");
     set_ui_text(txt_save_as, "حفظ باسم");
     set_ui_text(txt_save_everything, "حفظ الكل");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "هل تريد حفظ القطع كملف %1 بدلاً من ذلك؟ «لا» يحفظها بصيغة %2 على أي حال.");
     set_ui_text(txt_scrap, "فضلات");
     set_ui_text(txt_scrap_s_size, "مقاس الفضلات");
     set_ui_text(txt_settings, "الإعدادات");
@@ -154,6 +157,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ليس عددًا صحيحًا");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 كبير جدًا");
     set_ui_text(txt_the_command_could_not_be_finished, "تعذر إكمال الأمر. بياناتك محفوظة؛ احفظ عملك.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "عند الحفظ بصيغة %1 ستفقد قطع هذه الأسطر ما لا تستطيع هذه الصيغة الاحتفاظ به:");
     set_ui_text(txt_the_data_are_empty, "البيانات فارغة!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "الحقول غير مفصولة بـ %1، وهو الفاصل الذي يتوقعه هذا الاستيراد");
@@ -235,10 +240,16 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_undo_accept, "تراجع عن القبول");
     set_ui_text(txt_updates, "التحديثات");
     set_ui_text(txt_use_it, "استخدامها");
+    set_ui_text(txt_use_it_not_ticked, "%1 غير محدد");
     set_ui_text(txt_utilized_parts, "القطع المستخدمة");
     set_ui_text(txt_utilized_sheets, "الألواح المستخدمة");
     set_ui_text(txt_value, "القيمة");
     set_ui_text(txt_value_must_be_greater_than, "يجب أن تكون القيمة أكبر من صفر");
+    set_ui_text(txt_values_the_csv_would_split,
+                "نص يحتوي على %1 أو فاصل أسطر، أو سطر أطول من أن يُقرأ من جديد");
+    set_ui_text(
+        txt_values_without_a_csv_column,
+        "قيم بلا عمود في %1 (المحيط، زوايا القطع المائل، خطوة الدوران، الانعكاس، سماكة شريط الحافة، المعرّف)");
     set_ui_text(txt_was_not_saved, "لم يتم حفظ %1: %2");
     set_ui_text(txt_what_should_i_print, "ماذا أطبع؟");
     set_ui_text(txt_width, "عرض");

@@ -123,6 +123,7 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_open, "Отвори");
     set_ui_text(txt_options, "Настроики");
     set_ui_text(txt_other_statistics, "Разни");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 части, които таблицата не показва");
     set_ui_text(txt_pieces, "Комплектът съдържа");
     set_ui_text(txt_pieces_title, "ЧАСТИ");
     set_ui_text(txt_preview, "Преглед");
@@ -143,6 +144,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_save, "съхрани");
     set_ui_text(txt_save_as, "Запази като");
     set_ui_text(txt_save_everything, "Запази всичко");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Да се запишат ли частите вместо това като файл %1? „Не“ ги записва като %2 въпреки това.");
     set_ui_text(txt_scrap, "Отпадък");
     set_ui_text(txt_scrap_s_size, "Размер на отпадъка");
     set_ui_text(txt_settings, "Настройки");
@@ -162,6 +165,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 е твърде голямо");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Командата не можа да бъде завършена. Данните ви са запазени; запишете работата си.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Записани като %1, частите от тези редове биха загубили онова, което този формат не може да пази:");
     set_ui_text(txt_the_data_are_empty, "Няма данни!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "полетата не са разделени с %1, разделителя, който този внос очаква");
@@ -249,10 +255,16 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_undo_accept, "Отмени приемането");
     set_ui_text(txt_updates, "Обновить");
     set_ui_text(txt_use_it, "Използвай");
+    set_ui_text(txt_use_it_not_ticked, "%1 не е отметнато");
     set_ui_text(txt_utilized_parts, "Използвани части");
     set_ui_text(txt_utilized_sheets, "Използвани листове");
     set_ui_text(txt_value, "Стойност");
     set_ui_text(txt_value_must_be_greater_than, "Стойността трябва да е по-голяма от нула");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Текст, съдържащ %1 или нов ред, или ред, твърде дълъг за обратно четене");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Стойности без колона в %1 (контур, ъгли на скосяване, стъпка на завъртане, огледално "
+                "обръщане, дебелина на кантовата лента, идентификатор)");
     set_ui_text(txt_was_not_saved, "%1 не беше записан: %2");
     set_ui_text(txt_what_should_i_print, "Какво да отпечатам");
     set_ui_text(txt_width, "Широчина");

@@ -109,6 +109,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_open, "打开");
     set_ui_text(txt_options, "选件");
     set_ui_text(txt_other_statistics, "其他统计");
+    set_ui_text(txt_parts_the_grid_does_not_show, "表格中未显示的 %1 个零件");
     set_ui_text(txt_pieces, "零件");
     set_ui_text(txt_pieces_title, "零件");
     set_ui_text(txt_preview, "预习");
@@ -129,6 +130,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_save, "保存");
     set_ui_text(txt_save_as, "另存为");
     set_ui_text(txt_save_everything, "全部保存");
+    set_ui_text(txt_save_the_parts_as_an_xml_file, "改为将零件保存为 %1 文件吗？选择“否”仍保存为 %2。");
     set_ui_text(txt_scrap, "余料");
     set_ui_text(txt_scrap_s_size, "余料尺寸");
     set_ui_text(txt_settings, "设定值");
@@ -147,6 +149,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 不是整数");
     set_ui_text(txt_the_column_is_too_large, "%1 %2 太大");
     set_ui_text(txt_the_command_could_not_be_finished, "无法完成该命令。您的数据已保留；请保存您的工作。");
+    set_ui_text(txt_the_csv_format_cannot_keep, "保存为 %1 时，这些行的零件将丢失该格式无法保存的内容：");
     set_ui_text(txt_the_data_are_empty, "数据为空！");
     set_ui_text(txt_the_fields_are_not_separated_by, "字段未用 %1 分隔，而此导入要求使用该分隔符");
     set_ui_text(txt_the_file_already_exists_replace, "%1 已存在。是否要替换它？");
@@ -220,10 +223,14 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_undo_accept, "撤消接受");
     set_ui_text(txt_updates, "更新");
     set_ui_text(txt_use_it, "使用");
+    set_ui_text(txt_use_it_not_ticked, "%1 未勾选");
     set_ui_text(txt_utilized_parts, "已用零件");
     set_ui_text(txt_utilized_sheets, "利用率表");
     set_ui_text(txt_value, "值");
     set_ui_text(txt_value_must_be_greater_than, "值必须大于零");
+    set_ui_text(txt_values_the_csv_would_split, "包含 %1 或换行符的文本，或过长而无法读回的行");
+    set_ui_text(txt_values_without_a_csv_column,
+                "%1 中没有对应列的值（轮廓、斜切角、旋转步长、镜像、封边厚度、标识符）");
     set_ui_text(txt_was_not_saved, "%1 未保存：%2");
     set_ui_text(txt_what_should_i_print, "要打印什么");
     set_ui_text(txt_width, "宽度");

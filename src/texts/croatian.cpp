@@ -115,6 +115,7 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_open, "Otvoreno");
     set_ui_text(txt_options, "Opcije");
     set_ui_text(txt_other_statistics, "Razni");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 dijelova koje tablica ne prikazuje");
     set_ui_text(txt_pieces, "Komadi");
     set_ui_text(txt_pieces_title, "DIJELOVI");
     set_ui_text(txt_preview, "Pregled");
@@ -135,6 +136,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_save, "Spasiti");
     set_ui_text(txt_save_as, "Spremi kao");
     set_ui_text(txt_save_everything, "Spremi sve");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Spremiti dijelove radije kao datoteku %1? Ne ih ipak sprema kao %2.");
     set_ui_text(txt_scrap, "Gubljenje");
     set_ui_text(txt_scrap_s_size, "Pokazuju veličinu otpada");
     set_ui_text(txt_settings, "Postavke");
@@ -154,6 +157,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 je prevelik");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Naredba nije mogla biti dovršena. Vaši su podaci sačuvani; spremite svoj rad.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Spremljeni kao %1, dijelovi ovih redaka izgubili bi ono što taj format ne može zadržati:");
     set_ui_text(txt_the_data_are_empty, "Podaci su prazna!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "polja nisu odvojena znakom %1, razdjelnikom koji ovaj uvoz očekuje");
@@ -239,10 +244,16 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_undo_accept, "Poništi Prihvati");
     set_ui_text(txt_updates, "Nadopune");
     set_ui_text(txt_use_it, "Koristite ga");
+    set_ui_text(txt_use_it_not_ticked, "%1 nije označeno");
     set_ui_text(txt_utilized_parts, "Iskorišteni dijelovi");
     set_ui_text(txt_utilized_sheets, "Iskorišteni listova");
     set_ui_text(txt_value, "Vrijednost");
     set_ui_text(txt_value_must_be_greater_than, "Vrijednost mora biti veća od nule");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Tekst koji sadrži %1 ili prijelom retka, ili redak predug za ponovno čitanje");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Vrijednosti bez stupca u %1 (obris, kutovi kosog reza, korak rotacije, zrcaljenje, debljina "
+                "rubne trake, identifikator)");
     set_ui_text(txt_was_not_saved, "%1 nije spremljena: %2");
     set_ui_text(txt_what_should_i_print, "Što bih trebao ispisati");
     set_ui_text(txt_width, "Širina");

@@ -117,6 +117,7 @@ void fill_ui_texts_czech()
     set_ui_text(txt_open, "Otevřít");
     set_ui_text(txt_options, "Možnosti");
     set_ui_text(txt_other_statistics, "Smíšený");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 dílů, které tabulka nezobrazuje");
     set_ui_text(txt_pieces, "Ks");
     set_ui_text(txt_pieces_title, "DÍLY");
     set_ui_text(txt_preview, "Náhled");
@@ -137,6 +138,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_save, "Uložit");
     set_ui_text(txt_save_as, "Uložit jako");
     set_ui_text(txt_save_everything, "Uložit vše");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Uložit díly raději jako soubor %1? Ne je přesto uloží jako %2.");
     set_ui_text(txt_scrap, "Odpad");
     set_ui_text(txt_scrap_s_size, "Velikost odpadu");
     set_ui_text(txt_settings, "Nastavení");
@@ -156,6 +159,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 je příliš velké");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Příkaz nebylo možné dokončit. Vaše data zůstala zachována; uložte svou práci.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Uložené jako %1 by díly těchto řádků ztratily to, co tento formát neudrží:");
     set_ui_text(txt_the_data_are_empty, "Data jsou prázdná!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "pole nejsou oddělena znakem %1, oddělovačem, který tento import očekává");
@@ -241,10 +246,15 @@ void fill_ui_texts_czech()
     set_ui_text(txt_undo_accept, "Vrátit Přijmout");
     set_ui_text(txt_updates, "Aktualizace");
     set_ui_text(txt_use_it, "Použít");
+    set_ui_text(txt_use_it_not_ticked, "%1 nezaškrtnuto");
     set_ui_text(txt_utilized_parts, "Použité díly");
     set_ui_text(txt_utilized_sheets, "Použité listy");
     set_ui_text(txt_value, "Hodnota");
     set_ui_text(txt_value_must_be_greater_than, "Hodnota musí být větší než nula");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Text obsahující %1 nebo zalomení řádku, nebo řádek příliš dlouhý na zpětné načtení");
+    set_ui_text(txt_values_without_a_csv_column, "Hodnoty bez sloupce v %1 (obrys, úhly pokosu, krok "
+                                                 "otáčení, zrcadlení, tloušťka hrany, identifikátor)");
     set_ui_text(txt_was_not_saved, "%1 nebyl uložen: %2");
     set_ui_text(txt_what_should_i_print, "Co mám tisknout");
     set_ui_text(txt_width, "Šířka");

@@ -119,6 +119,7 @@ void fill_ui_texts_danish()
     set_ui_text(txt_open, "Åben");
     set_ui_text(txt_options, "Muligheder");
     set_ui_text(txt_other_statistics, "Andre statistikker");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 stykker, som tabellen ikke viser");
     set_ui_text(txt_pieces, "Stykker");
     set_ui_text(txt_pieces_title, "STYKKER");
     set_ui_text(txt_preview, "Eksempel");
@@ -138,6 +139,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_save, "Gemme");
     set_ui_text(txt_save_as, "Gem som");
     set_ui_text(txt_save_everything, "Gem alt");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Gem stykkerne som en %1-fil i stedet? Nej gemmer dem som %2 alligevel.");
     set_ui_text(txt_scrap, "skrot");
     set_ui_text(txt_scrap_s_size, "Skrotens størrelse");
     set_ui_text(txt_settings, "Indstillinger");
@@ -157,6 +160,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 er for stort");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Kommandoen kunne ikke fuldføres. Dine data er bevaret; gem dit arbejde.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Gemt som %1 ville stykkerne i disse rækker miste det, som formatet ikke kan rumme:");
     set_ui_text(txt_the_data_are_empty, "Dataene er tomme!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "felterne er ikke adskilt af %1, den separator som denne import forventer");
@@ -246,10 +251,16 @@ void fill_ui_texts_danish()
     set_ui_text(txt_undo_accept, "Fortryd accept");
     set_ui_text(txt_updates, "Opdateringer");
     set_ui_text(txt_use_it, "Brug det");
+    set_ui_text(txt_use_it_not_ticked, "%1 ikke afkrydset");
     set_ui_text(txt_utilized_parts, "Brugte dele");
     set_ui_text(txt_utilized_sheets, "Brugte ark");
     set_ui_text(txt_value, "Værdi");
     set_ui_text(txt_value_must_be_greater_than, "Værdien skal være større end nul");
+    set_ui_text(txt_values_the_csv_would_split,
+                "En tekst med %1 eller et linjeskift, eller en linje for lang til at blive læst igen");
+    set_ui_text(
+        txt_values_without_a_csv_column,
+        "Værdier uden en %1-kolonne (omrids, geringsvinkler, drejetrin, spejling, kantbåndstykkelse, id)");
     set_ui_text(txt_was_not_saved, "%1 blev ikke gemt: %2");
     set_ui_text(txt_what_should_i_print, "Hvad skal jeg udskrive");
     set_ui_text(txt_width, "Bredde");

@@ -121,6 +121,7 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_open, "Open");
     set_ui_text(txt_options, "opties");
     set_ui_text(txt_other_statistics, "Andere statistieken");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 stukken die het raster niet toont");
     set_ui_text(txt_pieces, "Duiten");
     set_ui_text(txt_pieces_title, "Stuk");
     set_ui_text(txt_preview, "Voorbeeld");
@@ -141,6 +142,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_save, "opslaan");
     set_ui_text(txt_save_as, "Opslaan als");
     set_ui_text(txt_save_everything, "Sla alles");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "De stukken in plaats daarvan als %1-bestand opslaan? Nee slaat ze toch als %2 op.");
     set_ui_text(txt_scrap, "Afval");
     set_ui_text(txt_scrap_s_size, "Scrap's grootte");
     set_ui_text(txt_settings, "Instellingen");
@@ -160,6 +163,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 is te groot");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "De opdracht kon niet worden voltooid. Uw gegevens zijn bewaard; sla uw werk op.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Opgeslagen als %1 zouden de stukken in deze rijen verliezen wat dat formaat niet kan bewaren:");
     set_ui_text(txt_the_data_are_empty, "De gegevens zijn leeg!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "de velden zijn niet gescheiden door %1, het scheidingsteken dat deze import verwacht");
@@ -252,10 +258,15 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_undo_accept, "Ongedaan maken Accepteer");
     set_ui_text(txt_updates, "Bijwerken");
     set_ui_text(txt_use_it, "Gebruik het");
+    set_ui_text(txt_use_it_not_ticked, "%1 niet aangevinkt");
     set_ui_text(txt_utilized_parts, "Gebruikte onderdelen");
     set_ui_text(txt_utilized_sheets, "Gebruikte sheets");
     set_ui_text(txt_value, "Waarde");
     set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter zijn dan nul");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Een tekst met %1 of een regeleinde, of een regel te lang om terug te lezen");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Waarden zonder %1-kolom (omtrek, verstekhoeken, draaistap, spiegelen, kantbanddikte, id)");
     set_ui_text(txt_was_not_saved, "%1 is niet opgeslagen: %2");
     set_ui_text(txt_what_should_i_print, "Wat moet ik afdrukken");
     set_ui_text(txt_width, "Breedte");

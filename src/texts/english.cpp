@@ -116,6 +116,7 @@ void fill_ui_texts_english()
     set_ui_text(txt_open, "Open");
     set_ui_text(txt_options, "Options");
     set_ui_text(txt_other_statistics, "Other statistics");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 parts the grid does not show");
     set_ui_text(txt_pieces, "Pieces");
     set_ui_text(txt_pieces_title, "PIECES");
     set_ui_text(txt_preview, "Preview");
@@ -136,6 +137,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_save, "Save");
     set_ui_text(txt_save_as, "Save as");
     set_ui_text(txt_save_everything, "Save everything");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Save the parts as an %1 file instead? No saves them as %2 all the same.");
     set_ui_text(txt_scrap, "Scrap");
     set_ui_text(txt_scrap_s_size, "Scrap's size");
     set_ui_text(txt_settings, "Settings");
@@ -156,6 +159,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_column_is_too_large, "the %1 %2 is too large");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "The command could not be finished. Your data are kept; save your work.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Saved as %1, the parts of these rows would lose what that format cannot keep:");
     set_ui_text(txt_the_data_are_empty, "The data are empty!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "the fields are not separated by %1, the separator this import expects");
@@ -242,10 +247,16 @@ void fill_ui_texts_english()
     set_ui_text(txt_undo_accept, "Undo Accept");
     set_ui_text(txt_updates, "Updates");
     set_ui_text(txt_use_it, "Use it");
+    set_ui_text(txt_use_it_not_ticked, "%1 not ticked");
     set_ui_text(txt_utilized_parts, "Utilized parts");
     set_ui_text(txt_utilized_sheets, "Utilized sheets");
     set_ui_text(txt_value, "Value");
     set_ui_text(txt_value_must_be_greater_than, "Value must be greater than zero");
+    set_ui_text(txt_values_the_csv_would_split,
+                "A text holding %1 or a line break, or a line too long to read back");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Values without a %1 column (outline, mitre angles, rotation step, mirroring, edge band "
+                "thickness, identifier)");
     set_ui_text(txt_was_not_saved, "%1 was not saved: %2");
     set_ui_text(txt_what_should_i_print, "What should I print");
     set_ui_text(txt_width, "Width");

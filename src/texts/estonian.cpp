@@ -118,6 +118,7 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_open, "Avatud");
     set_ui_text(txt_options, "Valikud");
     set_ui_text(txt_other_statistics, "Muu");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 osa, mida tabel ei näita");
     set_ui_text(txt_pieces, "Tükke");
     set_ui_text(txt_pieces_title, "PARTS");
     set_ui_text(txt_preview, "Eelvaade");
@@ -137,6 +138,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_save, "Välja arvatud");
     set_ui_text(txt_save_as, "Salvesta");
     set_ui_text(txt_save_everything, "Salvesta kõik");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Kas salvestada osad hoopis %1-failina? Ei salvestab need siiski %2-vormingus.");
     set_ui_text(txt_scrap, "Jäätmed");
     set_ui_text(txt_scrap_s_size, "Näita suurus jäätmed");
     set_ui_text(txt_settings, "Seaded");
@@ -156,6 +159,9 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 on liiga suur");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Käsku ei saanud lõpetada. Teie andmed on alles; salvestage oma töö.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "%1-vormingus salvestades kaotaksid nende ridade osad selle, mida see vorming hoida ei suuda:");
     set_ui_text(txt_the_data_are_empty, "Andmed on tühi!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "väljad ei ole eraldatud märgiga %1, mida see import ootab");
@@ -242,10 +248,15 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_undo_accept, "Võta Nõustu");
     set_ui_text(txt_updates, "Uuendused");
     set_ui_text(txt_use_it, "Kasutage seda");
+    set_ui_text(txt_use_it_not_ticked, "%1 märkimata");
     set_ui_text(txt_utilized_parts, "Kasutatud osad");
     set_ui_text(txt_utilized_sheets, "Kasutatud lehed");
     set_ui_text(txt_value, "Väärtus");
     set_ui_text(txt_value_must_be_greater_than, "Väärtus peab olema suurem kui null");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Tekst, milles on %1 või reavahetus, või rida, mis on tagasi lugemiseks liiga pikk");
+    set_ui_text(txt_values_without_a_csv_column, "Väärtused ilma %1-veeruta (kontuur, kaldlõike nurgad, "
+                                                 "pöördesamm, peegeldus, servariba paksus, identifikaator)");
     set_ui_text(txt_was_not_saved, "%1 jäi salvestamata: %2");
     set_ui_text(txt_what_should_i_print, "Mida ma peaksin printida");
     set_ui_text(txt_width, "Laius");

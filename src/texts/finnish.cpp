@@ -118,6 +118,7 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_open, "Avoinna");
     set_ui_text(txt_options, "vaihtoehdot");
     set_ui_text(txt_other_statistics, "Muut");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 osaa, joita taulukko ei näytä");
     set_ui_text(txt_pieces, "Pieces");
     set_ui_text(txt_pieces_title, "OSAT");
     set_ui_text(txt_preview, "Esikatselu");
@@ -137,6 +138,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_save, "Säästää");
     set_ui_text(txt_save_as, "Tallenna");
     set_ui_text(txt_save_everything, "Tallenna kaiken");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Tallennetaanko osat sen sijaan %1-tiedostona? Ei tallentaa ne silti %2-muodossa.");
     set_ui_text(txt_scrap, "Jätteet");
     set_ui_text(txt_scrap_s_size, "Osoittavat koko jätteiden");
     set_ui_text(txt_settings, "Asetukset");
@@ -156,6 +159,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 on liian suuri");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komentoa ei voitu suorittaa loppuun. Tietosi on säilytetty; tallenna työsi.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "%1-muodossa tallennettuina näiden rivien osat menettäisivät sen, mitä muoto ei voi säilyttää:");
     set_ui_text(txt_the_data_are_empty, "Tiedot ovat tyhjiä!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "kenttiä ei ole erotettu merkillä %1, jota tämä tuonti odottaa");
@@ -246,10 +252,15 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_undo_accept, "Kumoa Hyväksy");
     set_ui_text(txt_updates, "Päivitykset");
     set_ui_text(txt_use_it, "Käytä sitä");
+    set_ui_text(txt_use_it_not_ticked, "%1 ei valittuna");
     set_ui_text(txt_utilized_parts, "Käytetyt osat");
     set_ui_text(txt_utilized_sheets, "Käytetyt levyt");
     set_ui_text(txt_value, "Arvo");
     set_ui_text(txt_value_must_be_greater_than, "Arvon on oltava suurempi kuin nolla");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Teksti, jossa on %1 tai rivinvaihto, tai rivi, joka on liian pitkä luettavaksi takaisin");
+    set_ui_text(txt_values_without_a_csv_column, "Arvot ilman %1-saraketta (ääriviiva, jiirikulmat, "
+                                                 "kiertoaskel, peilaus, reunanauhan paksuus, tunniste)");
     set_ui_text(txt_was_not_saved, "%1 ei tallentunut: %2");
     set_ui_text(txt_what_should_i_print, "Mitä pitäisi tulostaa");
     set_ui_text(txt_width, "Leveys");

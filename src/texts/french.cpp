@@ -122,6 +122,7 @@ void fill_ui_texts_french()
     set_ui_text(txt_open, "Ouvrir");
     set_ui_text(txt_options, "Les options");
     set_ui_text(txt_other_statistics, "Autres statistiques");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 pièces que la grille n'affiche pas");
     set_ui_text(txt_pieces, "Pièces");
     set_ui_text(txt_pieces_title, "PIÈCES");
     set_ui_text(txt_preview, "Aperçu");
@@ -142,6 +143,8 @@ void fill_ui_texts_french()
     set_ui_text(txt_save, "Enregistrer");
     set_ui_text(txt_save_as, "Enregistrer sous");
     set_ui_text(txt_save_everything, "Tout Enregistrer");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Enregistrer plutôt les pièces dans un fichier %1 ? Non les enregistre quand même en %2.");
     set_ui_text(txt_scrap, "Déchet");
     set_ui_text(txt_scrap_s_size, "Taille de la ferraille");
     set_ui_text(txt_settings, "Paramètres");
@@ -163,6 +166,9 @@ void fill_ui_texts_french()
     set_ui_text(
         txt_the_command_could_not_be_finished,
         "La commande n’a pas pu être terminée. Vos données sont conservées ; enregistrez votre travail.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Enregistrées en %1, les pièces de ces lignes perdraient ce que ce format ne peut pas garder :");
     set_ui_text(txt_the_data_are_empty, "Les données sont vides !");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "les champs ne sont pas séparés par %1, le séparateur attendu par cette importation");
@@ -257,10 +263,15 @@ void fill_ui_texts_french()
     set_ui_text(txt_undo_accept, "Annuler Accepter");
     set_ui_text(txt_updates, "Mises à jour");
     set_ui_text(txt_use_it, "Utiliser");
+    set_ui_text(txt_use_it_not_ticked, "%1 non coché");
     set_ui_text(txt_utilized_parts, "Pièces utilisées");
     set_ui_text(txt_utilized_sheets, "Feuilles utilisées");
     set_ui_text(txt_value, "Valeur");
     set_ui_text(txt_value_must_be_greater_than, "La valeur doit être supérieure à zéro");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Un texte contenant %1 ou un saut de ligne, ou une ligne trop longue pour être relue");
+    set_ui_text(txt_values_without_a_csv_column, "Valeurs sans colonne %1 (contour, angles d'onglet, pas de "
+                                                 "rotation, symétrie, épaisseur de chant, identifiant)");
     set_ui_text(txt_was_not_saved, "%1 n'a pas été enregistré : %2");
     set_ui_text(txt_what_should_i_print, "Que dois-je imprimer");
     set_ui_text(txt_width, "Largeur");

@@ -119,6 +119,7 @@ void fill_ui_texts_german()
     set_ui_text(txt_open, "öffnen");
     set_ui_text(txt_options, "Optionen");
     set_ui_text(txt_other_statistics, "Andere Statistiken");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 Teile, die die Tabelle nicht zeigt");
     set_ui_text(txt_pieces, "Teile");
     set_ui_text(txt_pieces_title, "TEILE");
     set_ui_text(txt_preview, "Vorschau");
@@ -139,6 +140,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_save, "Speichern");
     set_ui_text(txt_save_as, "Speichern unter");
     set_ui_text(txt_save_everything, "Alles speichern");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Die Teile stattdessen als %1-Datei speichern? Nein speichert sie trotzdem als %2.");
     set_ui_text(txt_scrap, "Schrott");
     set_ui_text(txt_scrap_s_size, "Schrottgröße");
     set_ui_text(txt_settings, "Einstellungen");
@@ -159,6 +162,9 @@ void fill_ui_texts_german()
     set_ui_text(
         txt_the_command_could_not_be_finished,
         "Der Befehl konnte nicht beendet werden. Ihre Daten sind erhalten; speichern Sie Ihre Arbeit.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Als %1 gespeichert, würden die Teile dieser Zeilen verlieren, was dieses Format nicht halten kann:");
     set_ui_text(txt_the_data_are_empty, "Die Daten sind leer!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "die Felder sind nicht durch %1 getrennt, das Trennzeichen, das dieser Import erwartet");
@@ -251,10 +257,16 @@ void fill_ui_texts_german()
     set_ui_text(txt_undo_accept, "Rückgängig Akzeptieren");
     set_ui_text(txt_updates, "Aktualisierung");
     set_ui_text(txt_use_it, "Verwenden");
+    set_ui_text(txt_use_it_not_ticked, "%1 nicht angekreuzt");
     set_ui_text(txt_utilized_parts, "Verwendete Teile");
     set_ui_text(txt_utilized_sheets, "Benutzte Platten");
     set_ui_text(txt_value, "Wert");
     set_ui_text(txt_value_must_be_greater_than, "Der Wert muss größer als Null sein");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Ein Text mit %1 oder einem Zeilenumbruch oder eine zum Zurücklesen zu lange Zeile");
+    set_ui_text(
+        txt_values_without_a_csv_column,
+        "Werte ohne %1-Spalte (Umriss, Gehrungswinkel, Drehschritt, Spiegelung, Kantenbanddicke, Kennung)");
     set_ui_text(txt_was_not_saved, "%1 wurde nicht gespeichert: %2");
     set_ui_text(txt_what_should_i_print, "Was soll ich drucken");
     set_ui_text(txt_width, "Breite");

@@ -122,6 +122,7 @@ void fill_ui_texts_greek()
     set_ui_text(txt_open, "Άνοιγμα");
     set_ui_text(txt_options, "Επιλογές");
     set_ui_text(txt_other_statistics, "Διάφορα");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 κομμάτια που δεν δείχνει ο πίνακας");
     set_ui_text(txt_pieces, "Κομμάτια");
     set_ui_text(txt_pieces_title, "ΚΟΜΜΑΤΙΑ");
     set_ui_text(txt_preview, "Προεπισκόπηση");
@@ -142,6 +143,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_save, "Αποθήκευση");
     set_ui_text(txt_save_as, "Αποθήκευση ως");
     set_ui_text(txt_save_everything, "Αποθήκευση όλων");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Να αποθηκευτούν τα κομμάτια ως αρχείο %1; Το «Όχι» τα αποθηκεύει ως %2 ούτως ή άλλως.");
     set_ui_text(txt_scrap, "Φύρα");
     set_ui_text(txt_scrap_s_size, "Εμφάνιση μεγέθους της φύρας");
     set_ui_text(txt_settings, "Ρυθμίσεις");
@@ -163,6 +166,8 @@ void fill_ui_texts_greek()
     set_ui_text(
         txt_the_command_could_not_be_finished,
         "Η εντολή δεν μπόρεσε να ολοκληρωθεί. Τα δεδομένα σας διατηρούνται· αποθηκεύστε την εργασία σας.");
+    set_ui_text(txt_the_csv_format_cannot_keep, "Αν αποθηκευτούν ως %1, τα κομμάτια αυτών των γραμμών θα "
+                                                "έχαναν ό,τι δεν μπορεί να κρατήσει αυτή η μορφή:");
     set_ui_text(txt_the_data_are_empty, "Δεν υπάρχουν δεδομένα!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "τα πεδία δεν χωρίζονται με %1, το διαχωριστικό που αναμένει αυτή η εισαγωγή");
@@ -259,10 +264,16 @@ void fill_ui_texts_greek()
     set_ui_text(txt_undo_accept, "Αποδοχή αναίρεσης");
     set_ui_text(txt_updates, "εκσυγχρονίζω");
     set_ui_text(txt_use_it, "Προς χρήση");
+    set_ui_text(txt_use_it_not_ticked, "%1 χωρίς σημείωση");
     set_ui_text(txt_utilized_parts, "Χρησιμοποιούμενη κομάτια");
     set_ui_text(txt_utilized_sheets, "Χρησιμοποιούμενη φύλλα");
     set_ui_text(txt_value, "Τιμή");
     set_ui_text(txt_value_must_be_greater_than, "Η τιμή πρέπει να είναι μεγαλύτερη από το μηδέν");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Κείμενο με %1 ή αλλαγή γραμμής, ή γραμμή πολύ μεγάλη για να ξαναδιαβαστεί");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Τιμές χωρίς στήλη %1 (περίγραμμα, γωνίες φαλτσοκοπής, βήμα περιστροφής, κατοπτρισμός, πάχος "
+                "ταινίας ακμής, αναγνωριστικό)");
     set_ui_text(txt_was_not_saved, "Το %1 δεν αποθηκεύτηκε: %2");
     set_ui_text(txt_what_should_i_print, "Τι θα εκτυπωθεί");
     set_ui_text(txt_width, "Πλάτος");

@@ -116,6 +116,7 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_open, "खुला हुआ");
     set_ui_text(txt_options, "विकल्प");
     set_ui_text(txt_other_statistics, "अन्य आँकड़े");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 टुकड़े जिन्हें तालिका नहीं दिखाती");
     set_ui_text(txt_pieces, "टुकड़े");
     set_ui_text(txt_pieces_title, "टुकड़े");
     set_ui_text(txt_preview, "पूर्वावलोकन");
@@ -136,6 +137,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_save, "सहेजें");
     set_ui_text(txt_save_as, "के रूप रक्षित करें");
     set_ui_text(txt_save_everything, "सब कुछ बचा लो");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "क्या टुकड़ों को इसके बजाय %1 फ़ाइल के रूप में सहेजें? नहीं चुनने पर वे फिर भी %2 के रूप में सहेजे जाएँगे।");
     set_ui_text(txt_scrap, "रद्दी माल");
     set_ui_text(txt_scrap_s_size, "स्क्रैप का आकार");
     set_ui_text(txt_settings, "समायोजन");
@@ -155,6 +158,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 बहुत बड़ा है");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "आदेश पूरा नहीं हो सका। आपका डेटा सुरक्षित है; अपना काम सहेजें।");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "%1 के रूप में सहेजने पर इन पंक्तियों के टुकड़े वह खो देंगे जो यह प्रारूप नहीं रख सकता:");
     set_ui_text(txt_the_data_are_empty, "डेटा खाली हैं!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "फ़ील्ड %1 से अलग नहीं किए गए हैं, जो इस आयात के लिए अपेक्षित विभाजक है");
@@ -234,10 +239,14 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_undo_accept, "पूर्ववत स्वीकार करें");
     set_ui_text(txt_updates, "अपडेट");
     set_ui_text(txt_use_it, "इसका इस्तेमाल करें");
+    set_ui_text(txt_use_it_not_ticked, "%1 पर निशान नहीं");
     set_ui_text(txt_utilized_parts, "उपयोग किए गए भाग");
     set_ui_text(txt_utilized_sheets, "उपयोग की गई चादरें");
     set_ui_text(txt_value, "मूल्य");
     set_ui_text(txt_value_must_be_greater_than, "मान शून्य से अधिक होना चाहिए");
+    set_ui_text(txt_values_the_csv_would_split, "%1 या पंक्ति विराम वाला पाठ, या वापस पढ़ने के लिए बहुत लंबी पंक्ति");
+    set_ui_text(txt_values_without_a_csv_column, "ऐसे मान जिनका %1 में कोई स्तंभ नहीं (रूपरेखा, तिरछे कट के कोण, घुमाव "
+                                                 "का चरण, दर्पण, किनारा पट्टी की मोटाई, पहचानकर्ता)");
     set_ui_text(txt_was_not_saved, "%1 सहेजी नहीं गई: %2");
     set_ui_text(txt_what_should_i_print, "मुझे क्या छापना चाहिए");
     set_ui_text(txt_width, "चौड़ाई");

@@ -118,6 +118,7 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_open, "Nyitva");
     set_ui_text(txt_options, "Opciók");
     set_ui_text(txt_other_statistics, "Vegyes");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 alkatrész, amelyet a táblázat nem mutat");
     set_ui_text(txt_pieces, "Darabok");
     set_ui_text(txt_pieces_title, "ALKATRÉSZEK");
     set_ui_text(txt_preview, "Előnézet");
@@ -138,6 +139,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_save, "Kivéve");
     set_ui_text(txt_save_as, "Mentés másként");
     set_ui_text(txt_save_everything, "Mentés mindent");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Inkább %1-fájlként menti az alkatrészeket? A Nem ennek ellenére %2 formátumban menti őket.");
     set_ui_text(txt_scrap, "Hulladék");
     set_ui_text(txt_scrap_s_size, "Mutasd mérete hulladékok");
     set_ui_text(txt_settings, "Beállítások");
@@ -157,6 +160,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 túl nagy");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "A parancsot nem sikerült befejezni. Az adatai megmaradtak; mentse a munkáját.");
+    set_ui_text(txt_the_csv_format_cannot_keep, "%1 formátumban mentve ezeknek a soroknak az alkatrészei "
+                                                "elveszítenék azt, amit ez a formátum nem tud megőrizni:");
     set_ui_text(txt_the_data_are_empty, "Az adatok üres!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "a mezőket nem %1 választja el, pedig ez az importálás ezt várja");
@@ -244,10 +249,15 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_undo_accept, "Visszavonás elfogadása");
     set_ui_text(txt_updates, "Frissítés");
     set_ui_text(txt_use_it, "Használd");
+    set_ui_text(txt_use_it_not_ticked, "%1 nincs bejelölve");
     set_ui_text(txt_utilized_parts, "Felhasznált alkatrészek");
     set_ui_text(txt_utilized_sheets, "Igénybevett lapok");
     set_ui_text(txt_value, "Érték");
     set_ui_text(txt_value_must_be_greater_than, "Az értéknek nagyobbnak kell lennie nullánál");
+    set_ui_text(txt_values_the_csv_would_split,
+                "%1 jelet vagy sortörést tartalmazó szöveg, vagy visszaolvasáshoz túl hosszú sor");
+    set_ui_text(txt_values_without_a_csv_column, "%1-oszlop nélküli értékek (körvonal, gérszögek, forgatási "
+                                                 "lépés, tükrözés, élzáró vastagsága, azonosító)");
     set_ui_text(txt_was_not_saved, "%1 nem lett mentve: %2");
     set_ui_text(txt_what_should_i_print, "Mit kell nyomtatni");
     set_ui_text(txt_width, "Szélesség");

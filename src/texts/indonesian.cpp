@@ -115,6 +115,7 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_open, "Buka");
     set_ui_text(txt_options, "Pilihan");
     set_ui_text(txt_other_statistics, "Statistik lainnya");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 potongan yang tidak ditampilkan tabel");
     set_ui_text(txt_pieces, "Potongan");
     set_ui_text(txt_pieces_title, "Potongan");
     set_ui_text(txt_preview, "Pratinjau");
@@ -135,6 +136,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_save, "Menyimpan");
     set_ui_text(txt_save_as, "Simpan sebagai");
     set_ui_text(txt_save_everything, "Simpan semuanya");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Simpan potongan sebagai berkas %1 saja? Tidak tetap menyimpannya sebagai %2.");
     set_ui_text(txt_scrap, "Membatalkan");
     set_ui_text(txt_scrap_s_size, "Ukuran memo");
     set_ui_text(txt_settings, "Pengaturan");
@@ -155,6 +158,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 terlalu besar");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Perintah tidak dapat diselesaikan. Data Anda tetap tersimpan; simpan pekerjaan Anda.");
+    set_ui_text(txt_the_csv_format_cannot_keep, "Jika disimpan sebagai %1, potongan pada baris-baris ini "
+                                                "akan kehilangan apa yang tidak dapat disimpan format itu:");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "kolom-kolomnya tidak dipisahkan oleh %1, pemisah yang diharapkan impor ini");
@@ -246,10 +251,16 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_undo_accept, "Batalkan Terima");
     set_ui_text(txt_updates, "Pembaruan");
     set_ui_text(txt_use_it, "Gunakan");
+    set_ui_text(txt_use_it_not_ticked, "%1 tidak dicentang");
     set_ui_text(txt_utilized_parts, "Bagian yang digunakan");
     set_ui_text(txt_utilized_sheets, "Lembar yang digunakan");
     set_ui_text(txt_value, "Nilai");
     set_ui_text(txt_value_must_be_greater_than, "Nilai harus lebih besar dari nol");
+    set_ui_text(
+        txt_values_the_csv_would_split,
+        "Teks yang memuat %1 atau pemisah baris, atau baris yang terlalu panjang untuk dibaca kembali");
+    set_ui_text(txt_values_without_a_csv_column, "Nilai tanpa kolom %1 (garis luar, sudut potong miring, "
+                                                 "langkah rotasi, pencerminan, tebal pita tepi, pengenal)");
     set_ui_text(txt_was_not_saved, "%1 tidak disimpan: %2");
     set_ui_text(txt_what_should_i_print, "Apa yang harus saya cetak");
     set_ui_text(txt_width, "Lebar");

@@ -116,6 +116,7 @@ void fill_ui_texts_italian()
     set_ui_text(txt_open, "Carica");
     set_ui_text(txt_options, "Opzioni");
     set_ui_text(txt_other_statistics, "Altre statistiche");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 pezzi che la griglia non mostra");
     set_ui_text(txt_pieces, "Pezzi");
     set_ui_text(txt_pieces_title, "PEZZI");
     set_ui_text(txt_preview, "Anteprima");
@@ -136,6 +137,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_save, "Salvare");
     set_ui_text(txt_save_as, "Salva con nome");
     set_ui_text(txt_save_everything, "Salva tutto");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Salvare invece i pezzi in un file %1? No li salva comunque come %2.");
     set_ui_text(txt_scrap, "Scarto");
     set_ui_text(txt_scrap_s_size, "Dimensioni dello scarto");
     set_ui_text(txt_settings, "Impostazioni");
@@ -156,6 +159,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 è troppo grande");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Il comando non è stato completato. I dati sono conservati; salvare il lavoro.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Salvati come %1, i pezzi di queste righe perderebbero ciò che quel formato non può conservare:");
     set_ui_text(txt_the_data_are_empty, "Dati assenti!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "i campi non sono separati da %1, il separatore atteso da questa importazione");
@@ -253,10 +259,16 @@ void fill_ui_texts_italian()
     set_ui_text(txt_undo_accept, "Annulla Accetta");
     set_ui_text(txt_updates, "Aggiornamenti");
     set_ui_text(txt_use_it, "Usalo");
+    set_ui_text(txt_use_it_not_ticked, "%1 non spuntato");
     set_ui_text(txt_utilized_parts, "Parte utilizzata");
     set_ui_text(txt_utilized_sheets, "Fogli utilizzati");
     set_ui_text(txt_value, "Valore");
     set_ui_text(txt_value_must_be_greater_than, "Il valore deve essere maggiore di zero");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Un testo con %1 o un a capo, o una riga troppo lunga per essere riletta");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Valori senza colonna %1 (contorno, angoli di taglio obliquo, passo di rotazione, "
+                "specchiatura, spessore del bordo, identificativo)");
     set_ui_text(txt_was_not_saved, "%1 non è stato salvato: %2");
     set_ui_text(txt_what_should_i_print, "Cosa devo stampare");
     set_ui_text(txt_width, "Larghezza");

@@ -114,6 +114,7 @@ void fill_ui_texts_korean()
     set_ui_text(txt_open, "열기");
     set_ui_text(txt_options, "옵션");
     set_ui_text(txt_other_statistics, "기타 통계");
+    set_ui_text(txt_parts_the_grid_does_not_show, "표에 보이지 않는 조각 %1개");
     set_ui_text(txt_pieces, "조각");
     set_ui_text(txt_pieces_title, "조각");
     set_ui_text(txt_preview, "시사");
@@ -134,6 +135,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_save, "저장");
     set_ui_text(txt_save_as, "다른 이름으로 저장");
     set_ui_text(txt_save_everything, "모두 저장하기");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "대신 조각을 %1 파일로 저장하시겠습니까? 아니요를 누르면 그래도 %2(으)로 저장합니다.");
     set_ui_text(txt_scrap, "스크랩");
     set_ui_text(txt_scrap_s_size, "스크랩의 크기");
     set_ui_text(txt_settings, "설정");
@@ -153,6 +156,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_column_is_too_large, "%1 %2이(가) 너무 큽니다");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "명령을 완료할 수 없습니다. 데이터는 유지됩니다. 작업을 저장하십시오.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "%1(으)로 저장하면 이 행들의 조각은 그 형식이 담을 수 없는 내용을 잃게 됩니다:");
     set_ui_text(txt_the_data_are_empty, "데이터가 비어 있습니다!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "필드가 이 가져오기에서 요구하는 구분 기호 %1(으)로 구분되어 있지 않습니다");
@@ -239,10 +244,14 @@ void fill_ui_texts_korean()
     set_ui_text(txt_undo_accept, "수락 취소");
     set_ui_text(txt_updates, "업데이트");
     set_ui_text(txt_use_it, "사용하기");
+    set_ui_text(txt_use_it_not_ticked, "%1 선택 안 됨");
     set_ui_text(txt_utilized_parts, "생성된 파트");
     set_ui_text(txt_utilized_sheets, "사용된 시트");
     set_ui_text(txt_value, "값");
     set_ui_text(txt_value_must_be_greater_than, "값은 0보다 커야합니다");
+    set_ui_text(txt_values_the_csv_would_split, "%1 또는 줄 바꿈이 든 텍스트, 또는 다시 읽기에 너무 긴 줄");
+    set_ui_text(txt_values_without_a_csv_column,
+                "%1 열이 없는 값(윤곽, 연귀 각도, 회전 단계, 대칭, 엣지 밴드 두께, 식별자)");
     set_ui_text(txt_was_not_saved, "%1을(를) 저장하지 않았습니다: %2");
     set_ui_text(txt_what_should_i_print, "무엇을 인쇄해야합니까");
     set_ui_text(txt_width, "폭");

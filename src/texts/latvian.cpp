@@ -120,6 +120,7 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_open, "Atvērt");
     set_ui_text(txt_options, "Iespējas");
     set_ui_text(txt_other_statistics, "Dažādi");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 gabali, ko tabula nerāda");
     set_ui_text(txt_pieces, "Gabali");
     set_ui_text(txt_pieces_title, "GABALI");
     set_ui_text(txt_preview, "Priekšskatījums");
@@ -139,6 +140,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_save, "Saglabāt");
     set_ui_text(txt_save_as, "Saglabāt kā");
     set_ui_text(txt_save_everything, "saglabāt visu");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Vai gabalus tā vietā saglabāt kā %1 failu? Nē tos tomēr saglabā kā %2.");
     set_ui_text(txt_scrap, "Atlikumi");
     set_ui_text(txt_scrap_s_size, "Parādīt atlikumu izmēru");
     set_ui_text(txt_settings, "Iestatījumi");
@@ -158,6 +161,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 ir pārāk liels");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komandu nevarēja pabeigt. Jūsu dati ir saglabāti; saglabājiet savu darbu.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Saglabājot kā %1, šo rindu gabali zaudētu to, ko šis formāts nevar saglabāt:");
     set_ui_text(txt_the_data_are_empty, "Dati ir tukši!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "lauki nav atdalīti ar %1 — atdalītāju, ko gaida šī importēšana");
@@ -245,10 +250,16 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_undo_accept, "Atsaukt Apstiprinājumu");
     set_ui_text(txt_updates, "Atjauninājumi");
     set_ui_text(txt_use_it, "Izmantojiet to");
+    set_ui_text(txt_use_it_not_ticked, "%1 nav atzīmēts");
     set_ui_text(txt_utilized_parts, "Izlietotās daļas");
     set_ui_text(txt_utilized_sheets, "Izlietotās loksnes");
     set_ui_text(txt_value, "Vērtība");
     set_ui_text(txt_value_must_be_greater_than, "Vērtībai jābūt lielākai par nulli");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Teksts ar %1 vai rindas pārtraukumu, vai rinda, kas ir par garu, lai to nolasītu atpakaļ");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Vērtības bez %1 kolonnas (kontūra, slīpā griezuma leņķi, pagrieziena solis, spoguļošana, "
+                "malu lentes biezums, identifikators)");
     set_ui_text(txt_was_not_saved, "%1 netika saglabāts: %2");
     set_ui_text(txt_what_should_i_print, "Ko man nepieciešams drukāt");
     set_ui_text(txt_width, "Platums");

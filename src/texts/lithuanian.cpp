@@ -116,6 +116,7 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_open, "Atidaryti");
     set_ui_text(txt_options, "Pasirinktys");
     set_ui_text(txt_other_statistics, "Kita statistika");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 detalės, kurių lentelė nerodo");
     set_ui_text(txt_pieces, "Detalės");
     set_ui_text(txt_pieces_title, "Detalės");
     set_ui_text(txt_preview, "Peržiūra");
@@ -136,6 +137,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_save, "Išsaugoti");
     set_ui_text(txt_save_as, "Išsaugoti kaip");
     set_ui_text(txt_save_everything, "Išsaugokite viską");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Ar išsaugoti detales kaip %1 failą? Ne vis tiek jas išsaugo kaip %2.");
     set_ui_text(txt_scrap, "Atliekos");
     set_ui_text(txt_scrap_s_size, "Atliekos dydis");
     set_ui_text(txt_settings, "Nustatymai");
@@ -156,6 +159,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 per didelis");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komandos nepavyko užbaigti. Jūsų duomenys išsaugoti; išsaugokite savo darbą.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Išsaugojus kaip %1, šių eilučių detalės prarastų tai, ko tas formatas negali išlaikyti:");
     set_ui_text(txt_the_data_are_empty, "Nėra duomenų!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "laukai neatskirti simboliu %1, kurio tikisi šis importas");
@@ -245,10 +250,16 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_undo_accept, "Anuliuoti sutikimą");
     set_ui_text(txt_updates, "Atnaujinimai");
     set_ui_text(txt_use_it, "Panaudok tai");
+    set_ui_text(txt_use_it_not_ticked, "%1 nepažymėta");
     set_ui_text(txt_utilized_parts, "Panaudotos dalys");
     set_ui_text(txt_utilized_sheets, "Panaudoti lakštai");
     set_ui_text(txt_value, "Vertė");
     set_ui_text(txt_value_must_be_greater_than, "Vertė turi būti didesnė už nulį");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Tekstas su %1 arba eilutės lūžiu, arba eilutė, per ilga, kad būtų perskaityta iš naujo");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Reikšmės be %1 stulpelio (kontūras, įstrižo pjūvio kampai, sukimo žingsnis, veidrodinis "
+                "atspindys, briaunos juostos storis, identifikatorius)");
     set_ui_text(txt_was_not_saved, "%1 neišsaugotas: %2");
     set_ui_text(txt_what_should_i_print, "Ką turėčiau spausdinti");
     set_ui_text(txt_width, "Plotis");

@@ -116,6 +116,7 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_open, "Buka");
     set_ui_text(txt_options, "Pilihan");
     set_ui_text(txt_other_statistics, "Statistik lain");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 kepingan yang tidak ditunjukkan oleh jadual");
     set_ui_text(txt_pieces, "Keping");
     set_ui_text(txt_pieces_title, "PIECES");
     set_ui_text(txt_preview, "Pratonton");
@@ -136,6 +137,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_save, "Simpan");
     set_ui_text(txt_save_as, "Simpan sebagai");
     set_ui_text(txt_save_everything, "Simpan segala-galanya");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Simpan kepingan sebagai fail %1 sahaja? Tidak tetap menyimpannya sebagai %2.");
     set_ui_text(txt_scrap, "Scrap");
     set_ui_text(txt_scrap_s_size, "Saiz Scrap");
     set_ui_text(txt_settings, "Tetapan");
@@ -156,6 +159,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 terlalu besar");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Arahan tidak dapat diselesaikan. Data anda dikekalkan; simpan kerja anda.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Jika disimpan sebagai %1, kepingan dalam baris-baris ini akan kehilangan apa yang tidak "
+                "dapat disimpan oleh format itu:");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "medan tidak dipisahkan oleh %1, pemisah yang dijangka oleh import ini");
@@ -249,10 +255,16 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_undo_accept, "Undo Terima");
     set_ui_text(txt_updates, "Kemas kini");
     set_ui_text(txt_use_it, "Gunakannya");
+    set_ui_text(txt_use_it_not_ticked, "%1 tidak ditanda");
     set_ui_text(txt_utilized_parts, "Bahagian yang digunakan");
     set_ui_text(txt_utilized_sheets, "Lembaran yang digunakan");
     set_ui_text(txt_value, "Nilai");
     set_ui_text(txt_value_must_be_greater_than, "Nilai mestilah lebih besar daripada sifar");
+    set_ui_text(
+        txt_values_the_csv_would_split,
+        "Teks yang mengandungi %1 atau pemisah baris, atau baris yang terlalu panjang untuk dibaca semula");
+    set_ui_text(txt_values_without_a_csv_column, "Nilai tanpa lajur %1 (garis luar, sudut potongan serong, "
+                                                 "langkah putaran, pencerminan, tebal jalur tepi, pengecam)");
     set_ui_text(txt_was_not_saved, "%1 tidak disimpan: %2");
     set_ui_text(txt_what_should_i_print, "Apa yang perlu saya cetak");
     set_ui_text(txt_width, "Lebar");

@@ -121,6 +121,7 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_open, "Åpent");
     set_ui_text(txt_options, "alternativer");
     set_ui_text(txt_other_statistics, "Diverse");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 deler som tabellen ikke viser");
     set_ui_text(txt_pieces, "Deler");
     set_ui_text(txt_pieces_title, "DELER");
     set_ui_text(txt_preview, "Forhåndsvisning");
@@ -140,6 +141,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_save, "Lagre");
     set_ui_text(txt_save_as, "Lagre som");
     set_ui_text(txt_save_everything, "Lagre alt");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Lagre delene som en %1-fil i stedet? Nei lagrer dem som %2 likevel.");
     set_ui_text(txt_scrap, "Avfall");
     set_ui_text(txt_scrap_s_size, "Avfallets størrelse");
     set_ui_text(txt_settings, "Innstillinger");
@@ -159,6 +162,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 er for stort");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Kommandoen kunne ikke fullføres. Dataene dine er beholdt; lagre arbeidet ditt.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Lagret som %1 ville delene i disse radene miste det formatet ikke kan holde:");
     set_ui_text(txt_the_data_are_empty, "Dataene er tom!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "feltene er ikke skilt med %1, skilletegnet denne importen forventer");
@@ -245,10 +250,16 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_undo_accept, "Angre Godta");
     set_ui_text(txt_updates, "Oppdateringer");
     set_ui_text(txt_use_it, "Bruk den");
+    set_ui_text(txt_use_it_not_ticked, "%1 ikke avkrysset");
     set_ui_text(txt_utilized_parts, "Benyttede deler");
     set_ui_text(txt_utilized_sheets, "Benyttede ark");
     set_ui_text(txt_value, "Verdi");
     set_ui_text(txt_value_must_be_greater_than, "Verdien må være større enn null");
+    set_ui_text(txt_values_the_csv_would_split,
+                "En tekst med %1 eller et linjeskift, eller en linje for lang til å leses inn igjen");
+    set_ui_text(
+        txt_values_without_a_csv_column,
+        "Verdier uten en %1-kolonne (omriss, gjæringsvinkler, dreietrinn, speiling, kantbåndtykkelse, id)");
     set_ui_text(txt_was_not_saved, "%1 ble ikke lagret: %2");
     set_ui_text(txt_what_should_i_print, "Hva skal jeg skrive");
     set_ui_text(txt_width, "Bredde");

@@ -115,6 +115,7 @@ void fill_ui_texts_polish()
     set_ui_text(txt_open, "Otwórz");
     set_ui_text(txt_options, "Opcje");
     set_ui_text(txt_other_statistics, "Inne statystyki");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 formatek, których tabela nie pokazuje");
     set_ui_text(txt_pieces, "Sztuk");
     set_ui_text(txt_pieces_title, "Części");
     set_ui_text(txt_preview, "Podgląd");
@@ -135,6 +136,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_save, "Zapisz");
     set_ui_text(txt_save_as, "Zapisz jako");
     set_ui_text(txt_save_everything, "Zapisz wszystko");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Zapisać formatki zamiast tego jako plik %1? Nie zapisuje je mimo to jako %2.");
     set_ui_text(txt_scrap, "Odpad");
     set_ui_text(txt_scrap_s_size, "Wymiary odpadu");
     set_ui_text(txt_settings, "Ustawienia");
@@ -155,6 +158,9 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 jest za duże");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Nie udało się dokończyć polecenia. Dane zostały zachowane; zapisz swoją pracę.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Zapisane jako %1 formatki z tych wierszy straciłyby to, czego ten format nie może przechować:");
     set_ui_text(txt_the_data_are_empty, "Dane są puste!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "pola nie są rozdzielone znakiem %1, którego oczekuje ten import");
@@ -243,10 +249,16 @@ void fill_ui_texts_polish()
     set_ui_text(txt_undo_accept, "Cofnij Akceptuj");
     set_ui_text(txt_updates, "Aktualizacje");
     set_ui_text(txt_use_it, "Użyj go");
+    set_ui_text(txt_use_it_not_ticked, "%1 nie zaznaczone");
     set_ui_text(txt_utilized_parts, "Wykorzystane części");
     set_ui_text(txt_utilized_sheets, "Wykorzystane arkusze");
     set_ui_text(txt_value, "Wartość");
     set_ui_text(txt_value_must_be_greater_than, "Wartość musi być większa niż zero");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Tekst zawierający %1 lub podział wiersza albo wiersz zbyt długi, by go odczytać z powrotem");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Wartości bez kolumny %1 (kontur, kąty cięcia ukośnego, krok obrotu, odbicie lustrzane, "
+                "grubość obrzeża, identyfikator)");
     set_ui_text(txt_was_not_saved, "Nie zapisano %1: %2");
     set_ui_text(txt_what_should_i_print, "Co wydrukować?");
     set_ui_text(txt_width, "Szerokość");

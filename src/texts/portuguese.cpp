@@ -119,6 +119,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_open, "Abrir");
     set_ui_text(txt_options, "Opções");
     set_ui_text(txt_other_statistics, "Outras estatísticas");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 peças que a grelha não mostra");
     set_ui_text(txt_pieces, "Pedaços");
     set_ui_text(txt_pieces_title, "PEÇAS");
     set_ui_text(txt_preview, "Pré-visualização");
@@ -139,6 +140,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_save, "Guardar");
     set_ui_text(txt_save_as, "Guardar como");
     set_ui_text(txt_save_everything, "Guardar tudo");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Guardar antes as peças num ficheiro %1? Não guarda-as em %2 mesmo assim.");
     set_ui_text(txt_scrap, "Sucatear");
     set_ui_text(txt_scrap_s_size, "Tamanho da sucata");
     set_ui_text(txt_settings, "Configurações");
@@ -159,6 +162,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 é grande demais");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Não foi possível concluir o comando. Os seus dados foram mantidos; guarde o seu trabalho.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Guardadas em %1, as peças destas linhas perderiam o que esse formato não consegue guardar:");
     set_ui_text(txt_the_data_are_empty, "Os dados estão vazios!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "os campos não estão separados por %1, o separador que esta importação espera");
@@ -251,10 +256,16 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_undo_accept, "Anular aceitação");
     set_ui_text(txt_updates, "Atualizações");
     set_ui_text(txt_use_it, "Use-o");
+    set_ui_text(txt_use_it_not_ticked, "%1 não assinalado");
     set_ui_text(txt_utilized_parts, "Peças utilizadas");
     set_ui_text(txt_utilized_sheets, "Folhas utilizadas");
     set_ui_text(txt_value, "Valor");
     set_ui_text(txt_value_must_be_greater_than, "O valor deve ser maior que zero");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Um texto com %1 ou uma quebra de linha, ou uma linha demasiado longa para ser lida de novo");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Valores sem coluna %1 (contorno, ângulos de meia-esquadria, passo de rotação, espelhamento, "
+                "espessura da orla, identificador)");
     set_ui_text(txt_was_not_saved, "%1 não foi guardado: %2");
     set_ui_text(txt_what_should_i_print, "O que devo imprimir");
     set_ui_text(txt_width, "Largura");

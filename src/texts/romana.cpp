@@ -122,6 +122,7 @@ void fill_ui_texts_romana()
     set_ui_text(txt_open, "Deschide");
     set_ui_text(txt_options, "Opțiuni");
     set_ui_text(txt_other_statistics, "Alte statistici");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 piese pe care tabelul nu le arată");
     set_ui_text(txt_pieces, "Piese");
     set_ui_text(txt_pieces_title, "PIESE");
     set_ui_text(txt_preview, "Previzualizare");
@@ -142,6 +143,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_save, "Salvează");
     set_ui_text(txt_save_as, "Salvează ca");
     set_ui_text(txt_save_everything, "Salvează tot");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Salvați piesele mai bine ca fișier %1? Nu le salvează totuși ca %2.");
     set_ui_text(txt_scrap, "Resturi");
     set_ui_text(txt_scrap_s_size, "Dimensiunea resturilor");
     set_ui_text(txt_settings, "Setări");
@@ -161,6 +164,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 este prea mare");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Comanda nu a putut fi terminată. Datele sunt păstrate; salvați lucrul.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Salvate ca %1, piesele din aceste rânduri ar pierde ce acest format nu poate păstra:");
     set_ui_text(txt_the_data_are_empty, "Datele sunt goale!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "câmpurile nu sunt separate prin %1, separatorul așteptat de acest import");
@@ -251,10 +256,16 @@ void fill_ui_texts_romana()
     set_ui_text(txt_undo_accept, "Anulează acceptarea");
     set_ui_text(txt_updates, "Actualizări");
     set_ui_text(txt_use_it, "Folosit");
+    set_ui_text(txt_use_it_not_ticked, "%1 nebifat");
     set_ui_text(txt_utilized_parts, "Piese folosite");
     set_ui_text(txt_utilized_sheets, "Foi folosite");
     set_ui_text(txt_value, "Valoare");
     set_ui_text(txt_value_must_be_greater_than, "Valoarea trebuie să fie mai mare decât zero");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Un text cu %1 sau cu un salt de rând, ori un rând prea lung pentru a fi citit înapoi");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Valori fără coloană %1 (contur, unghiuri de tăiere oblică, pas de rotire, oglindire, "
+                "grosimea benzii de cant, identificator)");
     set_ui_text(txt_was_not_saved, "%1 nu a fost salvat: %2");
     set_ui_text(txt_what_should_i_print, "Ce să tipăresc");
     set_ui_text(txt_width, "Lăţime");

@@ -115,6 +115,7 @@ void fill_ui_texts_russian()
     set_ui_text(txt_open, "Открыть");
     set_ui_text(txt_options, "Параметры");
     set_ui_text(txt_other_statistics, "Другая статистика");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 деталей, которых не показывает таблица");
     set_ui_text(txt_pieces, "детали");
     set_ui_text(txt_pieces_title, "ЗАКАЗ");
     set_ui_text(txt_preview, "Просмотр");
@@ -135,6 +136,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_save, "Сохранить");
     set_ui_text(txt_save_as, "Сохранить как");
     set_ui_text(txt_save_everything, "Сохранить всё");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Сохранить детали вместо этого в файл %1? \"Нет\" всё равно сохраняет их в %2.");
     set_ui_text(txt_scrap, "Остаток");
     set_ui_text(txt_scrap_s_size, "Размер остатка");
     set_ui_text(txt_settings, "Настройки");
@@ -155,6 +158,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 слишком велико");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Не удалось завершить команду. Ваши данные сохранены; сохраните свою работу.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "При сохранении в %1 детали этих строк потеряли бы то, что этот формат не может хранить:");
     set_ui_text(txt_the_data_are_empty, "Данные пусты!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "поля не разделены символом %1, который ожидает этот импорт");
@@ -243,10 +248,15 @@ void fill_ui_texts_russian()
     set_ui_text(txt_undo_accept, "Отменить принятие");
     set_ui_text(txt_updates, "Обновления");
     set_ui_text(txt_use_it, "Использовать");
+    set_ui_text(txt_use_it_not_ticked, "%1 не отмечено");
     set_ui_text(txt_utilized_parts, "Использованные детали");
     set_ui_text(txt_utilized_sheets, "Использованные листы");
     set_ui_text(txt_value, "Значение");
     set_ui_text(txt_value_must_be_greater_than, "Значение должно быть больше нуля");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Текст с %1 или переводом строки либо строка, слишком длинная для обратного чтения");
+    set_ui_text(txt_values_without_a_csv_column, "Значения без столбца в %1 (контур, углы запила, шаг "
+                                                 "поворота, зеркалирование, толщина кромки, идентификатор)");
     set_ui_text(txt_was_not_saved, "%1 не сохранен: %2");
     set_ui_text(txt_what_should_i_print, "Что печатать");
     set_ui_text(txt_width, "Ширина");

@@ -115,6 +115,7 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_open, "Otvoriť");
     set_ui_text(txt_options, "Možnosti");
     set_ui_text(txt_other_statistics, "Iné štatistiky");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 dielov, ktoré tabuľka nezobrazuje");
     set_ui_text(txt_pieces, "Ks");
     set_ui_text(txt_pieces_title, "DIELY");
     set_ui_text(txt_preview, "Náhľad");
@@ -135,6 +136,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_save, "Uložiť");
     set_ui_text(txt_save_as, "Uložiť ako");
     set_ui_text(txt_save_everything, "Uložiť všetko");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Uložiť diely radšej ako súbor %1? Nie ich aj tak uloží ako %2.");
     set_ui_text(txt_scrap, "Odpad");
     set_ui_text(txt_scrap_s_size, "Veľkosť odpadu");
     set_ui_text(txt_settings, "Nastavenia");
@@ -155,6 +158,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 je príliš veľké");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Príkaz sa nepodarilo dokončiť. Vaše údaje zostali zachované; uložte svoju prácu.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Uložené ako %1 by diely týchto riadkov stratili to, čo tento formát neudrží:");
     set_ui_text(txt_the_data_are_empty, "Údaje sú prázdne!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "polia nie sú oddelené znakom %1, ktorý tento import očakáva");
@@ -240,10 +245,15 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_undo_accept, "Vrátiť prijatie");
     set_ui_text(txt_updates, "Aktualizácie");
     set_ui_text(txt_use_it, "Použite ho");
+    set_ui_text(txt_use_it_not_ticked, "%1 nezaškrtnuté");
     set_ui_text(txt_utilized_parts, "Použité diely");
     set_ui_text(txt_utilized_sheets, "Použité listy");
     set_ui_text(txt_value, "Hodnota");
     set_ui_text(txt_value_must_be_greater_than, "Hodnota musí byť väčšia ako nula");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Text obsahujúci %1 alebo zalomenie riadka, alebo riadok príliš dlhý na spätné načítanie");
+    set_ui_text(txt_values_without_a_csv_column, "Hodnoty bez stĺpca v %1 (obrys, uhly pokosu, krok "
+                                                 "otáčania, zrkadlenie, hrúbka hrany, identifikátor)");
     set_ui_text(txt_was_not_saved, "%1 nebol uložený: %2");
     set_ui_text(txt_what_should_i_print, "Čo mám vytlačiť");
     set_ui_text(txt_width, "Šírka");

@@ -115,6 +115,7 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_open, "Odpri");
     set_ui_text(txt_options, "Možnosti");
     set_ui_text(txt_other_statistics, "Druga statistika");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 kosov, ki jih tabela ne prikaže");
     set_ui_text(txt_pieces, "Kosov");
     set_ui_text(txt_pieces_title, "DELI");
     set_ui_text(txt_preview, "Predogled");
@@ -135,6 +136,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_save, "Shrani");
     set_ui_text(txt_save_as, "Shrani kot");
     set_ui_text(txt_save_everything, "Shrani vse");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Želite kose raje shraniti kot datoteko %1? Ne jih vseeno shrani kot %2.");
     set_ui_text(txt_scrap, "Odpadki");
     set_ui_text(txt_scrap_s_size, "Velikost odpadkov");
     set_ui_text(txt_settings, "Nastavitve");
@@ -154,6 +157,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 je preveliko");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Ukaza ni bilo mogoče dokončati. Vaši podatki so ohranjeni; shranite svoje delo.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Shranjeni kot %1 bi kosi v teh vrsticah izgubili tisto, česar ta oblika ne more hraniti:");
     set_ui_text(txt_the_data_are_empty, "Podatki so prazni!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "polja niso ločena z %1, ločilom, ki ga ta uvoz pričakuje");
@@ -238,10 +243,16 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_undo_accept, "Razveljavi sprejem");
     set_ui_text(txt_updates, "Posodobitve");
     set_ui_text(txt_use_it, "Uporabite ga");
+    set_ui_text(txt_use_it_not_ticked, "%1 ni označeno");
     set_ui_text(txt_utilized_parts, "Uporabljeni deli");
     set_ui_text(txt_utilized_sheets, "Uporabljeni listi");
     set_ui_text(txt_value, "Vrednost");
     set_ui_text(txt_value_must_be_greater_than, "Vrednost mora biti večja od nič");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Besedilo z %1 ali prelomom vrstice ali vrstica, predolga za ponovno branje");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Vrednosti brez stolpca v %1 (obris, koti poševnega reza, korak vrtenja, zrcaljenje, "
+                "debelina robnega traku, identifikator)");
     set_ui_text(txt_was_not_saved, "%1 ni bila shranjena: %2");
     set_ui_text(txt_what_should_i_print, "Kaj naj natisnem");
     set_ui_text(txt_width, "Širina");

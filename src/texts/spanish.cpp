@@ -118,6 +118,7 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_open, "Abrir");
     set_ui_text(txt_options, "Opciones");
     set_ui_text(txt_other_statistics, "Otras estadísticas");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 piezas que la tabla no muestra");
     set_ui_text(txt_pieces, "Piezas");
     set_ui_text(txt_pieces_title, "PARTES");
     set_ui_text(txt_preview, "Vista previa");
@@ -138,6 +139,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_save, "Guardar");
     set_ui_text(txt_save_as, "Guardar como");
     set_ui_text(txt_save_everything, "Guardar todo");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "¿Guardar las piezas como archivo %1 en su lugar? No las guarda como %2 de todos modos.");
     set_ui_text(txt_scrap, "Chatarra");
     set_ui_text(txt_scrap_s_size, "Tamaño de la chatarra");
     set_ui_text(txt_settings, "Configuración");
@@ -158,6 +161,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 es demasiado grande");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "No se pudo terminar la orden. Sus datos se conservan; guarde su trabajo.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Guardadas como %1, las piezas de estas filas perderían lo que ese formato no puede conservar:");
     set_ui_text(txt_the_data_are_empty, "¡Los datos están vacíos!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "los campos no están separados por %1, el separador que espera esta importación");
@@ -250,10 +256,15 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_undo_accept, "Deshacer aceptar");
     set_ui_text(txt_updates, "Actualizaciones");
     set_ui_text(txt_use_it, "Utilícelo");
+    set_ui_text(txt_use_it_not_ticked, "%1 sin marcar");
     set_ui_text(txt_utilized_parts, "Piezas utilizadas");
     set_ui_text(txt_utilized_sheets, "Hojas utilizadas");
     set_ui_text(txt_value, "Valor");
     set_ui_text(txt_value_must_be_greater_than, "El valor debe ser mayor que cero");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Un texto con %1 o un salto de línea, o una línea demasiado larga para volver a leerla");
+    set_ui_text(txt_values_without_a_csv_column, "Valores sin columna %1 (contorno, ángulos de inglete, paso "
+                                                 "de giro, simetría, grosor del canto, identificador)");
     set_ui_text(txt_was_not_saved, "%1 no se guardó: %2");
     set_ui_text(txt_what_should_i_print, "Qué debo imprimir");
     set_ui_text(txt_width, "Ancho");

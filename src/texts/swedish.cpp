@@ -118,6 +118,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_open, "Öppna");
     set_ui_text(txt_options, "Alternativ");
     set_ui_text(txt_other_statistics, "Annan statistik");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 delar som tabellen inte visar");
     set_ui_text(txt_pieces, "Pieces");
     set_ui_text(txt_pieces_title, "DELAR");
     set_ui_text(txt_preview, "Förhandsgranska");
@@ -138,6 +139,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_save, "Spara");
     set_ui_text(txt_save_as, "Spara som");
     set_ui_text(txt_save_everything, "Spara allt");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Spara delarna som en %1-fil i stället? Nej sparar dem som %2 ändå.");
     set_ui_text(txt_scrap, "Avfal");
     set_ui_text(txt_scrap_s_size, "Avfallets storlek");
     set_ui_text(txt_settings, "Inställningar");
@@ -157,6 +160,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 är för stort");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Kommandot kunde inte slutföras. Dina data är kvar; spara ditt arbete.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Sparade som %1 skulle delarna i dessa rader förlora det som formatet inte kan rymma:");
     set_ui_text(txt_the_data_are_empty, "Data är tomma!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "fälten är inte åtskilda med %1, den avgränsare som den här importen förväntar sig");
@@ -245,10 +250,15 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_undo_accept, "Ångra godkännande");
     set_ui_text(txt_updates, "Uppdateringar");
     set_ui_text(txt_use_it, "Använd den");
+    set_ui_text(txt_use_it_not_ticked, "%1 inte markerad");
     set_ui_text(txt_utilized_parts, "Använda delar");
     set_ui_text(txt_utilized_sheets, "Använda skivor");
     set_ui_text(txt_value, "Värde");
     set_ui_text(txt_value_must_be_greater_than, "Värdet måste vara större än noll");
+    set_ui_text(txt_values_the_csv_would_split,
+                "En text med %1 eller en radbrytning, eller en rad för lång för att läsas tillbaka");
+    set_ui_text(txt_values_without_a_csv_column,
+                "Värden utan %1-kolumn (kontur, geringsvinklar, vridsteg, spegling, kantbandstjocklek, id)");
     set_ui_text(txt_was_not_saved, "%1 sparades inte: %2");
     set_ui_text(txt_what_should_i_print, "Vad ska skrivas ut");
     set_ui_text(txt_width, "Bredd");

@@ -113,6 +113,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_open, "เปิด");
     set_ui_text(txt_options, "ตัวเลือก");
     set_ui_text(txt_other_statistics, "สถิติอื่น ๆ");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 ชิ้นที่ตารางไม่แสดง");
     set_ui_text(txt_pieces, "ชิ้น");
     set_ui_text(txt_pieces_title, "ชิ้น");
     set_ui_text(txt_preview, "ดูตัวอย่าง");
@@ -133,6 +134,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_save, "บันทึก");
     set_ui_text(txt_save_as, "บันทึกเป็น");
     set_ui_text(txt_save_everything, "บันทึกทั้งหมด");
+    set_ui_text(txt_save_the_parts_as_an_xml_file, "บันทึกชิ้นเป็นไฟล์ %1 แทนหรือไม่? ถ้าเลือกไม่จะยังบันทึกเป็น %2");
     set_ui_text(txt_scrap, "เศษ");
     set_ui_text(txt_scrap_s_size, "ขนาดเศษ");
     set_ui_text(txt_settings, "การตั้งค่า");
@@ -152,6 +154,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 ใหญ่เกินไป");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "ไม่สามารถทำคำสั่งให้เสร็จได้ ข้อมูลของคุณยังอยู่ โปรดบันทึกงานของคุณ");
+    set_ui_text(txt_the_csv_format_cannot_keep, "เมื่อบันทึกเป็น %1 ชิ้นในแถวเหล่านี้จะสูญเสียสิ่งที่รูปแบบนั้นเก็บไม่ได้:");
     set_ui_text(txt_the_data_are_empty, "ข้อมูลว่างเปล่า!");
     set_ui_text(txt_the_fields_are_not_separated_by, "ฟิลด์ไม่ได้คั่นด้วย %1 ซึ่งเป็นตัวคั่นที่การนำเข้านี้ต้องการ");
     set_ui_text(txt_the_file_already_exists_replace, "%1 มีอยู่แล้ว ต้องการแทนที่หรือไม่");
@@ -223,10 +226,14 @@ void fill_ui_texts_thai()
     set_ui_text(txt_undo_accept, "ยกเลิกการยอมรับ");
     set_ui_text(txt_updates, "การอัปเดต");
     set_ui_text(txt_use_it, "ใช้มัน");
+    set_ui_text(txt_use_it_not_ticked, "ไม่ได้เลือก %1");
     set_ui_text(txt_utilized_parts, "ชิ้นที่ใช้");
     set_ui_text(txt_utilized_sheets, "แผ่นที่ใช้");
     set_ui_text(txt_value, "ค่า");
     set_ui_text(txt_value_must_be_greater_than, "ค่าต้องมากกว่าศูนย์");
+    set_ui_text(txt_values_the_csv_would_split, "ข้อความที่มี %1 หรือการขึ้นบรรทัดใหม่หรือบรรทัดที่ยาวเกินกว่าจะอ่านกลับได้");
+    set_ui_text(txt_values_without_a_csv_column,
+                "ค่าที่ไม่มีคอลัมน์ใน %1 ได้แก่เส้นขอบรูปมุมตัดเฉียงขั้นการหมุนการสะท้อนความหนาของขอบและรหัส");
     set_ui_text(txt_was_not_saved, "ไม่ได้บันทึก %1: %2");
     set_ui_text(txt_what_should_i_print, "จะพิมพ์อะไร");
     set_ui_text(txt_width, "ความกว้าง");

@@ -116,6 +116,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_open, "Aç");
     set_ui_text(txt_options, "Seçenekler");
     set_ui_text(txt_other_statistics, "Diğer istatistikler");
+    set_ui_text(txt_parts_the_grid_does_not_show, "Tablonun göstermediği %1 parça");
     set_ui_text(txt_pieces, "Parçalar");
     set_ui_text(txt_pieces_title, "PARÇA");
     set_ui_text(txt_preview, "Önizleme");
@@ -136,6 +137,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_save, "Kaydet");
     set_ui_text(txt_save_as, "Farklı kaydet");
     set_ui_text(txt_save_everything, "Tümünü kaydet");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Parçalar bunun yerine %1 dosyası olarak kaydedilsin mi? Hayır yine de %2 olarak kaydeder.");
     set_ui_text(txt_scrap, "Atık");
     set_ui_text(txt_scrap_s_size, "Atık boyutu");
     set_ui_text(txt_settings, "Ayarlar");
@@ -156,6 +159,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 çok büyük");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Komut tamamlanamadı. Verileriniz korundu; çalışmanızı kaydedin.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "%1 olarak kaydedilirse bu satırlardaki parçalar, bu biçimin tutamadığı şeyleri kaybeder:");
     set_ui_text(txt_the_data_are_empty, "Veriler boş!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "alanlar bu içe aktarmanın beklediği %1 ayırıcısıyla ayrılmamış");
@@ -240,10 +245,15 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_undo_accept, "Kabulü geri al");
     set_ui_text(txt_updates, "Güncellemeler");
     set_ui_text(txt_use_it, "Kullanın");
+    set_ui_text(txt_use_it_not_ticked, "%1 işaretli değil");
     set_ui_text(txt_utilized_parts, "Kullanılan parçalar");
     set_ui_text(txt_utilized_sheets, "Kullanılan levhalar");
     set_ui_text(txt_value, "Değer");
     set_ui_text(txt_value_must_be_greater_than, "Değer sıfırdan büyük olmalı");
+    set_ui_text(txt_values_the_csv_would_split,
+                "%1 ya da satır sonu içeren bir metin veya geri okunamayacak kadar uzun bir satır");
+    set_ui_text(txt_values_without_a_csv_column, "%1 sütunu olmayan değerler (dış hat, gönye açıları, "
+                                                 "döndürme adımı, aynalama, kenar bandı kalınlığı, kimlik)");
     set_ui_text(txt_was_not_saved, "%1 kaydedilmedi: %2");
     set_ui_text(txt_what_should_i_print, "Neyi yazdırayım");
     set_ui_text(txt_width, "Genişlik");

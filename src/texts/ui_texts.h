@@ -114,6 +114,7 @@
     X(txt_open, 352)                                                                                         \
     X(txt_options, 128)                                                                                      \
     X(txt_other_statistics, 352)                                                                             \
+    X(txt_parts_the_grid_does_not_show, 352)                                                                 \
     X(txt_pieces, 352)                                                                                       \
     X(txt_pieces_title, 352)                                                                                 \
     X(txt_preview, 128)                                                                                      \
@@ -134,6 +135,7 @@
     X(txt_save, 352)                                                                                         \
     X(txt_save_as, 352)                                                                                      \
     X(txt_save_everything, 352)                                                                              \
+    X(txt_save_the_parts_as_an_xml_file, 704)                                                                \
     X(txt_scrap, 352)                                                                                        \
     X(txt_scrap_s_size, 352)                                                                                 \
     X(txt_settings, 352)                                                                                     \
@@ -152,6 +154,7 @@
     X(txt_the_column_is_not_a_whole, 352)                                                                    \
     X(txt_the_column_is_too_large, 352)                                                                      \
     X(txt_the_command_could_not_be_finished, 352)                                                            \
+    X(txt_the_csv_format_cannot_keep, 704)                                                                   \
     X(txt_the_data_are_empty, 352)                                                                           \
     X(txt_the_fields_are_not_separated_by, 352)                                                              \
     X(txt_the_file_already_exists_replace, 352)                                                              \
@@ -212,10 +215,13 @@
     X(txt_undo_accept, 352)                                                                                  \
     X(txt_updates, 128)                                                                                      \
     X(txt_use_it, 352)                                                                                       \
+    X(txt_use_it_not_ticked, 352)                                                                            \
     X(txt_utilized_parts, 352)                                                                               \
     X(txt_utilized_sheets, 352)                                                                              \
     X(txt_value, 352)                                                                                        \
     X(txt_value_must_be_greater_than, 352)                                                                   \
+    X(txt_values_the_csv_would_split, 704)                                                                   \
+    X(txt_values_without_a_csv_column, 704)                                                                  \
     X(txt_was_not_saved, 352)                                                                                \
     X(txt_what_should_i_print, 352)                                                                          \
     X(txt_width, 352)                                                                                        \

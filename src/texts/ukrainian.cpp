@@ -114,6 +114,7 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_open, "Відкрити");
     set_ui_text(txt_options, "Параметри");
     set_ui_text(txt_other_statistics, "Інша статистика");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 деталей, яких не показує таблиця");
     set_ui_text(txt_pieces, "деталі");
     set_ui_text(txt_pieces_title, "ЗАМОВЛЕННЯ");
     set_ui_text(txt_preview, "Перегляд");
@@ -134,6 +135,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_save, "Зберегти");
     set_ui_text(txt_save_as, "Зберегти як");
     set_ui_text(txt_save_everything, "Зберегти все");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Зберегти деталі натомість як файл %1? \"Ні\" однаково зберігає їх як %2.");
     set_ui_text(txt_scrap, "Залишок");
     set_ui_text(txt_scrap_s_size, "Розмір залишку");
     set_ui_text(txt_settings, "Налаштування");
@@ -154,6 +157,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 занадто велике");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Не вдалося завершити команду. Ваші дані збережено; збережіть свою роботу.");
+    set_ui_text(txt_the_csv_format_cannot_keep,
+                "Збережені як %1, деталі цих рядків втратили б те, чого цей формат не може зберегти:");
     set_ui_text(txt_the_data_are_empty, "Дані порожні!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "поля не розділені символом %1, якого очікує цей імпорт");
@@ -241,10 +246,15 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_undo_accept, "Скасувати прийняття");
     set_ui_text(txt_updates, "Оновлення");
     set_ui_text(txt_use_it, "Використати");
+    set_ui_text(txt_use_it_not_ticked, "%1 не позначено");
     set_ui_text(txt_utilized_parts, "Використані деталі");
     set_ui_text(txt_utilized_sheets, "Використані листи");
     set_ui_text(txt_value, "Значення");
     set_ui_text(txt_value_must_be_greater_than, "Значення має бути більше нуля");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Текст із %1 або розривом рядка чи рядок, задовгий для зворотного читання");
+    set_ui_text(txt_values_without_a_csv_column, "Значення без стовпця в %1 (контур, кути скосу, крок "
+                                                 "обертання, віддзеркалення, товщина крайки, ідентифікатор)");
     set_ui_text(txt_was_not_saved, "%1 не збережено: %2");
     set_ui_text(txt_what_should_i_print, "Що друкувати");
     set_ui_text(txt_width, "Ширина");

@@ -115,6 +115,7 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_open, "Mở");
     set_ui_text(txt_options, "Tùy chọn");
     set_ui_text(txt_other_statistics, "Thống kê khác");
+    set_ui_text(txt_parts_the_grid_does_not_show, "%1 mảnh cắt mà bảng không hiển thị");
     set_ui_text(txt_pieces, "Mảnh cắt");
     set_ui_text(txt_pieces_title, "MẢNH CẮT");
     set_ui_text(txt_preview, "Xem trước");
@@ -135,6 +136,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_save, "Lưu");
     set_ui_text(txt_save_as, "Lưu thành");
     set_ui_text(txt_save_everything, "Lưu tất cả");
+    set_ui_text(txt_save_the_parts_as_an_xml_file,
+                "Lưu các mảnh cắt thành tệp %1 thay vào đó? Không vẫn lưu chúng dưới dạng %2.");
     set_ui_text(txt_scrap, "Phế liệu");
     set_ui_text(txt_scrap_s_size, "Kích thước phế liệu");
     set_ui_text(txt_settings, "Cài đặt");
@@ -154,6 +157,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 quá lớn");
     set_ui_text(txt_the_command_could_not_be_finished,
                 "Không thể hoàn tất lệnh. Dữ liệu của bạn vẫn được giữ; hãy lưu công việc của bạn.");
+    set_ui_text(
+        txt_the_csv_format_cannot_keep,
+        "Khi lưu dưới dạng %1, các mảnh cắt ở những hàng này sẽ mất những gì định dạng đó không giữ được:");
     set_ui_text(txt_the_data_are_empty, "Dữ liệu trống!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "các trường không được phân tách bởi %1, dấu phân tách mà lần nhập này cần");
@@ -240,10 +246,15 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_undo_accept, "Hủy chấp nhận");
     set_ui_text(txt_updates, "Cập nhật");
     set_ui_text(txt_use_it, "Sử dụng nó");
+    set_ui_text(txt_use_it_not_ticked, "%1 chưa được đánh dấu");
     set_ui_text(txt_utilized_parts, "Mảnh cắt đã dùng");
     set_ui_text(txt_utilized_sheets, "Tấm đã dùng");
     set_ui_text(txt_value, "Giá trị");
     set_ui_text(txt_value_must_be_greater_than, "Giá trị phải lớn hơn 0");
+    set_ui_text(txt_values_the_csv_would_split,
+                "Văn bản chứa %1 hoặc dấu xuống dòng, hoặc dòng quá dài để đọc lại");
+    set_ui_text(txt_values_without_a_csv_column, "Giá trị không có cột %1 (đường viền, góc cắt vát, bước "
+                                                 "xoay, lật gương, độ dày dải cạnh, mã định danh)");
     set_ui_text(txt_was_not_saved, "Chưa lưu %1: %2");
     set_ui_text(txt_what_should_i_print, "Tôi nên in gì");
     set_ui_text(txt_width, "Chiều rộng");

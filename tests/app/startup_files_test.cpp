@@ -246,6 +246,33 @@ TEST_F(startup_files_test, only_fonts_without_a_face_are_completed_with_the_syst
     EXPECT_EQ(loaded.interface_settings.font.size, 9);
 }
 
+// The sheet program's settings hold no bar section, but one the file was
+// read with (an older program's quil.xml among them) is written back: left
+// out, the next start would read its defaults instead.
+TEST_F(startup_files_test, a_bar_section_the_technical_file_was_read_with_is_written_back)
+{
+    for (const std::string& source : {paths.technical_file, paths.fallback_file})
+    {
+        SCOPED_TRACE(source);
+        std::filesystem::remove(paths.technical_file);
+        t_technical_parameters from_file;
+        from_file.linear.cutter_thickness.parse("3 1/2", '.');
+        from_file.linear.max_pieces_per_bar = 7;
+        ASSERT_TRUE(from_file.save_file(source, true, true, true));
+        t_technical_parameters technical;
+        load_technical_file(technical, paths, messages);
+        ASSERT_TRUE(save_settings_files(t_interface_config(), technical, paths).empty());
+        t_technical_parameters again;
+        ASSERT_TRUE(again.load_file(paths.technical_file));
+        EXPECT_EQ(again.linear.cutter_thickness.to_text('.'), "3 1/2");
+        EXPECT_EQ(again.linear.max_pieces_per_bar, 7);
+        std::filesystem::remove(paths.fallback_file);
+    }
+    ASSERT_TRUE(save_settings_files(t_interface_config(), t_technical_parameters(), paths).empty());
+    EXPECT_EQ(read_text_file(paths.technical_file).find("<linear>"), std::string::npos)
+        << "settings without one are written as before";
+}
+
 TEST_F(startup_files_test, settings_that_cannot_be_written_are_reported_one_by_one)
 {
     t_interface_config config;

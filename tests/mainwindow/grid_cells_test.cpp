@@ -582,6 +582,20 @@ TEST_F(grid_cells_test, rows_no_grid_shows_go_back_in_their_place_when_read_for_
     };
     EXPECT_EQ(labels(t_unshown_rows::last), "a;b;c;bar 1;bar 2;bar 3;");
     EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;a;bar 2;b;c;bar 3;");
+    // Where each record read stands, for messages that name grid rows; a row
+    // without both sizes gives none.
+    const auto grid_rows = [&]
+    {
+        t_parts_list read;
+        std::vector<int> rows{7};
+        read_parts_rows(cells, columns, read, &kept, t_unshown_rows::in_place, &rows);
+        return rows;
+    };
+    EXPECT_EQ(grid_rows(), (std::vector<int>{-1, 0, -1, 1, 2, -1}));
+    const std::vector<std::string> b_row = cells.texts[1];
+    cells.set_text(1, columns.Width, "");
+    EXPECT_EQ(grid_rows(), (std::vector<int>{-1, 0, -1, 2, -1}));
+    cells.texts[1] = b_row;
 
     kept.erase_row(1);
     cells.texts.erase(cells.texts.begin() + 1);

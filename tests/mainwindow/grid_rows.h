@@ -56,3 +56,15 @@ inline void click_cell(wxGrid* grid, int row, int column)
     ASSERT_EQ(grid->GetGridCursorRow(), row);
     ASSERT_EQ(grid->GetGridCursorCol(), column);
 }
+
+// Keys typed into a cell as a user types them, through the X server: a click
+// on the cell, the text, then Return.
+inline void type_into_cell(wxGrid* grid, int row, int column, const std::string& text)
+{
+    click_cell(grid, row, column);
+    wxUIActionSimulator user;
+    user.Text(text.c_str());
+    settle_windows();
+    user.Char(WXK_RETURN);
+    settle_windows();
+}

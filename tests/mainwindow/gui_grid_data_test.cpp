@@ -272,18 +272,6 @@ TEST_F(gui_grid_data_test, an_edit_still_open_is_ended_as_by_return_before_a_com
     EXPECT_EQ(saved.rows[0].quantity, 7);
 }
 
-// Keys typed into a cell as a user types them, through the X server: a click
-// on the cell, the text, then Return.
-void type_into_cell(wxGrid* grid, int row, int column, const std::string& text)
-{
-    click_cell(grid, row, column);
-    wxUIActionSimulator user;
-    user.Text(text.c_str());
-    settle_windows();
-    user.Char(WXK_RETURN);
-    settle_windows();
-}
-
 // A quantity the cell takes is one Start plans, and one it refuses Start
 // never meets: typed with a leading zero, it is refused at once and the
 // cell keeps the count Start then plans.

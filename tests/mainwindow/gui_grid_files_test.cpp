@@ -353,11 +353,19 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
     press(main_window->parts_save_as_button);
     EXPECT_EQ(read_file(folder + "again.xml"), read_file(xml));
 
-    // The CSV form: sizes and quantities, read back with the same separator
-    // and decimal character.
+    // The CSV form: the columns its open reads, read back with the same
+    // separator and decimal character. The texture direction of the first
+    // row has none: written only once the user says so.
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::no};
     prompted.file_answers = {folder + "parts.csv"};
     press(main_window->parts_save_as_button);
-    EXPECT_EQ(read_file(folder + "parts.csv"), "1200;800;2;\n600 1/2;400;1;\n12.5;7.25;3;\n");
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_NE(prompted.messages[0].text.find(std::string(txt_texture_direction) + ": 1\n"),
+              std::string::npos);
+    EXPECT_EQ(read_file(folder + "parts.csv"), "1200;800;2;;0;door;;;;;0;0;0;0;Smith;\n"
+                                               "600 1/2;400;1;;1;shelf;;;;;0;0;0;0;;\n"
+                                               "12.5;7.25;3;;1;;;;;;0;0;0;0;;\n");
     main_window->clear_parts_grid();
     prompted.file_answers = {folder + "parts.csv"};
     press(main_window->parts_open_button);

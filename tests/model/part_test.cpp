@@ -204,7 +204,9 @@ TEST(Part, RowFormsAsWritten)
         "<bottom_thick>0</bottom_thick><right_name>ABS 2</right_name><right_thick>2</right_thick></edge_band>"
         "<grinding><top_thick>0 1/8</top_thick><left_thick>0</left_thick><bottom_thick>0</bottom_thick>"
         "<right_thick>0.5</right_thick></grinding><color>65408</color><id>17</id><use_it>0</use_it>"
-        "<utilized_in_optimization>1</utilized_in_optimization></row>");
+        "<utilized_in_optimization>1</utilized_in_optimization><allow_mirror>1</allow_mirror>"
+        "<rotation_step>22.500000</rotation_step><rotation_table>90 180 </rotation_table>"
+        "<angle_1>45.000000</angle_1><angle_2>67.500000</angle_2></row>");
     p.write_xml_true_shape(doc.append_child("row"));
     EXPECT_EQ(
         xml_of(doc.last_child()),
@@ -238,7 +240,10 @@ TEST(Part, RectangularRowRoundTripsInGrainAndInRotationMode)
     t_part neither = grain_mode;
     neither.grain = 255;
     neither.allow_rotation = 255;
-    for (const t_part& original : {grain_mode, rotation_mode, neither})
+    // A rectangle read from a file with the values of the other forms keeps
+    // them too.
+    const t_part with_other_forms_values = full_part();
+    for (const t_part& original : {grain_mode, rotation_mode, neither, with_other_forms_values})
     {
         pugi::xml_document doc;
         original.write_xml_rectangular(doc.append_child("row"));

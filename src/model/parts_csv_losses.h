@@ -1,0 +1,48 @@
+#pragma once
+// What a parts list saved as CSV would lose. The columns the CSV open reads
+// (part_csv_fields) keep the sizes, quantity, material, rotation permission,
+// label, edge band names, grinding and customer; whatever else a row holds
+// does not come back, and neither does a field that the import, having no
+// quoting, would split or change. A save asks before it loses any of it.
+
+#include "model/part.h"
+
+#include <string>
+#include <vector>
+
+enum class t_csv_loss_kind
+{
+    // A grain set in the Texture direction column: the file has a rotation
+    // permission only.
+    texture_direction,
+    colour,
+    // "Use it" not ticked: every imported row is used.
+    not_used,
+    // What no column holds: an outline, mitre angles, a rotation step or
+    // table, mirroring, edge band thicknesses, an identifier, a run's mark.
+    hidden_values,
+    // A field the import would not read back as written: a text holding the
+    // separator or a line break, a line too long to read.
+    split_value
+};
+
+struct t_csv_loss
+{
+    t_csv_loss_kind kind = t_csv_loss_kind::texture_direction;
+    // The grid rows (numbered from 1, as the grid shows them) that would lose it, in order.
+    std::vector<int> rows;
+    // The rows the grid does not show (bar pieces, drawn parts) that would lose it.
+    int unshown = 0;
+};
+
+// The losses of writing `rows` with part_csv_fields and the separator and
+// decimal character given, one entry per kind that occurs, in the order of
+// the kinds. `row_numbers[i]` is the grid's number of rows[i], 0 for a row
+// the grid does not show.
+std::vector<t_csv_loss> parts_csv_losses(const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
+                                         char separator, char decimal_character);
+
+// The question asked before such a save: what would be lost and where, and
+// whether to save the parts as an XML file instead (Yes), as CSV all the
+// same (No), or not at all (Cancel). A long list of rows is cut short.
+std::string csv_loss_question(const std::vector<t_csv_loss>& losses);
