@@ -1,5 +1,7 @@
 #include "printing/print_jobs.h"
 
+#include "printing/print_dialog_guard.h"
+
 #include <wx/dc.h>
 #include <wx/dcscreen.h>
 #include <wx/log.h>
@@ -18,6 +20,7 @@ t_print_function print_function;
 
 t_print_outcome print_with_dialog(wxWindow* parent, wxPrintout& printout)
 {
+    keep_a_printer_selected_in_print_dialogs();
     // Print settings start afresh for every job.
     wxPrintDialogData dialog_data{wxPrintData()};
     wxPrinter printer(&dialog_data);
@@ -82,6 +85,8 @@ t_print_outcome print_printout(wxWindow* parent, wxPrintout& printout)
 
 wxPreviewFrame* preview_printouts(wxWindow* parent, wxPrintout* shown, wxPrintout* for_printing)
 {
+    // The preview's Print button opens the toolkit's print dialog of its own.
+    keep_a_printer_selected_in_print_dialogs();
     wxPrintDialogData dialog_data{wxPrintData()};
     auto* preview = new wxPrintPreview(shown, for_printing, &dialog_data);
     if (!preview->IsOk())

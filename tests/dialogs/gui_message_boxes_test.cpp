@@ -3,6 +3,7 @@
 // gives, a chooser answered twice at once ends once, and one closed while it
 // picks a colour from the screen leaves the program answering.
 
+#include "app/gtk_widgets.h"
 #include "app/gui_program.h"
 #include "modal_script.h"
 
@@ -22,23 +23,6 @@
 
 namespace
 {
-// A real click at the middle of `widget` of the GTK window `window`.
-void click_inside(GtkWidget* widget, GtkWidget* window)
-{
-    GtkAllocation size;
-    gtk_widget_get_allocation(widget, &size);
-    int x = 0;
-    int y = 0;
-    gtk_widget_translate_coordinates(widget, window, size.width / 2, size.height / 2, &x, &y);
-    int left = 0;
-    int top = 0;
-    gdk_window_get_origin(gtk_widget_get_window(window), &left, &top);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(left + x, top + y);
-    settle_windows();
-    mouse.MouseClick();
-}
-
 // The toolkit's own colour chooser, asked as the program asks it.
 bool choose_with_the_toolkit(wxColour& colour)
 {
@@ -50,22 +34,11 @@ bool choose_with_the_toolkit(wxColour& colour)
 
 // The colour chooser's button that starts a pick from the screen: its only
 // button showing a picture (GTK's colour picker).
-GtkWidget* eyedropper_in(GtkWidget* widget)
+GtkWidget* eyedropper_in(GtkWidget* window)
 {
-    if (GTK_IS_BUTTON(widget) && GTK_IS_IMAGE(gtk_bin_get_child(GTK_BIN(widget))))
-        return widget;
-    GtkWidget* found = nullptr;
-    if (GTK_IS_CONTAINER(widget))
-        gtk_container_forall(
-            GTK_CONTAINER(widget),
-            [](GtkWidget* child, gpointer data)
-            {
-                auto* in = static_cast<GtkWidget**>(data);
-                if (!*in)
-                    *in = eyedropper_in(child);
-            },
-            &found);
-    return found;
+    return find_gtk_widget(
+        window, [](GtkWidget* widget)
+        { return GTK_IS_BUTTON(widget) && GTK_IS_IMAGE(gtk_bin_get_child(GTK_BIN(widget))); });
 }
 
 // The window holding the pointer in the program's windows, if any.
@@ -116,7 +89,7 @@ TEST(gui_toolkit_choosers, ok_and_a_close_together_end_the_colour_chooser_once)
             GtkWidget* ok = nullptr;
             g_object_get(window, "ok-button", &ok, nullptr);
             ASSERT_NE(ok, nullptr);
-            click_inside(ok, window);
+            click_inside(ok);
             g_object_unref(ok);
             send_close_request(dialog);
             settle_windows();
@@ -144,7 +117,7 @@ TEST(gui_toolkit_choosers, a_close_during_a_pick_from_the_screen_leaves_the_prog
             GtkWidget* window = dialog.GetHandle();
             GtkWidget* dropper = eyedropper_in(window);
             ASSERT_NE(dropper, nullptr);
-            click_inside(dropper, window);
+            click_inside(dropper);
             settle_until([&] { return pointer_held_by(GTK_WINDOW(window)) != nullptr; });
             held_during_the_pick = pointer_held_by(GTK_WINDOW(window));
             send_close_request(dialog);

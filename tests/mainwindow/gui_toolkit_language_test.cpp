@@ -6,6 +6,7 @@
 
 #include "gui_results_support.h"
 
+#include "app/gtk_widgets.h"
 #include "app/ui_language.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/modal_script.h"
@@ -76,13 +77,7 @@ std::string read_file(const std::string& path)
 
 GtkWidget* shown_message_box()
 {
-    GtkWidget* found = nullptr;
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* item = windows; item; item = item->next)
-        if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
-            found = GTK_WIDGET(item->data);
-    g_list_free(windows);
-    return found;
+    return shown_gtk_window([](GtkWidget* window) { return GTK_IS_MESSAGE_DIALOG(window); });
 }
 
 class gui_toolkit_language_test : public gui_results_test
