@@ -161,8 +161,11 @@ class gui_grid_keys_test : public gui_sample_window_test
         wxUIActionSimulator user;
         user.MouseMove(cell_centre_on_screen(grid, row, column));
         user.MouseClick(wxMOUSE_BTN_RIGHT);
+        // The menu runs its own loop inside the click's handler, which a busy
+        // machine reaches late: done once it was shown, chosen from and closed.
+        EXPECT_TRUE(settle_until([&] { return choice.chosen && !gtk_widget_get_mapped(menu->m_menu); }))
+            << "the menu was shown";
         settle_windows();
-        EXPECT_TRUE(choice.chosen) << "the menu was shown";
     }
 
     gulong owner_change = 0;
