@@ -164,15 +164,22 @@ TEST_F(gui_long_texts_test, the_wheel_zooms_a_long_label_to_the_top_laying_out_n
     ASSERT_EQ(ui_state.zoom_level, 10 * ui_state.base_zoom);
 
     // The label is laid out no further than twice the diagram's side shows,
-    // at every turn as at the first, and drawn from its start on its piece.
+    // at every turn as at the first, and drawn from its start on its piece,
+    // at least as far: centred there, it runs past the diagram's edges.
     const std::string shown = visible_line(megabyte_label(), characters_in_the_diagram());
     EXPECT_LE(longest_laid_out_text(), shown.size());
+    const wxSize area = canvas->GetClientSize();
+    wxClientDC dc(canvas);
+    t_dc_text_measurer measurer(dc);
     std::size_t drawn = 0;
     for (const t_drawing_layer& layer : ui_state.drawing.layers)
         for (const t_drawing_text& text : layer.texts)
             if (text.text.size() > 50)
             {
                 EXPECT_EQ(shown.compare(0, text.text.size(), text.text), 0);
+                EXPECT_GE(measurer.text_width(text.text.c_str(), text.font, 1.0),
+                          2.0 * std::max(area.GetWidth(), area.GetHeight()))
+                    << "pixels of the label drawn, " << text.text.size() << " bytes";
                 ++drawn;
             }
     EXPECT_EQ(drawn, 1u);
