@@ -80,8 +80,11 @@ t_sheet_title_lines sheet_title_lines(int32_t quantity, double percentage, const
         std::snprintf(number, sizeof number, "%.3f", percentage);
     }
     std::string area = std::string(txt_area_of_utilized_parts) + "=" + number + "%";
+    // The label as every label is drawn: on one line, each letter with no
+    // more than its first 30 marks. A character takes at least a byte, so
+    // the cut to the title's bytes below still decides how much shows.
     if (label != nullptr && *label != '\0')
-        area += std::string("  ") + label;
+        area += "  " + visible_line(label, max_title_bytes);
     return {std::string(txt_quantity) + "=" + std::to_string(quantity), utf8_prefix(area, max_title_bytes)};
 }
 

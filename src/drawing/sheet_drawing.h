@@ -37,7 +37,8 @@ double cut_percentage(double thousandths);
 // decimals; 0 for a sheet without area.
 double covered_percentage(double area_covered, double length, double width);
 // "<Quantity>=<n><separator><Area of utilized parts>=<p with 3 decimals>%",
-// then two blanks and the label when there is one; the texts of the current
+// then two blanks and the label when there is one, on one line and each of
+// its letters with at most 30 marks (visible_line); the texts of the current
 // language, the number independent of the locale. Never longer than
 // max_title_bytes: a long label is cut at a character boundary.
 constexpr std::size_t max_title_bytes = 999;

@@ -28,7 +28,8 @@ std::string selected_cells_text(const t_grid_cells& cells, const std::function<b
 
 namespace
 {
-// Each line with its index, split as a paste splits them.
+// Each line with its index, split as a paste splits them, while `visit`
+// returns true.
 template <typename T_visit> void for_each_pasted_line(const std::string& text, T_visit visit)
 {
     const char separator = text.find('\n') != std::string::npos ? '\n' : '\r';
@@ -41,32 +42,45 @@ template <typename T_visit> void for_each_pasted_line(const std::string& text, T
             line_end = text.size();
         if (separator == '\n' && line_end > line_start && text[line_end - 1] == '\r')
             --line_end;
-        visit(index, text.substr(line_start, line_end - line_start));
+        if (!visit(index, text.substr(line_start, line_end - line_start)))
+            return;
         line_start = next;
     }
 }
 } // namespace
 
-int paste_cells_text(t_grid_cells& cells, int row, int column, const std::string& text)
+void for_each_pasted_cell(const std::string& text, int row, int column,
+                          const std::function<bool(int row, int column, const std::string& cell)>& visit)
 {
-    int left_out = 0;
     for_each_pasted_line(text,
                          [&](int index, const std::string& line)
                          {
-                             const int r = row + index;
                              std::size_t cell_start = 0;
                              for (int c = column; cell_start < line.size(); ++c)
                              {
                                  std::size_t cell_end = line.find('\t', cell_start);
                                  if (cell_end == std::string::npos)
                                      cell_end = line.size();
-                                 const std::string cell = line.substr(cell_start, cell_end - cell_start);
-                                 if (r < cells.row_count() && c < cells.column_count())
-                                     cells.set_text(r, c, cell);
-                                 else if (!trim_trailing_blanks(cell).empty())
-                                     ++left_out;
+                                 if (!visit(row + index, c, line.substr(cell_start, cell_end - cell_start)))
+                                     return false;
                                  cell_start = cell_end + 1;
                              }
+                             return true;
+                         });
+}
+
+int paste_cells_text(t_grid_cells& cells, int row, int column, const std::string& text,
+                     const std::function<std::string(int column, const std::string& cell)>& as_written)
+{
+    int left_out = 0;
+    for_each_pasted_cell(text, row, column,
+                         [&](int r, int c, const std::string& cell)
+                         {
+                             if (r < cells.row_count() && c < cells.column_count())
+                                 cells.set_text(r, c, as_written ? as_written(c, cell) : cell);
+                             else if (!trim_trailing_blanks(cell).empty())
+                                 ++left_out;
+                             return true;
                          });
     return left_out;
 }
@@ -79,6 +93,7 @@ int pasted_row_count(const std::string& text)
                          {
                              if (!line.empty())
                                  rows = index + 1;
+                             return true;
                          });
     return rows;
 }

@@ -209,3 +209,11 @@ bool use_it_text_is_set(const std::string& text);
 // "||" for "|" and for the look-alike double bars (U+2016, U+2225), a blank
 // for the space; nothing for any other key.
 std::optional<std::string> grain_text_of_key(char32_t key);
+// The texture direction text a pasted cell names, by the same rule: its text
+// without trailing blanks when that is a direction's ("=", "||", or empty for
+// none), or the direction its one character picks as a typed key; nothing
+// for any other text, which no cell of the column may hold.
+std::optional<std::string> grain_text_of_cell(const std::string& text);
+// What a paste is told when a cell it would write into a texture direction
+// (list `list_title`, 0-based `row`) names none.
+std::string pasted_grain_refusal(const char* list_title, int row, const std::string& text);

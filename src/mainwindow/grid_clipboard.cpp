@@ -39,7 +39,8 @@ void copy_grid_selection_to_clipboard(wxGrid& grid)
 t_paste_outcome paste_clipboard_into_grid(
     wxGrid& grid, const std::function<void(int count)>& append_rows,
     const std::function<bool(const t_grid_cells& cells, int row, int column, const std::string& text)>&
-        may_paste)
+        may_paste,
+    const std::function<std::string(int column, const std::string& cell)>& as_written)
 {
     t_paste_outcome outcome;
     std::optional<std::string> pasted = clipboard_text();
@@ -60,7 +61,7 @@ t_paste_outcome paste_clipboard_into_grid(
     if (missing_rows > 0)
         append_rows(missing_rows);
     t_toolkit_grid_cells cells(grid);
-    outcome.left_out = paste_cells_text(cells, row, column, text);
+    outcome.left_out = paste_cells_text(cells, row, column, text, as_written);
     grid.ForceRefresh();
     return outcome;
 }

@@ -26,11 +26,12 @@ struct t_paste_outcome
 // through `append_rows` (given how many), as a grid's new rows are made.
 // Nothing happens when the clipboard does not open, or when `may_paste`,
 // given the grid's cells, the cursor cell and the text as it would be
-// pasted, returns false.
+// pasted, returns false. A cell is written as `as_written` gives it.
 t_paste_outcome paste_clipboard_into_grid(
     wxGrid& grid, const std::function<void(int count)>& append_rows,
     const std::function<bool(const t_grid_cells& cells, int row, int column, const std::string& text)>&
-        may_paste);
+        may_paste,
+    const std::function<std::string(int column, const std::string& cell)>& as_written);
 // Into an open cell editor at its insertion point: the clipboard's text on one
 // line (one_line), as the cell will hold it. `native` when the text is one
 // line already, or the clipboard does not open, for the editor's own paste to

@@ -25,6 +25,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <optional>
+
 namespace
 {
 constexpr int initial_rows = 100;
@@ -98,6 +100,38 @@ t_size_columns size_columns_of(const wxGrid* grid)
     if (grid == main_window->parts_grid)
         return {interface_config.parts_columns[0].Length, interface_config.parts_columns[0].Width};
     return {interface_config.stock_columns[0].Length, interface_config.stock_columns[0].Width};
+}
+
+int grain_column_of(const wxGrid* grid)
+{
+    return grid == main_window->parts_grid ? interface_config.parts_columns[0].Grain
+                                           : interface_config.stock_columns[0].Grain;
+}
+
+// Whether the text pasted at (row, column) would write into the texture
+// direction a text that names none, which is then told. Read back, such a
+// text would be no direction at all, where the same character typed is
+// refused: the paste is refused whole, as a block too long is.
+bool refuse_pasted_directions(const wxGrid* grid, int row, int column, const std::string& text)
+{
+    const int grain = grain_column_of(grid);
+    std::optional<std::string> refused;
+    int refused_row = 0;
+    for_each_pasted_cell(text, row, column,
+                         [&](int r, int c, const std::string& cell)
+                         {
+                             if (c != grain || grain_text_of_cell(cell))
+                                 return true;
+                             refused = cell;
+                             refused_row = r;
+                             return false;
+                         });
+    if (!refused)
+        return false;
+    show_message(pasted_grain_refusal(grid == main_window->parts_grid ? txt_pieces_title : txt_stock_title,
+                                      refused_row, *refused),
+                 "Message");
+    return true;
 }
 
 // Whether `text` typed into the cell gives its row the size it lacked, so
@@ -638,14 +672,20 @@ bool t_main_quil_window::refuse_list_rows(const wxGrid* grid, int64_t rows)
 void t_main_quil_window::paste_into_grid(wxGrid* grid)
 {
     const t_size_columns sizes = size_columns_of(grid);
+    const int grain = grain_column_of(grid);
     const t_paste_outcome pasted = paste_clipboard_into_grid(
         *grid, [this, grid](int count) { append_grid_rows(grid, count); },
         [&](const t_grid_cells& cells, int row, int column, const std::string& text)
         {
             return !refuse_list_rows(
-                grid, sized_rows_after_paste(cells, sizes.length, sizes.width, row, column, text) +
-                          set_aside_rows(grid));
-        });
+                       grid, sized_rows_after_paste(cells, sizes.length, sizes.width, row, column, text) +
+                                 set_aside_rows(grid)) &&
+                   !refuse_pasted_directions(grid, row, column, text);
+        },
+        // A direction named by a character a key would type ("|") is written
+        // as the direction's own text, as the typed key picks it.
+        [grain](int column, const std::string& cell)
+        { return column == grain ? grain_text_of_cell(cell).value_or(cell) : cell; });
     if (pasted.refused)
         return;
     if (pasted.left_out > 0)

@@ -281,6 +281,22 @@ TEST_F(SheetDrawing, TitleNumberIgnoresTheLocaleAndALongLabelIsCut)
     }
 }
 
+// A board's label goes into the title as every other label is drawn: on one
+// line, each letter with its first 30 marks, the text after it kept.
+TEST_F(SheetDrawing, TheTitleShowsItsLabelOnOneLineWithAtMostThirtyMarksALetter)
+{
+    for (const t_shown_label& c : board_labels())
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(compose_sheet_title(1, " ", 12.5, c.label.c_str()),
+                  "Quantity=1 Area of utilized parts=12.500%  " + c.shown);
+        t_result_sheet sheet = fixture_sheet();
+        sheet.board.label = c.label.c_str();
+        // The title's lines as drawn, after the two sizes.
+        EXPECT_EQ(title_fault(texts_of(build(sheet), 2), c.shown), "");
+    }
+}
+
 TEST_F(SheetDrawing, DisplayOptionsChooseThePieceTexts)
 {
     struct t_case

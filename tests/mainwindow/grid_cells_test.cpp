@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,47 @@ TEST_F(grid_cells_test, an_edited_cell_is_checked_by_its_column)
         const bool accepted = c.stock ? validate_stock_cell(c.text, c.column, stock, 1e-6)
                                       : validate_parts_cell(c.text, c.column, parts, 1e-6);
         EXPECT_EQ(accepted, c.accepted) << (c.stock ? "stock " : "parts ") << c.column << " " << c.text;
+    }
+}
+
+// A pasted texture direction is named by the rule a typed key picks one by:
+// a character that names a direction gives it, any other text none.
+TEST_F(grid_cells_test, a_texture_direction_is_named_alike_by_a_typed_key_and_a_pasted_cell)
+{
+    const struct
+    {
+        std::string text;
+        char32_t key; // the one character typed, or 0
+        std::optional<std::string> named;
+    } cases[] = {
+        {"=", '=', "="},
+        {"|", '|', "||"},
+        {"\xE2\x80\x96", 0x2016, "||"},
+        {"\xE2\x88\xA5", 0x2225, "||"},
+        {" ", ' ', ""},
+        {"x", 'x', std::nullopt},
+        {"\xC3\xA9", 0xE9, std::nullopt},
+        // What the grid's own cells hold, as a copied block brings it back.
+        {"", 0, ""},
+        {"||", 0, "||"},
+        {"= ", 0, "="},
+        {"==", 0, std::nullopt},
+        {"||x", 0, std::nullopt},
+        {"\xE2\x80", 0, std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(grain_text_of_cell(c.text), c.named);
+        if (c.key != 0)
+        {
+            const std::optional<std::string> typed = grain_text_of_key(c.key);
+            EXPECT_EQ(typed.has_value(), c.named.has_value());
+            if (typed && c.named)
+            {
+                EXPECT_EQ(trim_trailing_blanks(*typed), *c.named);
+            }
+        }
     }
 }
 

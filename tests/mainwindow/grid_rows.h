@@ -4,6 +4,7 @@
 #include "app/gui_program.h"
 
 #include <gtest/gtest.h>
+#include <wx/eventfilter.h>
 #include <wx/grid.h>
 #include <wx/uiaction.h>
 
@@ -20,11 +21,11 @@ inline void set_rows(wxGrid* grid, int first_row, const t_rows& rows)
                                wxString::FromUTF8(rows[r][c]));
 }
 
-// The first `columns` cells of the first `count` rows.
-inline t_rows rows_of(wxGrid* grid, int count, int columns)
+// The first `columns` cells of `count` rows from `first` on.
+inline t_rows rows_of(wxGrid* grid, int count, int columns, int first = 0)
 {
     t_rows rows;
-    for (int r = 0; r < count; ++r)
+    for (int r = first; r < first + count; ++r)
     {
         rows.emplace_back();
         for (int c = 0; c < columns; ++c)
@@ -41,6 +42,43 @@ inline wxPoint cell_centre_on_screen(wxGrid* grid, int row, int column)
         grid->CalcScrolledPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
 }
 
+// Events of one type the program has taken, in any of its windows: the
+// key releases or the left button's releases that the user's keys and
+// clicks gave.
+class t_event_count : public wxEventFilter
+{
+  public:
+    explicit t_event_count(wxEventType type) : type(type) { wxEvtHandler::AddFilter(this); }
+    ~t_event_count() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == type)
+            ++count;
+        return Event_Skip;
+    }
+    int count = 0;
+
+  private:
+    wxEventType type;
+};
+
+// A user's click, or two for a double click, where the pointer rests. Each
+// is done once the program has taken its release (the grid's, or that of an
+// editor the first click opened): a busy machine hands the program the
+// pressed button later than the test would go on.
+inline void click_where_the_pointer_is(int clicks = 1)
+{
+    const t_event_count releases(wxEVT_LEFT_UP);
+    wxUIActionSimulator user;
+    if (clicks == 2)
+        user.MouseDblClick();
+    else
+        user.MouseClick();
+    ASSERT_TRUE(settle_until([&] { return releases.count >= clicks; }))
+        << releases.count << " of " << clicks << " clicks taken";
+    settle_windows();
+}
+
 // A user's click on the cell, which makes it the cursor: a click on the
 // cursor cell would open its editor, so the cursor is moved off it first.
 inline void click_cell(wxGrid* grid, int row, int column)
@@ -51,8 +89,7 @@ inline void click_cell(wxGrid* grid, int row, int column)
     settle_windows();
     wxUIActionSimulator user;
     user.MouseMove(cell_centre_on_screen(grid, row, column));
-    user.MouseClick();
-    settle_windows();
+    click_where_the_pointer_is();
     ASSERT_EQ(grid->GetGridCursorRow(), row);
     ASSERT_EQ(grid->GetGridCursorCol(), column);
 }

@@ -218,6 +218,8 @@ class gui_diagram_edit_test : public gui_results_test
         pause();
         shown_menus.clear();
         pointer.MouseClick(wxMOUSE_BTN_RIGHT);
+        // However late a busy machine hands the program the click.
+        ASSERT_TRUE(settle_until([&] { return !shown_menus.empty(); })) << "no menu shown";
         pause();
         ASSERT_EQ(shown_menus.size(), 1u);
         ASSERT_EQ(shown_menus.back(), main_window->insert_piece_menu);

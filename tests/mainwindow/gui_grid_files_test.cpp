@@ -336,6 +336,11 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
         prompted.answers = {answer};
         prompted.file_answers = {folder + "parts"};
         press(main_window->parts_save_as_button);
+        if (answer == t_message_answer::no)
+        {
+            EXPECT_EQ(read_file(xml), "kept") << "No replaced it";
+            EXPECT_TRUE(ui_state.parts_modified);
+        }
     }
     ASSERT_EQ(prompted.messages.size(), 2u);
     EXPECT_EQ(prompted.messages[0].text, fill_text(txt_the_file_already_exists_replace, {quoted_text(xml)}));

@@ -161,8 +161,11 @@ class gui_grid_keys_test : public gui_sample_window_test
         wxUIActionSimulator user;
         user.MouseMove(cell_centre_on_screen(grid, row, column));
         user.MouseClick(wxMOUSE_BTN_RIGHT);
+        // The menu runs its own loop inside the click's handler, which a busy
+        // machine reaches late: done once it was shown, chosen from and closed.
+        EXPECT_TRUE(settle_until([&] { return choice.chosen && !gtk_widget_get_mapped(menu->m_menu); }))
+            << "the menu was shown";
         settle_windows();
-        EXPECT_TRUE(choice.chosen) << "the menu was shown";
     }
 
     gulong owner_change = 0;
@@ -179,7 +182,8 @@ TEST_F(gui_grid_keys_test, one_ctrl_v_pastes_once_where_it_was_aimed_with_or_wit
         int row;       // the cursor's, in the Length column
         std::string clipboard;
         t_rows after;
-        std::size_t messages; // those of one whole-grid check
+        std::size_t messages;  // those of one whole-grid check
+        std::string told = ""; // the first of them, where the case is about it
     } cases[] = {
         {"two lines into an empty parts grid, the second refused",
          true,
@@ -187,14 +191,16 @@ TEST_F(gui_grid_keys_test, one_ctrl_v_pastes_once_where_it_was_aimed_with_or_wit
          0,
          "600\t400\t1\r\n812,5\t300\t2\r\n",
          {{"600", "400", "1"}, {"812,5", "300", "2"}, {"", "", ""}, {"", "", ""}},
-         2},
+         2,
+         length_refusal},
         {"a line below a refused part",
          true,
          {{"300", "200", "1"}, {"812,5", "300", "2"}},
          4,
          "700\t500\t3",
          {{"300", "200", "1"}, {"812,5", "300", "2"}, {"", "", ""}, {"", "", ""}, {"700", "500", "3"}},
-         2},
+         2,
+         length_refusal},
         {"a line below a sheet with a refused price",
          false,
          {{"2000", "1000", "1", "", "", "0", "0"}, {"1000", "500", "1", "", "", "12,5", "0"}},
@@ -220,6 +226,33 @@ TEST_F(gui_grid_keys_test, one_ctrl_v_pastes_once_where_it_was_aimed_with_or_wit
          "700\t500\t3\r\n710\t510\t4",
          {{"2000", "1000", "1"}, {"700", "500", "3"}, {"710", "510", "4"}},
          0},
+        // A texture direction is taken as a typed key names it.
+        {"directions named by a bar and its look-alikes",
+         true,
+         {},
+         0,
+         "700\t500\t3\t|\r\n710\t510\t4\t\u2016\r\n720\t520\t5\t\u2225\r\n730\t530\t6\t=",
+         {{"700", "500", "3", "||"},
+          {"710", "510", "4", "||"},
+          {"720", "520", "5", "||"},
+          {"730", "530", "6", "="}},
+         0},
+        {"a part's direction that names none, the block refused whole",
+         true,
+         {{"300", "200", "1", "="}},
+         1,
+         "700\t500\t3\t||\r\n710\t510\t4\tx",
+         {{"300", "200", "1", "="}, {"", "", "", ""}, {"", "", "", ""}},
+         1,
+         "PIECES row # 3| Texture direction: x\nType = or | for a texture direction, or a space for none."},
+        {"a sheet's direction that names none, the block refused whole",
+         false,
+         {},
+         0,
+         "2000\t1000\t1\tyes",
+         {{"", "", "", ""}},
+         1,
+         "STOCK row # 1| Texture direction: yes\nType = or | for a texture direction, or a space for none."},
     };
     for (const t_focus focus : {t_focus::cell_window, t_focus::grid_itself})
         for (const auto& c : cases)
@@ -239,9 +272,9 @@ TEST_F(gui_grid_keys_test, one_ctrl_v_pastes_once_where_it_was_aimed_with_or_wit
                 << name;
             EXPECT_EQ(grid->GetNumberRows(), rows) << name;
             EXPECT_EQ(prompted.messages.size(), c.messages) << name;
-            if (c.parts && c.messages > 0 && !prompted.messages.empty())
+            if (!c.told.empty() && !prompted.messages.empty())
             {
-                EXPECT_EQ(prompted.messages[0].text, length_refusal) << name;
+                EXPECT_EQ(prompted.messages[0].text, c.told) << name;
             }
         }
 }

@@ -19,7 +19,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
-#include <wx/eventfilter.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -29,7 +28,9 @@
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace
 {
@@ -38,21 +39,6 @@ Display* x_display()
     return GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
 }
 
-// Key releases the program has taken: one for every key pressed at the server.
-class t_key_release_count : public wxEventFilter
-{
-  public:
-    t_key_release_count() { wxEvtHandler::AddFilter(this); }
-    ~t_key_release_count() override { wxEvtHandler::RemoveFilter(this); }
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_KEY_UP)
-            ++count;
-        return Event_Skip;
-    }
-    int count = 0;
-};
-
 // A key as the keyboard sends it: a key symbol, with Shift where the
 // keyboard's map has the symbol on its second level.
 struct t_key
@@ -60,8 +46,9 @@ struct t_key
     KeySym symbol;
 };
 
-// Stands for F2 among the characters of a typed text.
+// Stand for F2 and End among the characters of a typed text.
 constexpr char32_t f2_key = 0xE0F2;
+constexpr char32_t end_key = 0xE0E4;
 
 t_key key_of(char32_t character)
 {
@@ -79,8 +66,11 @@ t_key key_of(char32_t character)
         return {XK_Escape};
     case f2_key:
         return {XK_F2};
+    case end_key:
+        return {XK_End};
     default:
-        return {static_cast<KeySym>(character)};
+        // Latin-1 characters are their own key symbols, the others Unicode's.
+        return {static_cast<KeySym>(character < 0x100 ? character : 0x1000000 | character)};
     }
 }
 
@@ -89,6 +79,17 @@ t_key key_of(char32_t character)
 class t_typist
 {
   public:
+    ~t_typist()
+    {
+        // The keyboard as it was: the keys lent to symbols it had none for.
+        Display* display = x_display();
+        for (const KeyCode code : lent)
+        {
+            KeySym none[2] = {NoSymbol, NoSymbol};
+            XChangeKeyboardMapping(display, code, 2, none, 1);
+        }
+        XSync(display, False);
+    }
     // ↓ and ↑ stand for the arrow keys, \t for Tab, \r for Return, \x1B for
     // Escape.
     void queue(const std::u32string& keys)
@@ -105,7 +106,7 @@ class t_typist
         {
             const t_key key = waiting.front();
             waiting.pop_front();
-            const KeyCode code = XKeysymToKeycode(display, key.symbol);
+            const KeyCode code = key_for(display, key.symbol);
             EXPECT_NE(code, 0) << "no key for symbol " << key.symbol;
             const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != key.symbol &&
                                  XkbKeycodeToKeysym(display, code, 0, 1) == key.symbol;
@@ -123,7 +124,7 @@ class t_typist
     bool done() const { return waiting.empty(); }
     // Presses the keys one after another, each once the program has taken
     // the one before.
-    void type_all(const t_key_release_count& releases)
+    void type_all(const t_event_count& releases)
     {
         while (!waiting.empty())
         {
@@ -137,7 +138,36 @@ class t_typist
     int pressed = 0;
 
   private:
+    // The key that types the symbol; for a symbol the keyboard has no key
+    // for ("‖"), a key that has no symbol is given it, as a user's own
+    // keyboard map would.
+    KeyCode key_for(Display* display, KeySym symbol)
+    {
+        if (const KeyCode code = XKeysymToKeycode(display, symbol))
+            return code;
+        int first = 0, last = 0;
+        XDisplayKeycodes(display, &first, &last);
+        int per_key = 0;
+        KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &per_key);
+        KeyCode free = 0;
+        for (int code = last; code >= first && free == 0; --code)
+        {
+            const KeySym* symbols = map + (code - first) * per_key;
+            if (std::all_of(symbols, symbols + per_key, [](KeySym s) { return s == NoSymbol; }))
+                free = static_cast<KeyCode>(code);
+        }
+        XFree(map);
+        if (free == 0)
+            return 0;
+        KeySym symbols[2] = {symbol, symbol};
+        XChangeKeyboardMapping(display, free, 2, symbols, 1);
+        XSync(display, False);
+        lent.push_back(free);
+        return free;
+    }
+
     std::deque<t_key> waiting;
+    std::vector<KeyCode> lent;
 };
 
 std::u32string keys(const std::string& utf8)
@@ -172,7 +202,8 @@ class gui_grid_typing_test : public gui_sample_window_test
 
     t_typist typist;
     std::size_t keys_meanwhile = 0;
-    t_key_release_count releases;
+    // One for every key pressed at the server.
+    t_event_count releases{wxEVT_KEY_UP};
 };
 
 struct t_typing_case
@@ -186,6 +217,8 @@ struct t_typing_case
     t_rows expected;
     // The rows as they were before the typing.
     t_rows before = {};
+    // Typed from the grid's third row from its end instead, and compared from there.
+    bool at_the_end = false;
 };
 
 TEST_F(gui_grid_typing_test, rows_typed_while_each_edit_ends_slowly_arrive_whole_in_every_column)
@@ -196,9 +229,14 @@ TEST_F(gui_grid_typing_test, rows_typed_while_each_edit_ends_slowly_arrive_whole
     const std::vector<t_typing_case> cases = {
         {"parts rows ended by Tab and Return",
          true,
-         {"1540\t2140\t3\t=\tLabel14\tKitchen\r", "2160\t2110\t12\t|\tabel15\tK\r"},
+         {"1540\t2140\t3\t=\tLabel14\tKitchen\r", "2160\t2110\t12\t|\tabel15\tK\r",
+          "1200\t600\t1\t\u2016\tShelf\tK\r", "900\t450\t2\t\u2225\tTop\tK\r"},
          false,
-         {{"1540", "2140", "3", "=", "Label14", "Kitchen"}, {"2160", "2110", "12", "||", "abel15", "K"}}},
+         // The look-alike double bars pick "||" as "|" does.
+         {{"1540", "2140", "3", "=", "Label14", "Kitchen"},
+          {"2160", "2110", "12", "||", "abel15", "K"},
+          {"1200", "600", "1", "||", "Shelf", "K"},
+          {"900", "450", "2", "||", "Top", "K"}}},
         {"stock rows with price and priority",
          false,
          {"2800\t2070\t5\t \tBoard1\t9.75\t2\r", "2102\t1250\t1\t=\tBoard7\t12.5\t1\r"},
@@ -206,11 +244,14 @@ TEST_F(gui_grid_typing_test, rows_typed_while_each_edit_ends_slowly_arrive_whole
          // A blank typed on an empty direction leaves it as it was.
          {{"2800", "2070", "5", "", "Board1", "9.75", "2"},
           {"2102", "1250", "1", "=", "Board7", "12.5", "1"}}},
-        {"one column ended by Down",
+        // Down on the last row adds a row and moves to it.
+        {"one column ended by Down past the last row",
          true,
          {"503↓504↓505↓506↓507↓"},
          true,
-         {{"503"}, {"504"}, {"505"}, {"506"}, {"507"}}},
+         {{"503"}, {"504"}, {"505"}, {"506"}, {"507"}},
+         {},
+         true},
         {"full parts rows typed over",
          true,
          {"603\t604\t2\t\tSide\r", "1200\t605\t\t=\tTop\r"},
@@ -234,17 +275,20 @@ TEST_F(gui_grid_typing_test, rows_typed_while_each_edit_ends_slowly_arrive_whole
         SCOPED_TRACE(test.name);
         wxGrid* grid = test.parts ? main_window->parts_grid : main_window->stock_grid;
         test.parts ? main_window->clear_parts_grid() : main_window->clear_stock_grid();
-        set_rows(grid, 0, test.before);
+        const int first = test.at_the_end ? grid->GetNumberRows() - 3 : 0;
+        set_rows(grid, first, test.before);
         keys_meanwhile = 2;
         for (std::size_t row = 0; row < test.typed_rows.size(); ++row)
         {
             if (row == 0 || !test.one_click)
-                click_cell(grid, static_cast<int>(row), 0);
+                click_cell(grid, first + static_cast<int>(row), 0);
             typist.queue(keys(test.typed_rows[row]));
             typist.type_all(releases);
         }
+        const int count = static_cast<int>(test.expected.size());
+        ASSERT_GE(grid->GetNumberRows(), first + count) << "rows added below the last";
         const int columns = static_cast<int>(test.expected[0].size());
-        EXPECT_EQ(rows_of(grid, static_cast<int>(test.expected.size()), columns), test.expected);
+        EXPECT_EQ(rows_of(grid, count, columns, first), test.expected);
     }
 }
 
@@ -299,11 +343,7 @@ TEST_F(gui_grid_typing_test, opening_and_leaving_an_editor_keeps_the_value_whate
                     typist.type_all(releases);
                 }
                 else if (step == 'D')
-                {
-                    wxUIActionSimulator user;
-                    user.MouseDblClick();
-                    settle_windows();
-                }
+                    click_where_the_pointer_is(2);
                 else if (step == 'C')
                     click_cell(grid, 0, 0);
                 else
@@ -343,29 +383,43 @@ TEST_F(gui_grid_typing_test, opening_and_leaving_an_editor_keeps_the_value_whate
 }
 
 // A key a cell cannot take is told, never dropped in silence: a character
-// that names no texture direction, on the cell or in its open list, and a
-// paste past what a cell's editor holds, which is refused whole.
+// that names no texture direction, on the cell or in its open list, a
+// character typed at what a cell's editor holds, and a paste past it, which
+// is refused whole.
 TEST_F(gui_grid_typing_test, keys_a_cell_cannot_take_are_told_and_change_nothing)
 {
     wxGrid* grid = main_window->parts_grid;
     const t_parts_columns& columns = interface_config.parts_columns[0];
     set_rows(grid, 0, {{"300", "200", "1", "="}});
     const std::string f2 = wxString(wxUniChar(f2_key)).utf8_string();
+    const std::string end = wxString(wxUniChar(end_key)).utf8_string();
+    const std::string at_the_bound(most_edited_characters, 'k');
+    const std::string too_long =
+        fill_text(txt_a_cell_editor_holds_at_most, {std::to_string(most_edited_characters)});
     struct t_refusal
     {
         const char* name;
+        int column;
+        std::string value;
         std::string typed;
+        std::string told;
     };
-    for (const t_refusal& test : std::vector<t_refusal>{{"on the cell", "x"}, {"in its list", f2 + "x\r"}})
+    const std::vector<t_refusal> refusals = {
+        {"on the direction cell", columns.Grain, "=", "x", txt_type_a_texture_direction},
+        {"in the direction's list", columns.Grain, "=", f2 + "x\r", txt_type_a_texture_direction},
+        {"at the editor's bound", columns.Label, at_the_bound, f2 + end + "x\r", too_long},
+    };
+    for (const t_refusal& test : refusals)
     {
         SCOPED_TRACE(test.name);
+        grid->SetCellValue(0, test.column, test.value);
         prompted.messages.clear();
-        click_cell(grid, 0, columns.Grain);
+        click_cell(grid, 0, test.column);
         typist.queue(keys(test.typed));
         typist.type_all(releases);
-        EXPECT_EQ(grid->GetCellValue(0, columns.Grain), "=");
+        EXPECT_TRUE(grid->GetCellValue(0, test.column).utf8_string() == test.value) << "the value changed";
         ASSERT_EQ(prompted.messages.size(), 1u);
-        EXPECT_EQ(prompted.messages[0].text, txt_type_a_texture_direction);
+        EXPECT_EQ(prompted.messages[0].text, test.told);
     }
 
     const std::string kept = "kept";
@@ -384,8 +438,7 @@ TEST_F(gui_grid_typing_test, keys_a_cell_cannot_take_are_told_and_change_nothing
     user.Char('v', wxMOD_CONTROL);
     settle_windows();
     ASSERT_EQ(prompted.messages.size(), 1u);
-    EXPECT_EQ(prompted.messages[0].text,
-              fill_text(txt_a_cell_editor_holds_at_most, {std::to_string(most_edited_characters)}));
+    EXPECT_EQ(prompted.messages[0].text, too_long);
     typist.queue(U"\r");
     typist.type_all(releases);
     EXPECT_EQ(grid->GetCellValue(0, columns.Label), kept);

@@ -9,12 +9,16 @@
 #include "core/visible_text.h"
 #include "dialogs/project_save_load_options_window.h"
 #include "dialogs/project_selector_window.h"
+#include "drawing/device_mapping.h"
+#include "drawing/renderer.h"
 #include "gui_results_support.h"
 #include "support/long_label_project.h"
 #include "support/long_texts.h"
 
 #include <X11/extensions/XTest.h>
+#include <cmath>
 #include <gdk/gdkx.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/uiaction.h>
 
@@ -23,13 +27,18 @@ namespace
 using gui_long_texts_test = gui_sample_window_test;
 
 // Opens the testers' project of one piece labelled `label` through Project >
-// Open, the diagram showing the piece's label or not.
-void open_labelled_project(const std::string& label, bool label_drawn)
+// Open, the diagram showing the piece's label or not; the stock row and its
+// board labelled `board_label`.
+void open_labelled_project(const std::string& label, bool label_drawn, const std::string& board_label = "")
 {
     const t_temporary_folder folder;
     const std::string path = folder / "long.xml";
     std::string failure;
-    ASSERT_TRUE(write_labelled_project(path, label, &failure)) << failure;
+    t_analyzer plan;
+    labelled_plan(plan, label);
+    plan.stock->rows[0].label = board_label.c_str();
+    plan.result_sheets[0].board.label = plan.stock->rows[0].label;
+    ASSERT_TRUE(save_plan_project(plan, path, &failure)) << failure;
     t_interface_settings& settings = interface_config.interface_settings;
     settings.show_part_label_2d = label_drawn;
     settings.show_customer_name = false;
@@ -155,17 +164,73 @@ TEST_F(gui_long_texts_test, the_wheel_zooms_a_long_label_to_the_top_laying_out_n
     ASSERT_EQ(ui_state.zoom_level, 10 * ui_state.base_zoom);
 
     // The label is laid out no further than twice the diagram's side shows,
-    // at every turn as at the first, and drawn from its start on its piece.
+    // at every turn as at the first, and drawn from its start on its piece,
+    // at least as far: centred there, it runs past the diagram's edges.
     const std::string shown = visible_line(megabyte_label(), characters_in_the_diagram());
     EXPECT_LE(longest_laid_out_text(), shown.size());
+    const wxSize area = canvas->GetClientSize();
+    wxClientDC dc(canvas);
+    t_dc_text_measurer measurer(dc);
     std::size_t drawn = 0;
     for (const t_drawing_layer& layer : ui_state.drawing.layers)
         for (const t_drawing_text& text : layer.texts)
             if (text.text.size() > 50)
             {
                 EXPECT_EQ(shown.compare(0, text.text.size(), text.text), 0);
+                EXPECT_GE(measurer.text_width(text.text.c_str(), text.font, 1.0),
+                          2.0 * std::max(area.GetWidth(), area.GetHeight()))
+                    << "pixels of the label drawn, " << text.text.size() << " bytes";
                 ++drawn;
             }
     EXPECT_EQ(drawn, 1u);
+}
+
+// The sheet's title shows its board's label as the other labels are shown:
+// on one line, each letter with its first 30 marks. Where a person looks,
+// nothing is drawn above the sheet but its length, whatever the label, and
+// nothing below the title's one line: no column of stacked marks running up
+// through the sheet, no second line of the label.
+TEST_F(gui_long_texts_test, a_board_label_is_drawn_in_the_sheet_title_on_one_line_with_thirty_marks_a_letter)
+{
+    const std::vector<t_shown_label> cases = board_labels();
+    int short_label_ink_above = -1;
+    for (const t_shown_label& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        open_labelled_project("door", false, c.label);
+        // The title's lines as drawn, after the sheet's two sizes.
+        const t_drawing_layer& texts = ui_state.drawing.layers.at(1);
+        ASSERT_GE(texts.texts.size(), 3u);
+        std::vector<std::string> title;
+        for (std::size_t i = 2; i < texts.texts.size(); ++i)
+            title.push_back(texts.texts[i].text);
+        EXPECT_EQ(title_fault(title, c.shown), "");
+        const t_font_record& title_font = texts.texts[2].font;
+
+        // On the screen: the sheet's box, the one line of the title below it.
+        wxWindow* canvas = main_window->diagram_canvas;
+        const t_device_mapping view = main_window->diagram_view();
+        const t_result_sheet& sheet = *ui_state.current_sheet;
+        const t_device_point low = view.map(0, 0);
+        const t_device_point high = view.map(sheet.board.length.to_double(), sheet.board.width.to_double());
+        wxClientDC dc(canvas);
+        t_dc_text_measurer measurer(dc);
+        const int line_height = static_cast<int>(std::ceil(measurer.text_height("W", title_font, 1.0)));
+        const wxImage shot =
+            capture_window(canvas, std::string("long_board_label_") + std::to_string(&c - &cases.front()));
+        // The canvas's border left out.
+        const int width = shot.GetWidth() - 6;
+        const int ink_above = coloured_pixels(shot, wxRect(3, 3, width, high.y - 4));
+        const int below_title = low.y + line_height + 2;
+        ASSERT_LT(below_title, shot.GetHeight() - 3) << "the panel shows room below the title";
+        EXPECT_EQ(coloured_pixels(shot, wxRect(3, below_title, width, shot.GetHeight() - 3 - below_title)), 0)
+            << "drawn below the title's line";
+        if (short_label_ink_above < 0)
+        {
+            ASSERT_GT(ink_above, 0) << "the sheet's length above it";
+            short_label_ink_above = ink_above;
+        }
+        EXPECT_EQ(ink_above, short_label_ink_above) << "drawn above the sheet besides its length";
+    }
 }
 } // namespace

@@ -169,29 +169,36 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
         char decimal_character;
         t_file_status status;
         int line;
-        // What the message says is wrong with the line, where the case is about that.
+        // What the message says is wrong with the line, where the case is about that;
         std::string says = "";
+        // what the imports of sizes alone say, where they say otherwise.
+        std::string sizes_say = "";
     } cases[] = {
         {"missing file", "missing.csv", "", '.', t_file_status::missing, 0},
         {"folder", "folder.csv", "", '.', t_file_status::unreadable, 0},
         {"empty file", "empty.csv", "", '.', t_file_status::unreadable, 0},
         {"only short and blank lines", "blank.csv", "ab\n;;;;\n\n", '.', t_file_status::unreadable, 0},
         {"only a caption", "caption.csv", "Length;Width;Quantity\n", '.', t_file_status::unreadable, 0},
+        // The separator is right: the number is told, not the separator.
         {"decimal comma read with a point", "comma.csv", "100;50;3\n12,5;600;2\n", '.',
-         t_file_status::unreadable, 2},
+         t_file_status::unreadable, 2,
+         "line 2: the Length \"12,5\" is not a number written with \".\" as decimal character"},
         {"decimal point read with a comma", "point.csv", "100;50,5;3\n\n12;1.200;2\n", ',',
          t_file_status::unreadable, 3},
         {"no width", "nowidth.csv", "100;50;3\n1200\n", '.', t_file_status::unreadable, 2,
-         "line 2: the width is missing"},
+         "line 2: the width is missing", "line 2: 3 fields expected (Length, Width, Quantity), 1 found"},
         {"no width after a decimal comma", "nowidth_comma.csv", "100;50;3\n12,5\n", ',',
-         t_file_status::unreadable, 2, "line 2: the width is missing"},
+         t_file_status::unreadable, 2, "line 2: the width is missing",
+         "line 2: 3 fields expected (Length, Width, Quantity), 1 found"},
         // A spreadsheet's export with commas or tabs between its fields.
         {"fields separated by commas", "commas.csv", "Length,Width,Quantity\n720,560,8\n", '.',
-         t_file_status::unreadable, 2, "line 2: the fields are not separated by \";\""},
+         t_file_status::unreadable, 2,
+         "line 2: the fields are not separated by \";\", the separator this import expects"},
         {"fields separated by commas, read with a decimal comma", "commas_decimal.csv", "720,560,8\n", ',',
-         t_file_status::unreadable, 1, "line 1: the fields are not separated by \";\""},
+         t_file_status::unreadable, 1,
+         "line 1: the fields are not separated by \";\", the separator this import expects"},
         {"fields separated by tabs", "tabs.csv", "100;50;3\n720\t560\t8\n", '.', t_file_status::unreadable, 2,
-         "line 2: the fields are not separated by \";\""},
+         "line 2: the fields are not separated by \";\", the separator this import expects"},
         {"empty length", "nolength.csv", "100;50;3\n;50;3\n", '.', t_file_status::unreadable, 2},
         {"a text where a number stands", "text.csv", "100;50;3\n100;fifty;3\n", '.',
          t_file_status::unreadable, 2},
@@ -221,15 +228,23 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
         EXPECT_EQ(parts.status, c.status);
         EXPECT_EQ(parts.line, c.line) << parts.message;
         EXPECT_NE(parts.message.find(path), std::string::npos) << parts.message;
-        EXPECT_NE(parts.message.find(c.says), std::string::npos) << parts.message;
-        const t_file_result stock = lists.stock.import_sizes(path, ';', c.decimal_character);
-        EXPECT_EQ(stock.status, c.status);
-        EXPECT_EQ(stock.line, c.line) << stock.message;
-        if (c.says.find("separated") != std::string::npos)
+        const std::string file = "\"" + path + "\", ";
+        if (!c.says.empty())
         {
-            EXPECT_NE(stock.message.find(c.says), std::string::npos) << stock.message;
+            EXPECT_EQ(parts.message, file + c.says);
         }
-        EXPECT_EQ(lists.parts.import_sizes(path, ';', c.decimal_character).line, c.line);
+        const std::string sizes_say = c.sizes_say.empty() ? c.says : c.sizes_say;
+        const t_file_result stock = lists.stock.import_sizes(path, ';', c.decimal_character);
+        const t_file_result part_sizes = lists.parts.import_sizes(path, ';', c.decimal_character);
+        for (const t_file_result* sizes : {&stock, &part_sizes})
+        {
+            EXPECT_EQ(sizes->status, c.status);
+            EXPECT_EQ(sizes->line, c.line) << sizes->message;
+            if (!sizes_say.empty())
+            {
+                EXPECT_EQ(sizes->message, file + sizes_say);
+            }
+        }
         lists.expect_untouched();
     }
 

@@ -312,4 +312,52 @@ TEST_F(t_long_texts, a_letter_of_many_marks_reaches_the_toolkit_with_its_first_t
     settle();
 }
 
+// A printed sheet's title shows its board's label as the other labels are
+// printed: on one line, each letter with its first 30 marks. The drawing
+// covers the page as with a short label: no column of stacked marks running
+// over the page, no second line of the label below the title.
+TEST_F(t_long_texts, a_board_label_prints_in_the_sheet_title_on_one_line_with_thirty_marks_a_letter)
+{
+    const std::vector<t_shown_label> cases = board_labels();
+    t_interface_settings settings;
+    settings.font_print = t_font_record("DejaVu Sans", 10, false, false);
+    t_ui_state view;
+    view.zoom_level = view.base_zoom = t_ui_state::default_zoom;
+    view.scale = 1.0;
+    t_page_measures short_label;
+    wxImage short_label_page;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        labelled_plan(analyzer, "door");
+        analyzer.result_sheets[0].board.label = c.label.c_str();
+        t_printout_sheets printout("Sheets", print_as_it_is, analyzer.result_sheets, settings, view);
+        forget_laid_out_texts();
+        bool printed = false;
+        const wxImage page = print_page_to_bitmap(printout, 1, 600, 800, 96, &printed);
+        ASSERT_TRUE(printed);
+        // The title's lines as drawn, after the sheet's two sizes.
+        ASSERT_GE(printout.last_page_texts.size(), 3u);
+        std::vector<std::string> title;
+        for (std::size_t i = 2; i < printout.last_page_texts.size(); ++i)
+            title.push_back(printout.last_page_texts[i].text);
+        EXPECT_EQ(title_fault(title, c.shown), "");
+        // With room for the quantity and the covered area before the label.
+        EXPECT_LE(longest_laid_out_text(), c.shown.size() + 64);
+
+        const t_page_measures drawn = measure_page(page);
+        if (&c == &cases.front())
+        {
+            short_label = drawn;
+            short_label_page = page;
+            continue;
+        }
+        save_side_by_side(short_label_page, page,
+                          "printed_board_label_" + std::to_string(&c - &cases.front()));
+        EXPECT_NEAR(drawn.top, short_label.top, 0.01) << "drawn above the sheet";
+        EXPECT_NEAR(drawn.bottom, short_label.bottom, 0.01) << "drawn below the title";
+        EXPECT_NEAR(drawn.left, short_label.left, 0.01);
+        EXPECT_NEAR(drawn.right, short_label.right, 0.01);
+    }
+}
 } // namespace
