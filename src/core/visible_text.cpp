@@ -138,9 +138,22 @@ bool continues(char32_t before, char32_t c, std::size_t indicators)
     return is_leading_jamo(before) && (is_leading_jamo(c) || is_hangul_syllable(c));
 }
 
-// The code point at `at` and its length in bytes; a byte that starts no
-// well-formed sequence stands for itself, one byte long.
-char32_t decode(std::string_view text, std::size_t at, std::size_t& length)
+// Unicode's stream-safe text format holds at most 30 marks after a letter.
+constexpr std::size_t most_marks = 30;
+
+// Counts saturate here: a room of any size, even one past every screen,
+// gives a count and never wraps round.
+constexpr std::size_t most_characters = std::numeric_limits<std::size_t>::max() / 4;
+
+std::size_t whole_count(double value)
+{
+    if (!(value > 0))
+        return 0;
+    return static_cast<std::size_t>(std::min(std::ceil(value), static_cast<double>(most_characters / 2)));
+}
+} // namespace
+
+char32_t decode_utf8(std::string_view text, std::size_t at, std::size_t& length)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
@@ -163,21 +176,6 @@ char32_t decode(std::string_view text, std::size_t at, std::size_t& length)
     length = count;
     return c;
 }
-
-// Unicode's stream-safe text format holds at most 30 marks after a letter.
-constexpr std::size_t most_marks = 30;
-
-// Counts saturate here: a room of any size, even one past every screen,
-// gives a count and never wraps round.
-constexpr std::size_t most_characters = std::numeric_limits<std::size_t>::max() / 4;
-
-std::size_t whole_count(double value)
-{
-    if (!(value > 0))
-        return 0;
-    return static_cast<std::size_t>(std::min(std::ceil(value), static_cast<double>(most_characters / 2)));
-}
-} // namespace
 
 std::size_t characters_in_line(double pixels)
 {
@@ -213,7 +211,7 @@ template <typename T> std::size_t walk(std::string_view text, T take)
     for (std::size_t at = 0; at < text.size();)
     {
         std::size_t length = 1;
-        const char32_t c = decode(text, at, length);
+        const char32_t c = decode_utf8(text, at, length);
         if (!take(t_code_point{at, length, c, before, at > 0 && continues(before, c, indicators)}))
             return at;
         indicators = is_regional_indicator(c) ? indicators + 1 : 0;

@@ -16,6 +16,10 @@
 #include <string>
 #include <string_view>
 
+// The code point at `at` of a UTF-8 text and its length in bytes; a byte
+// that starts no well-formed sequence stands for itself, one byte long.
+char32_t decode_utf8(std::string_view text, std::size_t at, std::size_t& length);
+
 // The most characters a line `pixels` wide can show, in whole or in part;
 // at least one.
 std::size_t characters_in_line(double pixels);

@@ -1,6 +1,7 @@
 #include "mainwindow/grid_cells.h"
 
 #include "core/c_locale.h"
+#include "core/visible_text.h"
 #include "model/grid_rounding.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
@@ -282,39 +283,16 @@ std::optional<std::string> grain_text_of_key(char32_t key)
     }
 }
 
-namespace
-{
-// The code point of a UTF-8 text of exactly one; none for any other text.
-std::optional<char32_t> sole_code_point(const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const std::size_t length = byte(0) < 0x80             ? 1
-                               : (byte(0) & 0xE0) == 0xC0 ? 2
-                               : (byte(0) & 0xF0) == 0xE0 ? 3
-                               : (byte(0) & 0xF8) == 0xF0 ? 4
-                                                          : 0;
-    if (length == 0 || text.size() != length)
-        return std::nullopt;
-    char32_t c = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-    {
-        if ((byte(i) & 0xC0) != 0x80)
-            return std::nullopt;
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    return c;
-}
-} // namespace
-
 std::optional<std::string> grain_text_of_cell(const std::string& text)
 {
     const std::string trimmed = trim_trailing_blanks(text);
     if (trimmed.empty() || trimmed == grain_text(1) || trimmed == grain_text(2))
         return trimmed;
-    const std::optional<char32_t> key = sole_code_point(trimmed);
-    const std::optional<std::string> picked = key ? grain_text_of_key(*key) : std::nullopt;
+    // A text of one character names the direction its key would.
+    std::size_t length = 0;
+    const char32_t key = decode_utf8(trimmed, 0, length);
+    const std::optional<std::string> picked =
+        length == trimmed.size() ? grain_text_of_key(key) : std::nullopt;
     if (!picked)
         return std::nullopt;
     return trim_trailing_blanks(*picked);

@@ -105,6 +105,16 @@ class gui_grid_files_test : public gui_sample_window_test
         ui_state.result_state = 1;
         main_window->update_accept_button();
     }
+    // The parts and stock sections of a saved project.
+    static t_file_result read_project_lists(const std::string& path, t_parts_list& parts, t_stock_list& stock)
+    {
+        t_project_content content;
+        content.parts = &parts;
+        content.stock = &stock;
+        t_project_load_choice choice;
+        choice.parts = choice.stock = true;
+        return load_project_file(path, content, choice);
+    }
     static void set_modified()
     {
         ui_state.parts_modified = true;
@@ -1076,12 +1086,7 @@ TEST_F(gui_grid_files_test, rows_the_grids_do_not_show_are_saved_whole_and_in_th
     press(main_window->project_button);
     t_parts_list saved_parts;
     t_stock_list saved_stock;
-    t_project_content saved;
-    saved.parts = &saved_parts;
-    saved.stock = &saved_stock;
-    t_project_load_choice choice;
-    choice.parts = choice.stock = true;
-    ASSERT_TRUE(load_project_file(folder + "saved.xml", saved, choice));
+    ASSERT_TRUE(read_project_lists(folder + "saved.xml", saved_parts, saved_stock));
     std::vector<std::string> labels;
     for (const t_part& part : saved_parts.rows)
         labels.push_back(part.label.str());
@@ -1831,12 +1836,7 @@ TEST_F(gui_grid_files_test, texts_of_blanks_and_carriage_returns_come_back_from_
     press(main_window->project_button);
     t_parts_list project_parts;
     t_stock_list project_stock;
-    t_project_content content;
-    content.parts = &project_parts;
-    content.stock = &project_stock;
-    t_project_load_choice choice;
-    choice.parts = choice.stock = true;
-    const t_file_result result = load_project_file(folder + "everything.xml", content, choice);
+    const t_file_result result = read_project_lists(folder + "everything.xml", project_parts, project_stock);
     ASSERT_TRUE(result) << result.message;
     expect_texts(project_parts, &project_stock);
 }
