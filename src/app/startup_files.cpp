@@ -94,14 +94,14 @@ t_parts_file_kind parts_file_kind(const std::string& path)
 
 void load_command_line_parts(t_parts_list& parts, const std::string& argument,
                              std::string& current_parts_file, std::vector<std::string>& messages,
-                             std::vector<std::string>* notices)
+                             std::vector<std::string>* notices, t_delimited_form* form)
 {
     current_parts_file = argument;
     t_file_result result;
     switch (parts_file_kind(argument))
     {
     case t_parts_file_kind::delimited_text:
-        result = parts.import_text(argument, ';', '.');
+        result = parts.import_text(argument, text_file_separator, text_file_decimal_character, form);
         break;
     case t_parts_file_kind::xml:
         result = parts.load_file(argument);

@@ -50,10 +50,11 @@ t_parts_file_kind parts_file_kind(const std::string& path);
 // The parts file named on the command line: `current_parts_file` holds the
 // argument as typed, or nothing for a file of another kind. A file that does
 // not read leaves the parts as they were and is reported in `messages`; what
-// a file that read had changed to be kept goes to `notices`.
+// a file that read had changed to be kept goes to `notices`. The form of a
+// delimited file that read goes to `form`, when given.
 void load_command_line_parts(t_parts_list& parts, const std::string& argument,
                              std::string& current_parts_file, std::vector<std::string>& messages,
-                             std::vector<std::string>* notices = nullptr);
+                             std::vector<std::string>* notices = nullptr, t_delimited_form* form = nullptr);
 
 // Fonts that the settings did not name take the system's face and size; a
 // font the user chose keeps its face and size.

@@ -1,7 +1,9 @@
 #include "core/text_helpers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 bool bubble_sort(void* array, int count, std::size_t element_size, t_compare_function compare)
@@ -208,15 +210,56 @@ bool is_well_formed_utf8(const std::string& text)
 }
 } // namespace
 
+namespace
+{
+// Code points of the Windows-1252 bytes 0x80 to 0x9F; the rest equal their byte.
+const char16_t upper_controls[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The code point of the well-formed sequence of `length` bytes at `at`.
+char32_t utf8_code_point(const std::string& text, std::size_t at, std::size_t length)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (length == 1)
+        return byte(at);
+    char32_t code = byte(at) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    return code;
+}
+} // namespace
+
+bool windows_1252_from_utf8(const std::string& text, std::string& bytes)
+{
+    bytes.clear();
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const std::size_t length = utf8_sequence_length(text, at);
+        if (length == 0)
+            return false;
+        const char32_t code = utf8_code_point(text, at, length);
+        at += length;
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        {
+            bytes += static_cast<char>(code);
+            continue;
+        }
+        const char16_t* const end = std::end(upper_controls);
+        const char16_t* const found = std::find(std::begin(upper_controls), end, code);
+        if (found == end)
+            return false;
+        bytes += static_cast<char>(0x80 + (found - std::begin(upper_controls)));
+    }
+    return true;
+}
+
 std::string utf8_from_windows_1252_unless_utf8(const std::string& text)
 {
     if (is_well_formed_utf8(text))
         return text;
-    // Code points of the bytes 0x80 to 0x9F; the rest equal their byte.
-    static const char16_t upper_controls[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     std::string decoded;
     decoded.reserve(text.size() * 2);
     for (const char c : text)
@@ -281,7 +324,8 @@ std::size_t xml_forbidden_length(const unsigned char* at)
 
 int replace_xml_forbidden_characters(std::string& text)
 {
-    if (!holds_xml_forbidden_characters(text.c_str()))
+    // A NUL inside the text would end it for every reader of C strings.
+    if (!holds_xml_forbidden_characters(text.c_str()) && text.find('\0') == std::string::npos)
         return 0;
     int replaced = 0;
     std::string clean;
@@ -289,7 +333,7 @@ int replace_xml_forbidden_characters(std::string& text)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.c_str());
     for (std::size_t at = 0; at < text.size();)
     {
-        const std::size_t length = xml_forbidden_length(bytes + at);
+        const std::size_t length = bytes[at] == 0 ? 1 : xml_forbidden_length(bytes + at);
         if (length == 0)
         {
             clean += text[at++];

@@ -46,11 +46,15 @@ std::string escape_invalid_utf8(const std::string& text);
 // written by spreadsheets on western European systems come in that code page,
 // and each of its bytes is a character, so nothing a line holds is lost.
 std::string utf8_from_windows_1252_unless_utf8(const std::string& text);
+// The reverse, for a file read so and written back in its code page: the
+// UTF-8 text as Windows-1252 bytes; false when the text is not UTF-8 or holds
+// a character that code page has no byte for.
+bool windows_1252_from_utf8(const std::string& text, std::string& bytes);
 
 // XML 1.0 takes only the characters of its Char production (section 2.2):
 // tab, line feed, carriage return, U+0020 to U+D7FF, U+E000 to U+FFFD and
 // U+10000 on. Every other character of a UTF-8 text (the control characters
-// below U+0020, a surrogate, U+FFFE, U+FFFF) is replaced by a space, and the
+// below U+0020, NUL among them, a surrogate, U+FFFE, U+FFFF) is replaced by a space, and the
 // number replaced is returned. Other bytes are left as they are.
 int replace_xml_forbidden_characters(std::string& text);
 bool holds_xml_forbidden_characters(const char* text);

@@ -295,6 +295,9 @@ class t_main_quil_window : public wxFrame
     // `stock_file_written`, when given, tells whether the stock file itself
     // was written, whatever became of the backup.
     std::string stock_save_failures(t_stock_list& stock, bool* stock_file_written = nullptr);
+    // The parts to `path`; true also when the list was empty and the user
+    // chose to leave the parts the file holds as they are, which lets the
+    // command that asked go on (the parts stay modified).
     bool save_parts_file(const std::string& path);
     bool save_parts_as();
     // The parts save dialog offered the name of `path` as an XML file.

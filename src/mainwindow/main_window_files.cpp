@@ -35,17 +35,14 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
 const char* const xml_wildcard = "XML files (.xml)|*.xml";
-
-// The text after the last dot of the name, compared exactly by the commands.
-std::string extension_of(const std::string& path)
-{
-    return wxFileName(wxString::FromUTF8(path)).GetExt().utf8_string();
-}
 
 // The path chosen in a kept dialog offered `default_name`; empty when cancelled.
 std::string choose_file(wxFileDialog* dialog, const std::string& default_name)
@@ -76,18 +73,32 @@ void report_notice(const t_file_result& result)
         show_message(result.notice, "Info");
 }
 
-// Only these two extensions, compared exactly, are parts files of the commands.
+// Files named ".csv" or ".xml", in any case, as the saves write them.
 bool is_parts_file(const std::string& path)
 {
-    const std::string extension = extension_of(path);
-    return extension == "csv" || extension == "xml";
+    return parts_file_kind(path) != t_parts_file_kind::none;
 }
 
-t_file_result read_parts_file(const std::string& path, t_parts_list& parts)
+// The form of a delimited file goes to `form`, when given; an XML file has
+// the program's own.
+t_file_result read_parts_file(const std::string& path, t_parts_list& parts, t_delimited_form* form = nullptr)
 {
-    if (extension_of(path) == "csv")
-        return parts.import_text(path, text_file_separator, text_file_decimal_character);
+    if (parts_file_kind(path) == t_parts_file_kind::delimited_text)
+        return parts.import_text(path, text_file_separator, text_file_decimal_character, form);
+    if (form)
+        *form = t_delimited_form();
     return parts.load_file(path);
+}
+
+// The parts the file at `path` holds when it is a parts file that reads;
+// 0 otherwise.
+int parts_held_by(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return 0;
+    t_parts_list held;
+    return read_parts_file(path, held) ? held.count() : 0;
 }
 } // namespace
 
@@ -189,15 +200,38 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
     t_parts_list rows;
     std::vector<int> grid_rows;
     read_parts_grid(rows, t_unshown_rows::in_place, &grid_rows);
+    // A file that holds parts is emptied only when the user says so. No
+    // leaves it as it is and lets the command that asked go on; Cancel ends it.
+    if (rows.count() == 0)
+    {
+        const int held = parts_held_by(path);
+        const char* question = ui_state.result_state == 2 ? txt_the_accepted_plan_placed_every_part
+                                                          : txt_the_parts_list_is_empty;
+        if (held > 0)
+            switch (show_message(fill_text(question, {quoted_text(path), std::to_string(held)}),
+                                 "Confirmation", t_message_kind::question))
+            {
+            case t_message_answer::yes:
+                break;
+            case t_message_answer::no:
+                return true;
+            default:
+                return false;
+            }
+    }
+    // Parts read from delimited text are written back in the form of their file.
+    t_delimited_form form = current_parts_form;
     if (kind == t_parts_file_kind::delimited_text)
     {
         // What the CSV columns cannot hold is lost only when the user says so;
-        // until then the file stays as it was.
+        // until then the file stays as it was. So are the lines of the file
+        // written over that its open skipped.
         std::vector<int> row_numbers;
         for (const int row : grid_rows)
             row_numbers.push_back(row + 1);
         const std::vector<t_csv_loss> losses =
-            parts_csv_losses(rows.rows, row_numbers, text_file_separator, text_file_decimal_character);
+            parts_csv_losses(rows.rows, row_numbers, text_file_separator, text_file_decimal_character,
+                             path == current_parts_file ? form.skipped_lines : std::vector<int>());
         if (!losses.empty())
             switch (show_message(csv_loss_question(losses), "Confirmation", t_message_kind::question))
             {
@@ -208,13 +242,26 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
             default:
                 return false;
             }
+        if (form.windows_1252)
+        {
+            const t_csv_loss outside = parts_outside_windows_1252(rows.rows, row_numbers, text_file_separator,
+                                                                  text_file_decimal_character);
+            if (!outside.rows.empty() || outside.unshown > 0)
+            {
+                if (show_message(code_page_question(outside, path), "Confirmation", t_message_kind::yes_no) !=
+                    t_message_answer::yes)
+                    return false;
+                form.windows_1252 = false;
+                form.byte_order_marks = std::max(form.byte_order_marks, 1);
+            }
+        }
     }
     std::string failure;
     // Written with the separator and decimal character the file is read with,
     // in the columns it is read in, so a saved file opens again unchanged.
     const bool written =
         kind == t_parts_file_kind::delimited_text
-            ? rows.write_columns_csv(path, text_file_separator, text_file_decimal_character, &failure)
+            ? rows.write_columns_csv(path, text_file_separator, text_file_decimal_character, &failure, form)
             : rows.save_file(path, &failure);
     if (!written)
     {
@@ -222,6 +269,9 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
         return false;
     }
     current_parts_file = path;
+    // The file written holds no line but its caption and rows.
+    form.skipped_lines.clear();
+    current_parts_form = kind == t_parts_file_kind::delimited_text ? form : t_delimited_form();
     set_parts_modified(false);
     show_parts_file_name();
     return true;
@@ -249,13 +299,15 @@ void t_main_quil_window::on_load_parts_clicked(wxCommandEvent&)
     if (!is_parts_file(path))
         return;
     read_parts_grid(*analyzer->parts);
-    const t_file_result result = read_parts_file(path, *analyzer->parts);
+    t_delimited_form form;
+    const t_file_result result = read_parts_file(path, *analyzer->parts, &form);
     if (!result)
     {
         report_failure(result.message);
         return;
     }
     current_parts_file = path;
+    current_parts_form = form;
     clear_parts_grid();
     fill_parts_grid(*analyzer->parts);
     show_parts_file_name();
@@ -272,7 +324,9 @@ void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
     if (!is_parts_file(path))
         return;
     t_parts_list added;
-    const t_file_result result = read_parts_file(path, added);
+    // An empty list's file adds nothing; the form stays that of the parts file in use.
+    t_delimited_form form;
+    const t_file_result result = read_parts_file(path, added, &form);
     if (!result)
     {
         report_failure(result.message);
@@ -434,6 +488,7 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
     analyzer->technical_parameters->rectangular.which_optimization_engine = 0;
     analyzer->idle = 1;
     current_parts_file.clear();
+    current_parts_form = t_delimited_form();
     parts_file_text->SetLabel(wxString());
     parts_title_text->SetToolTip(wxString());
     ui_state.result_state = 0;

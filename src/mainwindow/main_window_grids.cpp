@@ -744,6 +744,7 @@ void t_main_quil_window::on_clear_parts_clicked(wxCommandEvent&)
     ui_state.parts_modified = false;
     parts_save_button->Disable();
     current_parts_file.clear();
+    current_parts_form = t_delimited_form();
     parts_file_text->SetLabel(wxString());
     parts_title_text->UnsetToolTip();
     throw_results_away();

@@ -36,11 +36,24 @@ bool is_caption_line(const std::vector<std::string>& fields)
     return std::isalpha(c) || c >= 0x80;
 }
 
-void drop_byte_order_marks(std::string& line)
+const std::string byte_order_mark = "\xEF\xBB\xBF";
+
+// The number dropped.
+int drop_byte_order_marks(std::string& line)
 {
-    static const std::string mark = "\xEF\xBB\xBF";
-    while (line.compare(0, mark.size(), mark) == 0)
-        line.erase(0, mark.size());
+    int dropped = 0;
+    for (; line.compare(0, byte_order_mark.size(), byte_order_mark) == 0; ++dropped)
+        line.erase(0, byte_order_mark.size());
+    return dropped;
+}
+
+// What a line holds besides blanks, tabs and separators.
+bool holds_more_than_blanks(const std::string& line, char separator)
+{
+    for (const char c : line)
+        if (c != ' ' && c != '\t' && c != separator)
+            return true;
+    return false;
 }
 } // namespace
 
@@ -178,24 +191,52 @@ std::string read_count_field(const std::string& field, const char* column, int32
     return count_refusal(column, text, excerpt_of(field));
 }
 
+bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimited_form& form,
+                          std::string& bytes)
+{
+    const char* const line_end = form.crlf ? "\r\n" : "\n";
+    std::string text;
+    if (form.has_caption)
+        text += form.caption + line_end;
+    for (const std::string& line : lines)
+        text += line + line_end;
+    std::string body;
+    if (!form.windows_1252)
+        body = std::move(text);
+    else if (!windows_1252_from_utf8(text, body))
+        return false;
+    // The marks are bytes of their own, whatever the code page of the lines.
+    bytes.clear();
+    for (int mark = 0; mark < form.byte_order_marks; ++mark)
+        bytes += byte_order_mark;
+    bytes += body;
+    return true;
+}
+
 t_file_result delimited_text_detail::row_lines(const std::string& path, char separator,
                                                std::vector<std::vector<std::string>>& rows,
-                                               std::vector<int>& line_numbers)
+                                               std::vector<int>& line_numbers, t_delimited_form* form)
 {
     std::string bytes;
     const t_file_result result = read_file_bytes(path, bytes);
     if (!result)
         return result;
-    return row_lines_of(bytes, path, separator, rows, line_numbers);
+    return row_lines_of(bytes, path, separator, rows, line_numbers, form);
 }
 
 t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, const std::string& path,
                                                   char separator, std::vector<std::vector<std::string>>& rows,
-                                                  std::vector<int>& line_numbers)
+                                                  std::vector<int>& line_numbers, t_delimited_form* form)
 {
     t_file_result result;
     rows.clear();
     line_numbers.clear();
+    t_delimited_form read_form;
+    const std::size_t first_feed = bytes.find('\n');
+    read_form.crlf = first_feed != std::string::npos && first_feed > 0 && bytes[first_feed - 1] == '\r';
+    bool read_as_windows_1252 = false;
+    bool fits_windows_1252 = true;
+    std::string encoded;
     bool first = true;
     int previous_number = 0;
     int first_replaced_line = 0;
@@ -204,10 +245,18 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
                        [&](std::string& line, int number)
                        {
                            if (previous_number == 0)
-                               drop_byte_order_marks(line);
+                               read_form.byte_order_marks = drop_byte_order_marks(line);
                            // Texts of another code page would be dropped by the grid and
                            // written into XML files as they are, which no reader then takes.
-                           line = utf8_from_windows_1252_unless_utf8(line);
+                           std::string decoded = utf8_from_windows_1252_unless_utf8(line);
+                           if (form)
+                           {
+                               if (decoded != line)
+                                   read_as_windows_1252 = true;
+                               else if (fits_windows_1252)
+                                   fits_windows_1252 = windows_1252_from_utf8(line, encoded);
+                           }
+                           line = std::move(decoded);
                            // A database writes a line break inside a field as a
                            // control character, which no XML file may hold.
                            if (replace_xml_forbidden_characters(line) > 0 && first_replaced_line == 0)
@@ -220,18 +269,22 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
                                return false;
                            }
                            previous_number = number;
+                           if (!holds_more_than_blanks(line, separator))
+                               return true;
                            if (!is_row_line(line))
+                           {
+                               read_form.skipped_lines.push_back(number);
                                return true;
+                           }
                            std::vector<std::string> fields = split_fields(line, separator);
-                           bool blank = true;
-                           for (const std::string& field : fields)
-                               blank = blank && is_blank(field);
-                           if (blank)
-                               return true;
                            const bool caption = first && is_caption_line(fields);
                            first = false;
                            if (caption)
+                           {
+                               read_form.has_caption = true;
+                               read_form.caption = line;
                                return true;
+                           }
                            // Each row is at least one unit: a file of more rows than a run
                            // takes is refused before all of them are split into fields.
                            if (!add_file_units(units, 1))
@@ -249,8 +302,12 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
         line_numbers.clear();
         return result;
     }
-    if (rows.empty())
+    // An empty list is written as its caption alone, or as nothing.
+    if (rows.empty() && (!form || !read_form.skipped_lines.empty()))
         return t_file_result::unreadable_file(path, txt_it_holds_no_rows);
+    read_form.windows_1252 = read_as_windows_1252 && fits_windows_1252;
+    if (form)
+        *form = std::move(read_form);
     if (first_replaced_line > 0)
         result.notice = escape_invalid_utf8(
             fill_text(txt_line_of_file, {quoted_text(path), std::to_string(first_replaced_line)}) + ": " +

@@ -24,6 +24,32 @@
 const char text_file_separator = ';';
 const char text_file_decimal_character = '.';
 
+// How a delimited file was laid out, so that a list read from it is written
+// back in the same form: spreadsheets write their byte order mark, caption,
+// line ends and code page, and open the file again by them.
+struct t_delimited_form
+{
+    // UTF-8 byte order marks before the first line.
+    int byte_order_marks = 0;
+    // Lines end with CR LF (else with LF alone), as the file's first line does.
+    bool crlf = false;
+    // Read as Windows-1252: a line was not UTF-8, and every character of the
+    // file has a byte in that code page.
+    bool windows_1252 = false;
+    // The caption line as read (in UTF-8); none when the file had none.
+    bool has_caption = false;
+    std::string caption;
+    // File lines, from 1, that held something but were too short for a row:
+    // the import skipped them, and a file written from its rows lacks them.
+    std::vector<int> skipped_lines;
+};
+
+// The bytes of a file of these lines (each without its line end) in the form
+// given: its byte order marks, its caption first, its line ends, its code
+// page. False when a character has no byte in that code page.
+bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimited_form& form,
+                          std::string& bytes);
+
 // The lines of a file without their line ends (a carriage return before the
 // line feed is dropped, and a last line needs no line feed). A line longer
 // than 9,999 characters comes in pieces of at most that many; `line_numbers`,
@@ -65,10 +91,13 @@ std::string read_count_field(const std::string& field, const char* column, int32
 // byte order marks before the first line are dropped. A line that does not
 // read, a line longer than 9,998 characters, a file without any row, or one
 // of more than max_file_units rows refuses the whole file: the result names
-// the line and `rows` stay as they were.
+// the line and `rows` stay as they were. With `form`, the file's form is
+// recorded there, and a file of no rows that holds nothing but blank lines
+// and a caption (as an empty list is written) reads as no rows.
 template <class T>
 t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
-                          const std::function<std::string(T&, const std::vector<std::string>&)>& read_row);
+                          const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
+                          t_delimited_form* form = nullptr);
 
 // The columns after the length and width of a parts line, by position from 0:
 // quantity, material, rotation permission (1 when above 0), label, the four
@@ -116,6 +145,15 @@ template <class T, class Visit> void for_each_part_column(T& part, Visit&& visit
 template <class T>
 std::string read_part_columns(T& part, const std::vector<std::string>& fields, char decimal_character);
 
+// The length, the width and those columns: the fields of a line the import reads.
+template <class T> std::size_t part_line_column_count()
+{
+    T part;
+    std::size_t count = 2;
+    for_each_part_column(part, [&count](auto, auto&) { ++count; });
+    return count;
+}
+
 // The fields of a parts line as the import reads them: the length and width
 // texts given, then the columns of `part`, with `rotation` in its column.
 template <class T>
@@ -150,20 +188,25 @@ namespace delimited_text_detail
 {
 // The row lines of the file with their file line numbers, or why the file
 // as a whole is refused.
+// With `form`, as import_rows takes it.
 t_file_result row_lines(const std::string& path, char separator, std::vector<std::vector<std::string>>& rows,
-                        std::vector<int>& line_numbers);
+                        std::vector<int>& line_numbers, t_delimited_form* form = nullptr);
 // The same of the bytes a file named `path` holds.
 t_file_result row_lines_of(const std::string& bytes, const std::string& path, char separator,
-                           std::vector<std::vector<std::string>>& rows, std::vector<int>& line_numbers);
+                           std::vector<std::vector<std::string>>& rows, std::vector<int>& line_numbers,
+                           t_delimited_form* form = nullptr);
 } // namespace delimited_text_detail
 
 template <class T>
 t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
-                          const std::function<std::string(T&, const std::vector<std::string>&)>& read_row)
+                          const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
+                          t_delimited_form* form)
 {
     std::vector<std::vector<std::string>> lines;
     std::vector<int> line_numbers;
-    t_file_result result = delimited_text_detail::row_lines(path, separator, lines, line_numbers);
+    t_delimited_form read_form;
+    t_file_result result =
+        delimited_text_detail::row_lines(path, separator, lines, line_numbers, form ? &read_form : nullptr);
     if (!result)
         return result;
     std::vector<T> read(lines.size());
@@ -174,6 +217,8 @@ t_file_result import_rows(const std::string& path, char separator, std::vector<T
             return t_file_result::unreadable_file(path, wrong, line_numbers[i]);
     }
     rows = std::move(read);
+    if (form)
+        *form = std::move(read_form);
     return result;
 }
 

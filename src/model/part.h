@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class t_part
@@ -50,6 +51,10 @@ class t_part
     unsigned char width_notation = 2;
     int32_t color = 0xFFFFFF; // red in the low byte
     unsigned char utilized_in_optimization = 0;
+    // The fields of its delimited-text line after the last column the import
+    // reads (a spreadsheet's own notes), as the line held them, separators
+    // between them; written back after those columns. Not compared.
+    std::string csv_unread_fields;
 
     void init() { *this = t_part(); }
     void destroy() { init(); }

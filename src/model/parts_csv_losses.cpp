@@ -1,13 +1,15 @@
 #include "model/parts_csv_losses.h"
 
 #include "core/real_helpers.h"
+#include "core/text_helpers.h"
 #include "model/delimited_text.h"
 #include "model/parts_list.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
-#include <array>
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -44,22 +46,22 @@ bool holds_line_break(const t_part& part)
     return found;
 }
 
-// Whether the line of these fields goes through the import, as the first
-// line of a file, to a part that gives back the same fields.
-bool reads_back(const std::vector<std::string>& fields, char separator, char decimal_character)
+// Whether the part's line goes through the import, as the first line of a
+// file, to a part that gives back the same fields in its columns and the
+// same fields after them: a text holding the separator reads back as the
+// same line, its tail in the next column.
+bool reads_back(const t_part& part, char separator, char decimal_character)
 {
-    std::string line;
-    for (const std::string& field : fields)
-        line += field + separator;
-    line += '\n';
     std::vector<std::vector<std::string>> lines;
     std::vector<int> line_numbers;
-    if (!delimited_text_detail::row_lines_of(line, std::string(), separator, lines, line_numbers) ||
+    if (!delimited_text_detail::row_lines_of(part_csv_line(part, separator, decimal_character) + '\n',
+                                             std::string(), separator, lines, line_numbers) ||
         lines.size() != 1)
         return false;
     t_part read;
     return read_part_csv_fields(read, lines[0], separator, decimal_character).empty() &&
-           part_csv_fields(read, decimal_character) == fields;
+           part_csv_fields(read, decimal_character) == part_csv_fields(part, decimal_character) &&
+           read.csv_unread_fields == part.csv_unread_fields;
 }
 
 std::string kind_text(t_csv_loss_kind kind)
@@ -74,13 +76,36 @@ std::string kind_text(t_csv_loss_kind kind)
         return fill_text(txt_use_it_not_ticked, {quoted_text(txt_use_it)});
     case t_csv_loss_kind::hidden_values:
         return fill_text(txt_values_without_a_csv_column, {"CSV"});
+    case t_csv_loss_kind::skipped_lines:
+        return txt_lines_that_did_not_read_as_parts;
+    case t_csv_loss_kind::code_page:
+        return txt_rows;
     case t_csv_loss_kind::split_value:
         break;
     }
     return fill_text(txt_values_the_csv_would_split, {quoted_text(std::string(1, text_file_separator))});
 }
 
-std::string rows_text(const t_csv_loss& loss)
+// Every row the finder picks, by its grid number or among those the grid
+// does not show.
+template <class Finder>
+void find_rows(t_csv_loss& loss, const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
+               Finder holds_it)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        if (!holds_it(rows[i]))
+            continue;
+        const int number = i < row_numbers.size() ? row_numbers[i] : 0;
+        if (number > 0)
+            loss.rows.push_back(number);
+        else
+            ++loss.unshown;
+    }
+}
+} // namespace
+
+std::string csv_loss_rows_text(const t_csv_loss& loss)
 {
     std::string text;
     for (std::size_t i = 0; i < loss.rows.size() && i < named_rows; ++i)
@@ -92,43 +117,36 @@ std::string rows_text(const t_csv_loss& loss)
                 fill_text(txt_parts_the_grid_does_not_show, {std::to_string(loss.unshown)});
     return text;
 }
-} // namespace
 
 std::vector<t_csv_loss> parts_csv_losses(const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
-                                         char separator, char decimal_character)
+                                         char separator, char decimal_character,
+                                         const std::vector<int>& skipped_lines)
 {
-    constexpr std::size_t kinds = static_cast<std::size_t>(t_csv_loss_kind::split_value) + 1;
-    std::array<t_csv_loss, kinds> found;
-    for (std::size_t k = 0; k < kinds; ++k)
-        found[k].kind = static_cast<t_csv_loss_kind>(k);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-    {
-        const t_part& part = rows[i];
-        const int number = i < row_numbers.size() ? row_numbers[i] : 0;
-        const auto lose = [&](t_csv_loss_kind kind)
-        {
-            t_csv_loss& loss = found[static_cast<std::size_t>(kind)];
-            if (number > 0)
-                loss.rows.push_back(number);
-            else
-                ++loss.unshown;
-        };
-        if (holds_texture_direction(part))
-            lose(t_csv_loss_kind::texture_direction);
-        if (part.color != 0xFFFFFF)
-            lose(t_csv_loss_kind::colour);
-        if (part.use_it == 0)
-            lose(t_csv_loss_kind::not_used);
-        if (holds_hidden_values(part))
-            lose(t_csv_loss_kind::hidden_values);
-        if (holds_line_break(part) ||
-            !reads_back(part_csv_fields(part, decimal_character), separator, decimal_character))
-            lose(t_csv_loss_kind::split_value);
-    }
+    using k = t_csv_loss_kind;
+    const std::pair<k, std::function<bool(const t_part&)>> finders[] = {
+        {k::texture_direction, holds_texture_direction},
+        {k::colour, [](const t_part& part) { return part.color != 0xFFFFFF; }},
+        {k::not_used, [](const t_part& part) { return part.use_it == 0; }},
+        {k::hidden_values, holds_hidden_values},
+        {k::split_value, [separator, decimal_character](const t_part& part)
+         { return holds_line_break(part) || !reads_back(part, separator, decimal_character); }},
+    };
     std::vector<t_csv_loss> losses;
-    for (t_csv_loss& loss : found)
+    for (const auto& [kind, holds_it] : finders)
+    {
+        t_csv_loss loss;
+        loss.kind = kind;
+        find_rows(loss, rows, row_numbers, holds_it);
         if (!loss.rows.empty() || loss.unshown > 0)
             losses.push_back(std::move(loss));
+    }
+    if (!skipped_lines.empty())
+    {
+        t_csv_loss loss;
+        loss.kind = k::skipped_lines;
+        loss.rows = skipped_lines;
+        losses.push_back(std::move(loss));
+    }
     return losses;
 }
 
@@ -136,6 +154,25 @@ std::string csv_loss_question(const std::vector<t_csv_loss>& losses)
 {
     std::string text = fill_text(txt_the_csv_format_cannot_keep, {"CSV"}) + "\n";
     for (const t_csv_loss& loss : losses)
-        text += "\n" + kind_text(loss.kind) + ": " + rows_text(loss);
+        text += "\n" + kind_text(loss.kind) + ": " + csv_loss_rows_text(loss);
     return text + "\n\n" + fill_text(txt_save_the_parts_as_an_xml_file, {"XML", "CSV"});
+}
+
+t_csv_loss parts_outside_windows_1252(const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
+                                      char separator, char decimal_character)
+{
+    t_csv_loss loss;
+    loss.kind = t_csv_loss_kind::code_page;
+    std::string bytes;
+    find_rows(loss, rows, row_numbers,
+              [&](const t_part& part)
+              { return !windows_1252_from_utf8(part_csv_line(part, separator, decimal_character), bytes); });
+    return loss;
+}
+
+std::string code_page_question(const t_csv_loss& rows, const std::string& path)
+{
+    return fill_text(txt_the_code_page_has_no_byte_for, {"Windows-1252", quoted_text(path)}) + "\n\n" +
+           txt_rows + ": " + csv_loss_rows_text(rows) + "\n\n" +
+           fill_text(txt_save_it_in_utf8_instead, {"UTF-8"});
 }

@@ -23,7 +23,12 @@ enum class t_csv_loss_kind
     hidden_values,
     // A field the import would not read back as written: a text holding the
     // separator or a line break, a line too long to read.
-    split_value
+    split_value,
+    // Lines of the file written over that the open skipped, too short for a
+    // row; `rows` holds their line numbers in the file.
+    skipped_lines,
+    // A character the file's code page has no byte for (code_page_question).
+    code_page
 };
 
 struct t_csv_loss
@@ -39,10 +44,24 @@ struct t_csv_loss
 // decimal character given, one entry per kind that occurs, in the order of
 // the kinds. `row_numbers[i]` is the grid's number of rows[i], 0 for a row
 // the grid does not show.
+// `skipped_lines`, the lines of the file written over that its open skipped,
+// are a loss of their own when there are any.
 std::vector<t_csv_loss> parts_csv_losses(const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
-                                         char separator, char decimal_character);
+                                         char separator, char decimal_character,
+                                         const std::vector<int>& skipped_lines = {});
+// The rows of a loss as the questions name them: the first few, then "…",
+// and the count of those the grid does not show.
+std::string csv_loss_rows_text(const t_csv_loss& loss);
 
 // The question asked before such a save: what would be lost and where, and
 // whether to save the parts as an XML file instead (Yes), as CSV all the
 // same (No), or not at all (Cancel). A long list of rows is cut short.
 std::string csv_loss_question(const std::vector<t_csv_loss>& losses);
+
+// The rows whose line holds a character that Windows-1252, the code page of
+// a file read so, has no byte for; and the question asked before such a
+// save, naming the file `path`: whether to write it in UTF-8 with a byte
+// order mark instead (Yes) or not at all (No).
+t_csv_loss parts_outside_windows_1252(const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
+                                      char separator, char decimal_character);
+std::string code_page_question(const t_csv_loss& rows, const std::string& path);

@@ -3,6 +3,7 @@
 
 #include "core/file_reading.h"
 #include "model/csv_captions.h"
+#include "model/delimited_text.h"
 #include "model/part.h"
 #include "model/row_list.h"
 
@@ -47,17 +48,22 @@ class t_parts_list : public t_row_list<t_part>
     // Delimited text (fields split at the separator, numbers with the given
     // decimal character). The import replaces the rows. A file that cannot be
     // read, holds no rows or has a line whose numbers do not read is refused
-    // with that line, changing nothing (`import_rows`).
-    t_file_result import_text(const std::string& path, char separator, char decimal_character);
+    // with that line, changing nothing (`import_rows`). With `form`, the
+    // file's form is recorded there, and a file of a caption alone or of
+    // nothing reads as an empty list.
+    t_file_result import_text(const std::string& path, char separator, char decimal_character,
+                              t_delimited_form* form = nullptr);
     // Length, width and quantity, each followed by the separator.
     bool write_csv(const std::string& path, char separator, char decimal_character,
                    std::string* failure = nullptr) const;
-    // The columns import_text reads, each followed by the separator
-    // (part_csv_fields), so that a file opened and saved again reads back the
-    // same. The file is replaced atomically; false, with `failure` saying
-    // why, when it was not written.
+    // The lines of part_csv_line, so that a file opened and saved again reads
+    // back the same, in the form of the file (byte order marks, caption, line
+    // ends, code page). The file is replaced atomically; false, with `failure`
+    // saying why, when it was not written, a character the form's code page
+    // has no byte for among the reasons.
     bool write_columns_csv(const std::string& path, char separator, char decimal_character,
-                           std::string* failure = nullptr) const;
+                           std::string* failure = nullptr,
+                           const t_delimited_form& form = t_delimited_form()) const;
     // Doubled byte order mark, a caption line, then every row.
     bool write_text(const std::string& path, char separator, char decimal_character,
                     const t_csv_captions& captions = t_csv_captions()) const;
@@ -109,6 +115,9 @@ class t_parts_list : public t_row_list<t_part>
 // turned a quarter turn ("1") or not ("0").
 std::vector<std::string> part_csv_fields(const t_part& part, char decimal_character);
 std::string csv_rotation_text(const t_part& part);
+// The whole line: those fields, each followed by the separator, then the
+// fields of the line it was read from that no column reads.
+std::string part_csv_line(const t_part& part, char separator, char decimal_character);
 // The row reader of import_text: the fields of one line into a fresh part;
 // returns what was wrong, or an empty text.
 std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& fields, char separator,

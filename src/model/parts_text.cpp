@@ -18,7 +18,14 @@ std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& f
     std::string wrong = read_size_field(fields[0], txt_length, decimal_character, part.length);
     if (wrong.empty())
         wrong = read_size_field(fields[1], txt_width, decimal_character, part.width);
-    return wrong.empty() ? read_part_columns(part, fields, decimal_character) : wrong;
+    if (wrong.empty())
+        wrong = read_part_columns(part, fields, decimal_character);
+    // The fields no column reads travel with the row, to be written back.
+    const std::size_t read_columns = part_line_column_count<t_part>();
+    part.csv_unread_fields.clear();
+    for (std::size_t i = read_columns; i < fields.size(); ++i)
+        part.csv_unread_fields += (i > read_columns ? std::string(1, separator) : std::string()) + fields[i];
+    return wrong;
 }
 
 std::string csv_rotation_text(const t_part& part)
@@ -38,13 +45,15 @@ std::vector<std::string> part_csv_fields(const t_part& part, char decimal_charac
                             decimal_character);
 }
 
-t_file_result t_parts_list::import_text(const std::string& path, char separator, char decimal_character)
+t_file_result t_parts_list::import_text(const std::string& path, char separator, char decimal_character,
+                                        t_delimited_form* form)
 {
     // Imported parts are in rotation mode: their grain stays unset.
     return import_rows<t_part>(
         path, separator, rows,
         [separator, decimal_character](t_part& part, const std::vector<std::string>& fields)
-        { return read_part_csv_fields(part, fields, separator, decimal_character); });
+        { return read_part_csv_fields(part, fields, separator, decimal_character); },
+        form);
 }
 
 bool t_parts_list::write_csv(const std::string& path, char separator, char decimal_character,
@@ -53,13 +62,29 @@ bool t_parts_list::write_csv(const std::string& path, char separator, char decim
     return write_size_rows(path, rows, separator, decimal_character, failure);
 }
 
-bool t_parts_list::write_columns_csv(const std::string& path, char separator, char decimal_character,
-                                     std::string* failure) const
+std::string part_csv_line(const t_part& part, char separator, char decimal_character)
 {
-    return write_delimited_rows(
-        path, rows, separator,
-        [decimal_character](const t_part& part) { return part_csv_fields(part, decimal_character); },
-        failure);
+    std::string line;
+    for (const std::string& field : part_csv_fields(part, decimal_character))
+        line += field + separator;
+    return line + part.csv_unread_fields;
+}
+
+bool t_parts_list::write_columns_csv(const std::string& path, char separator, char decimal_character,
+                                     std::string* failure, const t_delimited_form& form) const
+{
+    std::vector<std::string> lines;
+    lines.reserve(rows.size());
+    for (const t_part& part : rows)
+        lines.push_back(part_csv_line(part, separator, decimal_character));
+    std::string bytes;
+    if (!delimited_file_bytes(lines, form, bytes))
+    {
+        if (failure)
+            *failure = fill_text(txt_the_code_page_has_no_byte_for, {"Windows-1252", quoted_text(path)});
+        return false;
+    }
+    return write_file_atomically(path, bytes, failure);
 }
 
 bool t_parts_list::write_text(const std::string& path, char separator, char decimal_character,

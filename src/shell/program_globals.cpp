@@ -6,4 +6,5 @@ t_interface_config interface_config;
 std::unique_ptr<t_interface_layout> window_layout;
 t_user_paths user_paths;
 std::string current_parts_file;
+t_delimited_form current_parts_form;
 const char* const program_version = "2020.09.12.0";

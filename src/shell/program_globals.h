@@ -6,6 +6,7 @@
 #include "app/interface_config.h"
 #include "app/user_folders.h"
 #include "editor/layout_editor.h"
+#include "model/delimited_text.h"
 #include "run/analyzer.h"
 
 #include <memory>
@@ -20,5 +21,8 @@ extern std::unique_ptr<t_interface_layout> window_layout;
 extern t_user_paths user_paths;
 // The parts file in use; empty when none.
 extern std::string current_parts_file;
+// The form of that file when the parts were read from delimited text, which
+// their saves as delimited text keep; the program's own form otherwise.
+extern t_delimited_form current_parts_form;
 // The program's version, as the About window and the update check show it.
 extern const char* const program_version;

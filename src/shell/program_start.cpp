@@ -164,9 +164,11 @@ bool start_program(const std::vector<std::string>& arguments)
 
     load_stock_file(*analyzer->stock, user_paths, messages);
     current_parts_file.clear();
+    current_parts_form = t_delimited_form();
     if (!arguments.empty())
     {
-        load_command_line_parts(*analyzer->parts, arguments.front(), current_parts_file, messages, &notices);
+        load_command_line_parts(*analyzer->parts, arguments.front(), current_parts_file, messages, &notices,
+                                &current_parts_form);
         ui_state.parts_modified = false;
     }
     interface_config.version.assign_text(program_version);

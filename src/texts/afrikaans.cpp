@@ -94,6 +94,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_left, "Links");
     set_ui_text(txt_length, "Lengte");
     set_ui_text(txt_line_of_file, "%1, reël %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Reëls van die lêer wat nie as stukke gelees kon word nie (hul nommers in die lêer)");
     set_ui_text(txt_load_and_append, "Laai en voeg");
     set_ui_text(txt_margins_for_paper, "Kantlyne vir papier");
     set_ui_text(txt_margins_of_the_label, "Kantlyne van die etiket");
@@ -142,6 +144,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_save, "Stoor");
     set_ui_text(txt_save_as, "Stoor as");
     set_ui_text(txt_save_everything, "Slaan alles");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Stoor die lêer eerder in %1 met 'n greepvolgordemerk? Nee skryf niks nie.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Stoor die stukke eerder as 'n %1-lêer? Nee stoor hulle nogtans as %2.");
     set_ui_text(txt_scrap, "Waste");
@@ -157,6 +161,11 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_technical, "Tegnies");
     set_ui_text(txt_texture, "Tekstuur");
     set_ui_text(txt_texture_direction, "Tekstuurrigting");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Die stukkelys is leeg (die aanvaarde plan het elke stuk geplaas). As dit gestoor word, sal "
+                "%1 sonder sy %2 stukke bly. Stoor die leë lys?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, die kodebladsy van %2, het geen greep vir sommige karakters van die stukke nie.");
     set_ui_text(txt_the_column_is_empty, "%1 is leeg");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 is nie 'n getal met %3 as desimale teken nie");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 is nie 'n heelgetal nie");
@@ -205,6 +214,9 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_parts_could_not_be_saved, "Die dele kon nie gestoor word nie:");
     set_ui_text(txt_the_parts_file_does_not_read, "Die stukkelêer %1 kan nie gelees word nie.");
     set_ui_text(txt_the_parts_have_been_changed, "Die vraag is verander. Wil jy te red?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "Die stukkelys is leeg. As dit gestoor word, sal %1 sonder sy %2 stukke bly. Stoor die leë lys?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "Die dele is nie gestoor nie: %1 is nie 'n %2- of 'n %3-lêer nie.");
     set_ui_text(txt_the_piece_does_not_fit, "Die stuk pas nie in hierdie vrye area nie.");

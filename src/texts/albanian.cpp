@@ -94,6 +94,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_left, "Majtas");
     set_ui_text(txt_length, "gjatësi");
     set_ui_text(txt_line_of_file, "%1, rreshti %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Rreshtat e skedarit që nuk u lexuan si pjesë (numrat e tyre në skedar)");
     set_ui_text(txt_load_and_append, "Ngarkesa dhe shtojca");
     set_ui_text(txt_margins_for_paper, "Kufijtë e letrës");
     set_ui_text(txt_margins_of_the_label, "Kufijtë e etiketës");
@@ -142,6 +144,9 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_save, "ruaj");
     set_ui_text(txt_save_as, "Ruaj si");
     set_ui_text(txt_save_everything, "Ruaj gjithçka");
+    set_ui_text(
+        txt_save_it_in_utf8_instead,
+        "Të ruhet skedari në vend të kësaj në %1 me shenjën e renditjes së bajteve? Jo nuk shkruan asgjë.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Të ruhen pjesët si skedar %1 në vend të kësaj? Jo i ruan gjithsesi si %2.");
     set_ui_text(txt_scrap, "Mbetje");
@@ -157,6 +162,11 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_technical, "Teknike");
     set_ui_text(txt_texture, "Cilësi");
     set_ui_text(txt_texture_direction, "Drejtimi i teksturës");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Lista e pjesëve është bosh (plani i pranuar i vendosi të gjitha pjesët). Ruajtja e saj do "
+                "ta linte skedarin %1 pa %2 pjesët e tij. Të ruhet lista bosh?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, faqja e kodeve e skedarit %2, nuk ka bajt për disa karaktere të pjesëve.");
     set_ui_text(txt_the_column_is_empty, "%1 është bosh");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nuk është numër i shkruar me %3 si ndarës dhjetor");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nuk është numër i plotë");
@@ -204,6 +214,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Pjesët nuk u ruajtën dot:");
     set_ui_text(txt_the_parts_file_does_not_read, "Skedari i pjesëve %1 nuk lexohet.");
     set_ui_text(txt_the_parts_have_been_changed, "Pjesët janë ndryshuar. A doni t'i ruani ato?");
+    set_ui_text(txt_the_parts_list_is_empty, "Lista e pjesëve është bosh. Ruajtja e saj do ta linte skedarin "
+                                             "%1 pa %2 pjesët e tij. Të ruhet lista bosh?");
     set_ui_text(txt_the_parts_were_not_saved, "Pjesët nuk u ruajtën: %1 nuk është as skedar %2, as %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Pjesa nuk futet në këtë zonë të lirë.");
     set_ui_text(txt_the_plan_is_booked_already,

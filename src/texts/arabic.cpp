@@ -91,6 +91,7 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_left, "يسار");
     set_ui_text(txt_length, "الطول");
     set_ui_text(txt_line_of_file, "%1، السطر %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts, "أسطر الملف التي لم تُقرأ كقطع (أرقامها في الملف)");
     set_ui_text(txt_load_and_append, "تحميل وإلحاق");
     set_ui_text(txt_margins_for_paper, "هوامش الورق");
     set_ui_text(txt_margins_of_the_label, "هوامش الملصق");
@@ -137,6 +138,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_save, "حفظ");
     set_ui_text(txt_save_as, "حفظ باسم");
     set_ui_text(txt_save_everything, "حفظ الكل");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "هل تريد حفظ الملف بترميز %1 مع علامة ترتيب البايت بدلاً من ذلك؟ «لا» لا يكتب شيئاً.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "هل تريد حفظ القطع كملف %1 بدلاً من ذلك؟ «لا» يحفظها بصيغة %2 على أي حال.");
     set_ui_text(txt_scrap, "فضلات");
@@ -152,6 +155,11 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_technical, "فني");
     set_ui_text(txt_texture, "الألياف");
     set_ui_text(txt_texture_direction, "فايبر");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "قائمة القطع فارغة (وضعت الخطة المقبولة كل القطع). سيؤدي حفظها إلى ترك %1 بدون قطعه البالغ "
+                "عددها %2. هل تريد حفظ القائمة الفارغة؟");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1، صفحة الترميز الخاصة بـ %2، لا تحتوي على بايت لبعض أحرف القطع.");
     set_ui_text(txt_the_column_is_empty, "%1 فارغ");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ليس رقمًا مكتوبًا بـ %3 كفاصل عشري");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ليس عددًا صحيحًا");
@@ -194,6 +202,9 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_parts_could_not_be_saved, "تعذر حفظ القطع:");
     set_ui_text(txt_the_parts_file_does_not_read, "تعذرت قراءة ملف القطع %1.");
     set_ui_text(txt_the_parts_have_been_changed, "تم تغيير القطع. هل تريد حفظها؟");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "قائمة القطع فارغة. سيؤدي حفظها إلى ترك %1 بدون قطعه البالغ عددها %2. هل تريد حفظ القائمة الفارغة؟");
     set_ui_text(txt_the_parts_were_not_saved, "لم يتم حفظ القطع: %1 ليس ملف %2 ولا ملف %3.");
     set_ui_text(txt_the_piece_does_not_fit, "القطعة لا تتسع في هذه المساحة الحرة.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -95,6 +95,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_left, "Ляво");
     set_ui_text(txt_length, "дължина");
     set_ui_text(txt_line_of_file, "%1, ред %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Редове от файла, които не бяха прочетени като части (номерата им във файла)");
     set_ui_text(txt_load_and_append, "Заредете и прикрепете");
     set_ui_text(txt_margins_for_paper, "Полета на хартията");
     set_ui_text(txt_margins_of_the_label, "Полета на етикета");
@@ -144,6 +146,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_save, "съхрани");
     set_ui_text(txt_save_as, "Запази като");
     set_ui_text(txt_save_everything, "Запази всичко");
+    set_ui_text(
+        txt_save_it_in_utf8_instead,
+        "Да се запише ли вместо това файлът в %1 с маркер за реда на байтовете? „Не“ не записва нищо.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Да се запишат ли частите вместо това като файл %1? „Не“ ги записва като %2 въпреки това.");
     set_ui_text(txt_scrap, "Отпадък");
@@ -159,6 +164,11 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_technical, "Технически");
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Посока на текстурата");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Списъкът с части е празен (приетият план е разположил всички части). Записването му би "
+                "оставило %1 без неговите %2 части. Да се запише ли празният списък?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, кодовата страница на %2, няма байт за някои знаци от частите.");
     set_ui_text(txt_the_column_is_empty, "%1 е празно");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 не е число, записано с %3 като десетичен знак");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 не е цяло число");
@@ -205,6 +215,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Частите не можаха да бъдат записани:");
     set_ui_text(txt_the_parts_file_does_not_read, "Файлът с части %1 не може да се прочете.");
     set_ui_text(txt_the_parts_have_been_changed, "Търсенето е било променено. Искате ли да го съхраните?");
+    set_ui_text(txt_the_parts_list_is_empty, "Списъкът с части е празен. Записването му би оставило %1 без "
+                                             "неговите %2 части. Да се запише ли празният списък?");
     set_ui_text(txt_the_parts_were_not_saved, "Частите не бяха записани: %1 не е нито %2, нито %3 файл.");
     set_ui_text(txt_the_piece_does_not_fit, "Парчето не се побира в тази свободна област.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -85,6 +85,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_left, "剩下");
     set_ui_text(txt_length, "长度");
     set_ui_text(txt_line_of_file, "%1，第 %2 行");
+    set_ui_text(txt_lines_that_did_not_read_as_parts, "文件中未能读取为零件的行（其在文件中的行号）");
     set_ui_text(txt_load_and_append, "加载并追加");
     set_ui_text(txt_margins_for_paper, "纸张边距");
     set_ui_text(txt_margins_of_the_label, "标签边距");
@@ -130,6 +131,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_save, "保存");
     set_ui_text(txt_save_as, "另存为");
     set_ui_text(txt_save_everything, "全部保存");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "改为以带字节顺序标记的 %1 保存文件吗？选择“否”则不写入任何内容。");
     set_ui_text(txt_save_the_parts_as_an_xml_file, "改为将零件保存为 %1 文件吗？选择“否”仍保存为 %2。");
     set_ui_text(txt_scrap, "余料");
     set_ui_text(txt_scrap_s_size, "余料尺寸");
@@ -144,6 +147,10 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_technical, "技术参数");
     set_ui_text(txt_texture, "纹理");
     set_ui_text(txt_texture_direction, "纹理方向");
+    set_ui_text(
+        txt_the_accepted_plan_placed_every_part,
+        "零件列表为空（已接受的方案放置了所有零件）。保存它将使 %1 失去其全部 %2 个零件。是否保存空列表？");
+    set_ui_text(txt_the_code_page_has_no_byte_for, "%1 是 %2 的代码页，其中没有零件中某些字符对应的字节。");
     set_ui_text(txt_the_column_is_empty, "%1 为空");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 不是以 %3 为小数点的数字");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 不是整数");
@@ -182,6 +189,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_parts_could_not_be_saved, "无法保存零件：");
     set_ui_text(txt_the_parts_file_does_not_read, "零件文件 %1 无法读取。");
     set_ui_text(txt_the_parts_have_been_changed, "零件已更改。您要保存吗？");
+    set_ui_text(txt_the_parts_list_is_empty,
+                "零件列表为空。保存它将使 %1 失去其全部 %2 个零件。是否保存空列表？");
     set_ui_text(txt_the_parts_were_not_saved, "零件未保存：%1 既不是 %2 文件，也不是 %3 文件。");
     set_ui_text(txt_the_piece_does_not_fit, "该件放不进这个空白区域。");
     set_ui_text(txt_the_plan_is_booked_already, "此方案已从库存中扣除，因此无法再次接受。");

@@ -89,6 +89,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_left, "Lijevo");
     set_ui_text(txt_length, "Dužina");
     set_ui_text(txt_line_of_file, "%1, redak %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Retci datoteke koji nisu pročitani kao dijelovi (njihovi brojevi u datoteci)");
     set_ui_text(txt_load_and_append, "Load i dodavanje");
     set_ui_text(txt_margins_for_paper, "Margine za papir");
     set_ui_text(txt_margins_of_the_label, "Razlike u oznaci");
@@ -136,6 +138,9 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_save, "Spasiti");
     set_ui_text(txt_save_as, "Spremi kao");
     set_ui_text(txt_save_everything, "Spremi sve");
+    set_ui_text(
+        txt_save_it_in_utf8_instead,
+        "Spremiti datoteku radije u %1 s oznakom redoslijeda bajtova? Odabirom Ne ništa se ne zapisuje.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Spremiti dijelove radije kao datoteku %1? Ne ih ipak sprema kao %2.");
     set_ui_text(txt_scrap, "Gubljenje");
@@ -151,6 +156,11 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_technical, "Tehnički");
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Smjer vlakana");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Popis dijelova je prazan (prihvaćeni plan rasporedio je sve dijelove). Spremanjem bi "
+                "datoteka %1 ostala bez svojih %2 dijelova. Spremiti prazan popis?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, kodna stranica datoteke %2, nema bajt za neke znakove dijelova.");
     set_ui_text(txt_the_column_is_empty, "%1 je prazno");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nije broj zapisan s %3 kao decimalnim znakom");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nije cijeli broj");
@@ -196,6 +206,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Dijelove nije moguće spremiti:");
     set_ui_text(txt_the_parts_file_does_not_read, "Datoteku dijelova %1 nije moguće pročitati.");
     set_ui_text(txt_the_parts_have_been_changed, "Potražnja je promijenjen. Želite li spasiti?");
+    set_ui_text(txt_the_parts_list_is_empty, "Popis dijelova je prazan. Spremanjem bi datoteka %1 ostala bez "
+                                             "svojih %2 dijelova. Spremiti prazan popis?");
     set_ui_text(txt_the_parts_were_not_saved, "Dijelovi nisu spremljeni: %1 nije ni datoteka %2 ni %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Komad ne stane u ovo slobodno područje.");
     set_ui_text(txt_the_plan_is_booked_already,

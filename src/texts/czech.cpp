@@ -91,6 +91,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_left, "Vlevo");
     set_ui_text(txt_length, "Délka");
     set_ui_text(txt_line_of_file, "%1, řádek %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Řádky souboru, které se nepodařilo načíst jako díly (jejich čísla v souboru)");
     set_ui_text(txt_load_and_append, "Načíst a Připojit");
     set_ui_text(txt_margins_for_paper, "Okraje papíru");
     set_ui_text(txt_margins_of_the_label, "Okraje štítku");
@@ -138,6 +140,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_save, "Uložit");
     set_ui_text(txt_save_as, "Uložit jako");
     set_ui_text(txt_save_everything, "Uložit vše");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Uložit soubor raději v %1 se značkou pořadí bajtů? Při volbě Ne se nic nezapíše.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Uložit díly raději jako soubor %1? Ne je přesto uloží jako %2.");
     set_ui_text(txt_scrap, "Odpad");
@@ -153,6 +157,11 @@ void fill_ui_texts_czech()
     set_ui_text(txt_technical, "Technické");
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Směr textury");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Seznam dílů je prázdný (přijatý plán umístil všechny díly). Uložením by v souboru %1 "
+                "nezůstal žádný z jeho %2 dílů. Uložit prázdný seznam?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, kódová stránka souboru %2, nemá bajt pro některé znaky dílů.");
     set_ui_text(txt_the_column_is_empty, "%1 je prázdné");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 není číslo zapsané s %3 jako desetinným oddělovačem");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 není celé číslo");
@@ -198,6 +207,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_parts_could_not_be_saved, "Díly nelze uložit:");
     set_ui_text(txt_the_parts_file_does_not_read, "Soubor dílů %1 nelze přečíst.");
     set_ui_text(txt_the_parts_have_been_changed, "Poptávka byl změněn. Chcete ušetřit?");
+    set_ui_text(txt_the_parts_list_is_empty, "Seznam dílů je prázdný. Uložením by v souboru %1 nezůstal "
+                                             "žádný z jeho %2 dílů. Uložit prázdný seznam?");
     set_ui_text(txt_the_parts_were_not_saved, "Díly nebyly uloženy: %1 není soubor %2 ani %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Kus se do této volné plochy nevejde.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -92,6 +92,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_left, "Venstre");
     set_ui_text(txt_length, "Længde");
     set_ui_text(txt_line_of_file, "%1, linje %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Linjer i filen, som ikke kunne læses som stykker (deres numre i filen)");
     set_ui_text(txt_load_and_append, "Læg og tilføj");
     set_ui_text(txt_margins_for_paper, "Marginer til papir");
     set_ui_text(txt_margins_of_the_label, "Marginalerne på etiketten");
@@ -139,6 +141,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_save, "Gemme");
     set_ui_text(txt_save_as, "Gem som");
     set_ui_text(txt_save_everything, "Gem alt");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Gem filen i %1 med byterækkefølgemærke i stedet? Nej skriver ingenting.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Gem stykkerne som en %1-fil i stedet? Nej gemmer dem som %2 alligevel.");
     set_ui_text(txt_scrap, "skrot");
@@ -154,6 +158,11 @@ void fill_ui_texts_danish()
     set_ui_text(txt_technical, "Teknisk");
     set_ui_text(txt_texture, "Vævning");
     set_ui_text(txt_texture_direction, "Fiberretning");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Listen over stykker er tom (den accepterede plan har placeret alle stykker). Hvis den "
+                "gemmes, vil %1 stå uden sine %2 stykker. Gem den tomme liste?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, tegntabellen for %2, har ingen byte for nogle af stykkernes tegn.");
     set_ui_text(txt_the_column_is_empty, "%1 er tom");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 er ikke et tal skrevet med %3 som decimaltegn");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 er ikke et helt tal");
@@ -199,6 +208,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_parts_could_not_be_saved, "Stykkerne kunne ikke gemmes:");
     set_ui_text(txt_the_parts_file_does_not_read, "Filen med stykker %1 kan ikke læses.");
     set_ui_text(txt_the_parts_have_been_changed, "Delene er ændret. Vil du gemme dem?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "Listen over stykker er tom. Hvis den gemmes, vil %1 stå uden sine %2 stykker. Gem den tomme liste?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "Stykkerne blev ikke gemt: %1 er hverken en %2- eller en %3-fil.");
     set_ui_text(txt_the_piece_does_not_fit, "Stykket passer ikke ind i dette frie område.");

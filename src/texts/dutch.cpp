@@ -95,6 +95,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_left, "Links");
     set_ui_text(txt_length, "Lengte");
     set_ui_text(txt_line_of_file, "%1, regel %2");
+    set_ui_text(
+        txt_lines_that_did_not_read_as_parts,
+        "Regels van het bestand die niet als stukken gelezen konden worden (hun nummers in het bestand)");
     set_ui_text(txt_load_and_append, "Laden en toevoegen");
     set_ui_text(txt_margins_for_paper, "Marges voor papier");
     set_ui_text(txt_margins_of_the_label, "Marges van het etiket");
@@ -142,6 +145,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_save, "opslaan");
     set_ui_text(txt_save_as, "Opslaan als");
     set_ui_text(txt_save_everything, "Sla alles");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Het bestand in plaats daarvan in %1 met bytevolgordemarkering opslaan? Nee schrijft niets.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "De stukken in plaats daarvan als %1-bestand opslaan? Nee slaat ze toch als %2 op.");
     set_ui_text(txt_scrap, "Afval");
@@ -157,6 +162,11 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_technical, "Technisch");
     set_ui_text(txt_texture, "Textuur");
     set_ui_text(txt_texture_direction, "Textuur richting");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "De stukkenlijst is leeg (het geaccepteerde plan heeft alle stukken geplaatst). Bij opslaan "
+                "zou %1 zijn %2 stukken kwijtraken. De lege lijst opslaan?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, de codetabel van %2, heeft geen byte voor sommige tekens van de stukken.");
     set_ui_text(txt_the_column_is_empty, "%1 is leeg");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 is geen getal met %3 als decimaalteken");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 is geen geheel getal");
@@ -207,6 +217,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_parts_could_not_be_saved, "De stukken konden niet worden opgeslagen:");
     set_ui_text(txt_the_parts_file_does_not_read, "Het stukkenbestand %1 is niet leesbaar.");
     set_ui_text(txt_the_parts_have_been_changed, "De onderdelen zijn gewijzigd. Wil je bewaren?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "De stukkenlijst is leeg. Bij opslaan zou %1 zijn %2 stukken kwijtraken. De lege lijst opslaan?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "De stukken zijn niet opgeslagen: %1 is geen %2- of %3-bestand.");
     set_ui_text(txt_the_piece_does_not_fit, "Het stuk past niet in dit vrije gebied.");

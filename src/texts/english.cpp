@@ -90,6 +90,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_left, "Left");
     set_ui_text(txt_length, "Length");
     set_ui_text(txt_line_of_file, "%1, line %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Lines of the file that did not read as parts (their numbers in the file)");
     set_ui_text(txt_load_and_append, "Load and append");
     set_ui_text(txt_margins_for_paper, "Margins for paper");
     set_ui_text(txt_margins_of_the_label, "Margins of the label");
@@ -137,6 +139,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_save, "Save");
     set_ui_text(txt_save_as, "Save as");
     set_ui_text(txt_save_everything, "Save everything");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Save the file in %1 with a byte order mark instead? No writes nothing.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Save the parts as an %1 file instead? No saves them as %2 all the same.");
     set_ui_text(txt_scrap, "Scrap");
@@ -152,6 +156,11 @@ void fill_ui_texts_english()
     set_ui_text(txt_technical, "Technical");
     set_ui_text(txt_texture, "Texture");
     set_ui_text(txt_texture_direction, "Texture direction");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "The parts list is empty (the accepted plan placed every part). Saving it would leave %1 "
+                "without its %2 parts. Save the empty list?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, the code page of %2, has no byte for some characters of the parts.");
     set_ui_text(txt_the_column_is_empty, "the %1 is empty");
     set_ui_text(txt_the_column_is_not_a_number,
                 "the %1 %2 is not a number written with %3 as decimal character");
@@ -199,6 +208,9 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_parts_could_not_be_saved, "The parts could not be saved:");
     set_ui_text(txt_the_parts_file_does_not_read, "The parts file %1 does not read.");
     set_ui_text(txt_the_parts_have_been_changed, "The parts have been changed. Do you want to save them?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "The parts list is empty. Saving it would leave %1 without its %2 parts. Save the empty list?");
     set_ui_text(txt_the_parts_were_not_saved, "The parts were not saved: %1 is neither an %2 nor a %3 file.");
     set_ui_text(txt_the_piece_does_not_fit, "The piece does not fit into this free area.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -91,6 +91,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_left, "Vasak");
     set_ui_text(txt_length, "Pikkus");
     set_ui_text(txt_line_of_file, "%1, rida %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Faili read, mida ei saanud osadena lugeda (nende numbrid failis)");
     set_ui_text(txt_load_and_append, "Load ja lisab");
     set_ui_text(txt_margins_for_paper, "Marginaalid paber");
     set_ui_text(txt_margins_of_the_label, "Veerised märgistuse");
@@ -138,6 +140,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_save, "Välja arvatud");
     set_ui_text(txt_save_as, "Salvesta");
     set_ui_text(txt_save_everything, "Salvesta kõik");
+    set_ui_text(txt_save_it_in_utf8_instead, "Kas salvestada fail hoopis %1-vormingus baidijärjestusmärgiga? "
+                                             "Valiku Ei korral ei kirjutata midagi.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Kas salvestada osad hoopis %1-failina? Ei salvestab need siiski %2-vormingus.");
     set_ui_text(txt_scrap, "Jäätmed");
@@ -153,6 +157,11 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_technical, "Tehniline");
     set_ui_text(txt_texture, "Tekstuur");
     set_ui_text(txt_texture_direction, "Kiudude suund");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Osade loend on tühi (vastuvõetud plaan paigutas kõik osad). Salvestamine jätaks faili %1 "
+                "ilma selle %2 osata. Kas salvestada tühi loend?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, faili %2 koodileht, ei sisalda baiti osade mõne märgi jaoks.");
     set_ui_text(txt_the_column_is_empty, "%1 on tühi");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ei ole arv, mille kümnendmärk on %3");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ei ole täisarv");
@@ -200,6 +209,9 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Osi ei õnnestunud salvestada:");
     set_ui_text(txt_the_parts_file_does_not_read, "Tükkide faili %1 ei saa lugeda.");
     set_ui_text(txt_the_parts_have_been_changed, "Nõudlus on muutunud. Kas soovite salvestada?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "Osade loend on tühi. Salvestamine jätaks faili %1 ilma selle %2 osata. Kas salvestada tühi loend?");
     set_ui_text(txt_the_parts_were_not_saved, "Osi ei salvestatud: %1 ei ole %2- ega %3-fail.");
     set_ui_text(txt_the_piece_does_not_fit, "Tükk ei mahu sellele vabale alale.");
     set_ui_text(txt_the_plan_is_booked_already,

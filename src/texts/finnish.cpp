@@ -91,6 +91,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_left, "Vasen");
     set_ui_text(txt_length, "Pituus");
     set_ui_text(txt_line_of_file, "%1, rivi %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Tiedoston rivit, joita ei voitu lukea osina (niiden numerot tiedostossa)");
     set_ui_text(txt_load_and_append, "Lataa ja Liitä");
     set_ui_text(txt_margins_for_paper, "Marginaalit paperin");
     set_ui_text(txt_margins_of_the_label, "Marginaalit Merkinnän");
@@ -138,6 +140,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_save, "Säästää");
     set_ui_text(txt_save_as, "Tallenna");
     set_ui_text(txt_save_everything, "Tallenna kaiken");
+    set_ui_text(txt_save_it_in_utf8_instead, "Tallennetaanko tiedosto sen sijaan %1-muodossa "
+                                             "tavujärjestysmerkillä? Jos valitset Ei, mitään ei kirjoiteta.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Tallennetaanko osat sen sijaan %1-tiedostona? Ei tallentaa ne silti %2-muodossa.");
     set_ui_text(txt_scrap, "Jätteet");
@@ -153,6 +157,11 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_technical, "Tekninen");
     set_ui_text(txt_texture, "Rakenne");
     set_ui_text(txt_texture_direction, "Kuitosuunta");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Osaluettelo on tyhjä (hyväksytty suunnitelma sijoitti kaikki osat). Tallentaminen jättäisi "
+                "tiedoston %1 ilman sen %2 osaa. Tallennetaanko tyhjä luettelo?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, tiedoston %2 koodisivu, ei sisällä tavua joillekin osien merkeille.");
     set_ui_text(txt_the_column_is_empty, "%1 on tyhjä");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ei ole luku, jonka desimaalimerkki on %3");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ei ole kokonaisluku");
@@ -203,6 +212,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_parts_could_not_be_saved, "Osia ei voitu tallentaa:");
     set_ui_text(txt_the_parts_file_does_not_read, "Osatiedostoa %1 ei voi lukea.");
     set_ui_text(txt_the_parts_have_been_changed, "Kysyntä on muutettu. Haluatko säästää?");
+    set_ui_text(txt_the_parts_list_is_empty, "Osaluettelo on tyhjä. Tallentaminen jättäisi tiedoston %1 "
+                                             "ilman sen %2 osaa. Tallennetaanko tyhjä luettelo?");
     set_ui_text(txt_the_parts_were_not_saved, "Osia ei tallennettu: %1 ei ole %2- eikä %3-tiedosto.");
     set_ui_text(txt_the_piece_does_not_fit, "Kappale ei mahdu tälle vapaalle alueelle.");
     set_ui_text(txt_the_plan_is_booked_already,

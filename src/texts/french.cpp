@@ -94,6 +94,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_left, "Gauche");
     set_ui_text(txt_length, "Longueur");
     set_ui_text(txt_line_of_file, "%1, ligne %2");
+    set_ui_text(
+        txt_lines_that_did_not_read_as_parts,
+        "Lignes du fichier qui n'ont pas pu être lues comme des pièces (leurs numéros dans le fichier)");
     set_ui_text(txt_load_and_append, "Charger et ajouter");
     set_ui_text(txt_margins_for_paper, "Marges pour le papier");
     set_ui_text(txt_margins_of_the_label, "Marges de l'étiquette");
@@ -143,6 +146,8 @@ void fill_ui_texts_french()
     set_ui_text(txt_save, "Enregistrer");
     set_ui_text(txt_save_as, "Enregistrer sous");
     set_ui_text(txt_save_everything, "Tout Enregistrer");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Enregistrer plutôt le fichier en %1 avec une marque d'ordre des octets ? Non n'écrit rien.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Enregistrer plutôt les pièces dans un fichier %1 ? Non les enregistre quand même en %2.");
     set_ui_text(txt_scrap, "Déchet");
@@ -158,6 +163,11 @@ void fill_ui_texts_french()
     set_ui_text(txt_technical, "Technique");
     set_ui_text(txt_texture, "Texture");
     set_ui_text(txt_texture_direction, "Direction des fibres");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "La liste des pièces est vide (le plan accepté a placé toutes les pièces). L'enregistrer "
+                "laisserait %1 sans ses %2 pièces. Enregistrer la liste vide ?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, la page de codes de %2, n'a pas d'octet pour certains caractères des pièces.");
     set_ui_text(txt_the_column_is_empty, "%1 est vide");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 n'est pas un nombre écrit avec %3 comme séparateur décimal");
@@ -210,6 +220,8 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_parts_could_not_be_saved, "Les pièces n'ont pas pu être enregistrées :");
     set_ui_text(txt_the_parts_file_does_not_read, "Le fichier de pièces %1 est illisible.");
     set_ui_text(txt_the_parts_have_been_changed, "Les pièces ont été changées. Voulez-vous enregistrer?");
+    set_ui_text(txt_the_parts_list_is_empty, "La liste des pièces est vide. L'enregistrer laisserait %1 sans "
+                                             "ses %2 pièces. Enregistrer la liste vide ?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "Les pièces n'ont pas été enregistrées : %1 n'est ni un fichier %2 ni un fichier %3.");
     set_ui_text(txt_the_piece_does_not_fit, "La pièce n'entre pas dans cette zone libre.");

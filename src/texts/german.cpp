@@ -92,6 +92,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_left, "Links");
     set_ui_text(txt_length, "Länge");
     set_ui_text(txt_line_of_file, "%1, Zeile %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Zeilen der Datei, die nicht als Teile lesbar waren (ihre Nummern in der Datei)");
     set_ui_text(txt_load_and_append, "Laden und Anhängen");
     set_ui_text(txt_margins_for_paper, "Ränder für Papier");
     set_ui_text(txt_margins_of_the_label, "Ränder des Etiketts");
@@ -140,6 +142,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_save, "Speichern");
     set_ui_text(txt_save_as, "Speichern unter");
     set_ui_text(txt_save_everything, "Alles speichern");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Die Datei stattdessen in %1 mit Bytereihenfolge-Marke speichern? Nein schreibt nichts.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Die Teile stattdessen als %1-Datei speichern? Nein speichert sie trotzdem als %2.");
     set_ui_text(txt_scrap, "Schrott");
@@ -155,6 +159,11 @@ void fill_ui_texts_german()
     set_ui_text(txt_technical, "Technisch");
     set_ui_text(txt_texture, "Textur");
     set_ui_text(txt_texture_direction, "Faserrichtung");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Die Teileliste ist leer (der akzeptierte Plan hat alle Teile platziert). Beim Speichern "
+                "würden die %2 Teile in %1 verloren gehen. Die leere Liste speichern?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, die Codepage von %2, hat für einige Zeichen der Teile kein Byte.");
     set_ui_text(txt_the_column_is_empty, "%1 ist leer");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ist keine Zahl mit %3 als Dezimalzeichen");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ist keine ganze Zahl");
@@ -205,6 +214,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_parts_could_not_be_saved, "Die Teile konnten nicht gespeichert werden:");
     set_ui_text(txt_the_parts_file_does_not_read, "Die Teiledatei %1 ist nicht lesbar.");
     set_ui_text(txt_the_parts_have_been_changed, "Die Teile wurden geändert. Möchten Sie sie speichern?");
+    set_ui_text(txt_the_parts_list_is_empty, "Die Teileliste ist leer. Beim Speichern würden die %2 Teile in "
+                                             "%1 verloren gehen. Die leere Liste speichern?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "Die Teile wurden nicht gespeichert: %1 ist weder eine %2- noch eine %3-Datei.");
     set_ui_text(txt_the_piece_does_not_fit, "Das Stück passt nicht in diesen freien Bereich.");

@@ -96,6 +96,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_left, "Αριστερά");
     set_ui_text(txt_length, "Μήκος");
     set_ui_text(txt_line_of_file, "%1, γραμμή %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Γραμμές του αρχείου που δεν διαβάστηκαν ως κομμάτια (οι αριθμοί τους στο αρχείο)");
     set_ui_text(txt_load_and_append, "Φόρτωμα και Προσάρτηση");
     set_ui_text(txt_margins_for_paper, "Περιθώρια για το χαρτί");
     set_ui_text(txt_margins_of_the_label, "Περιθώρια της ετικέτας");
@@ -143,6 +145,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_save, "Αποθήκευση");
     set_ui_text(txt_save_as, "Αποθήκευση ως");
     set_ui_text(txt_save_everything, "Αποθήκευση όλων");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Να αποθηκευτεί το αρχείο σε %1 με σημάδι σειράς byte; Το «Όχι» δεν γράφει τίποτα.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Να αποθηκευτούν τα κομμάτια ως αρχείο %1; Το «Όχι» τα αποθηκεύει ως %2 ούτως ή άλλως.");
     set_ui_text(txt_scrap, "Φύρα");
@@ -158,6 +162,11 @@ void fill_ui_texts_greek()
     set_ui_text(txt_technical, "Τεχνικά");
     set_ui_text(txt_texture, "Υφή");
     set_ui_text(txt_texture_direction, "Κατεύθυνση ινών");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Η λίστα κομματιών είναι κενή (το σχέδιο που έγινε αποδεκτό τοποθέτησε όλα τα κομμάτια). Η "
+                "αποθήκευσή της θα άφηνε το %1 χωρίς τα %2 κομμάτια του. Να αποθηκευτεί η κενή λίστα;");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, η κωδικοσελίδα του %2, δεν έχει byte για ορισμένους χαρακτήρες των κομματιών.");
     set_ui_text(txt_the_column_is_empty, "Το %1 είναι κενό");
     set_ui_text(txt_the_column_is_not_a_number,
                 "Το %1 %2 δεν είναι αριθμός γραμμένος με %3 ως δεκαδικό διαχωριστικό");
@@ -210,6 +219,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_parts_could_not_be_saved, "Τα κομμάτια δεν αποθηκεύτηκαν:");
     set_ui_text(txt_the_parts_file_does_not_read, "Το αρχείο κομματιών %1 δεν διαβάζεται.");
     set_ui_text(txt_the_parts_have_been_changed, "Η ζήτηση έχει αλλάξει. Θέλετε να αποθηκεύσετε;");
+    set_ui_text(txt_the_parts_list_is_empty, "Η λίστα κομματιών είναι κενή. Η αποθήκευσή της θα άφηνε το %1 "
+                                             "χωρίς τα %2 κομμάτια του. Να αποθηκευτεί η κενή λίστα;");
     set_ui_text(txt_the_parts_were_not_saved,
                 "Τα κομμάτια δεν αποθηκεύτηκαν: το %1 δεν είναι ούτε αρχείο %2 ούτε %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Το κομμάτι δεν χωράει σε αυτή την ελεύθερη περιοχή.");

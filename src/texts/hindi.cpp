@@ -91,6 +91,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_left, "बाएं");
     set_ui_text(txt_length, "लंबाई");
     set_ui_text(txt_line_of_file, "%1, पंक्ति %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "फ़ाइल की वे पंक्तियाँ जो टुकड़ों के रूप में पढ़ी नहीं गईं (फ़ाइल में उनके क्रमांक)");
     set_ui_text(txt_load_and_append, "लोड और परिशिष्ट");
     set_ui_text(txt_margins_for_paper, "कागज के लिए मार्जिन");
     set_ui_text(txt_margins_of_the_label, "लेबल का मार्जिन");
@@ -137,6 +139,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_save, "सहेजें");
     set_ui_text(txt_save_as, "के रूप रक्षित करें");
     set_ui_text(txt_save_everything, "सब कुछ बचा लो");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "क्या फ़ाइल को इसके बजाय बाइट ऑर्डर मार्क के साथ %1 में सहेजें? नहीं चुनने पर कुछ भी नहीं लिखा जाएगा।");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "क्या टुकड़ों को इसके बजाय %1 फ़ाइल के रूप में सहेजें? नहीं चुनने पर वे फिर भी %2 के रूप में सहेजे जाएँगे।");
     set_ui_text(txt_scrap, "रद्दी माल");
@@ -152,6 +156,10 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_technical, "तकनीकी");
     set_ui_text(txt_texture, "बनावट");
     set_ui_text(txt_texture_direction, "बनावट की दिशा");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "टुकड़ों की सूची खाली है (स्वीकार की गई योजना ने सभी टुकड़े रख दिए)। इसे सहेजने से %1 में उसके %2 टुकड़े नहीं "
+                "रहेंगे। क्या खाली सूची सहेजें?");
+    set_ui_text(txt_the_code_page_has_no_byte_for, "%2 के कोड पेज %1 में टुकड़ों के कुछ वर्णों के लिए कोई बाइट नहीं है।");
     set_ui_text(txt_the_column_is_empty, "%1 खाली है");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 दशमलव चिह्न %3 के साथ लिखी संख्या नहीं है");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 पूर्ण संख्या नहीं है");
@@ -194,6 +202,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_parts_could_not_be_saved, "टुकड़े सहेजे नहीं जा सके:");
     set_ui_text(txt_the_parts_file_does_not_read, "टुकड़ों की फ़ाइल %1 पढ़ी नहीं जा सकती।");
     set_ui_text(txt_the_parts_have_been_changed, "भागों को बदल दिया गया है। क्या आप उन्हें बचाना चाहते हैं?");
+    set_ui_text(txt_the_parts_list_is_empty,
+                "टुकड़ों की सूची खाली है। इसे सहेजने से %1 में उसके %2 टुकड़े नहीं रहेंगे। क्या खाली सूची सहेजें?");
     set_ui_text(txt_the_parts_were_not_saved, "टुकड़े सहेजे नहीं गए: %1 न %2 फ़ाइल है, न %3 फ़ाइल।");
     set_ui_text(txt_the_piece_does_not_fit, "टुकड़ा इस खाली जगह में नहीं समाता।");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -92,6 +92,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_left, "Bal");
     set_ui_text(txt_length, "Hossz");
     set_ui_text(txt_line_of_file, "%1, %2. sor");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "A fájl azon sorai, amelyeket nem sikerült alkatrészként beolvasni (a sorszámuk a fájlban)");
     set_ui_text(txt_load_and_append, "Betöltés és hozzáfűzés");
     set_ui_text(txt_margins_for_paper, "Margók papír");
     set_ui_text(txt_margins_of_the_label, "Margók A címke");
@@ -139,6 +141,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_save, "Kivéve");
     set_ui_text(txt_save_as, "Mentés másként");
     set_ui_text(txt_save_everything, "Mentés mindent");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Inkább %1 kódolással, bájtsorrend-jelzővel menti a fájlt? A Nem semmit sem ír ki.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Inkább %1-fájlként menti az alkatrészeket? A Nem ennek ellenére %2 formátumban menti őket.");
     set_ui_text(txt_scrap, "Hulladék");
@@ -154,6 +158,11 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_technical, "Műszaki");
     set_ui_text(txt_texture, "Rost");
     set_ui_text(txt_texture_direction, "Rost irány");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Az alkatrészlista üres (az elfogadott terv minden alkatrészt elhelyezett). Mentéskor a(z) "
+                "%1 fájl elveszítené %2 alkatrészét. Menti az üres listát?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "A(z) %1, a(z) %2 fájl kódlapja, nem tartalmaz bájtot az alkatrészek egyes karaktereihez.");
     set_ui_text(txt_the_column_is_empty, "%1 üres");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nem %3 tizedesjellel írt szám");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nem egész szám");
@@ -200,6 +209,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Az alkatrészek nem menthetők:");
     set_ui_text(txt_the_parts_file_does_not_read, "A(z) %1 alkatrészfájl nem olvasható.");
     set_ui_text(txt_the_parts_have_been_changed, "A kereslet már megváltozott. Szeretné menteni?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "Az alkatrészlista üres. Mentéskor a(z) %1 fájl elveszítené %2 alkatrészét. Menti az üres listát?");
     set_ui_text(txt_the_parts_were_not_saved, "Az alkatrészek nem lettek mentve: %1 sem %2, sem %3 fájl.");
     set_ui_text(txt_the_piece_does_not_fit, "A darab nem fér el ezen a szabad területen.");
     set_ui_text(txt_the_plan_is_booked_already,

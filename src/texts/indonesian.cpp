@@ -89,6 +89,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_left, "Kiri");
     set_ui_text(txt_length, "Panjangnya");
     set_ui_text(txt_line_of_file, "%1, baris %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Baris berkas yang tidak terbaca sebagai potongan (nomornya dalam berkas)");
     set_ui_text(txt_load_and_append, "Muat dan tambahkan");
     set_ui_text(txt_margins_for_paper, "Margin untuk kertas");
     set_ui_text(txt_margins_of_the_label, "Margin label");
@@ -136,6 +138,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_save, "Menyimpan");
     set_ui_text(txt_save_as, "Simpan sebagai");
     set_ui_text(txt_save_everything, "Simpan semuanya");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Simpan berkas dalam %1 dengan tanda urutan byte saja? Jika Tidak, tidak ada yang ditulis.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Simpan potongan sebagai berkas %1 saja? Tidak tetap menyimpannya sebagai %2.");
     set_ui_text(txt_scrap, "Membatalkan");
@@ -151,6 +155,11 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_technical, "Teknis");
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Arah serat");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Daftar potongan kosong (rencana yang diterima telah menempatkan semua potongan). "
+                "Menyimpannya akan membuat %1 kehilangan %2 potongannya. Simpan daftar kosong?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, halaman kode %2, tidak memiliki byte untuk beberapa karakter potongan.");
     set_ui_text(txt_the_column_is_empty, "%1 kosong");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 bukan angka yang ditulis dengan %3 sebagai pemisah desimal");
@@ -202,6 +211,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_parts_file_does_not_read, "Berkas potongan %1 tidak dapat dibaca.");
     set_ui_text(txt_the_parts_have_been_changed,
                 "Bagian-bagian telah diubah. Apakah Anda ingin menyimpannya?");
+    set_ui_text(txt_the_parts_list_is_empty, "Daftar potongan kosong. Menyimpannya akan membuat %1 "
+                                             "kehilangan %2 potongannya. Simpan daftar kosong?");
     set_ui_text(txt_the_parts_were_not_saved, "Potongan tidak disimpan: %1 bukan berkas %2 maupun %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Potongan tidak muat di area kosong ini.");
     set_ui_text(txt_the_plan_is_booked_already,

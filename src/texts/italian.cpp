@@ -90,6 +90,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_left, "Sinistra");
     set_ui_text(txt_length, "Lunghezza");
     set_ui_text(txt_line_of_file, "%1, riga %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Righe del file non lette come pezzi (i loro numeri nel file)");
     set_ui_text(txt_load_and_append, "Carica ed accoda");
     set_ui_text(txt_margins_for_paper, "Margini per la carta");
     set_ui_text(txt_margins_of_the_label, "Margini dell'etichetta");
@@ -137,6 +139,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_save, "Salvare");
     set_ui_text(txt_save_as, "Salva con nome");
     set_ui_text(txt_save_everything, "Salva tutto");
+    set_ui_text(txt_save_it_in_utf8_instead, "Salvare invece il file in %1 con l'indicatore dell'ordine dei "
+                                             "byte? Con No non viene scritto nulla.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Salvare invece i pezzi in un file %1? No li salva comunque come %2.");
     set_ui_text(txt_scrap, "Scarto");
@@ -152,6 +156,11 @@ void fill_ui_texts_italian()
     set_ui_text(txt_technical, "Tecniche");
     set_ui_text(txt_texture, "Fibra");
     set_ui_text(txt_texture_direction, "Direzione della fibra");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "L'elenco dei pezzi è vuoto (il piano accettato ha collocato tutti i pezzi). Salvarlo "
+                "lascerebbe %1 senza i suoi %2 pezzi. Salvare l'elenco vuoto?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, la tabella codici di %2, non ha un byte per certi caratteri dei pezzi.");
     set_ui_text(txt_the_column_is_empty, "%1 è vuoto");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 non è un numero scritto con %3 come separatore decimale");
@@ -206,6 +215,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Non è stato possibile salvare i pezzi:");
     set_ui_text(txt_the_parts_file_does_not_read, "Il file di pezzi %1 non è leggibile.");
     set_ui_text(txt_the_parts_have_been_changed, "La richiesta e stata modificata. Vuoi salvare?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "L'elenco dei pezzi è vuoto. Salvarlo lascerebbe %1 senza i suoi %2 pezzi. Salvare l'elenco vuoto?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "I pezzi non sono stati salvati: %1 non è né un file %2 né un file %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Il pezzo non entra in quest'area libera.");

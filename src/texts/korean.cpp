@@ -88,6 +88,7 @@ void fill_ui_texts_korean()
     set_ui_text(txt_left, "좌단");
     set_ui_text(txt_length, "길이");
     set_ui_text(txt_line_of_file, "%1, %2행");
+    set_ui_text(txt_lines_that_did_not_read_as_parts, "조각으로 읽히지 않은 파일의 줄(파일에서의 줄 번호)");
     set_ui_text(txt_load_and_append, "불러오기 및 추가하기");
     set_ui_text(txt_margins_for_paper, "종이 여백");
     set_ui_text(txt_margins_of_the_label, "라벨의 여백");
@@ -135,6 +136,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_save, "저장");
     set_ui_text(txt_save_as, "다른 이름으로 저장");
     set_ui_text(txt_save_everything, "모두 저장하기");
+    set_ui_text(txt_save_it_in_utf8_instead, "대신 바이트 순서 표시가 있는 %1(으)로 파일을 저장하시겠습니까? "
+                                             "아니요를 누르면 아무것도 쓰지 않습니다.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "대신 조각을 %1 파일로 저장하시겠습니까? 아니요를 누르면 그래도 %2(으)로 저장합니다.");
     set_ui_text(txt_scrap, "스크랩");
@@ -150,6 +153,11 @@ void fill_ui_texts_korean()
     set_ui_text(txt_technical, "테크니컬 설정");
     set_ui_text(txt_texture, "결 방향");
     set_ui_text(txt_texture_direction, "섬유");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "조각 목록이 비어 있습니다(수락한 계획에 모든 조각이 배치되었습니다). 저장하면 %1에 있던 "
+                "조각 %2개가 모두 없어집니다. 빈 목록을 저장하시겠습니까?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%2의 코드 페이지인 %1에는 조각의 일부 문자에 해당하는 바이트가 없습니다.");
     set_ui_text(txt_the_column_is_empty, "%1이(가) 비어 있습니다");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2은(는) %3을(를) 소수점으로 쓴 숫자가 아닙니다");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2은(는) 정수가 아닙니다");
@@ -196,6 +204,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_parts_could_not_be_saved, "조각을 저장할 수 없습니다:");
     set_ui_text(txt_the_parts_file_does_not_read, "조각 파일 %1을(를) 읽을 수 없습니다.");
     set_ui_text(txt_the_parts_have_been_changed, "파트가 변경되었습니다. 저장 하시겠습니까?");
+    set_ui_text(txt_the_parts_list_is_empty, "조각 목록이 비어 있습니다. 저장하면 %1에 있던 조각 %2개가 모두 "
+                                             "없어집니다. 빈 목록을 저장하시겠습니까?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "조각을 저장하지 않았습니다: %1은(는) %2 파일도 %3 파일도 아닙니다.");
     set_ui_text(txt_the_piece_does_not_fit, "조각이 이 빈 영역에 들어가지 않습니다.");

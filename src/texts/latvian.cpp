@@ -92,6 +92,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_left, "Pa kreisi");
     set_ui_text(txt_length, "Garums");
     set_ui_text(txt_line_of_file, "%1, %2. rinda");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Faila rindas, kuras neizdevās nolasīt kā gabalus (to numuri failā)");
     set_ui_text(txt_load_and_append, "Ielādēt un apvienot");
     set_ui_text(txt_margins_for_paper, "Papīra piemales");
     set_ui_text(txt_margins_of_the_label, "Uzlīmju piemales");
@@ -140,6 +142,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_save, "Saglabāt");
     set_ui_text(txt_save_as, "Saglabāt kā");
     set_ui_text(txt_save_everything, "saglabāt visu");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Vai tā vietā saglabāt failu %1 kodējumā ar baitu secības zīmi? Nē neko neieraksta.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Vai gabalus tā vietā saglabāt kā %1 failu? Nē tos tomēr saglabā kā %2.");
     set_ui_text(txt_scrap, "Atlikumi");
@@ -155,6 +159,11 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_technical, "Tehniski");
     set_ui_text(txt_texture, "Tekstūra");
     set_ui_text(txt_texture_direction, "Šķiedras virziens");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Gabalu saraksts ir tukšs (pieņemtais plāns izvietoja visus gabalus). Saglabājot to, %1 "
+                "paliktu bez saviem %2 gabaliem. Vai saglabāt tukšo sarakstu?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, faila %2 kodlapa, nesatur baitu dažām gabalu rakstzīmēm.");
     set_ui_text(txt_the_column_is_empty, "%1 ir tukšs");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nav skaitlis, kas rakstīts ar %3 kā decimālzīmi");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nav vesels skaitlis");
@@ -202,6 +211,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Gabalus nevarēja saglabāt:");
     set_ui_text(txt_the_parts_file_does_not_read, "Gabalu failu %1 nevar nolasīt.");
     set_ui_text(txt_the_parts_have_been_changed, "Pieprasījums tika mainīts. Vai jūs vēlaties saglabāt?");
+    set_ui_text(txt_the_parts_list_is_empty, "Gabalu saraksts ir tukšs. Saglabājot to, %1 paliktu bez saviem "
+                                             "%2 gabaliem. Vai saglabāt tukšo sarakstu?");
     set_ui_text(txt_the_parts_were_not_saved, "Gabali netika saglabāti: %1 nav ne %2, ne %3 fails.");
     set_ui_text(txt_the_piece_does_not_fit, "Gabals neietilpst šajā brīvajā laukumā.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -90,6 +90,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_left, "Kairė");
     set_ui_text(txt_length, "Ilgis");
     set_ui_text(txt_line_of_file, "%1, %2 eilutė");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Failo eilutės, kurių nepavyko perskaityti kaip detalių (jų numeriai faile)");
     set_ui_text(txt_load_and_append, "Įkelkite ir pridėkite");
     set_ui_text(txt_margins_for_paper, "Popieriaus paraštės");
     set_ui_text(txt_margins_of_the_label, "Etiketės paraštės");
@@ -137,6 +139,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_save, "Išsaugoti");
     set_ui_text(txt_save_as, "Išsaugoti kaip");
     set_ui_text(txt_save_everything, "Išsaugokite viską");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Ar vietoj to išsaugoti failą %1 koduote su baitų tvarkos žyme? Ne nieko neįrašo.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Ar išsaugoti detales kaip %1 failą? Ne vis tiek jas išsaugo kaip %2.");
     set_ui_text(txt_scrap, "Atliekos");
@@ -152,6 +156,11 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_technical, "Techninis");
     set_ui_text(txt_texture, "Tekstūros");
     set_ui_text(txt_texture_direction, "Tekstūros krypti");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Detalių sąrašas tuščias (priimtas planas išdėstė visas detales). Jį išsaugojus, %1 liktų be "
+                "savo %2 detalių. Ar išsaugoti tuščią sąrašą?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, failo %2 kodų lentelė, neturi baito kai kuriems detalių simboliams.");
     set_ui_text(txt_the_column_is_empty, "%1 tuščias");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 nėra skaičius, užrašytas su %3 kaip dešimtainiu skyrikliu");
@@ -201,6 +210,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Nepavyko išsaugoti detalių:");
     set_ui_text(txt_the_parts_file_does_not_read, "Detalių failo %1 nepavyksta perskaityti.");
     set_ui_text(txt_the_parts_have_been_changed, "Dalys buvo pakeistos. Ar norite juos išsaugoti?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "Detalių sąrašas tuščias. Jį išsaugojus, %1 liktų be savo %2 detalių. Ar išsaugoti tuščią sąrašą?");
     set_ui_text(txt_the_parts_were_not_saved, "Detalės neišsaugotos: %1 nėra nei %2, nei %3 failas.");
     set_ui_text(txt_the_piece_does_not_fit, "Gabalas netelpa į šią laisvą sritį.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -89,6 +89,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_left, "Meninggalkan");
     set_ui_text(txt_length, "Panjang");
     set_ui_text(txt_line_of_file, "%1, baris %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Baris fail yang tidak dapat dibaca sebagai kepingan (nombornya dalam fail)");
     set_ui_text(txt_load_and_append, "Muatkan dan masukkan");
     set_ui_text(txt_margins_for_paper, "Margin untuk kertas");
     set_ui_text(txt_margins_of_the_label, "Margin label");
@@ -137,6 +139,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_save, "Simpan");
     set_ui_text(txt_save_as, "Simpan sebagai");
     set_ui_text(txt_save_everything, "Simpan segala-galanya");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Simpan fail dalam %1 dengan tanda tertib bait sahaja? Jika Tidak, tiada apa yang ditulis.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Simpan kepingan sebagai fail %1 sahaja? Tidak tetap menyimpannya sebagai %2.");
     set_ui_text(txt_scrap, "Scrap");
@@ -152,6 +156,11 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_technical, "Teknikal");
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Arah tekstur");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Senarai kepingan kosong (pelan yang diterima telah meletakkan setiap kepingan). "
+                "Menyimpannya akan menyebabkan %1 kehilangan %2 kepingannya. Simpan senarai kosong?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, halaman kod bagi %2, tiada bait untuk sesetengah aksara kepingan.");
     set_ui_text(txt_the_column_is_empty, "%1 kosong");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 bukan nombor yang ditulis dengan %3 sebagai pemisah perpuluhan");
@@ -203,6 +212,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Kepingan tidak dapat disimpan:");
     set_ui_text(txt_the_parts_file_does_not_read, "Fail kepingan %1 tidak dapat dibaca.");
     set_ui_text(txt_the_parts_have_been_changed, "Bahagian telah berubah. Adakah anda mahu menyimpannya?");
+    set_ui_text(txt_the_parts_list_is_empty, "Senarai kepingan kosong. Menyimpannya akan menyebabkan %1 "
+                                             "kehilangan %2 kepingannya. Simpan senarai kosong?");
     set_ui_text(txt_the_parts_were_not_saved, "Kepingan tidak disimpan: %1 bukan fail %2 mahupun %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Kepingan tidak muat dalam kawasan kosong ini.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -92,6 +92,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_left, "Venstre");
     set_ui_text(txt_length, "Lengde");
     set_ui_text(txt_line_of_file, "%1, linje %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Linjer i filen som ikke kunne leses som deler (numrene deres i filen)");
     set_ui_text(txt_load_and_append, "Laste og Tilføy");
     set_ui_text(txt_margins_for_paper, "Marginer for papir");
     set_ui_text(txt_margins_of_the_label, "Margene etiketten");
@@ -141,6 +143,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_save, "Lagre");
     set_ui_text(txt_save_as, "Lagre som");
     set_ui_text(txt_save_everything, "Lagre alt");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Lagre filen i %1 med byterekkefølgemerke i stedet? Nei skriver ingenting.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Lagre delene som en %1-fil i stedet? Nei lagrer dem som %2 likevel.");
     set_ui_text(txt_scrap, "Avfall");
@@ -156,6 +160,11 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_technical, "Teknisk");
     set_ui_text(txt_texture, "Tekstur");
     set_ui_text(txt_texture_direction, "Teksturretning");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Delelisten er tom (den godtatte planen plasserte alle delene). Hvis den lagres, vil %1 stå "
+                "uten sine %2 deler. Lagre den tomme listen?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, tegntabellen for %2, har ingen byte for noen av tegnene i delene.");
     set_ui_text(txt_the_column_is_empty, "%1 er tom");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 er ikke et tall skrevet med %3 som desimaltegn");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 er ikke et heltall");
@@ -202,6 +211,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Delene kunne ikke lagres:");
     set_ui_text(txt_the_parts_file_does_not_read, "Delefilen %1 kan ikke leses.");
     set_ui_text(txt_the_parts_have_been_changed, "Etterspørselen har blitt endret. Vil du spare?");
+    set_ui_text(txt_the_parts_list_is_empty,
+                "Delelisten er tom. Hvis den lagres, vil %1 stå uten sine %2 deler. Lagre den tomme listen?");
     set_ui_text(txt_the_parts_were_not_saved, "Delene ble ikke lagret: %1 er verken en %2- eller en %3-fil.");
     set_ui_text(txt_the_piece_does_not_fit, "Brikken får ikke plass i dette ledige området.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -89,6 +89,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_left, "Lewa");
     set_ui_text(txt_length, "Długość");
     set_ui_text(txt_line_of_file, "%1, wiersz %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Wiersze pliku, których nie udało się odczytać jako formatek (ich numery w pliku)");
     set_ui_text(txt_load_and_append, "Wczytaj i dodaj do istniejących");
     set_ui_text(txt_margins_for_paper, "Marginesy papieru");
     set_ui_text(txt_margins_of_the_label, "Marginesy etykiety");
@@ -136,6 +138,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_save, "Zapisz");
     set_ui_text(txt_save_as, "Zapisz jako");
     set_ui_text(txt_save_everything, "Zapisz wszystko");
+    set_ui_text(txt_save_it_in_utf8_instead, "Zapisać zamiast tego plik w %1 ze znacznikiem kolejności "
+                                             "bajtów? Po wybraniu Nie nic nie zostanie zapisane.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Zapisać formatki zamiast tego jako plik %1? Nie zapisuje je mimo to jako %2.");
     set_ui_text(txt_scrap, "Odpad");
@@ -151,6 +155,11 @@ void fill_ui_texts_polish()
     set_ui_text(txt_technical, "Parametry techniczne");
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Kierunek tekstury");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Lista formatek jest pusta (zaakceptowany plan rozmieścił wszystkie formatki). Zapisanie jej "
+                "pozostawiłoby plik %1 bez jego %2 formatek. Zapisać pustą listę?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, strona kodowa pliku %2, nie ma bajtu dla niektórych znaków formatek.");
     set_ui_text(txt_the_column_is_empty, "%1 jest puste");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 nie jest liczbą zapisaną z %3 jako separatorem dziesiętnym");
@@ -200,6 +209,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_parts_could_not_be_saved, "Nie udało się zapisać formatek:");
     set_ui_text(txt_the_parts_file_does_not_read, "Nie można odczytać pliku formatek %1.");
     set_ui_text(txt_the_parts_have_been_changed, "Formatki zostały zmienione. Czy chcesz zapisać zmiany?");
+    set_ui_text(txt_the_parts_list_is_empty, "Lista formatek jest pusta. Zapisanie jej pozostawiłoby plik %1 "
+                                             "bez jego %2 formatek. Zapisać pustą listę?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "Formatki nie zostały zapisane: %1 nie jest ani plikiem %2, ani %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Element nie mieści się w tym wolnym obszarze.");

@@ -92,6 +92,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_left, "Esquerda");
     set_ui_text(txt_length, "Comprimento");
     set_ui_text(txt_line_of_file, "%1, linha %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Linhas do ficheiro que não foram lidas como peças (os seus números no ficheiro)");
     set_ui_text(txt_load_and_append, "Carregar e acrescentar");
     set_ui_text(txt_margins_for_paper, "Margens do papel");
     set_ui_text(txt_margins_of_the_label, "Margens da etiqueta");
@@ -140,6 +142,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_save, "Guardar");
     set_ui_text(txt_save_as, "Guardar como");
     set_ui_text(txt_save_everything, "Guardar tudo");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Guardar antes o ficheiro em %1 com marca de ordem de bytes? Com Não, nada é escrito.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Guardar antes as peças num ficheiro %1? Não guarda-as em %2 mesmo assim.");
     set_ui_text(txt_scrap, "Sucatear");
@@ -155,6 +159,11 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_technical, "Técnico");
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Direção da textura");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "A lista de peças está vazia (o plano aceite colocou todas as peças). Guardá-la deixaria %1 "
+                "sem as suas %2 peças. Guardar a lista vazia?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, a página de códigos de %2, não tem nenhum byte para alguns caracteres das peças.");
     set_ui_text(txt_the_column_is_empty, "%1 está vazio");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 não é um número escrito com %3 como separador decimal");
@@ -205,6 +214,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_parts_could_not_be_saved, "Não foi possível guardar as peças:");
     set_ui_text(txt_the_parts_file_does_not_read, "O ficheiro de peças %1 não pode ser lido.");
     set_ui_text(txt_the_parts_have_been_changed, "As peças foram alteradas. Deseja guardá-las?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "A lista de peças está vazia. Guardá-la deixaria %1 sem as suas %2 peças. Guardar a lista vazia?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "As peças não foram guardadas: %1 não é um ficheiro %2 nem %3.");
     set_ui_text(txt_the_piece_does_not_fit, "A peça não cabe nesta área livre.");

@@ -95,6 +95,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_left, "Stânga");
     set_ui_text(txt_length, "Lungime");
     set_ui_text(txt_line_of_file, "%1, rândul %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Rândurile fișierului care nu au putut fi citite ca piese (numerele lor în fișier)");
     set_ui_text(txt_load_and_append, "Încarcă și adaugă");
     set_ui_text(txt_margins_for_paper, "Marginile hârtiei");
     set_ui_text(txt_margins_of_the_label, "Marginile etichetei");
@@ -143,6 +145,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_save, "Salvează");
     set_ui_text(txt_save_as, "Salvează ca");
     set_ui_text(txt_save_everything, "Salvează tot");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Salvați mai bine fișierul în %1 cu marcaj de ordine a octeților? Cu Nu, nu se scrie nimic.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Salvați piesele mai bine ca fișier %1? Nu le salvează totuși ca %2.");
     set_ui_text(txt_scrap, "Resturi");
@@ -158,6 +162,12 @@ void fill_ui_texts_romana()
     set_ui_text(txt_technical, "Tehnic");
     set_ui_text(txt_texture, "Fibră");
     set_ui_text(txt_texture_direction, "Direcția fibrei");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Lista de piese este goală (planul acceptat a plasat toate piesele). Salvarea ei ar lăsa %1 "
+                "fără cele %2 piese ale sale. Salvați lista goală?");
+    set_ui_text(
+        txt_the_code_page_has_no_byte_for,
+        "%1, pagina de coduri a fișierului %2, nu are niciun octet pentru unele caractere ale pieselor.");
     set_ui_text(txt_the_column_is_empty, "%1 este gol");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 nu este un număr scris cu %3 ca separator zecimal");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 nu este un număr întreg");
@@ -207,6 +217,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_the_parts_could_not_be_saved, "Piesele nu au putut fi salvate:");
     set_ui_text(txt_the_parts_file_does_not_read, "Fișierul de piese %1 nu poate fi citit.");
     set_ui_text(txt_the_parts_have_been_changed, "Piesele au fost modificate. Doriți să le salvați?");
+    set_ui_text(txt_the_parts_list_is_empty, "Lista de piese este goală. Salvarea ei ar lăsa %1 fără cele %2 "
+                                             "piese ale sale. Salvați lista goală?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "Piesele nu au fost salvate: %1 nu este nici fișier %2, nici %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Piesa nu încape în această zonă liberă.");

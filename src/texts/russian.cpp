@@ -89,6 +89,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_left, "Слева");
     set_ui_text(txt_length, "длина");
     set_ui_text(txt_line_of_file, "%1, строка %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Строки файла, которые не удалось прочитать как детали (их номера в файле)");
     set_ui_text(txt_load_and_append, "Загрузить и добавить");
     set_ui_text(txt_margins_for_paper, "Поля бумаги");
     set_ui_text(txt_margins_of_the_label, "Поля этикетки");
@@ -136,6 +138,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_save, "Сохранить");
     set_ui_text(txt_save_as, "Сохранить как");
     set_ui_text(txt_save_everything, "Сохранить всё");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Сохранить вместо этого файл в %1 с меткой порядка байтов? \"Нет\" ничего не записывает.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Сохранить детали вместо этого в файл %1? \"Нет\" всё равно сохраняет их в %2.");
     set_ui_text(txt_scrap, "Остаток");
@@ -151,6 +155,11 @@ void fill_ui_texts_russian()
     set_ui_text(txt_technical, "Технические");
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Волокно");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Список деталей пуст (принятый план разместил все детали). При сохранении файл %1 останется "
+                "без своих %2 деталей. Сохранить пустой список?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, кодовая страница файла %2, не содержит байтов для некоторых символов деталей.");
     set_ui_text(txt_the_column_is_empty, "%1: значение пусто");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 не является числом, записанным с %3 в качестве десятичного разделителя");
@@ -199,6 +208,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Детали не удалось сохранить:");
     set_ui_text(txt_the_parts_file_does_not_read, "Файл деталей %1 не читается.");
     set_ui_text(txt_the_parts_have_been_changed, "Детали изменены. Сохранить их?");
+    set_ui_text(txt_the_parts_list_is_empty, "Список деталей пуст. При сохранении файл %1 останется без "
+                                             "своих %2 деталей. Сохранить пустой список?");
     set_ui_text(txt_the_parts_were_not_saved,
                 "Детали не сохранены: %1 не является ни файлом %2, ни файлом %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Деталь не помещается в эту свободную область.");

@@ -87,6 +87,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_left, "Vľavo");
     set_ui_text(txt_length, "Dĺžka");
     set_ui_text(txt_line_of_file, "%1, riadok %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Riadky súboru, ktoré sa nepodarilo načítať ako diely (ich čísla v súbore)");
     set_ui_text(txt_load_and_append, "Načítať a pripojiť");
     set_ui_text(txt_margins_for_paper, "Okraje papiera");
     set_ui_text(txt_margins_of_the_label, "Okraje štítka");
@@ -136,6 +138,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_save, "Uložiť");
     set_ui_text(txt_save_as, "Uložiť ako");
     set_ui_text(txt_save_everything, "Uložiť všetko");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Uložiť súbor radšej v %1 so značkou poradia bajtov? Pri voľbe Nie sa nič nezapíše.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Uložiť diely radšej ako súbor %1? Nie ich aj tak uloží ako %2.");
     set_ui_text(txt_scrap, "Odpad");
@@ -151,6 +155,11 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_technical, "Technické");
     set_ui_text(txt_texture, "Textúra");
     set_ui_text(txt_texture_direction, "Smer textúry");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Zoznam dielov je prázdny (prijatý plán umiestnil všetky diely). Uložením by v súbore %1 "
+                "nezostal žiadny z jeho %2 dielov. Uložiť prázdny zoznam?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, znaková sada súboru %2, nemá bajt pre niektoré znaky dielov.");
     set_ui_text(txt_the_column_is_empty, "%1 je prázdne");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 nie je číslo zapísané s %3 ako desatinným oddeľovačom");
@@ -198,6 +207,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_parts_could_not_be_saved, "Diely nemožno uložiť:");
     set_ui_text(txt_the_parts_file_does_not_read, "Súbor dielov %1 nemožno prečítať.");
     set_ui_text(txt_the_parts_have_been_changed, "Diely boli zmenené. Chcete ich uložiť?");
+    set_ui_text(txt_the_parts_list_is_empty, "Zoznam dielov je prázdny. Uložením by v súbore %1 nezostal "
+                                             "žiadny z jeho %2 dielov. Uložiť prázdny zoznam?");
     set_ui_text(txt_the_parts_were_not_saved, "Diely neboli uložené: %1 nie je súbor %2 ani %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Kus sa do tejto voľnej plochy nezmestí.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -89,6 +89,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_left, "Levo");
     set_ui_text(txt_length, "Dolžina");
     set_ui_text(txt_line_of_file, "%1, vrstica %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Vrstice datoteke, ki jih ni bilo mogoče prebrati kot kose (njihove številke v datoteki)");
     set_ui_text(txt_load_and_append, "Naloži in dodaj");
     set_ui_text(txt_margins_for_paper, "Robovi papirja");
     set_ui_text(txt_margins_of_the_label, "Robovi oznake");
@@ -136,6 +138,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_save, "Shrani");
     set_ui_text(txt_save_as, "Shrani kot");
     set_ui_text(txt_save_everything, "Shrani vse");
+    set_ui_text(txt_save_it_in_utf8_instead, "Želite datoteko raje shraniti v %1 z oznako vrstnega reda "
+                                             "bajtov? Če izberete Ne, se ne zapiše nič.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Želite kose raje shraniti kot datoteko %1? Ne jih vseeno shrani kot %2.");
     set_ui_text(txt_scrap, "Odpadki");
@@ -151,6 +155,11 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_technical, "Tehnično");
     set_ui_text(txt_texture, "Tekstura");
     set_ui_text(txt_texture_direction, "Smer teksture");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Seznam kosov je prazen (sprejeti načrt je razporedil vse kose). Če ga shranite, bo datoteka "
+                "%1 ostala brez svojih %2 kosov. Želite shraniti prazen seznam?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, kodna stran datoteke %2, nima bajta za nekatere znake kosov.");
     set_ui_text(txt_the_column_is_empty, "%1 je prazno");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ni število, zapisano z %3 kot decimalnim znakom");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ni celo število");
@@ -197,6 +206,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Kosov ni bilo mogoče shraniti:");
     set_ui_text(txt_the_parts_file_does_not_read, "Datoteke kosov %1 ni mogoče prebrati.");
     set_ui_text(txt_the_parts_have_been_changed, "Deli so bili spremenjeni. Ali jih želite shraniti?");
+    set_ui_text(txt_the_parts_list_is_empty, "Seznam kosov je prazen. Če ga shranite, bo datoteka %1 ostala "
+                                             "brez svojih %2 kosov. Želite shraniti prazen seznam?");
     set_ui_text(txt_the_parts_were_not_saved, "Kosi niso bili shranjeni: %1 ni niti datoteka %2 niti %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Kos ne gre v to prosto območje.");
     set_ui_text(txt_the_plan_is_booked_already, "Ta načrt je že knjižen, zato ga ni mogoče znova sprejeti.");

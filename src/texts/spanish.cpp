@@ -92,6 +92,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_left, "Izquierda");
     set_ui_text(txt_length, "Longitud");
     set_ui_text(txt_line_of_file, "%1, línea %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Líneas del archivo que no se leyeron como piezas (sus números en el archivo)");
     set_ui_text(txt_load_and_append, "Cargar y añadir");
     set_ui_text(txt_margins_for_paper, "Márgenes del papel");
     set_ui_text(txt_margins_of_the_label, "Márgenes de la etiqueta");
@@ -139,6 +141,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_save, "Guardar");
     set_ui_text(txt_save_as, "Guardar como");
     set_ui_text(txt_save_everything, "Guardar todo");
+    set_ui_text(
+        txt_save_it_in_utf8_instead,
+        "¿Guardar el archivo en %1 con marca de orden de bytes en su lugar? Con No, no se escribe nada.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "¿Guardar las piezas como archivo %1 en su lugar? No las guarda como %2 de todos modos.");
     set_ui_text(txt_scrap, "Chatarra");
@@ -154,6 +159,12 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_technical, "Técnico");
     set_ui_text(txt_texture, "Textura");
     set_ui_text(txt_texture_direction, "Dirección de la textura");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "La lista de piezas está vacía (el plan aceptado colocó todas las piezas). Guardarla dejaría "
+                "%1 sin sus %2 piezas. ¿Guardar la lista vacía?");
+    set_ui_text(
+        txt_the_code_page_has_no_byte_for,
+        "%1, la página de códigos de %2, no tiene ningún byte para algunos caracteres de las piezas.");
     set_ui_text(txt_the_column_is_empty, "%1 está vacío");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 no es un número escrito con %3 como separador decimal");
@@ -205,6 +216,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_parts_could_not_be_saved, "No se pudieron guardar las piezas:");
     set_ui_text(txt_the_parts_file_does_not_read, "El archivo de piezas %1 no se puede leer.");
     set_ui_text(txt_the_parts_have_been_changed, "Las piezas han cambiado. ¿Desea guardarlas?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "La lista de piezas está vacía. Guardarla dejaría %1 sin sus %2 piezas. ¿Guardar la lista vacía?");
     set_ui_text(txt_the_parts_were_not_saved, "Las piezas no se guardaron: %1 no es un archivo %2 ni %3.");
     set_ui_text(txt_the_piece_does_not_fit, "La pieza no cabe en esta zona libre.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -89,6 +89,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_left, "Vänster");
     set_ui_text(txt_length, "Längd");
     set_ui_text(txt_line_of_file, "%1, rad %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Rader i filen som inte kunde läsas som delar (deras nummer i filen)");
     set_ui_text(txt_load_and_append, "Läs in och lägg till");
     set_ui_text(txt_margins_for_paper, "Marginaler för papper");
     set_ui_text(txt_margins_of_the_label, "Etikettens marginaler");
@@ -139,6 +141,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_save, "Spara");
     set_ui_text(txt_save_as, "Spara som");
     set_ui_text(txt_save_everything, "Spara allt");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Spara filen i %1 med byteordningsmärke i stället? Nej skriver ingenting.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Spara delarna som en %1-fil i stället? Nej sparar dem som %2 ändå.");
     set_ui_text(txt_scrap, "Avfal");
@@ -154,6 +158,11 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_technical, "Teknisk");
     set_ui_text(txt_texture, "Fiberriktning");
     set_ui_text(txt_texture_direction, "Fiber");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Dellistan är tom (den godkända planen placerade alla delar). Om den sparas står %1 utan "
+                "sina %2 delar. Spara den tomma listan?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, teckentabellen för %2, saknar byte för några av delarnas tecken.");
     set_ui_text(txt_the_column_is_empty, "%1 är tom");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 är inte ett tal skrivet med %3 som decimaltecken");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 är inte ett heltal");
@@ -200,6 +209,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_parts_could_not_be_saved, "Delarna kunde inte sparas:");
     set_ui_text(txt_the_parts_file_does_not_read, "Delfilen %1 går inte att läsa.");
     set_ui_text(txt_the_parts_have_been_changed, "Delarna har ändrats. Vill du spara dem?");
+    set_ui_text(txt_the_parts_list_is_empty,
+                "Dellistan är tom. Om den sparas står %1 utan sina %2 delar. Spara den tomma listan?");
     set_ui_text(txt_the_parts_were_not_saved, "Delarna sparades inte: %1 är varken en %2- eller en %3-fil.");
     set_ui_text(txt_the_piece_does_not_fit, "Biten får inte plats i detta lediga område.");
     set_ui_text(txt_the_plan_is_booked_already,

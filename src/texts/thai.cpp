@@ -88,6 +88,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_left, "ซ้าย");
     set_ui_text(txt_length, "ความยาว");
     set_ui_text(txt_line_of_file, "%1 บรรทัด %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts, "บรรทัดในไฟล์ที่อ่านเป็นชิ้นไม่ได้โดยระบุเป็นเลขบรรทัดในไฟล์");
     set_ui_text(txt_load_and_append, "โหลดและเพิ่มต่อท้าย");
     set_ui_text(txt_margins_for_paper, "ระยะขอบกระดาษ");
     set_ui_text(txt_margins_of_the_label, "ระยะขอบฉลาก");
@@ -134,6 +135,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_save, "บันทึก");
     set_ui_text(txt_save_as, "บันทึกเป็น");
     set_ui_text(txt_save_everything, "บันทึกทั้งหมด");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "บันทึกไฟล์เป็น %1 พร้อมเครื่องหมายลำดับไบต์แทนหรือไม่? ถ้าเลือกไม่จะไม่เขียนอะไรเลย");
     set_ui_text(txt_save_the_parts_as_an_xml_file, "บันทึกชิ้นเป็นไฟล์ %1 แทนหรือไม่? ถ้าเลือกไม่จะยังบันทึกเป็น %2");
     set_ui_text(txt_scrap, "เศษ");
     set_ui_text(txt_scrap_s_size, "ขนาดเศษ");
@@ -148,6 +151,10 @@ void fill_ui_texts_thai()
     set_ui_text(txt_technical, "ทางเทคนิค");
     set_ui_text(txt_texture, "พื้นผิว");
     set_ui_text(txt_texture_direction, "ทิศทางพื้นผิว");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "รายการชิ้นว่างเปล่าเพราะแผนซึ่งยอมรับแล้วได้จัดวางชิ้นครบทุกชิ้น หากบันทึก %1 จะไม่เหลือชิ้นทั้ง %2 ชิ้นที่มีอยู่ "
+                "ต้องการบันทึกรายการว่างหรือไม่?");
+    set_ui_text(txt_the_code_page_has_no_byte_for, "%1 ซึ่งเป็นโค้ดเพจของ %2 ไม่มีไบต์สำหรับอักขระบางตัวในชิ้น");
     set_ui_text(txt_the_column_is_empty, "%1 ว่าง");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 ไม่ใช่ตัวเลขที่ใช้ %3 เป็นจุดทศนิยม");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 ไม่ใช่จำนวนเต็ม");
@@ -185,6 +192,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_parts_could_not_be_saved, "ไม่สามารถบันทึกชิ้นได้:");
     set_ui_text(txt_the_parts_file_does_not_read, "อ่านไฟล์ชิ้น %1 ไม่ได้");
     set_ui_text(txt_the_parts_have_been_changed, "ชิ้นมีการเปลี่ยนแปลง คุณต้องการบันทึกหรือไม่?");
+    set_ui_text(txt_the_parts_list_is_empty,
+                "รายการชิ้นว่างเปล่า หากบันทึก %1 จะไม่เหลือชิ้นทั้ง %2 ชิ้นที่มีอยู่ ต้องการบันทึกรายการว่างหรือไม่?");
     set_ui_text(txt_the_parts_were_not_saved, "ไม่ได้บันทึกชิ้น: %1 ไม่ใช่ไฟล์ %2 หรือ %3");
     set_ui_text(txt_the_piece_does_not_fit, "ชิ้นไม่พอดีกับพื้นที่ว่างนี้");
     set_ui_text(txt_the_plan_is_booked_already, "แผนนี้ถูกตัดยอดจากคลังสินค้าแล้วจึงไม่สามารถยอมรับซ้ำได้");

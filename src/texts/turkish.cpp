@@ -89,6 +89,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_left, "Sol");
     set_ui_text(txt_length, "Uzunluk");
     set_ui_text(txt_line_of_file, "%1, satır %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Dosyanın parça olarak okunamayan satırları (dosyadaki numaraları)");
     set_ui_text(txt_load_and_append, "Yükle ve ekle");
     set_ui_text(txt_margins_for_paper, "Kağıt kenar boşlukları");
     set_ui_text(txt_margins_of_the_label, "Etiket kenar boşlukları");
@@ -137,6 +139,9 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_save, "Kaydet");
     set_ui_text(txt_save_as, "Farklı kaydet");
     set_ui_text(txt_save_everything, "Tümünü kaydet");
+    set_ui_text(
+        txt_save_it_in_utf8_instead,
+        "Dosya bunun yerine bayt sırası işaretiyle %1 olarak kaydedilsin mi? Hayır hiçbir şey yazmaz.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Parçalar bunun yerine %1 dosyası olarak kaydedilsin mi? Hayır yine de %2 olarak kaydeder.");
     set_ui_text(txt_scrap, "Atık");
@@ -152,6 +157,11 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_technical, "Teknik");
     set_ui_text(txt_texture, "Doku");
     set_ui_text(txt_texture_direction, "Doku yönü");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Parça listesi boş (kabul edilen plan tüm parçaları yerleştirdi). Kaydedilirse %1 dosyası %2 "
+                "parçasını kaybeder. Boş liste kaydedilsin mi?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%2 dosyasının kod sayfası olan %1, parçaların bazı karakterleri için bayt içermiyor.");
     set_ui_text(txt_the_column_is_empty, "%1 boş");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2, ondalık ayırıcı olarak %3 ile yazılmış bir sayı değil");
@@ -198,6 +208,9 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_parts_could_not_be_saved, "Parçalar kaydedilemedi:");
     set_ui_text(txt_the_parts_file_does_not_read, "%1 parça dosyası okunamıyor.");
     set_ui_text(txt_the_parts_have_been_changed, "Parçalar değiştirildi. Kaydetmek istiyor musunuz?");
+    set_ui_text(
+        txt_the_parts_list_is_empty,
+        "Parça listesi boş. Kaydedilirse %1 dosyası %2 parçasını kaybeder. Boş liste kaydedilsin mi?");
     set_ui_text(txt_the_parts_were_not_saved, "Parçalar kaydedilmedi: %1 ne %2 ne de %3 dosyası.");
     set_ui_text(txt_the_piece_does_not_fit, "Parça bu boş alana sığmıyor.");
     set_ui_text(txt_the_plan_is_booked_already,

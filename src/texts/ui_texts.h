@@ -91,6 +91,7 @@
     X(txt_left, 352)                                                                                         \
     X(txt_length, 352)                                                                                       \
     X(txt_line_of_file, 352)                                                                                 \
+    X(txt_lines_that_did_not_read_as_parts, 352)                                                             \
     X(txt_load_and_append, 352)                                                                              \
     X(txt_margins_for_paper, 352)                                                                            \
     X(txt_margins_of_the_label, 352)                                                                         \
@@ -135,6 +136,7 @@
     X(txt_save, 352)                                                                                         \
     X(txt_save_as, 352)                                                                                      \
     X(txt_save_everything, 352)                                                                              \
+    X(txt_save_it_in_utf8_instead, 704)                                                                      \
     X(txt_save_the_parts_as_an_xml_file, 704)                                                                \
     X(txt_scrap, 352)                                                                                        \
     X(txt_scrap_s_size, 352)                                                                                 \
@@ -149,6 +151,8 @@
     X(txt_technical, 352)                                                                                    \
     X(txt_texture, 352)                                                                                      \
     X(txt_texture_direction, 352)                                                                            \
+    X(txt_the_accepted_plan_placed_every_part, 704)                                                          \
+    X(txt_the_code_page_has_no_byte_for, 704)                                                                \
     X(txt_the_column_is_empty, 352)                                                                          \
     X(txt_the_column_is_not_a_number, 352)                                                                   \
     X(txt_the_column_is_not_a_whole, 352)                                                                    \
@@ -180,6 +184,7 @@
     X(txt_the_parts_could_not_be_saved, 352)                                                                 \
     X(txt_the_parts_file_does_not_read, 352)                                                                 \
     X(txt_the_parts_have_been_changed, 352)                                                                  \
+    X(txt_the_parts_list_is_empty, 704)                                                                      \
     X(txt_the_parts_were_not_saved, 352)                                                                     \
     X(txt_the_piece_does_not_fit, 352)                                                                       \
     X(txt_the_plan_is_booked_already, 352)                                                                   \

@@ -88,6 +88,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_left, "Зліва");
     set_ui_text(txt_length, "Довжина");
     set_ui_text(txt_line_of_file, "%1, рядок %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Рядки файлу, які не вдалося прочитати як деталі (їхні номери у файлі)");
     set_ui_text(txt_load_and_append, "Завантажити і додати");
     set_ui_text(txt_margins_for_paper, "Поля паперу");
     set_ui_text(txt_margins_of_the_label, "Поля етикетки");
@@ -135,6 +137,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_save, "Зберегти");
     set_ui_text(txt_save_as, "Зберегти як");
     set_ui_text(txt_save_everything, "Зберегти все");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Зберегти натомість файл у %1 з позначкою порядку байтів? \"Ні\" нічого не записує.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Зберегти деталі натомість як файл %1? \"Ні\" однаково зберігає їх як %2.");
     set_ui_text(txt_scrap, "Залишок");
@@ -150,6 +154,11 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_technical, "Технічні");
     set_ui_text(txt_texture, "Текстура");
     set_ui_text(txt_texture_direction, "Волокно");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Список деталей порожній (прийнятий план розмістив усі деталі). Після збереження файл %1 "
+                "залишиться без своїх %2 деталей. Зберегти порожній список?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, кодова сторінка файлу %2, не має байтів для деяких символів деталей.");
     set_ui_text(txt_the_column_is_empty, "%1: значення порожнє");
     set_ui_text(txt_the_column_is_not_a_number,
                 "%1 %2 не є числом, записаним з %3 як десятковим розділювачем");
@@ -198,6 +207,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_parts_could_not_be_saved, "Деталі не вдалося зберегти:");
     set_ui_text(txt_the_parts_file_does_not_read, "Файл деталей %1 не читається.");
     set_ui_text(txt_the_parts_have_been_changed, "Деталі змінено. Зберегти їх?");
+    set_ui_text(txt_the_parts_list_is_empty, "Список деталей порожній. Після збереження файл %1 залишиться "
+                                             "без своїх %2 деталей. Зберегти порожній список?");
     set_ui_text(txt_the_parts_were_not_saved, "Деталі не збережено: %1 не є ні файлом %2, ні файлом %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Деталь не вміщується в цю вільну область.");
     set_ui_text(txt_the_plan_is_booked_already,

@@ -89,6 +89,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_left, "Trái");
     set_ui_text(txt_length, "Chiều dài");
     set_ui_text(txt_line_of_file, "%1, dòng %2");
+    set_ui_text(txt_lines_that_did_not_read_as_parts,
+                "Các dòng của tệp không đọc được thành mảnh cắt (số dòng của chúng trong tệp)");
     set_ui_text(txt_load_and_append, "Mở và nối thêm");
     set_ui_text(txt_margins_for_paper, "Lề giấy");
     set_ui_text(txt_margins_of_the_label, "Lề nhãn");
@@ -136,6 +138,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_save, "Lưu");
     set_ui_text(txt_save_as, "Lưu thành");
     set_ui_text(txt_save_everything, "Lưu tất cả");
+    set_ui_text(txt_save_it_in_utf8_instead,
+                "Lưu tệp ở dạng %1 có dấu thứ tự byte thay vào đó? Chọn Không thì không ghi gì cả.");
     set_ui_text(txt_save_the_parts_as_an_xml_file,
                 "Lưu các mảnh cắt thành tệp %1 thay vào đó? Không vẫn lưu chúng dưới dạng %2.");
     set_ui_text(txt_scrap, "Phế liệu");
@@ -151,6 +155,11 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_technical, "Kỹ thuật");
     set_ui_text(txt_texture, "Vân gỗ");
     set_ui_text(txt_texture_direction, "Sợi");
+    set_ui_text(txt_the_accepted_plan_placed_every_part,
+                "Danh sách mảnh cắt đang trống (kế hoạch được chấp nhận đã xếp hết các mảnh cắt). Lưu danh "
+                "sách này sẽ khiến %1 mất toàn bộ %2 mảnh cắt của nó. Lưu danh sách trống?");
+    set_ui_text(txt_the_code_page_has_no_byte_for,
+                "%1, bảng mã của %2, không có byte cho một số kí tự của các mảnh cắt.");
     set_ui_text(txt_the_column_is_empty, "%1 bị trống");
     set_ui_text(txt_the_column_is_not_a_number, "%1 %2 không phải là số viết với %3 làm dấu thập phân");
     set_ui_text(txt_the_column_is_not_a_whole, "%1 %2 không phải là số nguyên");
@@ -198,6 +207,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_parts_could_not_be_saved, "Không thể lưu các mảnh cắt:");
     set_ui_text(txt_the_parts_file_does_not_read, "Không thể đọc tệp mảnh cắt %1.");
     set_ui_text(txt_the_parts_have_been_changed, "Các mảnh cắt đã thay đổi. Bạn có muốn lưu không?");
+    set_ui_text(txt_the_parts_list_is_empty, "Danh sách mảnh cắt đang trống. Lưu danh sách này sẽ khiến %1 "
+                                             "mất toàn bộ %2 mảnh cắt của nó. Lưu danh sách trống?");
     set_ui_text(txt_the_parts_were_not_saved, "Chưa lưu các mảnh cắt: %1 không phải tệp %2 hay %3.");
     set_ui_text(txt_the_piece_does_not_fit, "Mảnh cắt không vừa với vùng trống này.");
     set_ui_text(txt_the_plan_is_booked_already,

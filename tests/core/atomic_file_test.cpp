@@ -157,6 +157,11 @@ TEST(AtomicFile, XmlSavesHoldOnlyTheCharactersXml10Takes)
         {"\xed\xa0\x80x", " x", 1},
         {"\xf0\x9f\x93\x90", "\xf0\x9f\x93\x90", 0},
     };
+    // A NUL inside a text, as a database's export may hold, would end it
+    // for every reader of C strings.
+    std::string with_nul("x\0y\0", 4);
+    EXPECT_EQ(replace_xml_forbidden_characters(with_nul), 2);
+    EXPECT_EQ(with_nul, "x y ");
     temp_folder folder;
     const std::string path = folder.file("labels.xml");
     for (const auto& c : cases)

@@ -307,3 +307,40 @@ TEST(TextHelpers, TextThatIsNotUtf8IsReadAsWindows1252)
         EXPECT_EQ(escape_invalid_utf8(decoded), decoded);
     }
 }
+
+// A file read as Windows-1252 is written back in it: every byte read comes
+// back as it was, and a character the code page has no byte for is told.
+TEST(TextHelpers, TextReadAsWindows1252IsWrittenBackByteForByte)
+{
+    std::string every_byte;
+    for (int byte = 1; byte < 256; ++byte)
+        every_byte += static_cast<char>(byte);
+    for (const std::string& bytes : {every_byte, std::string("\x80"), std::string("M\xFCller;K\xFC")})
+    {
+        std::string written;
+        ASSERT_TRUE(windows_1252_from_utf8(utf8_from_windows_1252_unless_utf8(bytes), written));
+        EXPECT_EQ(written, bytes);
+    }
+    const struct
+    {
+        const char* text;
+        const char* bytes; // null: no byte for it
+    } cases[] = {
+        {"plain", "plain"},
+        {"\xE2\x82\xAC \xC5\xB8 \xC2\x81", "\x80 \x9F \x81"},
+        {"\xC3\xBF\xC2\xA0", "\xFF\xA0"},
+        {"\xE4\xB8\xAD", nullptr},
+        {"\xC5\x91", nullptr}, // Hungarian o with double acute, of Windows-1250
+        {"a\xF0\x9F\x93\x90", nullptr},
+        {"\xE9", nullptr}, // not UTF-8
+    };
+    for (const auto& c : cases)
+    {
+        std::string written;
+        EXPECT_EQ(windows_1252_from_utf8(c.text, written), c.bytes != nullptr) << escape_invalid_utf8(c.text);
+        if (c.bytes)
+        {
+            EXPECT_EQ(written, c.bytes);
+        }
+    }
+}

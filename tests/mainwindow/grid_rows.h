@@ -4,6 +4,7 @@
 #include "app/gui_program.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/eventfilter.h>
 #include <wx/grid.h>
 #include <wx/uiaction.h>
@@ -77,6 +78,25 @@ inline void click_where_the_pointer_is(int clicks = 1)
     ASSERT_TRUE(settle_until([&] { return releases.count >= clicks; }))
         << releases.count << " of " << clicks << " clicks taken";
     settle_windows();
+}
+
+// A text put on the clipboard, as another program copies it.
+inline void put_on_clipboard(const std::string& text)
+{
+    wxClipboardLocker lock;
+    ASSERT_TRUE(!!lock);
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+}
+
+// A user's click on a window (a button, a box) at its centre.
+inline void click_window(wxWindow* window)
+{
+    window->GetParent()->Raise();
+    settle_windows();
+    const wxRect rect = window->GetScreenRect();
+    wxUIActionSimulator user;
+    user.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    click_where_the_pointer_is();
 }
 
 // A user's click on the cell, which makes it the cursor: a click on the

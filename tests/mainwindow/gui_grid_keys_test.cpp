@@ -3,20 +3,12 @@
 // toolkit as a user's do): one press acts once, wherever in the grid the focus
 // sits, a paste writes only where it was aimed and all of it.
 
-#include "gui_results_support.h"
+#include "grid_menu.h"
 
-#include "mainwindow/grid_rows.h"
 #include "texts/ui_texts.h"
 
 #include <wx/clipbrd.h>
-#include <wx/menu.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
-
-#include <gtk/gtk.h>
-// Last: Xlib's macros (None, True, Status) would rename words of the headers above.
-#include <X11/extensions/XTest.h>
-#include <gdk/gdkx.h>
 
 namespace
 {
@@ -27,13 +19,6 @@ int clipboard_owner_changes = 0;
 void count_owner_change(GtkClipboard*, GdkEvent*, gpointer)
 {
     ++clipboard_owner_changes;
-}
-
-void put_on_clipboard(const std::string& text)
-{
-    wxClipboardLocker lock;
-    ASSERT_TRUE(!!lock);
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
 }
 
 std::string clipboard_text()
@@ -59,48 +44,6 @@ void clear_grid(wxGrid* grid)
     else
         main_window->clear_stock_grid();
 }
-
-// A key pressed and let go at the X server, as wxUIActionSimulator presses it
-// but without its wait for the toolkit: for a popup menu, whose own loop runs
-// inside the wait of the click that opened it.
-void press_at_server(KeySym key)
-{
-    Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-    const KeyCode code = XKeysymToKeycode(display, key);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
-}
-
-// Picks item `index` of a popup menu with the arrow keys and Return once the
-// menu is up.
-class t_menu_choice : public wxTimer
-{
-  public:
-    t_menu_choice(wxMenu* menu, int index) : menu(menu), index(index) { Start(50); }
-    void Notify() override
-    {
-        if (!gtk_widget_get_mapped(menu->m_menu))
-            return;
-        if (chosen)
-        {
-            // Still up a few seconds after the keys: closed, so the test fails instead of hanging.
-            if (++polls_after_choice == 60)
-                press_at_server(XK_Escape);
-            return;
-        }
-        for (int i = 0; i <= index; ++i)
-            press_at_server(XK_Down);
-        press_at_server(XK_Return);
-        chosen = true;
-    }
-    bool chosen = false;
-
-  private:
-    wxMenu* menu;
-    int index;
-    int polls_after_choice = 0;
-};
 
 // Where the keys of a grid go. A click puts the focus into the grid's cell
 // window, which hands its keys on to the grid; an edit ended by an arrow key
@@ -145,26 +88,6 @@ class gui_grid_keys_test : public gui_sample_window_test
     {
         wxCommandEvent event(wxEVT_MENU, id);
         main_window->GetEventHandler()->ProcessEvent(event);
-        settle_windows();
-    }
-
-    // A right click on the cell, as the X server delivers it, and item
-    // `index` of the menu it opens chosen with the keys.
-    static void right_click_and_choose(wxGrid* grid, int row, int column, int index)
-    {
-        main_window->Raise();
-        grid->MakeCellVisible(row, column);
-        settle_windows();
-        wxMenu* menu =
-            grid == main_window->parts_grid ? main_window->parts_grid_menu : main_window->stock_grid_menu;
-        t_menu_choice choice(menu, index);
-        wxUIActionSimulator user;
-        user.MouseMove(cell_centre_on_screen(grid, row, column));
-        user.MouseClick(wxMOUSE_BTN_RIGHT);
-        // The menu runs its own loop inside the click's handler, which a busy
-        // machine reaches late: done once it was shown, chosen from and closed.
-        EXPECT_TRUE(settle_until([&] { return choice.chosen && !gtk_widget_get_mapped(menu->m_menu); }))
-            << "the menu was shown";
         settle_windows();
     }
 
@@ -457,12 +380,7 @@ TEST_F(gui_grid_keys_test, a_pasted_control_character_becomes_a_space_and_is_tol
 // was; a right click inside the selected block keeps the block for Copy.
 TEST_F(gui_grid_keys_test, the_grid_menu_acts_on_the_cell_right_clicked_and_copies_a_block_clicked_inside)
 {
-    enum
-    {
-        delete_row,
-        copy,
-        paste
-    };
+    const int delete_row = grid_menu_delete_row, copy = grid_menu_copy, paste = grid_menu_paste;
     const std::vector<std::string> first{"100", "50", "1", "", "ROW1"};
     const std::vector<std::string> clicked{"777", "333", "7", "", "RIGHTCLICKED"};
     const std::vector<std::string> blank(5);

@@ -553,7 +553,10 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
                                      std::strcmp(s.name, "txt_too_long_to_edit_in_its_cell") == 0 ||
                                      std::strcmp(s.name, "txt_type_a_texture_direction") == 0 ||
                                      std::strcmp(s.name, "txt_the_file_already_exists_replace") == 0 ||
-                                     std::strcmp(s.name, "txt_save_the_parts_as_an_xml_file") == 0;
+                                     std::strcmp(s.name, "txt_save_the_parts_as_an_xml_file") == 0 ||
+                                     std::strcmp(s.name, "txt_the_parts_list_is_empty") == 0 ||
+                                     std::strcmp(s.name, "txt_the_accepted_plan_placed_every_part") == 0 ||
+                                     std::strcmp(s.name, "txt_save_it_in_utf8_instead") == 0;
         if (!may_have_blanks)
         {
             EXPECT_EQ(without_places(s.buffer).find(' '), std::string::npos) << s.name;

@@ -1,0 +1,259 @@
+// A spreadsheet's parts file opened and saved back as CSV keeps its form: its
+// caption line, byte order mark, line ends, code page and the fields after the
+// columns the program reads; what it cannot keep is found before a save.
+
+#include "model/delimited_text.h"
+#include "model/parts_csv_losses.h"
+#include "model/parts_list.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
+
+#include "model_test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+t_parts_list opened(const std::string& path, t_delimited_form& form)
+{
+    t_parts_list list;
+    const t_file_result result =
+        list.import_text(path, text_file_separator, text_file_decimal_character, &form);
+    EXPECT_TRUE(result) << result.message;
+    return list;
+}
+
+std::vector<std::string> lines_of(const t_parts_list& list)
+{
+    std::vector<std::string> lines;
+    for (const t_part& part : list.rows)
+        lines.push_back(part_csv_line(part, text_file_separator, text_file_decimal_character));
+    return lines;
+}
+
+void expect_same_form(const t_delimited_form& a, const t_delimited_form& b)
+{
+    EXPECT_EQ(a.byte_order_marks, b.byte_order_marks);
+    EXPECT_EQ(a.crlf, b.crlf);
+    EXPECT_EQ(a.windows_1252, b.windows_1252);
+    EXPECT_EQ(a.has_caption, b.has_caption);
+    EXPECT_EQ(a.caption, b.caption);
+    EXPECT_EQ(a.skipped_lines, b.skipped_lines);
+}
+
+const char* const caption = "Length;Width;Quantity;Material;Rotation;Label;Top;Left;Bottom;Right;"
+                            "Grinding top;Grinding left;Grinding bottom;Grinding right;Customer";
+
+// Files in the form the saves write their rows in, each opened and saved:
+// the same bytes, and the same rows and form read back.
+TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        int marks;
+        bool crlf;
+        bool windows_1252;
+    } cases[] = {
+        {"caption, byte order mark, CR LF, UTF-8",
+         "\xEF\xBB\xBF" + std::string(caption) +
+             "\r\n600;300;2;Oak;1;K\xC3\xBC"
+             "che;;;;;0;0;0;0;M\xC3\xBCller;\r\n",
+         1, true, false},
+        {"caption, CR LF, Windows-1252",
+         "L\xE4nge;Breite;Menge\r\n600;300;2;Eiche;1;K\xFC"
+         "che;;;;;0;0;0;0;M\xFCller;\r\n"
+         "100;50;1;;0;Preis 5 \x80;;;;;0;0;0;0;;\r\n",
+         0, true, true},
+        {"no caption, LF, UTF-8 beyond Windows-1252",
+         "600;300;1;;1;\xE5\x8E\xA8\xE6\x88\xBF;;;;;0;0;0;0;\xE5\xB1\xB1\xE7\x94\xB0;\n", 0, false, false},
+        {"caption, LF, Windows-1252", "Ma\xDF;B\n100;50;1;;1;T\xFCr;;;;;0;0;0;0;;\n", 0, false, true},
+        {"two marks, as the full export writes them",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "100;50;1;;1;;;;;;0;0;0;0;;\n",
+         2, false, false},
+        {"fields after the fifteenth, CR LF",
+         std::string(caption) + ";Notes;Bay\r\n600;300;2;;1;Door;;;;;0;0;0;0;Jones;deliver Friday;bay 4\r\n"
+                                "600;300;1;;1;Side;;;;;0;0;0;0;Smith;;\r\n"
+                                "500;300;1;;1;Top;;;;;0;0;0;0;Brown;;bay 2;\r\n",
+         0, true, false},
+        {"Windows-1252 in the fields after the fifteenth", "100;50;1;;1;;;;;;0;0;0;0;;M\xFCller bringt;\n", 0,
+         false, true},
+    };
+    model_temp_folder folder;
+    const std::string file = folder.file("order.csv");
+    const std::string again = folder.file("again.csv");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        write_whole_file(file, c.bytes);
+        t_delimited_form form;
+        const t_parts_list first = opened(file, form);
+        EXPECT_EQ(form.byte_order_marks, c.marks);
+        EXPECT_EQ(form.crlf, c.crlf);
+        EXPECT_EQ(form.windows_1252, c.windows_1252);
+        EXPECT_TRUE(form.skipped_lines.empty());
+        std::string failure;
+        ASSERT_TRUE(
+            first.write_columns_csv(again, text_file_separator, text_file_decimal_character, &failure, form))
+            << failure;
+        EXPECT_EQ(read_whole_file(again), c.bytes);
+        t_delimited_form read_again;
+        EXPECT_EQ(lines_of(opened(again, read_again)), lines_of(first));
+        expect_same_form(read_again, form);
+        EXPECT_TRUE(parts_csv_losses(first.rows, std::vector<int>(first.rows.size(), 1), text_file_separator,
+                                     text_file_decimal_character)
+                        .empty());
+    }
+}
+
+// Rows that change keep their own form and their own fields after the
+// fifteenth, wherever a sort puts them.
+TEST(PartsCsvForm, FieldsAfterTheFifteenthTravelWithTheirRow)
+{
+    model_temp_folder folder;
+    const std::string file = folder.file("order.csv");
+    write_whole_file(file, "Length;Width;Quantity\r\n"
+                           "600;300;2;;1;C door;;;;;;;;;Jones;deliver Friday;bay 4\r\n"
+                           "500;300;1;;1;A side;;;;;;;;;Smith\r\n"
+                           "400;300;3;;1;B top;;;;;;;;;Brown;call first\r\n");
+    t_delimited_form form;
+    t_parts_list list = opened(file, form);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.rows[0].csv_unread_fields, "deliver Friday;bay 4");
+    EXPECT_EQ(list.rows[1].csv_unread_fields, "");
+    EXPECT_EQ(list.rows[2].csv_unread_fields, "call first");
+    list.sort_by_label_ascending();
+    list.rows.erase(list.rows.begin());
+    list.rows[0].quantity = 5;
+    ASSERT_TRUE(list.write_columns_csv(file, ';', '.', nullptr, form));
+    EXPECT_EQ(read_whole_file(file), "Length;Width;Quantity\r\n"
+                                     "400;300;5;;1;B top;;;;;0;0;0;0;Brown;call first\r\n"
+                                     "600;300;2;;1;C door;;;;;0;0;0;0;Jones;deliver Friday;bay 4\r\n");
+}
+
+// A character Windows-1252 has no byte for is found by its row before the
+// save; written in that code page all the same, the file stays as it was.
+TEST(PartsCsvForm, ACharacterOutsideTheCodePageIsFoundAndWritesNothing)
+{
+    model_temp_folder folder;
+    const std::string file = folder.file("order.csv");
+    const std::string bytes = "Ma\xDF;B\r\n100;50;1;;1;T\xFCr;;;;;0;0;0;0;M\xFCller;\r\n"
+                              "200;50;1;;1;Side;;;;;0;0;0;0;;\r\n";
+    write_whole_file(file, bytes);
+    t_delimited_form form;
+    t_parts_list list = opened(file, form);
+    ASSERT_TRUE(form.windows_1252);
+    EXPECT_TRUE(parts_outside_windows_1252(list.rows, {1, 2}, ';', '.').rows.empty());
+    list.rows[1].label.assign_text("\xE5\x8E\xA8\xE6\x88\xBF"); // typed in Chinese
+    list.rows[0].customer.assign_text("M\xC3\xBCller \xE2\x82\xAC");
+
+    const t_csv_loss outside = parts_outside_windows_1252(list.rows, {1, 2}, ';', '.');
+    EXPECT_EQ(outside.rows, std::vector<int>{2});
+    const std::string question = code_page_question(outside, file);
+    EXPECT_NE(
+        question.find(fill_text(txt_the_code_page_has_no_byte_for, {"Windows-1252", quoted_text(file)})),
+        std::string::npos)
+        << question;
+    EXPECT_NE(question.find(std::string(txt_rows) + ": 2"), std::string::npos) << question;
+    EXPECT_NE(question.find(fill_text(txt_save_it_in_utf8_instead, {"UTF-8"})), std::string::npos);
+
+    std::string failure;
+    EXPECT_FALSE(list.write_columns_csv(file, ';', '.', &failure, form));
+    EXPECT_FALSE(failure.empty());
+    EXPECT_EQ(read_whole_file(file), bytes) << "the file stays byte for byte";
+
+    // Yes to the question: UTF-8 with a byte order mark, its caption and line ends kept.
+    form.windows_1252 = false;
+    form.byte_order_marks = 1;
+    ASSERT_TRUE(list.write_columns_csv(file, ';', '.', &failure, form)) << failure;
+    EXPECT_EQ(read_whole_file(file), "\xEF\xBB\xBFMa\xC3\x9F;B\r\n"
+                                     "100;50;1;;1;T\xC3\xBCr;;;;;0;0;0;0;M\xC3\xBCller \xE2\x82\xAC;\r\n"
+                                     "200;50;1;;1;\xE5\x8E\xA8\xE6\x88\xBF;;;;;0;0;0;0;;\r\n");
+    t_delimited_form read_again;
+    EXPECT_EQ(lines_of(opened(file, read_again)), lines_of(list));
+    EXPECT_FALSE(read_again.windows_1252);
+    EXPECT_EQ(read_again.byte_order_marks, 1);
+}
+
+// An empty list is written as its caption alone, or as nothing, and opens
+// again as an empty list; a file whose lines the open skipped does not.
+TEST(PartsCsvForm, AnEmptyListsFileOpensAgainEmpty)
+{
+    model_temp_folder folder;
+    const std::string file = folder.file("empty.csv");
+    t_delimited_form with_caption;
+    with_caption.has_caption = true;
+    with_caption.caption = "Length;Width;Quantity";
+    with_caption.crlf = true;
+    with_caption.byte_order_marks = 1;
+    for (const t_delimited_form& form : {t_delimited_form(), with_caption})
+    {
+        SCOPED_TRACE(form.caption);
+        ASSERT_TRUE(t_parts_list().write_columns_csv(file, ';', '.', nullptr, form));
+        t_parts_list list;
+        list.rows.resize(1);
+        t_delimited_form read;
+        const t_file_result result = list.import_text(file, ';', '.', &read);
+        EXPECT_TRUE(result) << result.message;
+        EXPECT_EQ(list.count(), 0);
+        expect_same_form(read, form);
+    }
+    const struct
+    {
+        const char* what;
+        const char* bytes;
+        bool opens;
+    } cases[] = {
+        {"blank lines", "\n  \r\n;;;;\n", true},
+        {"a caption alone", "Length;Width\n", true},
+        {"a short line", "Length;Width\n9;9\n", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        write_whole_file(file, c.bytes);
+        t_parts_list list;
+        t_delimited_form read;
+        EXPECT_EQ(static_cast<bool>(list.import_text(file, ';', '.', &read)), c.opens);
+        // The other imports still refuse a file without a row.
+        EXPECT_FALSE(list.import_text(file, ';', '.'));
+    }
+}
+
+// Lines the open skipped are named by their line numbers before a save
+// over their file; a NUL byte is replaced as the other control characters
+// are, and the rest of its line is read.
+TEST(PartsCsvForm, SkippedLinesAreNamedAndNulBytesReplaced)
+{
+    model_temp_folder folder;
+    const std::string file = folder.file("order.csv");
+    const char bytes[] = "Length;Width\n9;9\n600;300;1\n\n7\n"
+                         "10;5;1;;1;x\0y;;;;;;;;;Jones\n\0"
+                         "20;5;1\n";
+    write_whole_file(file, std::string(bytes, sizeof bytes - 1));
+    t_parts_list list;
+    t_delimited_form form;
+    const t_file_result result = list.import_text(file, ';', '.', &form);
+    ASSERT_TRUE(result) << result.message;
+    EXPECT_EQ(form.skipped_lines, (std::vector<int>{2, 5}));
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.rows[1].label.str(), "x y");
+    EXPECT_EQ(list.rows[1].customer.str(), "Jones");
+    EXPECT_EQ(list.rows[2].length.to_text('.'), "20");
+    EXPECT_EQ(result.notice, fill_text(txt_line_of_file, {quoted_text(file), "6"}) + ": " +
+                                 txt_control_characters_were_replaced);
+
+    const std::vector<t_csv_loss> losses =
+        parts_csv_losses(list.rows, {1, 2, 3}, ';', '.', form.skipped_lines);
+    ASSERT_EQ(losses.size(), 1u);
+    EXPECT_EQ(losses[0].kind, t_csv_loss_kind::skipped_lines);
+    const std::string question = csv_loss_question(losses);
+    EXPECT_NE(question.find(std::string(txt_lines_that_did_not_read_as_parts) + ": 2, 5"), std::string::npos)
+        << question;
+}
+} // namespace
