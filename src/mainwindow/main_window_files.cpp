@@ -117,7 +117,9 @@ void t_main_quil_window::make_file_dialogs()
         }
         dialog = new wxFileDialog(this, title, folder, wxString(), wildcard, style);
     };
-    remake(parts_load_dialog, "Load parts", "XML files (.xml)|*.xml|CSV files (.csv)|*.csv",
+    // GTK's patterns tell case apart, and the commands take a parts file
+    // named in any case ("ORDER.CSV", as a save may name it).
+    remake(parts_load_dialog, "Load parts", "XML files (.xml)|*.[xX][mM][lL]|CSV files (.csv)|*.[cC][sS][vV]",
            wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     remake(parts_save_dialog, "Save parts", xml_wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     remake(project_open_dialog, "Open files", xml_wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST);

@@ -402,8 +402,8 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
     EXPECT_EQ(current_parts_file, folder + "again.csv");
 
     // A file that does not read is refused with the reason; the grid, the
-    // parts file and the modified flag stay. An extension in capitals is not
-    // a parts file of these commands.
+    // parts file and the modified flag stay. A file named in capitals, as a
+    // save may name it, is a parts file all the same.
     std::ofstream(folder + "bad.xml") << "<data><parts><row>";
     std::ofstream(folder + "PARTS.CSV") << "1;2;3\n";
     const t_rows grid_rows = rows_of(grid, 6, 6);
@@ -413,18 +413,18 @@ TEST_F(gui_grid_files_test, parts_files_open_append_and_save_as_xml_and_csv_byte
     press(main_window->parts_open_button);
     ASSERT_EQ(prompted.messages.size(), 2u) << "the question, then the refusal";
     EXPECT_NE(prompted.messages[1].text.find(folder + "bad.xml"), std::string::npos);
-    for (const char* name : {"bad.xml", "PARTS.CSV"})
-    {
-        prompted.file_answers = {folder + name};
-        press(main_window->parts_append_button);
-    }
-    prompted.file_answers = {folder + "PARTS.CSV"};
-    prompted.answers = {t_message_answer::no};
-    press(main_window->parts_open_button);
+    prompted.file_answers = {folder + "bad.xml"};
+    press(main_window->parts_append_button);
     EXPECT_EQ(rows_of(grid, 6, 6), grid_rows);
     EXPECT_EQ(current_parts_file, folder + "again.csv");
     EXPECT_TRUE(ui_state.parts_modified);
-    EXPECT_EQ(prompted.messages.size(), 4u) << "two questions and bad.xml refused twice; PARTS.CSV ignored";
+    EXPECT_EQ(prompted.messages.size(), 3u) << "the question and bad.xml refused twice";
+    prompted.file_answers = {folder + "PARTS.CSV"};
+    prompted.answers = {t_message_answer::no};
+    press(main_window->parts_open_button);
+    EXPECT_EQ(rows_of(grid, 1, 3), (t_rows{{"1", "2", "3"}}));
+    EXPECT_EQ(current_parts_file, folder + "PARTS.CSV");
+    EXPECT_FALSE(ui_state.parts_modified);
 }
 
 // The project selector's buttons.

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/grid.h>
 
 #include <filesystem>
@@ -309,6 +310,25 @@ TEST_F(gui_order_file_test, parts_files_named_in_any_case_open_and_append)
     more.rows[0].width.parse("300", '.');
     more.rows[0].label.assign_text("Side");
     ASSERT_TRUE(more.save_file(folder + "More.Xml"));
+
+    // The chooser shows them under their types; GTK's patterns tell case apart.
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(main_window->parts_load_dialog->GetHandle());
+    GSList* filters = gtk_file_chooser_list_filters(chooser);
+    ASSERT_EQ(g_slist_length(filters), 2u);
+    const char* const shown[][3] = {{"order.xml", "ORDER.XML", "More.Xml"},
+                                    {"order.csv", "ORDER.CSV", "Order.Csv"}};
+    for (int type = 0; type < 2; ++type)
+        for (const char* name : shown[type])
+        {
+            GtkFileFilterInfo info{};
+            info.contains = GTK_FILE_FILTER_DISPLAY_NAME;
+            info.display_name = name;
+            EXPECT_TRUE(gtk_file_filter_filter(GTK_FILE_FILTER(g_slist_nth_data(filters, type)), &info))
+                << name;
+            EXPECT_FALSE(gtk_file_filter_filter(GTK_FILE_FILTER(g_slist_nth_data(filters, 1 - type)), &info))
+                << name;
+        }
+    g_slist_free(filters);
 
     open_parts(folder + "ORDER.CSV");
     EXPECT_EQ(grid->GetCellValue(0, columns.Label), "Door");
