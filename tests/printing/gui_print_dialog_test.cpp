@@ -388,9 +388,9 @@ bool print_dialog_lists_kept()
     return kept;
 }
 
-// A list of the program's own outside any print dialog (a file chooser's
-// list, say): a search typed into it that matches no row leaves it with no
-// row selected, as GTK leaves every list, and so it stays.
+// A list in a window of its own, outside any print dialog, as a file
+// chooser's list is: a search typed into it that matches no row leaves it
+// with no row selected, as GTK leaves every list, and so it stays.
 void expect_a_list_outside_print_dialogs_left_without_a_row()
 {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
