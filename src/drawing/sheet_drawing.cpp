@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -132,6 +133,107 @@ t_font_record font_fitting(t_text_measurer& measurer, const std::string& text, c
     return fitted;
 }
 
+// The title's lines as drawn in `room` pixels and the font they take.
+struct t_fitted_title
+{
+    std::vector<std::string> lines;
+    t_font_record font;
+};
+
+const char* const label_gap = "  ";
+const char* const ellipsis = "\xE2\x80\xA6";
+
+// `figures` followed by the longest start of `label` that leaves the line
+// within `room` pixels with an ellipsis after it; `figures` alone where not
+// even the ellipsis fits beside them.
+std::string line_with_cut_label(t_text_measurer& measurer, const std::string& figures, std::string_view label,
+                                const t_font_record& font, double font_factor, double room)
+{
+    const auto line_of = [&](std::size_t characters)
+    {
+        std::string start(visible_start(label, characters));
+        start.erase(start.find_last_not_of(' ') + 1);
+        return figures + label_gap + start + ellipsis;
+    };
+    const auto fits = [&](const std::string& line)
+    { return measurer.text_width(line.c_str(), font, font_factor) <= room; };
+    if (!fits(line_of(0)))
+        return figures;
+    // Every character shows at least a pixel wide (core/visible_text.h): no
+    // more of them than the room has pixels fit.
+    std::size_t fitting = 0;
+    std::size_t too_many = characters_in_line(room) + 1;
+    while (too_many - fitting > 1)
+    {
+        const std::size_t middle = fitting + (too_many - fitting) / 2;
+        (fits(line_of(middle)) ? fitting : too_many) = middle;
+    }
+    return line_of(fitting);
+}
+
+// A title that fits shows whole: on one line, its font shrunk as far as
+// the smallest title size, else broken after the quantity. A label too
+// long for that is what gives way: the figures keep their line (the
+// quantity and the covered area on one line whenever they fit on one at
+// the smallest size, at the largest size that holds them with the
+// ellipsis) and the label is cut to what is left of it, so that they show
+// whatever the label. The caller measures, and so cuts, in the font and
+// on the device it draws with.
+t_fitted_title fitted_sheet_title(t_text_measurer& measurer, int32_t quantity, double percentage,
+                                  const char* label, const t_font_record& font, double font_factor,
+                                  double room)
+{
+    const t_sheet_title_lines figures = sheet_title_lines(quantity, percentage, "");
+    const std::string one_line = figures.quantity + " " + figures.area;
+    const auto width = [&](const std::string& text, const t_font_record& in)
+    { return measurer.text_width(text.c_str(), in, font_factor); };
+    const auto fitted_to = [&](const std::string& first, const std::string& second)
+    {
+        return font_fitting(measurer, width(first, font) > width(second, font) ? first : second, font,
+                            font_factor, room);
+    };
+    // The label as the title holds it, within the title's bytes.
+    bool cut = false;
+    std::string held;
+    if (label != nullptr && *label != '\0')
+    {
+        held = visible_line(label, max_title_bytes, &cut);
+        const std::size_t bytes = max_title_bytes - one_line.size() - std::strlen(label_gap);
+        if (held.size() > bytes)
+        {
+            held = utf8_prefix(held, bytes);
+            cut = true;
+        }
+    }
+    if (!cut)
+    {
+        const std::string shown_label = held.empty() ? std::string() : label_gap + held;
+        const std::string whole = one_line + shown_label;
+        t_fitted_title title{{whole}, font_fitting(measurer, whole, font, font_factor, room)};
+        if (width(whole, title.font) <= room)
+            return title;
+        const std::string second = figures.area + shown_label;
+        title = {{figures.quantity, second}, fitted_to(figures.quantity, second)};
+        // Without a label there is nothing to give way: the figures stand
+        // as they are.
+        if (held.empty() ||
+            (width(figures.quantity, title.font) <= room && width(second, title.font) <= room))
+            return title;
+    }
+    const std::string least = one_line + label_gap + ellipsis;
+    t_fitted_title title{{}, font_fitting(measurer, least, font, font_factor, room)};
+    if (width(least, title.font) <= room)
+    {
+        title.lines = {line_with_cut_label(measurer, one_line, held, title.font, font_factor, room)};
+        return title;
+    }
+    const std::string second = figures.area + label_gap + ellipsis;
+    title.font = fitted_to(figures.quantity, second);
+    title.lines = {figures.quantity,
+                   line_with_cut_label(measurer, figures.area, held, title.font, font_factor, room)};
+    return title;
+}
+
 t_size_texts size_texts(const t_fractional_number& length, const t_fractional_number& width)
 {
     return {length.to_text('.'), width.to_text('.')};
@@ -217,34 +319,25 @@ void build_sheet_texts(t_text_measurer& measurer, const t_result_sheet& sheet, t
     // The title runs along the sheet's longer side, centred on it. The sheet
     // sits in a corner of the area, so a title longer than that side on the
     // screen would run out of the area past the corner (a square sheet on a
-    // narrow panel, a long language): its font shrinks to fit the side
-    // instead, and where even the smallest size is too wide it breaks after
-    // the quantity. A sheet without extent there has no side to keep to.
+    // narrow panel, a long language, a long label): it is fitted to the side
+    // instead (fitted_sheet_title). A sheet without extent there has no side
+    // to keep to.
     const bool across = t_fractional_number::greater(sheet.board.length, sheet.board.width);
     const double side = s * (across ? L : W);
     const double area_room = (across ? area_width : area_height) - 2.0 * margin;
     const double room = side > 0 ? std::min(area_room, side) : area_room;
-    std::vector<std::string> title_lines{compose_sheet_title(sheet.quantity, " ", percentage, label)};
-    t_font_record title_font = font_fitting(measurer, title_lines[0], font, font_factor, room);
-    if (measurer.text_width(title_lines[0].c_str(), title_font, font_factor) > room)
+    const t_fitted_title title =
+        fitted_sheet_title(measurer, sheet.quantity, percentage, label, font, font_factor, room);
+    const t_text_target title_target{drawing, target.layer, title.font};
+    const double line_height = measurer.text_height("W", title.font, font_factor) / (s * ratio);
+    for (std::size_t i = 0; i < title.lines.size(); ++i)
     {
-        const t_sheet_title_lines lines = sheet_title_lines(sheet.quantity, percentage, label);
-        title_lines = {lines.quantity, lines.area};
-        const bool quantity_wider = measurer.text_width(lines.quantity.c_str(), font, font_factor) >
-                                    measurer.text_width(lines.area.c_str(), font, font_factor);
-        title_font =
-            font_fitting(measurer, quantity_wider ? lines.quantity : lines.area, font, font_factor, room);
-    }
-    const t_text_target title_target{drawing, target.layer, title_font};
-    const double line_height = measurer.text_height("W", title_font, font_factor) / (s * ratio);
-    for (std::size_t i = 0; i < title_lines.size(); ++i)
-    {
-        const double wT = measurer.text_width(title_lines[i].c_str(), title_font, font_factor) / (s * ratio);
+        const double wT = measurer.text_width(title.lines[i].c_str(), title.font, font_factor) / (s * ratio);
         const double below = static_cast<double>(i) * line_height;
         if (across)
-            title_target.add(title_lines[i], L / 2 - wT / 2, -below, 0);
+            title_target.add(title.lines[i], L / 2 - wT / 2, -below, 0);
         else
-            title_target.add(title_lines[i], L + below, W / 2 - wT / 2, 90);
+            title_target.add(title.lines[i], L + below, W / 2 - wT / 2, 90);
     }
 
     const bool sizes = settings.show_part_size_2d;

@@ -59,5 +59,6 @@ t_sheet_title_lines sheet_title_lines(int32_t quantity, double percentage, const
 constexpr int32_t smallest_title_size = 5;
 // The pixels a sheet's title needs at the least, beside the diagram's
 // margins: the wider of its two lines at the smallest size, for a sheet
-// without a label.
+// without a label. A label takes no more: where it does not fit whole, it is
+// cut to what the figures leave of their line.
 double narrowest_title_width(t_text_measurer& measurer, const t_font_record& font, double font_factor);

@@ -44,6 +44,8 @@ struct t_file_request
     std::string default_name;
     std::string wildcard;
     bool save = false;
+    // The folder the dialog opens in.
+    std::string directory;
 };
 
 // The one double of the prompts: records what was asked and answers it.

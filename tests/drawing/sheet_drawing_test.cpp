@@ -195,7 +195,9 @@ TEST_F(SheetDrawing, TitleShrinksAndThenBreaksToStayWholeInANarrowArea)
         {"the smallest size just enough", 190, 540, 5, {one_line}},
         {"two lines at a size one line could not take", 180, 540, 6, two_lines},
         {"two lines at the smallest size", 160, 540, 5, two_lines},
-        {"too narrow for any legible size", 60, 540, 5, two_lines},
+        // Not even the figures fit: the label gives way whole, the figures
+        // stay.
+        {"too narrow for any legible size", 60, 540, 5, {"Quantity=2", "Area of utilized parts=87.654%"}},
     };
     t_sized_text_measurer sized;
     for (const t_case& c : cases)
@@ -261,6 +263,114 @@ TEST_F(SheetDrawing, TitleShrinksAndThenBreaksToStayWholeInANarrowArea)
             EXPECT_NEAR(line.x, 1000 + 1.5 * c.size / scale * static_cast<double>(i), 1e-9);
         }
     }
+}
+
+// The start of `label` that `shown` holds, one character more, its blanks
+// at the end left out as a cut label's are.
+std::string one_character_more(const std::string& label, const std::string& shown)
+{
+    std::size_t characters = 0;
+    while (std::string(visible_start(label, characters)).size() < shown.size())
+        ++characters;
+    std::string more;
+    do
+    {
+        more = std::string(visible_start(label, ++characters));
+        more.erase(more.find_last_not_of(' ') + 1);
+    } while (more.size() <= shown.size());
+    return more;
+}
+
+// A board's label of any length leaves the title's figures whole, on the
+// title's line as far as they fit on one at the smallest size: the label is
+// what is cut, to the longest start that fits the room left beside them,
+// with an ellipsis. A label of 5 000 characters broke the title after the
+// quantity and centred its second line, the covered area and the label,
+// on the sheet: it ran out of the area on both sides, and the covered area
+// showed nowhere.
+TEST_F(SheetDrawing, ALabelOfAnyLengthLeavesTheTitlesFiguresWholeAndIsCutToTheRoomLeft)
+{
+    struct t_case
+    {
+        const char* name;
+        int32_t area_width, area_height;
+        bool square;
+        int32_t size;
+        std::vector<std::string> figures;
+    };
+    // With the sized measurer the figures and the ellipsis after the two
+    // blanks take 46 bytes, 0.6 of the size each: at size 10 276 pixels.
+    const std::string figures = "Quantity=2 Area of utilized parts=87.654%";
+    const std::vector<std::string> broken = {"Quantity=2", "Area of utilized parts=87.654%"};
+    const t_case cases[] = {
+        {"room enough", 1040, 540, false, 10, {figures}},
+        {"a narrow panel", 300, 540, false, 9, {figures}},
+        {"the figures on one line at the smallest size", 190, 540, false, 5, {figures}},
+        {"the figures broken where one line cannot take them", 160, 540, false, 5, broken},
+        {"a square sheet on a narrow panel", 300, 1040, true, 9, {figures}},
+        {"a square sheet in a short area", 1040, 160, true, 5, broken},
+    };
+    std::string oak;
+    while (oak.size() < 5000)
+        oak += "Oak board ";
+    const struct
+    {
+        const char* name;
+        std::string label;
+    } labels[] = {
+        {"5 000 characters of words", oak},
+        {"a megabyte in six scripts", megabyte_label()},
+        {"5 000 letters of two marks each",
+         []
+         {
+             std::string marked;
+             for (int i = 0; i < 5000; ++i)
+                 marked += "e\xCC\x81\xCC\x81";
+             return marked;
+         }()},
+    };
+    t_sized_text_measurer sized;
+    for (const t_case& c : cases)
+        for (const auto& l : labels)
+        {
+            SCOPED_TRACE(std::string(c.name) + ", " + l.name);
+            t_result_sheet sheet = fixture_sheet();
+            if (c.square)
+                sheet.board.width = sheet.board.length;
+            sheet.area_covered.from_double((c.square ? 2 : 1) * 438274.95);
+            sheet.board.label = l.label.c_str();
+            drawing.clear();
+            build_sheet_drawing(sheet, drawing, settings);
+            build_sheet_texts(sized, sheet, drawing, settings, font, c.area_width, 1.0, 1.0, c.area_height,
+                              20);
+            const std::vector<std::string> lines = texts_of(drawing.layers.at(1), 2);
+            ASSERT_EQ(lines.size(), c.figures.size());
+            // The room along the sheet's longer side, beside 20 pixels of margin.
+            const double scale =
+                std::min((c.area_width - 40) / 1000.0, (c.area_height - 40) / (c.square ? 1000.0 : 500.0));
+            const double room = 1000 * scale;
+            for (std::size_t i = 0; i < lines.size(); ++i)
+            {
+                const t_drawing_text& line = drawing.layers.at(1).texts.at(2 + i);
+                EXPECT_EQ(line.font.size, c.size);
+                EXPECT_DOUBLE_EQ(line.angle, c.square ? 90 : 0);
+                EXPECT_EQ(line.text.rfind(c.figures[i], 0), 0u) << line.text;
+                EXPECT_LE(sized.text_width(line.text.c_str(), line.font, 1.0), room);
+            }
+            // The label after the figures of the last line, its start as long
+            // as the room takes with the ellipsis.
+            const t_drawing_text& last = drawing.layers.at(1).texts.back();
+            const std::string ellipsis = "\xE2\x80\xA6";
+            const std::size_t start = c.figures.back().size() + 2;
+            ASSERT_GE(last.text.size(), start + ellipsis.size());
+            EXPECT_EQ(last.text.substr(start - 2, 2), "  ");
+            ASSERT_EQ(last.text.substr(last.text.size() - ellipsis.size()), ellipsis);
+            const std::string shown = last.text.substr(start, last.text.size() - start - ellipsis.size());
+            EXPECT_EQ(l.label.compare(0, shown.size(), shown), 0) << "the label's start: " << shown;
+            const std::string longer =
+                c.figures.back() + "  " + one_character_more(l.label, shown) + ellipsis;
+            EXPECT_GT(sized.text_width(longer.c_str(), last.font, 1.0), room) << "a longer start fits too";
+        }
 }
 
 TEST_F(SheetDrawing, TitleNumberIgnoresTheLocaleAndALongLabelIsCut)

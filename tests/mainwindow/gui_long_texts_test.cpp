@@ -80,6 +80,15 @@ std::string acute_accented(const char* letter, std::size_t count)
     return text;
 }
 
+// Where the shown sheet's corner at the origin and the one opposite lie on
+// the diagram canvas.
+std::pair<t_device_point, t_device_point> shown_sheet_corners()
+{
+    const t_device_mapping view = main_window->diagram_view();
+    const t_result_sheet& sheet = *ui_state.current_sheet;
+    return {view.map(0, 0), view.map(sheet.board.length.to_double(), sheet.board.width.to_double())};
+}
+
 TEST_F(gui_long_texts_test, a_long_label_opens_laid_out_only_as_far_as_the_window_shows_it)
 {
     struct t_case
@@ -209,10 +218,7 @@ TEST_F(gui_long_texts_test, a_board_label_is_drawn_in_the_sheet_title_on_one_lin
 
         // On the screen: the sheet's box, the one line of the title below it.
         wxWindow* canvas = main_window->diagram_canvas;
-        const t_device_mapping view = main_window->diagram_view();
-        const t_result_sheet& sheet = *ui_state.current_sheet;
-        const t_device_point low = view.map(0, 0);
-        const t_device_point high = view.map(sheet.board.length.to_double(), sheet.board.width.to_double());
+        const auto [low, high] = shown_sheet_corners();
         wxClientDC dc(canvas);
         t_dc_text_measurer measurer(dc);
         const int line_height = static_cast<int>(std::ceil(measurer.text_height("W", title_font, 1.0)));
@@ -232,5 +238,54 @@ TEST_F(gui_long_texts_test, a_board_label_is_drawn_in_the_sheet_title_on_one_lin
         }
         EXPECT_EQ(ink_above, short_label_ink_above) << "drawn above the sheet besides its length";
     }
+}
+
+// A board's label of 5 000 characters leaves the sheet title's figures whole
+// on the title's one line, inside the sheet's width on the panel: the label
+// is cut to the room left, with an ellipsis. The title broke after the
+// quantity and centred its second line, the covered area and the label, on
+// the sheet: it ran off the panel on both sides, and the covered area
+// showed nowhere.
+TEST_F(gui_long_texts_test, a_board_label_of_any_length_leaves_the_sheet_titles_figures_whole_on_the_panel)
+{
+    std::string label;
+    while (label.size() < 5000)
+        label += "Oak board ";
+    open_labelled_project("door", false, label);
+    const t_drawing_layer& texts = ui_state.drawing.layers.at(1);
+    ASSERT_EQ(texts.texts.size(), 3u) << "the sheet's two sizes and the title's one line";
+    const t_drawing_text& title = texts.texts[2];
+    const std::string figures = "Quantity=1 Area of utilized parts=";
+    EXPECT_EQ(title.text.rfind(figures, 0), 0u) << title.text;
+    EXPECT_NE(title.text.find("%  Oak board"), std::string::npos) << title.text;
+    const std::string ellipsis = "\xE2\x80\xA6";
+    ASSERT_GT(title.text.size(), ellipsis.size());
+    EXPECT_EQ(title.text.substr(title.text.size() - ellipsis.size()), ellipsis);
+
+    // On the screen the line lies within the sheet's width, which lies
+    // within the panel; nothing is drawn beside the sheet at the title's
+    // height, where a line running off the panel would show.
+    wxWindow* canvas = main_window->diagram_canvas;
+    const auto [low, high] = shown_sheet_corners();
+    wxClientDC dc(canvas);
+    t_dc_text_measurer measurer(dc);
+    const double width = measurer.text_width(title.text.c_str(), title.font, 1.0);
+    const int line_height = static_cast<int>(std::ceil(measurer.text_height("W", title.font, 1.0)));
+    const int start = main_window->diagram_view().map(title.x, title.y).x;
+    EXPECT_GE(start, low.x - 1);
+    EXPECT_LE(start + width, high.x + 1);
+    EXPECT_GE(low.x, 0);
+    EXPECT_LE(high.x, canvas->GetClientSize().GetWidth());
+    const wxImage shot = capture_window(canvas, "long_board_label_of_5000_characters");
+    // The title's line and one more below, as far as the panel shows them
+    // inside its border.
+    const wxRect rows(3, low.y + 1, shot.GetWidth() - 6,
+                      std::min(2 * line_height, shot.GetHeight() - 4 - low.y));
+    ASSERT_GT(coloured_pixels(shot, rows), 0) << "the title drawn";
+    const wxRect left(rows.x, rows.y, low.x - 2 - rows.x, rows.height);
+    const wxRect right(high.x + 2, rows.y, rows.GetRight() - high.x - 2, rows.height);
+    EXPECT_GT(left.width + right.width, 0) << "the panel shows room beside the sheet";
+    EXPECT_EQ(coloured_pixels(shot, left), 0) << "drawn left of the sheet";
+    EXPECT_EQ(coloured_pixels(shot, right), 0) << "drawn right of the sheet";
 }
 } // namespace

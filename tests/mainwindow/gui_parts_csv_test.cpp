@@ -188,6 +188,9 @@ TEST_F(gui_parts_csv_test, what_the_csv_cannot_hold_is_asked_about_before_anythi
     EXPECT_EQ(prompted.file_requests.back().title, "Save parts");
     EXPECT_EQ(prompted.file_requests.back().default_name, "order.xml");
     EXPECT_EQ(prompted.file_requests.back().wildcard, "XML files (.xml)|*.xml");
+    EXPECT_EQ(std::filesystem::path(prompted.file_requests.back().directory),
+              std::filesystem::path(order).parent_path())
+        << "the XML file offered beside the CSV";
     expect_untouched("the XML chooser cancelled");
     EXPECT_FALSE(std::filesystem::exists(folder + "order.xml"));
 

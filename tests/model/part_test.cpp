@@ -1,5 +1,8 @@
 #include "model/part.h"
 
+#include "model/parts_list.h"
+#include "model_test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -251,6 +254,48 @@ TEST(Part, RectangularRowRoundTripsInGrainAndInRotationMode)
         read.read_xml(doc.child("row"));
         read.id = original.id;
         EXPECT_EQ(describe(read), describe(original));
+    }
+}
+
+// Each value a sheet part holds beyond what a rectangle needs, set alone,
+// comes back from a saved parts file: a save that wrote one of them only
+// beside another lost it.
+TEST(Part, EachExtraOfASheetPartSetAloneComesBackFromAPartsFile)
+{
+    const struct
+    {
+        const char* extra;
+        void (*set)(t_part&);
+    } extras[] = {
+        {"mirroring", [](t_part& p) { p.allow_mirror = 1; }},
+        {"a rotation step", [](t_part& p) { p.rotation_step = 22.5; }},
+        {"a rotation table",
+         [](t_part& p) {
+             p.rotation_table = {90, 180};
+         }},
+        {"a first mitre angle", [](t_part& p) { p.angle_1 = 45; }},
+        {"a second mitre angle", [](t_part& p) { p.angle_2 = 67.5; }},
+    };
+    model_temp_folder folder;
+    for (const auto& e : extras)
+    {
+        SCOPED_TRACE(e.extra);
+        t_part part = full_part();
+        part.allow_mirror = 0;
+        part.rotation_step = 0;
+        part.rotation_table.clear();
+        part.angle_1 = part.angle_2 = 90;
+        e.set(part);
+        t_parts_list saved;
+        saved.rows = {part};
+        const std::string path = folder.file("parts.xml");
+        ASSERT_TRUE(saved.save_file(path));
+        t_parts_list read;
+        ASSERT_TRUE(read.load_file(path));
+        ASSERT_EQ(read.count(), 1);
+        // The list numbers the rows it reads.
+        read.rows[0].index = part.index;
+        EXPECT_EQ(describe(read.rows[0]), describe(part));
     }
 }
 

@@ -503,6 +503,53 @@ TEST(TechnicalParameters, ReaderRulesOfSingleFields)
     }
 }
 
+// A one-digit setting whose element holds nothing but blanks, tabs or line
+// breaks (a file laid out by hand) reads from the settings file as the empty
+// element does, keeping the value, never as a missing one, which gives the
+// reader's default. The file reader keeps such a text as it stands, as a
+// label of one blank needs.
+TEST(TechnicalParameters, ADigitOfOnlyWhiteSpaceInTheFileReadsAsAnEmptyOne)
+{
+    const struct
+    {
+        const char* section;
+        const char* element;
+        std::function<std::string(const t_technical_parameters&)> value;
+    } digits[] = {
+        {"rectangular", "waste_type",
+         [](const t_technical_parameters& p) { return text(p.rectangular.waste_type); }},
+        {"rectangular", "first_direction_multi_stages",
+         [](const t_technical_parameters& p) { return text(p.rectangular.first_direction_multi_stages); }},
+        {"true_shape", "starting_corner",
+         [](const t_technical_parameters& p) { return text(p.true_shape.starting_corner); }},
+        {"true_shape", "rotation_center",
+         [](const t_technical_parameters& p) { return text(p.true_shape.rotation_center); }},
+    };
+    model_temp_folder folder;
+    const std::string path = folder.file("technical.xml");
+    const t_technical_parameters before = all_changed();
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } blanks[] = {{"nothing", ""},
+                  {"a blank", " "},
+                  {"a tab", "\t"},
+                  {"a line feed and a tab", "\n\t"},
+                  {"CR LF, blanks and a tab", "\r\n  \t"}};
+    for (const auto& d : digits)
+        for (const auto& blank : blanks)
+        {
+            SCOPED_TRACE(std::string(d.element) + " holding " + blank.name);
+            write_whole_file(path, std::string("<data><technical_parameters><") + d.section + "><" +
+                                       d.element + ">" + blank.text + "</" + d.element + "></" + d.section +
+                                       "></technical_parameters></data>");
+            t_technical_parameters read = before;
+            ASSERT_TRUE(read.load_file(path));
+            EXPECT_EQ(d.value(read), d.value(before));
+        }
+}
+
 TEST(TechnicalParameters, FractionIndexFromAFileIsClampedBeforeItBecomesAnExponent)
 {
     const struct

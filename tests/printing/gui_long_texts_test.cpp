@@ -360,4 +360,71 @@ TEST_F(t_long_texts, a_board_label_prints_in_the_sheet_title_on_one_line_with_th
         EXPECT_NEAR(drawn.right, short_label.right, 0.01);
     }
 }
+
+// A board's label of 5 000 characters leaves the printed title's figures
+// whole on its one line, within the sheet's width on the page: the label is
+// cut to the room left, with an ellipsis, on the page as the printer draws
+// it and in the preview alike. The title broke after the quantity and its
+// second line ran off the page on both sides, the covered area printed
+// nowhere. (The PostScript printer of the other page tests writes no text
+// holding the ellipsis, which is outside Latin-1; GTK's printer, which the
+// print commands use, prints it.)
+TEST_F(t_long_texts, a_board_label_of_any_length_leaves_the_printed_titles_figures_whole)
+{
+    t_interface_settings settings;
+    settings.font_print = t_font_record("DejaVu Sans", 10, false, false);
+    // The sheet's texts alone: its sizes and its title.
+    settings.show_part_size_2d = settings.show_part_label_2d = settings.show_customer_name = false;
+    settings.show_waste_size_2d = false;
+    t_ui_state view;
+    view.zoom_level = view.base_zoom = t_ui_state::default_zoom;
+    view.scale = 1.0;
+    std::string long_label;
+    while (long_label.size() < 5000)
+        long_label += "Oak board ";
+    // The printouts hold the sheets they print.
+    labelled_plan(analyzer, "door");
+    std::vector<t_result_sheet> long_sheets = analyzer.result_sheets;
+    long_sheets[0].board.label = long_label.c_str();
+    std::vector<t_result_sheet> short_sheets = analyzer.result_sheets;
+    short_sheets[0].board.label = "Oak";
+    const auto printout = [&](const std::string& label)
+    {
+        return std::make_unique<t_printout_sheets>(
+            "Sheets", print_as_it_is, label == long_label ? long_sheets : short_sheets, settings, view);
+    };
+    const std::string figures = "Quantity=1 Area of utilized parts=";
+    const std::string ellipsis = "\xE2\x80\xA6";
+    std::unique_ptr<t_printout_sheets> long_printout = printout(long_label);
+    bool printed = false;
+    const wxImage long_page = print_page_to_bitmap(*long_printout, 1, 600, 800, 96, &printed);
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(long_printout->last_page_texts.size(), 3u) << "the sheet's two sizes and the title's one line";
+    const std::string& title = long_printout->last_page_texts[2].text;
+    EXPECT_EQ(title.rfind(figures, 0), 0u) << title;
+    EXPECT_NE(title.find("%  Oak board"), std::string::npos) << title;
+    ASSERT_GT(title.size(), ellipsis.size());
+    EXPECT_EQ(title.substr(title.size() - ellipsis.size()), ellipsis);
+    std::unique_ptr<t_printout_sheets> short_printout = printout("Oak");
+    const wxImage short_page = print_page_to_bitmap(*short_printout, 1, 600, 800, 96);
+    save_side_by_side(short_page, long_page, "printed_board_label_of_5000_characters");
+    const t_page_measures drawn = measure_page(long_page);
+    const t_page_measures short_drawn = measure_page(short_page);
+    EXPECT_NEAR(drawn.left, short_drawn.left, 0.01) << "the title runs past the sheet";
+    EXPECT_NEAR(drawn.right, short_drawn.right, 0.01) << "the title runs past the sheet";
+    EXPECT_NEAR(drawn.bottom, short_drawn.bottom, 0.01) << "drawn below the title";
+
+    // The preview draws the page as the paper lays it out.
+    const wxImage long_preview =
+        preview_page(printout(long_label).release(), printout(long_label).release(), 1);
+    const wxImage short_preview = preview_page(printout("Oak").release(), printout("Oak").release(), 1);
+    ASSERT_TRUE(long_preview.IsOk());
+    ASSERT_TRUE(short_preview.IsOk());
+    save_side_by_side(short_preview, long_preview, "previewed_board_label_of_5000_characters");
+    const t_page_measures previewed = measure_page(long_preview);
+    const t_page_measures short_previewed = measure_page(short_preview);
+    EXPECT_NEAR(previewed.left, short_previewed.left, 0.01) << "the title runs past the sheet in the preview";
+    EXPECT_NEAR(previewed.right, short_previewed.right, 0.01)
+        << "the title runs past the sheet in the preview";
+}
 } // namespace
