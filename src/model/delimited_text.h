@@ -307,13 +307,16 @@ template <class T, class Fields>
 bool write_delimited_rows(const std::string& path, const std::vector<T>& rows, char separator,
                           Fields fields_of, std::string* failure)
 {
-    std::string bytes;
+    std::vector<std::string> lines;
+    lines.reserve(rows.size());
     for (const T& row : rows)
     {
+        std::string& line = lines.emplace_back();
         for (const std::string& field : fields_of(row))
-            bytes += field + separator;
-        bytes += '\n';
+            line += field + separator;
     }
+    std::string bytes;
+    delimited_file_bytes(lines, t_delimited_form(), bytes);
     return write_file_atomically(path, bytes, failure);
 }
 

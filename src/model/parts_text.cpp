@@ -21,7 +21,7 @@ std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& f
     if (wrong.empty())
         wrong = read_part_columns(part, fields, decimal_character);
     // The fields no column reads travel with the row, to be written back.
-    const std::size_t read_columns = part_line_column_count<t_part>();
+    static const std::size_t read_columns = part_line_column_count<t_part>();
     part.csv_unread_fields.clear();
     for (std::size_t i = read_columns; i < fields.size(); ++i)
         part.csv_unread_fields += (i > read_columns ? std::string(1, separator) : std::string()) + fields[i];

@@ -1,20 +1,29 @@
 // A parts order in CSV opened, edited and saved back through the parts
-// commands and the close: every column it was read with comes back, and what
-// the CSV columns cannot hold is asked about before anything is written.
+// commands and the close, with the user's clicks and keys: every column it
+// was read with comes back, what the CSV columns cannot hold is asked about
+// before anything is written, a spreadsheet's file keeps its form and the
+// columns the program does not read, an order booked whole by Accept is
+// emptied only when the user agrees, and files named in capitals open as
+// they are saved.
 
+#include "grid_menu.h"
 #include "gui_sample_window.h"
 
+#include "app/startup_files.h"
+#include "core/text_helpers.h"
+#include "dialogs/sort_options_dialog.h"
 #include "drawing/ui_state.h"
-#include "mainwindow/grid_rows.h"
 #include "mainwindow/main_quil_window.h"
 #include "model/delimited_text.h"
 #include "model/parts_csv_losses.h"
 #include "model/parts_list.h"
 #include "shell/program_globals.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/uiaction.h>
 
@@ -47,6 +56,20 @@ std::vector<std::vector<std::string>> csv_columns(const std::string& path)
     return rows;
 }
 
+// The lines the CSV save writes for the parts of a file, read as the open reads it.
+std::vector<std::string> csv_lines(const std::string& path)
+{
+    t_parts_list parts;
+    t_delimited_form form;
+    const t_file_result result =
+        parts.import_text(path, text_file_separator, text_file_decimal_character, &form);
+    EXPECT_TRUE(result) << result.message;
+    std::vector<std::string> lines;
+    for (const t_part& part : parts.rows)
+        lines.push_back(part_csv_line(part, text_file_separator, text_file_decimal_character));
+    return lines;
+}
+
 class gui_parts_csv_test : public gui_sample_window_test
 {
   protected:
@@ -70,14 +93,19 @@ class gui_parts_csv_test : public gui_sample_window_test
     }
 
     // PIECES › Open of the order, the sample's parts not kept.
-    void open_order()
+    void open_order() { open_parts(order); }
+
+    // PIECES › Open of the file, any changed parts not kept.
+    static void open_parts(const std::string& path)
     {
         prompted.answers = {t_message_answer::no};
-        prompted.file_answers = {order};
-        press(main_window->parts_open_button);
+        prompted.file_answers = {path};
+        click_window(main_window->parts_open_button);
         prompted.answers.clear();
+        for (const t_message& message : prompted.messages)
+            EXPECT_NE(message.kind, t_message_kind::error) << message.text;
         prompted.messages.clear();
-        ASSERT_EQ(current_parts_file, order);
+        ASSERT_EQ(current_parts_file, path);
         ASSERT_FALSE(ui_state.parts_modified);
     }
 
@@ -221,5 +249,295 @@ TEST_F(gui_parts_csv_test, what_the_csv_cannot_hold_is_asked_about_before_anythi
     EXPECT_EQ(saved.rows[1].grain, 1);
     EXPECT_EQ(saved.rows[1].edge_bands.left_name.str(), "b2");
     EXPECT_EQ(saved.rows[1].customer.str(), "Müller");
+}
+// The order through a day's work: planned, booked whole by Accept, sorted,
+// its rows deleted, saved back in its form.
+class gui_order_file_test : public gui_parts_csv_test
+{
+  protected:
+    void SetUp() override
+    {
+        gui_parts_csv_test::SetUp();
+        quick_runs();
+    }
+
+    static void quick_runs()
+    {
+        analyzer->technical_parameters->rectangular.optimization_level = 1;
+        analyzer->technical_parameters->rectangular.random_seed = 1;
+    }
+
+    // Start, and Accept of a plan that placed every part.
+    static void plan_and_accept()
+    {
+        click_window(main_window->start_button);
+        ASSERT_TRUE(settle_until([] { return ui_state.result_state == 1; })) << "the plan is shown";
+        for (const t_message& message : prompted.messages)
+            ADD_FAILURE() << "the run said: " << message.text;
+        click_window(main_window->accept_button);
+        ASSERT_EQ(ui_state.result_state, 2);
+        t_parts_list left;
+        main_window->read_parts_grid(left);
+        ASSERT_EQ(left.count(), 0) << "every part was placed";
+        ASSERT_TRUE(ui_state.parts_modified);
+    }
+};
+
+// A cabinet shop's order, opened, planned and booked whole: neither Save nor
+// the question at the close empties the file unless the user says Yes to
+// emptying it. No leaves the file and lets the close go on, Cancel keeps the
+// program open; an emptied file opens again as an empty list.
+TEST_F(gui_order_file_test, an_order_booked_whole_by_accept_is_emptied_only_when_the_user_agrees)
+{
+    t_parts_list order;
+    order.rows.resize(2);
+    // Of the material of the stock at hand.
+    for (t_part& part : order.rows)
+    {
+        part.width.parse("300", '.');
+        part.allow_rotation = 1;
+        part.material.assign_text("wood");
+    }
+    order.rows[0].length.parse("600", '.');
+    order.rows[0].quantity = 2;
+    order.rows[0].label.assign_text("Door");
+    order.rows[1].length.parse("500", '.');
+    order.rows[1].label.assign_text("Side");
+    const struct
+    {
+        const char* name;
+        std::string emptied; // what the file holds once emptied
+    } files[] = {
+        {"order.csv", "Length;Width;Quantity\r\n"},
+        {"order.xml", ""},
+    };
+    for (const auto& f : files)
+    {
+        SCOPED_TRACE(f.name);
+        const std::string path = folder + f.name;
+        if (parts_file_kind(path) == t_parts_file_kind::delimited_text)
+            write_text_file(
+                path, "Length;Width;Quantity\r\n600;300;2;wood;1;Door;;;;;0;0;0;0;Jones;deliver Friday\r\n"
+                      "500;300;1;wood;1;Side;;;;;0;0;0;0;Smith;\r\n");
+        else
+            ASSERT_TRUE(order.save_file(path));
+        const std::string bytes = read_text_file(path);
+        const std::string question =
+            fill_text(txt_the_accepted_plan_placed_every_part, {quoted_text(path), "2"});
+        const auto expect_kept = [&](const char* how)
+        {
+            SCOPED_TRACE(how);
+            EXPECT_EQ(read_text_file(path), bytes) << "the order stays byte for byte";
+        };
+        const auto expect_asked = [&](std::size_t at)
+        {
+            ASSERT_GT(prompted.messages.size(), at);
+            EXPECT_EQ(prompted.messages[at].text, question);
+            EXPECT_EQ(prompted.messages[at].kind, t_message_kind::question);
+        };
+
+        open_parts(path);
+        plan_and_accept();
+        for (const t_message_answer answer : {t_message_answer::cancel, t_message_answer::no})
+        {
+            prompted.messages.clear();
+            prompted.answers = {answer};
+            click_window(main_window->parts_save_button);
+            ASSERT_EQ(prompted.messages.size(), 1u);
+            expect_asked(0);
+            expect_kept("Save");
+            EXPECT_TRUE(ui_state.parts_modified) << "the parts left are still to be saved";
+        }
+
+        // The close: whether to save the parts as before, then this question.
+        prompted.messages.clear();
+        prompted.answers = {t_message_answer::yes, t_message_answer::cancel};
+        send_close_request(*main_window);
+        settle_windows();
+        ASSERT_NE(main_window, nullptr) << "Cancel keeps the program open";
+        ASSERT_EQ(prompted.messages.size(), 2u);
+        EXPECT_EQ(prompted.messages[0].text, txt_do_you_want_to_save);
+        expect_asked(1);
+        expect_kept("close cancelled");
+
+        prompted.messages.clear();
+        prompted.answers = {t_message_answer::yes, t_message_answer::no};
+        send_close_request(*main_window);
+        settle_windows();
+        ASSERT_EQ(main_window, nullptr) << "No lets the close go on";
+        expect_asked(1);
+        expect_kept("No at the close");
+
+        // Again, and this time the user agrees.
+        stop_test_program();
+        start_test_program();
+        ASSERT_NE(main_window, nullptr);
+        quick_runs();
+        open_parts(path);
+        plan_and_accept();
+        prompted.messages.clear();
+        prompted.answers = {t_message_answer::yes, t_message_answer::yes};
+        send_close_request(*main_window);
+        settle_windows();
+        ASSERT_EQ(main_window, nullptr);
+        expect_asked(1);
+        if (!f.emptied.empty())
+        {
+            EXPECT_EQ(read_text_file(path), f.emptied) << "the caption and line ends of the order stay";
+        }
+
+        // The emptied file opens again, as an empty list and without a word.
+        stop_test_program();
+        start_test_program();
+        ASSERT_NE(main_window, nullptr);
+        open_parts(path);
+        t_parts_list opened;
+        main_window->read_parts_grid(opened);
+        EXPECT_EQ(opened.count(), 0);
+        EXPECT_TRUE(main_window->parts_grid->GetCellValue(0, 0).empty());
+    }
+}
+
+// An order as a spreadsheet on a western European system writes it: a
+// caption, CR LF, Windows-1252, notes after the fifteenth column and a line
+// the open skips. Changed, sorted, a row deleted and saved: its form and
+// every row's notes are kept, the skipped line is asked about, and a
+// character the code page has no byte for is asked about before anything is
+// written.
+TEST_F(gui_order_file_test, a_spreadsheets_order_saved_back_keeps_its_form_and_its_notes)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    const std::string caption = "L\xE4nge;Breite;Menge;Material;Drehen;Bezeichnung;Oben;Links;Unten;Rechts;"
+                                "S oben;S links;S unten;S rechts;Kunde;Notiz\r\n";
+    const std::string order = folder + "order.csv";
+    const std::string bytes = caption +
+                              "600;300;2;;1;C T\xFCr;;;;;0;0;0;0;M\xFCller;liefern Freitag;Halle 4\r\n"
+                              "9;9\r\n"
+                              "500;300;1;;1;A Seite;;;;;0;0;0;0;Jones;\r\n"
+                              "400;300;3;;1;B Boden;;;;;0;0;0;0;Brown;ruft an\r\n";
+    write_text_file(order, bytes);
+    open_parts(order);
+    EXPECT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "C T\xC3\xBCr");
+    EXPECT_EQ(grid->GetCellValue(0, columns.Customer).utf8_string(), "M\xC3\xBCller");
+
+    type_into_cell(grid, 2, columns.Quantity, "5");
+    click_cell(grid, 0, columns.Label);
+    modal_answer_of_test = [](wxDialog*)
+    { return static_cast<int>(t_sort_options_dialog::ascending_result); };
+    click_window(main_window->parts_sort_button);
+    modal_answer_of_test = nullptr;
+    ASSERT_EQ(grid->GetCellValue(0, columns.Label), "A Seite");
+    right_click_and_choose(grid, 0, columns.Label, grid_menu_delete_row);
+    ASSERT_EQ(grid->GetCellValue(0, columns.Label), "B Boden");
+    ASSERT_EQ(grid->GetCellValue(0, columns.Quantity), "5");
+    ASSERT_TRUE(ui_state.parts_modified);
+
+    // The line the open skipped is named; Cancel writes nothing.
+    std::vector<t_csv_loss> losses(1);
+    losses[0].kind = t_csv_loss_kind::skipped_lines;
+    losses[0].rows = {3};
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::cancel};
+    click_window(main_window->parts_save_button);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, csv_loss_question(losses));
+    EXPECT_EQ(read_text_file(order), bytes);
+    EXPECT_TRUE(ui_state.parts_modified);
+
+    // No writes the rows in the file's own form.
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::no};
+    click_window(main_window->parts_save_button);
+    EXPECT_EQ(prompted.messages.size(), 1u);
+    const std::string saved = caption +
+                              "400;300;5;;1;B Boden;;;;;0;0;0;0;Brown;ruft an\r\n"
+                              "600;300;2;;1;C T\xFCr;;;;;0;0;0;0;M\xFCller;liefern Freitag;Halle 4\r\n";
+    EXPECT_EQ(read_text_file(order), saved);
+    EXPECT_FALSE(ui_state.parts_modified);
+
+    // A label in Chinese, pasted: Windows-1252 has no byte for it.
+    const std::string chinese = "\xE5\x8E\xA8\xE6\x88\xBF";
+    put_on_clipboard(chinese);
+    click_cell(grid, 1, columns.Label);
+    wxUIActionSimulator().Char('V', wxMOD_CONTROL);
+    settle_windows();
+    ASSERT_EQ(grid->GetCellValue(1, columns.Label).utf8_string(), chinese);
+    ASSERT_TRUE(ui_state.parts_modified);
+    t_csv_loss outside;
+    outside.rows = {2};
+    const std::string question = code_page_question(outside, order);
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::no};
+    click_window(main_window->parts_save_button);
+    ASSERT_EQ(prompted.messages.size(), 1u) << "the skipped line is gone from the file";
+    EXPECT_EQ(prompted.messages[0].text, question);
+    EXPECT_EQ(prompted.messages[0].kind, t_message_kind::yes_no);
+    EXPECT_EQ(read_text_file(order), saved) << "No writes nothing";
+    EXPECT_TRUE(ui_state.parts_modified);
+
+    // Yes: UTF-8 with a byte order mark, the caption and line ends kept.
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::yes};
+    click_window(main_window->parts_save_button);
+    EXPECT_EQ(read_text_file(order),
+              "\xEF\xBB\xBF" + utf8_from_windows_1252_unless_utf8(caption.substr(0, caption.size() - 2)) +
+                  "\r\n400;300;5;;1;B Boden;;;;;0;0;0;0;Brown;ruft an\r\n"
+                  "600;300;2;;1;" +
+                  chinese + ";;;;;0;0;0;0;M\xC3\xBCller;liefern Freitag;Halle 4\r\n");
+    EXPECT_FALSE(ui_state.parts_modified);
+    EXPECT_EQ(csv_lines(order),
+              (std::vector<std::string>{"400;300;5;;1;B Boden;;;;;0;0;0;0;Brown;ruft an",
+                                        "600;300;2;;1;" + chinese +
+                                            ";;;;;0;0;0;0;M\xC3\xBCller;liefern Freitag;Halle 4"}));
+}
+
+// A name in capitals, as Save as writes it, opens through Open and through
+// Load and append.
+TEST_F(gui_order_file_test, parts_files_named_in_any_case_open_and_append)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    write_text_file(folder + "ORDER.CSV", "600;300;2;;1;Door;;;;;0;0;0;0;Jones;\n");
+    t_parts_list more;
+    more.rows.resize(1);
+    more.rows[0].length.parse("500", '.');
+    more.rows[0].width.parse("300", '.');
+    more.rows[0].label.assign_text("Side");
+    ASSERT_TRUE(more.save_file(folder + "More.Xml"));
+
+    // The chooser shows them under their types; GTK's patterns tell case apart.
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(main_window->parts_load_dialog->GetHandle());
+    GSList* filters = gtk_file_chooser_list_filters(chooser);
+    ASSERT_EQ(g_slist_length(filters), 2u);
+    const char* const shown[][3] = {{"order.xml", "ORDER.XML", "More.Xml"},
+                                    {"order.csv", "ORDER.CSV", "Order.Csv"}};
+    for (int type = 0; type < 2; ++type)
+        for (const char* name : shown[type])
+        {
+            GtkFileFilterInfo info{};
+            info.contains = GTK_FILE_FILTER_DISPLAY_NAME;
+            info.display_name = name;
+            EXPECT_TRUE(gtk_file_filter_filter(GTK_FILE_FILTER(g_slist_nth_data(filters, type)), &info))
+                << name;
+            EXPECT_FALSE(gtk_file_filter_filter(GTK_FILE_FILTER(g_slist_nth_data(filters, 1 - type)), &info))
+                << name;
+        }
+    g_slist_free(filters);
+
+    open_parts(folder + "ORDER.CSV");
+    EXPECT_EQ(grid->GetCellValue(0, columns.Label), "Door");
+    prompted.file_answers = {folder + "More.Xml"};
+    click_window(main_window->parts_append_button);
+    EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_EQ(grid->GetCellValue(1, columns.Label), "Side");
+
+    // Saved as a name in capitals, it is a CSV that opens again.
+    prompted.file_answers = {folder + "SAVED.CSV"};
+    click_window(main_window->parts_save_as_button);
+    EXPECT_EQ(read_text_file(folder + "SAVED.CSV"), "600;300;2;;1;Door;;;;;0;0;0;0;Jones;\n"
+                                                    "500;300;1;;1;Side;;;;;0;0;0;0;;\n");
+    open_parts(folder + "SAVED.CSV");
+    EXPECT_EQ(grid->GetCellValue(1, columns.Label), "Side");
 }
 } // namespace
