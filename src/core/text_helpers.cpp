@@ -196,6 +196,7 @@ std::size_t utf8_sequence_length(const std::string& text, std::size_t at)
             return 0;
     return length;
 }
+} // namespace
 
 bool is_well_formed_utf8(const std::string& text)
 {
@@ -208,7 +209,6 @@ bool is_well_formed_utf8(const std::string& text)
     }
     return true;
 }
-} // namespace
 
 namespace
 {
@@ -258,8 +258,11 @@ bool windows_1252_from_utf8(const std::string& text, std::string& bytes)
 
 std::string utf8_from_windows_1252_unless_utf8(const std::string& text)
 {
-    if (is_well_formed_utf8(text))
-        return text;
+    return is_well_formed_utf8(text) ? text : utf8_from_windows_1252(text);
+}
+
+std::string utf8_from_windows_1252(const std::string& text)
+{
     std::string decoded;
     decoded.reserve(text.size() * 2);
     for (const char c : text)

@@ -40,11 +40,18 @@ int base64url_decode(int input_length, const char* input, int output_capacity, u
 // file holds, and a toolkit shows a text with one bad byte as nothing at all.
 std::string escape_invalid_utf8(const std::string& text);
 
-// The text unchanged when it is well-formed UTF-8; otherwise every byte read
-// as a character of Windows-1252, written in UTF-8 (the five bytes that code
-// page leaves undefined as the control characters of ISO 8859-1). Text files
-// written by spreadsheets on western European systems come in that code page,
-// and each of its bytes is a character, so nothing a line holds is lost.
+// Well-formed by RFC 3629, as escape_invalid_utf8 takes it.
+bool is_well_formed_utf8(const std::string& text);
+
+// Every byte of the text read as a character of Windows-1252 (the five bytes
+// that code page leaves undefined as the control characters of ISO 8859-1)
+// and written in UTF-8. Text files written by spreadsheets on western
+// European systems come in that code page, and each of its bytes is a
+// character, so nothing a line holds is lost; bytes that happen to form a
+// UTF-8 sequence ("\xC3\xBC") are two characters there, as such a file's
+// own reader shows them.
+std::string utf8_from_windows_1252(const std::string& text);
+// The text unchanged when it is well-formed UTF-8, else read as above.
 std::string utf8_from_windows_1252_unless_utf8(const std::string& text);
 // The reverse, for a file read so and written back in its code page: the
 // UTF-8 text as Windows-1252 bytes; false when the text is not UTF-8 or holds

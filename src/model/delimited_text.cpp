@@ -59,27 +59,41 @@ bool holds_more_than_blanks(const std::string& line, char separator)
 
 namespace
 {
-// Hands every line of the bytes to `take` in order, without its line end
-// (a carriage return before the line feed is dropped), with its file line
-// from 1, until `take` returns false. As a buffer of 10,000 bytes reads it:
-// a line of more than 9,999 characters, the line feed included, comes in
-// pieces that share their line number.
+// The line end at `at`, where a line feed or a carriage return stands, and
+// its length.
+std::size_t line_end_length(const std::string& bytes, std::size_t at, t_line_end* kind = nullptr)
+{
+    const bool crlf = bytes.compare(at, 2, "\r\n") == 0;
+    if (kind)
+        *kind = crlf ? t_line_end::crlf : bytes[at] == '\r' ? t_line_end::cr : t_line_end::lf;
+    return crlf ? 2 : 1;
+}
+
+const char* const line_end_characters = "\r\n";
+
+// Hands every line of the bytes to `take` in order, without its line end (a
+// line feed, a carriage return and a line feed, or a carriage return alone),
+// with its file line from 1, until `take` returns false. As a buffer of
+// 10,000 bytes reads it: a line of more than 9,999 characters, its line end
+// counted as one, comes in pieces that share their line number.
 void for_each_text_line(const std::string& bytes, const std::function<bool(std::string&, int)>& take)
 {
     int number = 1;
     std::string line;
     for (std::size_t at = 0; at < bytes.size();)
     {
-        const std::size_t feed = bytes.find('\n', at);
-        const std::size_t end =
-            std::min(feed == std::string::npos ? bytes.size() : feed + 1, at + line_buffer - 1);
+        const std::size_t end = std::min(bytes.find_first_of(line_end_characters, at), bytes.size());
+        const bool ended = end < bytes.size();
+        if (end - at + (ended ? 1 : 0) > line_buffer - 1)
+        {
+            line.assign(bytes, at, line_buffer - 1);
+            at += line_buffer - 1;
+            if (!take(line, number))
+                return;
+            continue;
+        }
         line.assign(bytes, at, end - at);
-        at = end;
-        const bool ended = !line.empty() && line.back() == '\n';
-        if (ended)
-            line.pop_back();
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        at = ended ? end + line_end_length(bytes, end) : end;
         if (!take(line, number))
             return;
         number += ended;
@@ -194,7 +208,9 @@ std::string read_count_field(const std::string& field, const char* column, int32
 bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimited_form& form,
                           std::string& bytes)
 {
-    const char* const line_end = form.crlf ? "\r\n" : "\n";
+    const char* const line_end = form.line_end == t_line_end::crlf ? "\r\n"
+                                 : form.line_end == t_line_end::cr ? "\r"
+                                                                   : "\n";
     std::string text;
     if (form.has_caption)
         text += form.caption + line_end;
@@ -232,11 +248,15 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
     rows.clear();
     line_numbers.clear();
     t_delimited_form read_form;
-    const std::size_t first_feed = bytes.find('\n');
-    read_form.crlf = first_feed != std::string::npos && first_feed > 0 && bytes[first_feed - 1] == '\r';
-    bool read_as_windows_1252 = false;
-    bool fits_windows_1252 = true;
-    std::string encoded;
+    const std::size_t first_end = bytes.find_first_of(line_end_characters);
+    if (first_end != std::string::npos)
+        line_end_length(bytes, first_end, &read_form.line_end);
+    // The code page is the file's, as spreadsheets decide it: a line that
+    // happens to be valid UTF-8 in a Windows-1252 file is read in that code
+    // page, and is written back with the bytes it was read with.
+    const bool utf8 =
+        bytes.compare(0, byte_order_mark.size(), byte_order_mark) == 0 || is_well_formed_utf8(bytes);
+    int first_foreign_line = 0;
     bool first = true;
     int previous_number = 0;
     int first_replaced_line = 0;
@@ -248,15 +268,16 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
                                read_form.byte_order_marks = drop_byte_order_marks(line);
                            // Texts of another code page would be dropped by the grid and
                            // written into XML files as they are, which no reader then takes.
-                           std::string decoded = utf8_from_windows_1252_unless_utf8(line);
-                           if (form)
+                           // A line of a marked file that is not UTF-8 was written by
+                           // another program: it is read as Windows-1252, and said.
+                           if (!utf8)
+                               line = utf8_from_windows_1252(line);
+                           else if (!is_well_formed_utf8(line))
                            {
-                               if (decoded != line)
-                                   read_as_windows_1252 = true;
-                               else if (fits_windows_1252)
-                                   fits_windows_1252 = windows_1252_from_utf8(line, encoded);
+                               line = utf8_from_windows_1252(line);
+                               if (first_foreign_line == 0)
+                                   first_foreign_line = number;
                            }
-                           line = std::move(decoded);
                            // A database writes a line break inside a field as a
                            // control character, which no XML file may hold.
                            if (replace_xml_forbidden_characters(line) > 0 && first_replaced_line == 0)
@@ -305,13 +326,20 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
     // An empty list is written as its caption alone, or as nothing.
     if (rows.empty() && (!form || !read_form.skipped_lines.empty()))
         return t_file_result::unreadable_file(path, txt_it_holds_no_rows);
-    read_form.windows_1252 = read_as_windows_1252 && fits_windows_1252;
+    read_form.windows_1252 = !utf8;
     if (form)
         *form = std::move(read_form);
-    if (first_replaced_line > 0)
-        result.notice = escape_invalid_utf8(
-            fill_text(txt_line_of_file, {quoted_text(path), std::to_string(first_replaced_line)}) + ": " +
-            txt_control_characters_were_replaced);
+    const auto notice = [&](int line, const std::string& what)
+    {
+        if (line == 0)
+            return;
+        if (!result.notice.empty())
+            result.notice += "\n";
+        result.notice += escape_invalid_utf8(
+            fill_text(txt_line_of_file, {quoted_text(path), std::to_string(line)}) + ": " + what);
+    };
+    notice(first_foreign_line, fill_text(txt_the_line_is_not_utf8, {"UTF-8", "Windows-1252"}));
+    notice(first_replaced_line, txt_control_characters_were_replaced);
     return result;
 }
 

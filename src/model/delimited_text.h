@@ -24,6 +24,15 @@
 const char text_file_separator = ';';
 const char text_file_decimal_character = '.';
 
+// A line feed (as Unix writes lines), a carriage return and a line feed (as
+// Windows does) or a carriage return alone (as older Macs do).
+enum class t_line_end
+{
+    lf,
+    crlf,
+    cr
+};
+
 // How a delimited file was laid out, so that a list read from it is written
 // back in the same form: spreadsheets write their byte order mark, caption,
 // line ends and code page, and open the file again by them.
@@ -31,10 +40,11 @@ struct t_delimited_form
 {
     // UTF-8 byte order marks before the first line.
     int byte_order_marks = 0;
-    // Lines end with CR LF (else with LF alone), as the file's first line does.
-    bool crlf = false;
-    // Read as Windows-1252: a line was not UTF-8, and every character of the
-    // file has a byte in that code page.
+    // How lines end, as the file's first line does.
+    t_line_end line_end = t_line_end::lf;
+    // Read as Windows-1252, every line of it: the file is not UTF-8 (a file
+    // with a UTF-8 byte order mark always is, a line of it that is not read
+    // as Windows-1252 all the same), as spreadsheets take a file.
     bool windows_1252 = false;
     // The caption line as read (in UTF-8); none when the file had none.
     bool has_caption = false;
@@ -50,8 +60,9 @@ struct t_delimited_form
 bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimited_form& form,
                           std::string& bytes);
 
-// The lines of a file without their line ends (a carriage return before the
-// line feed is dropped, and a last line needs no line feed). A line longer
+// The lines of a file without their line ends (a line feed, a carriage
+// return and a line feed, or a carriage return alone; a last line needs
+// none). A line longer
 // than 9,999 characters comes in pieces of at most that many; `line_numbers`,
 // when given, receives the file line of every piece, from 1. Fails, saying
 // why, when the file is missing or is not a readable regular file.
@@ -88,7 +99,12 @@ std::string read_count_field(const std::string& field, const char* column, int32
 // the fields of its line and returns what was wrong, or an empty text.
 // Lines too short to hold a row and lines of blank fields are skipped, and so
 // is a caption line at the start (its first field begins with a letter);
-// byte order marks before the first line are dropped. A line that does not
+// byte order marks before the first line are dropped. The code page is the
+// file's, as spreadsheets take it: UTF-8 when the file begins with a byte
+// order mark or all its bytes are UTF-8, else Windows-1252 for every line,
+// one that happens to be valid UTF-8 among them; a line of a marked file that
+// is not UTF-8 is read as Windows-1252 and the result's notice names it.
+// A line that does not
 // read, a line longer than 9,998 characters, a file without any row, or one
 // of more than max_file_units rows refuses the whole file: the result names
 // the line and `rows` stay as they were. With `form`, the file's form is

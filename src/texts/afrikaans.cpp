@@ -197,6 +197,8 @@ void fill_ui_texts_afrikaans()
                 "Die linker- en regterkantlyn laat geen ruimte vir die etikette nie.");
     set_ui_text(txt_the_length_of_the_cut, "Die lengte van die snit");
     set_ui_text(txt_the_line_is_longer_than, "die reël is langer as %1 karakters");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "die reël is nie %1 nie, soos die lêer se greepvolgordemerk sê; dit is as %2 gelees");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: die lys sou meer as %2 rye bevat, meer as wat sy lêer kan neem; niks is verander nie.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

@@ -198,6 +198,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_the_left_and_right_margins, "Kufijtë majtas dhe djathtas nuk lënë vend për etiketat.");
     set_ui_text(txt_the_length_of_the_cut, "Gjatësia e prerjes");
     set_ui_text(txt_the_line_is_longer_than, "rreshti është më i gjatë se %1 shenja");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "rreshti nuk është në %1, siç thotë shenja e renditjes së bajteve në skedar; u lexua si %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: lista do të mbante më shumë se %2 rreshta, më shumë "
                                                    "sesa mund të marrë skedari i saj; asgjë nuk u ndryshua.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

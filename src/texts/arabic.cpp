@@ -187,6 +187,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_left_and_right_margins, "الهامشان الأيسر والأيمن لا يتركان مكانًا للملصقات.");
     set_ui_text(txt_the_length_of_the_cut, "طول القص.");
     set_ui_text(txt_the_line_is_longer_than, "السطر أطول من %1 حرف");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "السطر ليس بترميز %1 كما تشير علامة ترتيب البايت في الملف؛ وقد تمت قراءته بترميز %2");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: ستحتوي القائمة على أكثر من %2 صف، أكثر مما يستطيع ملفها أن يأخذ؛ لم يتغير شيء.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

@@ -199,6 +199,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_the_left_and_right_margins, "Лявото и дясното поле не оставят място за етикетите.");
     set_ui_text(txt_the_length_of_the_cut, "Дължина на разреза");
     set_ui_text(txt_the_line_is_longer_than, "редът е по-дълъг от %1 знака");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "редът не е в %1, както сочи маркерът за реда на байтовете на файла; прочетен е като %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: списъкът би съдържал повече от %2 реда, повече, "
                                                    "отколкото файлът му може да поеме; нищо не е променено.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

@@ -174,6 +174,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_left_and_right_margins, "左右边距没有给标签留下空间。");
     set_ui_text(txt_the_length_of_the_cut, "裁切长度");
     set_ui_text(txt_the_line_is_longer_than, "该行超过 %1 个字符");
+    set_ui_text(txt_the_line_is_not_utf8, "该行并非文件字节顺序标记所表明的 %1 编码；已按 %2 读取");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1：列表将超过 %2 行，超出其文件所能容纳的数量；未做任何更改。");
     set_ui_text(

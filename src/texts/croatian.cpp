@@ -190,6 +190,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_the_left_and_right_margins, "Lijeva i desna margina ne ostavljaju mjesta za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Duljina reza");
     set_ui_text(txt_the_line_is_longer_than, "redak je dulji od %1 znakova");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "redak nije u %1, kako navodi oznaka redoslijeda bajtova datoteke; pročitan je kao %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: popis bi imao više od %2 redaka, više nego što "
                                                    "njegova datoteka može primiti; ništa nije promijenjeno.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

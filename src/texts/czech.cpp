@@ -192,6 +192,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_the_left_and_right_margins, "Levý a pravý okraj nenechávají místo pro štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Délka řezu");
     set_ui_text(txt_the_line_is_longer_than, "řádek je delší než %1 znaků");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "řádek není v %1, jak uvádí značka pořadí bajtů souboru; byl načten jako %2");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: seznam by měl více než %2 řádků, více, než pojme jeho soubor; nic nebylo změněno.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

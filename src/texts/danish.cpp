@@ -192,6 +192,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_left_and_right_margins, "Venstre og højre margen giver ikke plads til etiketterne.");
     set_ui_text(txt_the_length_of_the_cut, "Længden på udskæringerne");
     set_ui_text(txt_the_line_is_longer_than, "linjen er længere end %1 tegn");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "linjen er ikke i %1, som filens byterækkefølgemærke angiver; den blev læst som %2");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: listen ville have mere end %2 rækker, mere end dens fil kan tage; intet blev ændret.");
     set_ui_text(

@@ -200,6 +200,8 @@ void fill_ui_texts_dutch()
                 "De linker- en rechtermarge laten geen ruimte voor de etiketten.");
     set_ui_text(txt_the_length_of_the_cut, "De lengte van de snede");
     set_ui_text(txt_the_line_is_longer_than, "de regel is langer dan %1 tekens");
+    set_ui_text(txt_the_line_is_not_utf8, "de regel is niet in %1, zoals de bytevolgordemarkering van het "
+                                          "bestand aangeeft; hij is gelezen als %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: de lijst zou meer dan %2 rijen bevatten, meer dan "
                                                    "het bestand ervan kan verwerken; er is niets gewijzigd.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

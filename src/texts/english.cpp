@@ -191,6 +191,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_the_left_and_right_margins, "The left and right margins leave no room for the labels.");
     set_ui_text(txt_the_length_of_the_cut, "The length of the cut");
     set_ui_text(txt_the_line_is_longer_than, "the line is longer than %1 characters");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "the line is not %1, as the file's byte order mark says; it was read as %2");
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: the list would hold more than %2 rows, more than its file can take; nothing was changed.");

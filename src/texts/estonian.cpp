@@ -193,6 +193,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_the_left_and_right_margins, "Vasak ja parem veeris ei jäta siltidele ruumi.");
     set_ui_text(txt_the_length_of_the_cut, "Pikkus lõigatud");
     set_ui_text(txt_the_line_is_longer_than, "rida on pikem kui %1 märki");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "rida ei ole %1-vormingus, nagu faili baidijärjestusmärk ütleb; see loeti %2-vormingus");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: loendis oleks üle %2 rea, rohkem kui selle fail suudab võtta; midagi ei muudetud.");
     set_ui_text(

@@ -196,6 +196,9 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_the_length_of_the_cut, "Pituus on leikattu");
     set_ui_text(txt_the_line_is_longer_than, "rivi on pidempi kuin %1 merkkiä");
     set_ui_text(
+        txt_the_line_is_not_utf8,
+        "rivi ei ole %1-muodossa, kuten tiedoston tavujärjestysmerkki ilmoittaa; se luettiin %2-muodossa");
+    set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: luettelossa olisi yli %2 riviä, enemmän kuin sen tiedosto voi ottaa; mitään ei muutettu.");
     set_ui_text(

@@ -203,6 +203,8 @@ void fill_ui_texts_french()
                 "Les marges gauche et droite ne laissent pas de place pour les étiquettes.");
     set_ui_text(txt_the_length_of_the_cut, "Longueur de la coupe");
     set_ui_text(txt_the_line_is_longer_than, "la ligne dépasse %1 caractères");
+    set_ui_text(txt_the_line_is_not_utf8, "la ligne n'est pas en %1, comme l'indique la marque d'ordre des "
+                                          "octets du fichier ; elle a été lue en %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1 : la liste aurait plus de %2 lignes, plus que son "
                                                    "fichier ne peut en prendre ; rien n'a été modifié.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

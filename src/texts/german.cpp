@@ -196,6 +196,8 @@ void fill_ui_texts_german()
                 "Der linke und der rechte Rand lassen keinen Platz für die Etiketten.");
     set_ui_text(txt_the_length_of_the_cut, "Länge des Schnitts");
     set_ui_text(txt_the_line_is_longer_than, "die Zeile ist länger als %1 Zeichen");
+    set_ui_text(txt_the_line_is_not_utf8, "die Zeile ist nicht in %1, wie die Bytereihenfolge-Marke der "
+                                          "Datei angibt; sie wurde als %2 gelesen");
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: Die Liste hätte mehr als %2 Zeilen, mehr als ihre Datei aufnehmen kann; nichts wurde geändert.");

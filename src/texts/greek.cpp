@@ -201,6 +201,8 @@ void fill_ui_texts_greek()
                 "Τα αριστερά και δεξιά περιθώρια δεν αφήνουν χώρο για τις ετικέτες.");
     set_ui_text(txt_the_length_of_the_cut, "Το μήκος της κοπής");
     set_ui_text(txt_the_line_is_longer_than, "η γραμμή είναι μεγαλύτερη από %1 χαρακτήρες");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "η γραμμή δεν είναι σε %1, όπως δηλώνει το σημάδι σειράς byte του αρχείου· διαβάστηκε ως %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: η λίστα θα είχε περισσότερες από %2 γραμμές, πάνω "
                                                    "από όσες δέχεται το αρχείο της· δεν άλλαξε τίποτα.");
     set_ui_text(

@@ -188,6 +188,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_the_left_and_right_margins, "बाएँ और दाएँ मार्जिन लेबलों के लिए जगह नहीं छोड़ते।");
     set_ui_text(txt_the_length_of_the_cut, "कट की लंबाई");
     set_ui_text(txt_the_line_is_longer_than, "पंक्ति %1 वर्णों से लंबी है");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "पंक्ति %1 में नहीं है, जैसा कि फ़ाइल का बाइट ऑर्डर मार्क बताता है; इसे %2 के रूप में पढ़ा गया");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: सूची में %2 से अधिक पंक्तियाँ होंगी, जो उसकी फ़ाइल की क्षमता से अधिक है; कुछ नहीं बदला गया।");
     set_ui_text(txt_the_lock_file_cannot_be_made,

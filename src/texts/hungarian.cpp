@@ -193,6 +193,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_the_left_and_right_margins, "A bal és a jobb margó nem hagy helyet a címkéknek.");
     set_ui_text(txt_the_length_of_the_cut, "A hossza a vágás");
     set_ui_text(txt_the_line_is_longer_than, "a sor hosszabb %1 karakternél");
+    set_ui_text(
+        txt_the_line_is_not_utf8,
+        "a sor nem %1 kódolású, ahogy azt a fájl bájtsorrend-jelzője állítja; %2 kódolással lett beolvasva");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: a lista több mint %2 sort tartalmazna, többet, mint "
                                                    "amennyit a fájlja fogadni tud; semmi sem változott.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

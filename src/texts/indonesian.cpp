@@ -194,6 +194,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_the_left_and_right_margins, "Margin kiri dan kanan tidak menyisakan ruang untuk label.");
     set_ui_text(txt_the_length_of_the_cut, "Panjang luka");
     set_ui_text(txt_the_line_is_longer_than, "baris lebih panjang dari %1 karakter");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "baris bukan %1, seperti yang dinyatakan tanda urutan byte berkas; baris dibaca sebagai %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: daftar akan memuat lebih dari %2 baris, melebihi "
                                                    "yang dapat diterima berkasnya; tidak ada yang diubah.");
     set_ui_text(

@@ -197,6 +197,8 @@ void fill_ui_texts_italian()
                 "I margini sinistro e destro non lasciano spazio per le etichette.");
     set_ui_text(txt_the_length_of_the_cut, "La lunghezza del taglio");
     set_ui_text(txt_the_line_is_longer_than, "la riga supera %1 caratteri");
+    set_ui_text(txt_the_line_is_not_utf8, "la riga non è in %1, come dichiara l'indicatore dell'ordine dei "
+                                          "byte del file; è stata letta come %2");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: la lista avrebbe più di %2 righe, più di quante il suo file ne possa accettare; non è "
                 "stato cambiato nulla.");

@@ -189,6 +189,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_the_left_and_right_margins, "왼쪽과 오른쪽 여백 때문에 라벨을 놓을 공간이 없습니다.");
     set_ui_text(txt_the_length_of_the_cut, "절단 길이");
     set_ui_text(txt_the_line_is_longer_than, "줄이 %1자보다 깁니다");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "줄이 파일의 바이트 순서 표시와 달리 %1이(가) 아니므로 %2(으)로 읽었습니다");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: 목록이 %2행을 넘게 되어 파일이 담을 수 있는 양을 넘습니다. 아무것도 바꾸지 않았습니다.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

@@ -194,6 +194,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_the_left_and_right_margins, "Kreisā un labā piemale neatstāj vietu etiķetēm.");
     set_ui_text(txt_the_length_of_the_cut, "Griešanas garums");
     set_ui_text(txt_the_line_is_longer_than, "rinda ir garāka par %1 rakstzīmēm");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "rinda nav %1 kodējumā, kā norāda faila baitu secības zīme; tā tika nolasīta kā %2");
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: sarakstā būtu vairāk nekā %2 rindu, vairāk, nekā tā fails var pieņemt; nekas netika mainīts.");

@@ -194,6 +194,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_the_length_of_the_cut, "Pjūvio ilgis");
     set_ui_text(txt_the_line_is_longer_than, "eilutė ilgesnė nei %1 simbolių");
     set_ui_text(
+        txt_the_line_is_not_utf8,
+        "eilutė neužkoduota %1 koduote, kaip nurodo failo baitų tvarkos žymė; ji nuskaityta %2 koduote");
+    set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: sąraše būtų daugiau nei %2 eilučių, daugiau, nei gali priimti jo failas; niekas nepakeista.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

@@ -195,6 +195,9 @@ void fill_ui_texts_malaysian()
                 "Margin kiri dan kanan tidak meninggalkan ruang untuk label.");
     set_ui_text(txt_the_length_of_the_cut, "Panjang potong");
     set_ui_text(txt_the_line_is_longer_than, "baris lebih panjang daripada %1 aksara");
+    set_ui_text(
+        txt_the_line_is_not_utf8,
+        "baris bukan %1, seperti yang dinyatakan oleh tanda tertib bait fail; baris dibaca sebagai %2");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: senarai akan memuatkan lebih daripada %2 baris, melebihi yang boleh diterima oleh "
                 "failnya; tiada apa-apa diubah.");

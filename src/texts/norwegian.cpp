@@ -195,6 +195,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_the_left_and_right_margins, "Venstre og høyre marg gir ikke plass til etikettene.");
     set_ui_text(txt_the_length_of_the_cut, "Lengden på kuttet");
     set_ui_text(txt_the_line_is_longer_than, "linjen er lengre enn %1 tegn");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "linjen er ikke i %1, slik filens byterekkefølgemerke angir; den ble lest som %2");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: listen ville hatt mer enn %2 rader, mer enn filen dens kan ta; ingenting ble endret.");
     set_ui_text(

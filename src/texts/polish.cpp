@@ -193,6 +193,9 @@ void fill_ui_texts_polish()
     set_ui_text(txt_the_length_of_the_cut, "Długość cięcia");
     set_ui_text(txt_the_line_is_longer_than, "wiersz jest dłuższy niż %1 znaków");
     set_ui_text(
+        txt_the_line_is_not_utf8,
+        "wiersz nie jest w %1, jak wskazuje znacznik kolejności bajtów pliku; został odczytany jako %2");
+    set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: lista miałaby ponad %2 wierszy, więcej, niż może przyjąć jej plik; nic nie zostało zmienione.");
     set_ui_text(

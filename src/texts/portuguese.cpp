@@ -197,6 +197,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_length_of_the_cut, "O comprimento do corte");
     set_ui_text(txt_the_line_is_longer_than, "a linha tem mais de %1 caracteres");
     set_ui_text(
+        txt_the_line_is_not_utf8,
+        "a linha não está em %1, como indica a marca de ordem de bytes do ficheiro; foi lida como %2");
+    set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: a lista teria mais de %2 linhas, mais do que o seu ficheiro pode receber; nada foi alterado.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

@@ -200,6 +200,8 @@ void fill_ui_texts_romana()
                 "Marginile din stânga și din dreapta nu lasă loc pentru etichete.");
     set_ui_text(txt_the_length_of_the_cut, "Lungimea tăieturii");
     set_ui_text(txt_the_line_is_longer_than, "rândul are mai mult de %1 caractere");
+    set_ui_text(txt_the_line_is_not_utf8, "rândul nu este în %1, așa cum arată marcajul de ordine a "
+                                          "octeților al fișierului; a fost citit ca %2");
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: lista ar avea peste %2 rânduri, mai mult decât poate primi fișierul ei; nu s-a schimbat nimic.");

@@ -192,6 +192,9 @@ void fill_ui_texts_russian()
     set_ui_text(txt_the_length_of_the_cut, "Длина реза");
     set_ui_text(txt_the_line_is_longer_than, "строка длиннее %1 символов");
     set_ui_text(
+        txt_the_line_is_not_utf8,
+        "строка не в кодировке %1, как указывает метка порядка байтов файла; она прочитана в кодировке %2");
+    set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: в списке было бы более %2 строк, больше, чем может принять его файл; ничего не изменено.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

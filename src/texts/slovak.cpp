@@ -191,6 +191,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_the_left_and_right_margins, "Ľavý a pravý okraj nenechávajú miesto pre štítky.");
     set_ui_text(txt_the_length_of_the_cut, "Dĺžka rezu");
     set_ui_text(txt_the_line_is_longer_than, "riadok je dlhší než %1 znakov");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "riadok nie je v %1, ako uvádza značka poradia bajtov súboru; bol načítaný ako %2");
     set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: zoznam by mal viac ako %2 riadkov, viac, než koľko prijme jeho súbor; nič sa nezmenilo.");

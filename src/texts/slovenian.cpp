@@ -190,6 +190,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_the_left_and_right_margins, "Levi in desni rob ne puščata prostora za oznake.");
     set_ui_text(txt_the_length_of_the_cut, "Dolžina reza");
     set_ui_text(txt_the_line_is_longer_than, "vrstica je daljša od %1 znakov");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "vrstica ni v %1, kot navaja oznaka vrstnega reda bajtov datoteke; prebrana je bila kot %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: seznam bi imel več kot %2 vrstic, več, kot jih lahko "
                                                    "sprejme njegova datoteka; nič ni bilo spremenjeno.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

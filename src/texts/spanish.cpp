@@ -199,6 +199,9 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_length_of_the_cut, "La longitud del corte");
     set_ui_text(txt_the_line_is_longer_than, "la línea tiene más de %1 caracteres");
     set_ui_text(
+        txt_the_line_is_not_utf8,
+        "la línea no está en %1, como indica la marca de orden de bytes del archivo; se leyó como %2");
+    set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: la lista tendría más de %2 filas, más de las que admite su archivo; no se ha cambiado nada.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

@@ -193,6 +193,8 @@ void fill_ui_texts_swedish()
                 "Vänster och höger marginal lämnar ingen plats för etiketterna.");
     set_ui_text(txt_the_length_of_the_cut, "Snittets längd");
     set_ui_text(txt_the_line_is_longer_than, "raden är längre än %1 tecken");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "raden är inte i %1, som filens byteordningsmärke anger; den lästes som %2");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "%1: listan skulle ha mer än %2 rader, mer än dess fil kan ta emot; ingenting ändrades.");
     set_ui_text(

@@ -178,6 +178,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_left_and_right_margins, "ระยะขอบซ้ายและขวาไม่เหลือที่สำหรับฉลาก");
     set_ui_text(txt_the_length_of_the_cut, "ความยาวของการตัด");
     set_ui_text(txt_the_line_is_longer_than, "บรรทัดยาวเกิน %1 ตัวอักษร");
+    set_ui_text(txt_the_line_is_not_utf8, "บรรทัดไม่ใช่ %1 ตามที่เครื่องหมายลำดับไบต์ของไฟล์ระบุจึงอ่านเป็น %2");
     set_ui_text(txt_the_list_would_hold_more_rows,
                 "รายการ %1 จะมีมากกว่า %2 แถวซึ่งเกินกว่าที่ไฟล์ของรายการรับได้จึงไม่ได้เปลี่ยนแปลงสิ่งใด");
     set_ui_text(txt_the_lock_file_cannot_be_made,

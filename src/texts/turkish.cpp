@@ -192,6 +192,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_the_left_and_right_margins, "Sol ve sağ kenar boşlukları etiketlere yer bırakmıyor.");
     set_ui_text(txt_the_length_of_the_cut, "Kesim uzunluğu");
     set_ui_text(txt_the_line_is_longer_than, "satır %1 karakterden uzun");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "satır, dosyanın bayt sırası işaretinin belirttiği %1 değil; %2 olarak okundu");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: liste %2 satırdan fazlasını içerirdi, bu dosyasının "
                                                    "alabileceğinden fazladır; hiçbir şey değiştirilmedi.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

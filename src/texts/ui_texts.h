@@ -173,6 +173,7 @@
     X(txt_the_left_and_right_margins, 352)                                                                   \
     X(txt_the_length_of_the_cut, 352)                                                                        \
     X(txt_the_line_is_longer_than, 352)                                                                      \
+    X(txt_the_line_is_not_utf8, 352)                                                                         \
     X(txt_the_list_would_hold_more_rows, 352)                                                                \
     X(txt_the_lock_file_cannot_be_made, 704)                                                                 \
     X(txt_the_margin_of_the_label_leaves, 352)                                                               \

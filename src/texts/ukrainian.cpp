@@ -191,6 +191,9 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_the_length_of_the_cut, "Довжина різу");
     set_ui_text(txt_the_line_is_longer_than, "рядок довший за %1 символів");
     set_ui_text(
+        txt_the_line_is_not_utf8,
+        "рядок не в кодуванні %1, як вказує позначка порядку байтів файлу; його прочитано в кодуванні %2");
+    set_ui_text(
         txt_the_list_would_hold_more_rows,
         "%1: у списку було б понад %2 рядків, більше, ніж може прийняти його файл; нічого не змінено.");
     set_ui_text(

@@ -192,6 +192,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_the_left_and_right_margins, "Lề trái và lề phải không để lại chỗ cho nhãn.");
     set_ui_text(txt_the_length_of_the_cut, "Chiều dài đường cắt");
     set_ui_text(txt_the_line_is_longer_than, "dòng dài hơn %1 chữ");
+    set_ui_text(txt_the_line_is_not_utf8,
+                "dòng không ở dạng %1 như dấu thứ tự byte của tệp cho biết; dòng đã được đọc ở dạng %2");
     set_ui_text(txt_the_list_would_hold_more_rows, "%1: danh sách sẽ có hơn %2 dòng, vượt quá số lượng tệp "
                                                    "của nó có thể nhận; không có gì được thay đổi.");
     set_ui_text(txt_the_lock_file_cannot_be_made,

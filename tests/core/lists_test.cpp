@@ -306,6 +306,9 @@ TEST(TextHelpers, TextThatIsNotUtf8IsReadAsWindows1252)
         EXPECT_EQ(decoded, c.decoded) << escape_invalid_utf8(c.text);
         EXPECT_EQ(escape_invalid_utf8(decoded), decoded);
     }
+    // A file in Windows-1252 reads every line in it, UTF-8 or not.
+    EXPECT_EQ(utf8_from_windows_1252("T\xC3\xBCr \xDF\xA0"), "T\xC3\x83\xC2\xBCr \xC3\x9F\xC2\xA0");
+    EXPECT_EQ(utf8_from_windows_1252("m\xE9lamine"), "m\xC3\xA9lamine");
 }
 
 // A file read as Windows-1252 is written back in it: every byte read comes
@@ -329,6 +332,13 @@ TEST(TextHelpers, TextReadAsWindows1252IsWrittenBackByteForByte)
         {"plain", "plain"},
         {"\xE2\x82\xAC \xC5\xB8 \xC2\x81", "\x80 \x9F \x81"},
         {"\xC3\xBF\xC2\xA0", "\xFF\xA0"},
+        // The C1 controls have no byte but the five Windows-1252 leaves
+        // undefined, as which those five are read: U+0085 written as 0x85
+        // would read back as an ellipsis.
+        {"\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "\x8D\x8F\x90\x9D"},
+        {"\xC2\x80", nullptr},
+        {"\xC2\x85", nullptr},
+        {"a\xC2\x9F", nullptr},
         {"\xE4\xB8\xAD", nullptr},
         {"\xC5\x91", nullptr}, // Hungarian o with double acute, of Windows-1250
         {"a\xF0\x9F\x93\x90", nullptr},

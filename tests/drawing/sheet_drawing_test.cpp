@@ -367,6 +367,13 @@ TEST_F(SheetDrawing, ALabelOfAnyLengthLeavesTheTitlesFiguresWholeAndIsCutToTheRo
             ASSERT_EQ(last.text.substr(last.text.size() - ellipsis.size()), ellipsis);
             const std::string shown = last.text.substr(start, last.text.size() - start - ellipsis.size());
             EXPECT_EQ(l.label.compare(0, shown.size(), shown), 0) << "the label's start: " << shown;
+            // It ends on a whole character: a letter keeps all its marks.
+            std::size_t whole = 0;
+            while (std::string(visible_start(l.label, whole)).size() < shown.size())
+                ++whole;
+            std::string whole_start(visible_start(l.label, whole));
+            whole_start.erase(whole_start.find_last_not_of(' ') + 1);
+            EXPECT_EQ(whole_start, shown) << "cut inside a character";
             const std::string longer =
                 c.figures.back() + "  " + one_character_more(l.label, shown) + ellipsis;
             EXPECT_GT(sized.text_width(longer.c_str(), last.font, 1.0), room) << "a longer start fits too";

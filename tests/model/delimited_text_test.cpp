@@ -120,13 +120,14 @@ TEST(DelimitedText, PartsImport)
          "100;50;3;Oak;1;Door\r\n7;7;7;;0;Lid",
          '.',
          {"100|50|3|Oak|1|Door|,,,|0,0,0,0||255", "7|7|7||0|Lid|,,,|0,0,0,0||255"}},
-        // A line that is not UTF-8 is read in Windows-1252, field by field as
-        // any other; a UTF-8 line beside it stays as it is.
+        // A file that is not UTF-8 is read in Windows-1252, field by field as
+        // any other, and so is a line of it that happens to be valid UTF-8,
+        // as a spreadsheet shows it.
         {"Windows-1252 beside UTF-8",
          "500;700;2;m\xE9lamine;1;Ti\xE8re\xFF \x80\n300;200;1;\xC3\xA9t\xC3\xA9;0;\xE2\x82\xAC 12\n",
          '.',
          {"500|700|2|m\xC3\xA9lamine|1|Ti\xC3\xA8re\xC3\xBF \xE2\x82\xAC|,,,|0,0,0,0||255",
-          "300|200|1|\xC3\xA9t\xC3\xA9|0|\xE2\x82\xAC 12|,,,|0,0,0,0||255"}},
+          "300|200|1|\xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9|0|\xC3\xA2\xE2\x80\x9A\xC2\xAC 12|,,,|0,0,0,0||255"}},
         // A database's line break in a field (a vertical tab) is a character no
         // XML file may hold: a space each, and the first such line is named.
         {"control characters",

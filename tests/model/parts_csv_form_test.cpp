@@ -2,6 +2,7 @@
 // caption line, byte order mark, line ends, code page and the fields after the
 // columns the program reads; what it cannot keep is found before a save.
 
+#include "core/text_helpers.h"
 #include "model/delimited_text.h"
 #include "model/parts_csv_losses.h"
 #include "model/parts_list.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,7 @@ std::vector<std::string> lines_of(const t_parts_list& list)
 void expect_same_form(const t_delimited_form& a, const t_delimited_form& b)
 {
     EXPECT_EQ(a.byte_order_marks, b.byte_order_marks);
-    EXPECT_EQ(a.crlf, b.crlf);
+    EXPECT_EQ(a.line_end, b.line_end);
     EXPECT_EQ(a.windows_1252, b.windows_1252);
     EXPECT_EQ(a.has_caption, b.has_caption);
     EXPECT_EQ(a.caption, b.caption);
@@ -47,42 +49,109 @@ void expect_same_form(const t_delimited_form& a, const t_delimited_form& b)
 const char* const caption = "Length;Width;Quantity;Material;Rotation;Label;Top;Left;Bottom;Right;"
                             "Grinding top;Grinding left;Grinding bottom;Grinding right;Customer";
 
+// A part's line as the saves write it, with the label given.
+std::string row(const std::string& length, const std::string& label)
+{
+    return length + ";300;1;;1;" + label + ";;;;;0;0;0;0;;";
+}
+
 // Files in the form the saves write their rows in, each opened and saved:
-// the same bytes, and the same rows and form read back.
+// the same bytes (a marked file of another program's line aside), and the
+// same rows and form read back; a second save writes the same bytes again.
+// The code page is the file's, as a spreadsheet takes it: a Windows-1252
+// file reads every line in that code page, even one that happens to be valid
+// UTF-8, and a file with a UTF-8 byte order mark reads as UTF-8, a line of
+// another program's in it read as Windows-1252 and named. Lone carriage
+// returns end lines as the others do.
 TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
 {
+    const std::string german = "L\xE4nge;Breite;Anzahl";
     const struct
     {
         const char* what;
         std::string bytes;
         int marks;
-        bool crlf;
+        t_line_end line_end;
         bool windows_1252;
+        std::vector<std::string> lines = {}; // the rows as read, in UTF-8; unchecked when none
+        int foreign_line = 0;                // named by the notice; 0 for none
+        std::string saved = {};              // empty: the bytes read
     } cases[] = {
         {"caption, byte order mark, CR LF, UTF-8",
          "\xEF\xBB\xBF" + std::string(caption) +
              "\r\n600;300;2;Oak;1;K\xC3\xBC"
              "che;;;;;0;0;0;0;M\xC3\xBCller;\r\n",
-         1, true, false},
+         1, t_line_end::crlf, false},
         {"caption, CR LF, Windows-1252",
          "L\xE4nge;Breite;Menge\r\n600;300;2;Eiche;1;K\xFC"
          "che;;;;;0;0;0;0;M\xFCller;\r\n"
          "100;50;1;;0;Preis 5 \x80;;;;;0;0;0;0;;\r\n",
-         0, true, true},
+         0, t_line_end::crlf, true},
         {"no caption, LF, UTF-8 beyond Windows-1252",
-         "600;300;1;;1;\xE5\x8E\xA8\xE6\x88\xBF;;;;;0;0;0;0;\xE5\xB1\xB1\xE7\x94\xB0;\n", 0, false, false},
-        {"caption, LF, Windows-1252", "Ma\xDF;B\n100;50;1;;1;T\xFCr;;;;;0;0;0;0;;\n", 0, false, true},
+         "600;300;1;;1;\xE5\x8E\xA8\xE6\x88\xBF;;;;;0;0;0;0;\xE5\xB1\xB1\xE7\x94\xB0;\n", 0, t_line_end::lf,
+         false},
+        {"caption, LF, Windows-1252", "Ma\xDF;B\n100;50;1;;1;T\xFCr;;;;;0;0;0;0;;\n", 0, t_line_end::lf,
+         true},
         {"two marks, as the full export writes them",
          "\xEF\xBB\xBF\xEF\xBB\xBF"
          "100;50;1;;1;;;;;;0;0;0;0;;\n",
-         2, false, false},
+         2, t_line_end::lf, false},
         {"fields after the fifteenth, CR LF",
          std::string(caption) + ";Notes;Bay\r\n600;300;2;;1;Door;;;;;0;0;0;0;Jones;deliver Friday;bay 4\r\n"
                                 "600;300;1;;1;Side;;;;;0;0;0;0;Smith;;\r\n"
                                 "500;300;1;;1;Top;;;;;0;0;0;0;Brown;;bay 2;\r\n",
-         0, true, false},
+         0, t_line_end::crlf, false},
         {"Windows-1252 in the fields after the fifteenth", "100;50;1;;1;;;;;;0;0;0;0;;M\xFCller bringt;\n", 0,
-         false, true},
+         t_line_end::lf, true},
+        {"Windows-1252 with a no-break space after a sharp s or a slashed O, which form UTF-8",
+         german + "\r\n" + row("600", "Fu\xDF\xA0links") + "\r\n" +
+             row("500", "Bohrung \xD8\xA0"
+                        "35") +
+             "\r\n" + row("400", "T\xFCr") + "\r\n",
+         0,
+         t_line_end::crlf,
+         true,
+         {row("600", "Fu\xC3\x9F\xC2\xA0links"),
+          row("500", "Bohrung \xC3\x98\xC2\xA0"
+                     "35"),
+          row("400", "T\xC3\xBCr")}},
+        {"Windows-1252 holding the bytes of a UTF-8 letter",
+         german + "\n" + row("600", "\xC3\xBC") + "\n" + row("500", "\xDF\x93") + "\n",
+         0,
+         t_line_end::lf,
+         true,
+         {row("600", "\xC3\x83\xC2\xBC"), row("500", "\xC3\x9F\xE2\x80\x9C")}},
+        {"UTF-8 without a mark and one Windows-1252 line: Windows-1252 throughout",
+         row("600", "T\xC3\xBCr") + "\n" + row("500", "T\xFCr") + "\n" + row("400", "\xE6\x9C\xA8") + "\n",
+         0,
+         t_line_end::lf,
+         true,
+         {row("600", "T\xC3\x83\xC2\xBCr"), row("500", "T\xC3\xBCr"),
+          row("400", "\xC3\xA6\xC5\x93\xC2\xA8")}},
+        {"UTF-8 with a mark and one Windows-1252 line: written in UTF-8",
+         "\xEF\xBB\xBFL\xC3\xA4nge;Breite\r\n" + row("600", "T\xC3\xBCr") + "\r\n" + row("500", "M\xFCller") +
+             "\r\n" + row("400", "\xE6\x9C\xA8") + "\r\n",
+         1,
+         t_line_end::crlf,
+         false,
+         {row("600", "T\xC3\xBCr"), row("500", "M\xC3\xBCller"), row("400", "\xE6\x9C\xA8")},
+         3,
+         "\xEF\xBB\xBFL\xC3\xA4nge;Breite\r\n" + row("600", "T\xC3\xBCr") + "\r\n" +
+             row("500", "M\xC3\xBCller") + "\r\n" + row("400", "\xE6\x9C\xA8") + "\r\n"},
+        {"CR line ends and a caption",
+         german + "\r" + row("600", "T\xFCr") + "\r" + row("300", "Boden") + "\r",
+         0,
+         t_line_end::cr,
+         true,
+         {row("600", "T\xC3\xBCr"), row("300", "Boden")}},
+        {"CR line ends, no caption, no last line end",
+         row("600", "Door") + "\r" + row("300", "Side"),
+         0,
+         t_line_end::cr,
+         false,
+         {row("600", "Door"), row("300", "Side")},
+         0,
+         row("600", "Door") + "\r" + row("300", "Side") + "\r"},
     };
     model_temp_folder folder;
     const std::string file = folder.file("order.csv");
@@ -91,20 +160,38 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
     {
         SCOPED_TRACE(c.what);
         write_whole_file(file, c.bytes);
+        t_parts_list first;
         t_delimited_form form;
-        const t_parts_list first = opened(file, form);
+        const t_file_result result =
+            first.import_text(file, text_file_separator, text_file_decimal_character, &form);
+        ASSERT_TRUE(result) << result.message;
+        if (!c.lines.empty())
+        {
+            EXPECT_EQ(lines_of(first), c.lines);
+        }
+        EXPECT_EQ(result.notice,
+                  c.foreign_line == 0
+                      ? std::string()
+                      : fill_text(txt_line_of_file, {quoted_text(file), std::to_string(c.foreign_line)}) +
+                            ": " + fill_text(txt_the_line_is_not_utf8, {"UTF-8", "Windows-1252"}));
         EXPECT_EQ(form.byte_order_marks, c.marks);
-        EXPECT_EQ(form.crlf, c.crlf);
+        EXPECT_EQ(form.line_end, c.line_end);
         EXPECT_EQ(form.windows_1252, c.windows_1252);
         EXPECT_TRUE(form.skipped_lines.empty());
         std::string failure;
         ASSERT_TRUE(
             first.write_columns_csv(again, text_file_separator, text_file_decimal_character, &failure, form))
             << failure;
-        EXPECT_EQ(read_whole_file(again), c.bytes);
+        const std::string saved = read_whole_file(again);
+        EXPECT_EQ(escape_invalid_utf8(saved), escape_invalid_utf8(c.saved.empty() ? c.bytes : c.saved));
         t_delimited_form read_again;
-        EXPECT_EQ(lines_of(opened(again, read_again)), lines_of(first));
+        const t_parts_list second = opened(again, read_again);
+        EXPECT_EQ(lines_of(second), lines_of(first));
         expect_same_form(read_again, form);
+        ASSERT_TRUE(second.write_columns_csv(again, text_file_separator, text_file_decimal_character,
+                                             &failure, read_again))
+            << failure;
+        EXPECT_EQ(read_whole_file(again), saved) << "a second save writes the same bytes";
         EXPECT_TRUE(parts_csv_losses(first.rows, std::vector<int>(first.rows.size(), 1), text_file_separator,
                                      text_file_decimal_character)
                         .empty());
@@ -149,6 +236,20 @@ TEST(PartsCsvForm, ACharacterOutsideTheCodePageIsFoundAndWritesNothing)
     t_parts_list list = opened(file, form);
     ASSERT_TRUE(form.windows_1252);
     EXPECT_TRUE(parts_outside_windows_1252(list.rows, {1, 2}, ';', '.').rows.empty());
+    // Whatever column of a row holds it, the row is named.
+    const std::string kitchen = "\xE5\x8E\xA8";
+    const std::function<void(t_part&)> columns[] = {
+        [&](t_part& part) { part.customer.assign_text(kitchen.c_str()); },
+        [&](t_part& part) { part.material.assign_text(kitchen.c_str()); },
+        [&](t_part& part) { part.edge_bands.right_name.assign_text(kitchen.c_str()); },
+        [&](t_part& part) { part.csv_unread_fields = "note;" + kitchen; },
+    };
+    for (const auto& put : columns)
+    {
+        std::vector<t_part> rows = list.rows;
+        put(rows[1]);
+        EXPECT_EQ(parts_outside_windows_1252(rows, {1, 2}, ';', '.').rows, std::vector<int>{2});
+    }
     list.rows[1].label.assign_text("\xE5\x8E\xA8\xE6\x88\xBF"); // typed in Chinese
     list.rows[0].customer.assign_text("M\xC3\xBCller \xE2\x82\xAC");
 
@@ -189,7 +290,7 @@ TEST(PartsCsvForm, AnEmptyListsFileOpensAgainEmpty)
     t_delimited_form with_caption;
     with_caption.has_caption = true;
     with_caption.caption = "Length;Width;Quantity";
-    with_caption.crlf = true;
+    with_caption.line_end = t_line_end::crlf;
     with_caption.byte_order_marks = 1;
     for (const t_delimited_form& form : {t_delimited_form(), with_caption})
     {
