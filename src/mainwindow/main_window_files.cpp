@@ -489,10 +489,14 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
     ui_state.results_from_project = true;
     analyzer->technical_parameters->rectangular.which_optimization_engine = 0;
     analyzer->idle = 1;
-    current_parts_file.clear();
-    current_parts_form = t_delimited_form();
-    parts_file_text->SetLabel(wxString());
-    parts_title_text->SetToolTip(wxString());
+    // Parts kept from before the load keep their file, and the form it is
+    // written back in; parts from the project have none.
+    if (parts_chosen)
+    {
+        current_parts_file.clear();
+        current_parts_form = t_delimited_form();
+    }
+    show_parts_file_name();
     ui_state.result_state = 0;
     update_accept_button();
     t_interface_settings& settings = interface_config.interface_settings;

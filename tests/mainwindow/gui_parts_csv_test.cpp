@@ -4,19 +4,27 @@
 // before anything is written, a spreadsheet's file keeps its form and the
 // columns the program does not read, an order booked whole by Accept is
 // emptied only when the user agrees, and files named in capitals open as
-// they are saved.
+// they are saved. The form stays with the order's file: through parts
+// appended to it, a start that named it and a project loaded without its
+// parts, and never beyond an XML save or Clear. An empty list is saved over a
+// file that holds parts only when the user agrees, asked about that file.
 
 #include "grid_menu.h"
 #include "gui_sample_window.h"
 
 #include "app/startup_files.h"
 #include "core/text_helpers.h"
+#include "dialogs/modal_script.h"
+#include "dialogs/option_boxes.h"
+#include "dialogs/project_save_load_options_window.h"
+#include "dialogs/project_selector_window.h"
 #include "dialogs/sort_options_dialog.h"
 #include "drawing/ui_state.h"
 #include "mainwindow/main_quil_window.h"
 #include "model/delimited_text.h"
 #include "model/parts_csv_losses.h"
 #include "model/parts_list.h"
+#include "model/project_file.h"
 #include "shell/program_globals.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
@@ -25,10 +33,12 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace
@@ -36,6 +46,16 @@ namespace
 // A parts order as a spreadsheet writes it, in the fifteen columns.
 const std::string order_bytes = "23 5/8;35 3/16;4;;1;Kitchen W1;;;;;;;;;Smith\n"
                                 "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;1/4;Müller\n";
+
+// An order as a spreadsheet on a western European system writes it: a
+// caption, CR LF and Windows-1252, its rows as the program writes them back.
+const std::string spreadsheet_caption = "L\xE4nge;Breite;Menge;Material;Drehen;Bezeichnung;Oben;Links;Unten;"
+                                        "Rechts;S oben;S links;S unten;S rechts;Kunde\r\n";
+const std::string spreadsheet_rows = "600;300;2;;1;T\xFCr;;;;;0;0;0;0;M\xFCller;\r\n"
+                                     "500;300;1;;1;Seite;;;;;0;0;0;0;Jones;\r\n";
+// The same rows in the program's own form: UTF-8, LF, no caption.
+const std::string own_form_rows = "600;300;2;;1;T\xC3\xBCr;;;;;0;0;0;0;M\xC3\xBCller;\n"
+                                  "500;300;1;;1;Seite;;;;;0;0;0;0;Jones;\n";
 
 std::string read_file(const std::string& path)
 {
@@ -280,6 +300,38 @@ class gui_order_file_test : public gui_parts_csv_test
         main_window->read_parts_grid(left);
         ASSERT_EQ(left.count(), 0) << "every part was placed";
         ASSERT_TRUE(ui_state.parts_modified);
+    }
+
+    // The order written as a spreadsheet wrote it, and opened.
+    void open_spreadsheet_order()
+    {
+        write_text_file(order, spreadsheet_caption + spreadsheet_rows);
+        open_order();
+    }
+
+    // PIECES › Save as, the file chooser answered with `path`; nothing asked.
+    static void save_parts_as(const std::string& path)
+    {
+        prompted.messages.clear();
+        prompted.file_answers = {path};
+        click_window(main_window->parts_save_as_button);
+        for (const t_message& message : prompted.messages)
+            ADD_FAILURE() << "the save asked: " << message.text;
+        ASSERT_EQ(current_parts_file, path);
+    }
+
+    // The program closed and started again with `argument` on its command
+    // line, in the same folders.
+    static void restart_with(const std::string& argument)
+    {
+        prompted.answers = {t_message_answer::no};
+        stop_test_program();
+        prompted.messages.clear();
+        start_test_program({argument});
+        ASSERT_NE(main_window, nullptr);
+        size_main_window();
+        main_window->Raise();
+        settle_windows();
     }
 };
 
@@ -539,5 +591,240 @@ TEST_F(gui_order_file_test, parts_files_named_in_any_case_open_and_append)
                                                     "500;300;1;;1;Side;;;;;0;0;0;0;;\n");
     open_parts(folder + "SAVED.CSV");
     EXPECT_EQ(grid->GetCellValue(1, columns.Label), "Side");
+}
+
+// An empty list saved as a file that holds parts asks first, naming that
+// file and the parts it holds, whatever file is in use; saved as a new name
+// or over a file of no parts it asks nothing and is written.
+TEST_F(gui_order_file_test, an_empty_list_asks_before_emptying_the_file_it_is_saved_as)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const int label = interface_config.parts_columns[0].Label;
+    write_text_file(folder + "three.csv", "600;300;1;\n500;300;1;\n400;300;1;\n");
+    write_text_file(folder + "two.csv", "600;300;1;\n500;300;1;\n");
+    // As an emptied order is written.
+    write_text_file(folder + "emptied.csv", "Length;Width;Quantity\r\n");
+    const struct
+    {
+        const char* name;
+        bool order_in_use; // else no file is in use
+        const char* saved_as;
+        int held; // the parts the question names; none, nothing is asked
+    } cases[] = {
+        {"another order, of another count than the one in use", true, "three.csv", 3},
+        {"an order, no file in use", false, "two.csv", 2},
+        {"a new name", true, "new.csv", 0},
+        {"a new name, no file in use", false, "new_too.csv", 0},
+        {"an emptied order", true, "emptied.csv", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + c.saved_as;
+        const bool existed = std::filesystem::exists(path);
+        const std::string bytes = existed ? read_text_file(path) : std::string();
+        open_order();
+        if (c.order_in_use)
+        {
+            right_click_and_choose(grid, 0, label, grid_menu_delete_row);
+            right_click_and_choose(grid, 0, label, grid_menu_delete_row);
+            ASSERT_EQ(current_parts_file, order);
+        }
+        else
+        {
+            click_window(main_window->parts_clear_button);
+            ASSERT_TRUE(current_parts_file.empty());
+        }
+        t_parts_list left;
+        main_window->read_parts_grid(left);
+        ASSERT_EQ(left.count(), 0);
+
+        prompted.messages.clear();
+        prompted.answers = {t_message_answer::no};
+        prompted.file_answers = {path};
+        click_window(main_window->parts_save_as_button);
+        if (c.held > 0)
+        {
+            ASSERT_EQ(prompted.messages.size(), 1u);
+            EXPECT_EQ(prompted.messages[0].text,
+                      fill_text(txt_the_parts_list_is_empty, {quoted_text(path), std::to_string(c.held)}));
+            EXPECT_EQ(prompted.messages[0].kind, t_message_kind::question);
+            EXPECT_EQ(read_text_file(path), bytes) << "No leaves the file as it was";
+        }
+        else
+        {
+            for (const t_message& message : prompted.messages)
+                ADD_FAILURE() << "asked: " << message.text;
+            EXPECT_TRUE(std::filesystem::exists(path));
+            EXPECT_EQ(current_parts_file, path) << "the empty list was written";
+            EXPECT_FALSE(ui_state.parts_modified);
+        }
+    }
+}
+
+// Parts appended to a spreadsheet's order, from a UTF-8 CSV or an XML file,
+// are saved in the order's form: its caption, CR LF and Windows-1252.
+TEST_F(gui_order_file_test, parts_appended_to_an_order_are_saved_in_the_orders_form)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const int label = interface_config.parts_columns[0].Label;
+    write_text_file(folder + "more.csv", "450;200;4;;1;K\xC3\xBC"
+                                         "che;;;;;0;0;0;0;Jones;\n");
+    t_parts_list more;
+    more.rows.resize(1);
+    more.rows[0].length.parse("450", '.');
+    more.rows[0].width.parse("200", '.');
+    more.rows[0].quantity = 4;
+    more.rows[0].allow_rotation = 1;
+    more.rows[0].label.assign_text("K\xC3\xBC"
+                                   "che");
+    more.rows[0].customer.assign_text("Jones");
+    ASSERT_TRUE(more.save_file(folder + "more.xml"));
+    for (const char* appended : {"more.csv", "more.xml"})
+    {
+        SCOPED_TRACE(appended);
+        open_spreadsheet_order();
+        prompted.file_answers = {folder + appended};
+        click_window(main_window->parts_append_button);
+        EXPECT_TRUE(prompted.messages.empty());
+        ASSERT_EQ(grid->GetCellValue(2, label).utf8_string(), "K\xC3\xBC"
+                                                              "che");
+        ASSERT_TRUE(ui_state.parts_modified);
+        click_window(main_window->parts_save_button);
+        EXPECT_TRUE(prompted.messages.empty());
+        EXPECT_FALSE(ui_state.parts_modified);
+        EXPECT_EQ(read_text_file(order), spreadsheet_caption + spreadsheet_rows +
+                                             "450;200;4;;1;K\xFC"
+                                             "che;;;;;0;0;0;0;Jones;\r\n");
+    }
+}
+
+// The form is the order file's: parts that no longer come from it, once
+// saved as XML or after Clear, go to a new CSV in the program's own form.
+TEST_F(gui_order_file_test, parts_no_longer_from_the_order_are_saved_in_the_programs_own_form)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    const struct
+    {
+        const char* name;
+        std::function<void()> leave_the_order;
+        std::string saved;
+    } cases[] = {
+        {"saved as XML", [this] { save_parts_as(folder + "order.xml"); }, own_form_rows},
+        {"cleared and typed anew",
+         [&]
+         {
+             click_window(main_window->parts_clear_button);
+             ASSERT_TRUE(prompted.messages.empty());
+             type_into_cell(grid, 0, columns.Length, "700");
+             type_into_cell(grid, 0, columns.Width, "350");
+             put_on_clipboard("T\xC3\xBCr");
+             click_cell(grid, 0, columns.Label);
+             wxUIActionSimulator().Char('V', wxMOD_CONTROL);
+             settle_windows();
+             ASSERT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "T\xC3\xBCr");
+         },
+         "700;350;1;;1;T\xC3\xBCr;;;;;0;0;0;0;;\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        open_spreadsheet_order();
+        c.leave_the_order();
+        const std::string path = folder + "new.csv";
+        std::filesystem::remove(path);
+        save_parts_as(path);
+        EXPECT_EQ(read_text_file(path), c.saved);
+    }
+}
+
+// A spreadsheet's order named on the command line is saved back byte for
+// byte; its caption alone, as an emptied order is written, opens as an empty
+// list without a word.
+TEST_F(gui_order_file_test, an_order_named_on_the_command_line_keeps_its_form)
+{
+    const int quantity = interface_config.parts_columns[0].Quantity;
+    const std::string bytes = spreadsheet_caption + spreadsheet_rows;
+    write_text_file(order, bytes);
+    restart_with(order);
+    for (const t_message& message : prompted.messages)
+        ADD_FAILURE() << "the start said: " << message.text;
+    ASSERT_EQ(current_parts_file, order);
+    wxGrid* grid = main_window->parts_grid;
+    ASSERT_EQ(grid->GetCellValue(0, interface_config.parts_columns[0].Label).utf8_string(), "T\xC3\xBCr");
+    type_into_cell(grid, 0, quantity, "5");
+    type_into_cell(grid, 0, quantity, "2");
+    ASSERT_TRUE(ui_state.parts_modified);
+    click_window(main_window->parts_save_button);
+    EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_FALSE(ui_state.parts_modified);
+    EXPECT_EQ(read_text_file(order), bytes);
+
+    const std::string emptied = folder + "emptied.csv";
+    write_text_file(emptied, spreadsheet_caption);
+    restart_with(emptied);
+    for (const t_message& message : prompted.messages)
+        ADD_FAILURE() << "the start said: " << message.text;
+    EXPECT_EQ(current_parts_file, emptied);
+    t_parts_list opened;
+    main_window->read_parts_grid(opened);
+    EXPECT_EQ(opened.count(), 0);
+}
+
+// A project loaded without its parts (PIECES unticked in the Options window)
+// leaves the order in use: its name shown, and Save writes the changed parts
+// over it in its form without asking for a name.
+TEST_F(gui_order_file_test, a_project_loaded_without_its_parts_leaves_the_order_in_use)
+{
+    wxGrid* grid = main_window->parts_grid;
+    const int quantity = interface_config.parts_columns[0].Quantity;
+    const std::string project = folder + "project.xml";
+    {
+        t_parts_list parts;
+        parts.rows.resize(1);
+        parts.rows[0].length.parse("900", '.');
+        parts.rows[0].width.parse("100", '.');
+        t_project_content content;
+        content.parts = &parts;
+        content.stock = analyzer->stock.get();
+        ASSERT_TRUE(save_project_file(project, content));
+    }
+    open_spreadsheet_order();
+    type_into_cell(grid, 1, quantity, "7");
+    ASSERT_TRUE(ui_state.parts_modified);
+
+    {
+        t_modal_scripts scripts;
+        scripts.then([](wxDialog& dialog)
+                     { click_window(dynamic_cast<t_project_selector_window&>(dialog).open_button); });
+        scripts.then(
+            [](wxDialog& dialog)
+            {
+                auto& options = dynamic_cast<t_project_save_load_options_window&>(dialog);
+                ASSERT_EQ(boxes_state(options).substr(0, 2), "CC") << "the project's parts and stock offered";
+                click_window(options.boxes[0]);
+                EXPECT_EQ(boxes_state(options).substr(0, 2), "UC");
+                click_window(dialog.FindWindow(wxID_OK));
+            });
+        prompted.messages.clear();
+        prompted.file_answers = {project};
+        prompted.answers = {t_message_answer::no};
+        click_window(main_window->project_button);
+    }
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, txt_the_parts_have_been_changed);
+    EXPECT_EQ(grid->GetCellValue(1, quantity), "7") << "the parts stay";
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_EQ(current_parts_file, order);
+    EXPECT_EQ(main_window->parts_file_text->GetLabel().utf8_string(), order);
+
+    prompted.messages.clear();
+    const std::size_t file_requests = prompted.file_requests.size();
+    click_window(main_window->parts_save_button);
+    EXPECT_EQ(prompted.file_requests.size(), file_requests) << "saved without asking for a name";
+    EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_EQ(read_text_file(order), spreadsheet_caption + "600;300;2;;1;T\xFCr;;;;;0;0;0;0;M\xFCller;\r\n"
+                                                           "500;300;7;;1;Seite;;;;;0;0;0;0;Jones;\r\n");
 }
 } // namespace
