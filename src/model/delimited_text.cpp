@@ -251,11 +251,28 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
     const std::size_t first_end = bytes.find_first_of(line_end_characters);
     if (first_end != std::string::npos)
         line_end_length(bytes, first_end, &read_form.line_end);
+    // The marks stand before the first line written back, the caption or a
+    // row, as a save writes them: blank lines and lines skipped before it
+    // are not written back, and a mark left on it would be read as the file's
+    // at the next open. A line of a file marked so reads as its UTF-8 does,
+    // and one that holds no row so holds none in a file of another code page.
+    const auto holds_row_or_caption = [separator](std::string& line)
+    {
+        replace_xml_forbidden_characters(line);
+        return holds_more_than_blanks(line, separator) && is_row_line(line);
+    };
+    int marks = 0;
+    for_each_text_line(bytes,
+                       [&](std::string& line, int)
+                       {
+                           marks += drop_byte_order_marks(line);
+                           line = utf8_from_windows_1252_unless_utf8(line);
+                           return !holds_row_or_caption(line);
+                       });
     // The code page is the file's, as spreadsheets decide it: a line that
     // happens to be valid UTF-8 in a Windows-1252 file is read in that code
     // page, and is written back with the bytes it was read with.
-    const bool utf8 =
-        bytes.compare(0, byte_order_mark.size(), byte_order_mark) == 0 || is_well_formed_utf8(bytes);
+    const bool utf8 = marks > 0 || is_well_formed_utf8(bytes);
     int first_foreign_line = 0;
     bool first = true;
     int previous_number = 0;
@@ -264,8 +281,8 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
     for_each_text_line(bytes,
                        [&](std::string& line, int number)
                        {
-                           if (previous_number == 0)
-                               read_form.byte_order_marks = drop_byte_order_marks(line);
+                           if (first)
+                               read_form.byte_order_marks += drop_byte_order_marks(line);
                            // Texts of another code page would be dropped by the grid and
                            // written into XML files as they are, which no reader then takes.
                            // A line of a marked file that is not UTF-8 was written by

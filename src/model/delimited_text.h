@@ -38,7 +38,7 @@ enum class t_line_end
 // line ends and code page, and open the file again by them.
 struct t_delimited_form
 {
-    // UTF-8 byte order marks before the first line.
+    // UTF-8 byte order marks before the first line that holds something.
     int byte_order_marks = 0;
     // How lines end, as the file's first line does.
     t_line_end line_end = t_line_end::lf;
@@ -99,7 +99,7 @@ std::string read_count_field(const std::string& field, const char* column, int32
 // the fields of its line and returns what was wrong, or an empty text.
 // Lines too short to hold a row and lines of blank fields are skipped, and so
 // is a caption line at the start (its first field begins with a letter);
-// byte order marks before the first line are dropped. The code page is the
+// byte order marks before the first line that holds something are dropped. The code page is the
 // file's, as spreadsheets take it: UTF-8 when the file begins with a byte
 // order mark or all its bytes are UTF-8, else Windows-1252 for every line,
 // one that happens to be valid UTF-8 among them; a line of a marked file that

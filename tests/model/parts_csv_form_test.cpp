@@ -138,6 +138,16 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
          3,
          "\xEF\xBB\xBFL\xC3\xA4nge;Breite\r\n" + row("600", "T\xC3\xBCr") + "\r\n" +
              row("500", "M\xC3\xBCller") + "\r\n" + row("400", "\xE6\x9C\xA8") + "\r\n"},
+        // Blank lines are not written back: the marks after them come first.
+        // (So are skipped lines: see SkippedLinesAreNamedAndNulBytesReplaced.)
+        {"marks after blank lines",
+         "\r\n \r\n\xEF\xBB\xBFL\xC3\xA4nge;Breite\r\n" + row("600", "Door") + "\r\n",
+         1,
+         t_line_end::crlf,
+         false,
+         {row("600", "Door")},
+         0,
+         "\xEF\xBB\xBFL\xC3\xA4nge;Breite\r\n" + row("600", "Door") + "\r\n"},
         {"CR line ends and a caption",
          german + "\r" + row("600", "T\xFCr") + "\r" + row("300", "Boden") + "\r",
          0,
@@ -356,5 +366,13 @@ TEST(PartsCsvForm, SkippedLinesAreNamedAndNulBytesReplaced)
     const std::string question = csv_loss_question(losses);
     EXPECT_NE(question.find(std::string(txt_lines_that_did_not_read_as_parts) + ": 2, 5"), std::string::npos)
         << question;
+
+    // A skipped line is not written back: a mark after it is the file's, and
+    // not the caption's, which a save writes first.
+    write_whole_file(file, "9;9\n\xEF\xBB\xBFLength;Width\n600;300;1\n");
+    ASSERT_TRUE(list.import_text(file, ';', '.', &form));
+    EXPECT_EQ(form.byte_order_marks, 1);
+    EXPECT_EQ(form.caption, "Length;Width");
+    EXPECT_EQ(form.skipped_lines, std::vector<int>{1});
 }
 } // namespace
