@@ -6,13 +6,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
+
+// Every file of this process starts so; no other process's does.
+inline std::string fuzz_file_stem()
+{
+    return "quil_fuzz_" + std::to_string(static_cast<long>(getpid()));
+}
 
 inline std::string fuzz_input_file(const uint8_t* data, std::size_t size, const char* extension)
 {
-    static const std::string path =
-        "/tmp/quil_fuzz_" + std::to_string(static_cast<long>(getpid())) + "." + extension;
+    static const std::string path = "/tmp/" + fuzz_file_stem() + "." + extension;
     if (std::FILE* file = std::fopen(path.c_str(), "wb"))
     {
         if (size > 0)
@@ -20,4 +27,25 @@ inline std::string fuzz_input_file(const uint8_t* data, std::size_t size, const 
         std::fclose(file);
     }
     return path;
+}
+
+// A further file of this process for what a target writes, `name` telling
+// apart the files of one run.
+inline std::string fuzz_output_file(const char* name)
+{
+    return "/tmp/" + fuzz_file_stem() + "_" + name;
+}
+
+// The files of this process, for a run that ends (libFuzzer's never do).
+inline void fuzz_remove_files()
+{
+    const std::string stem = fuzz_file_stem();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/tmp", error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, stem.size(), stem) == 0 && name.size() > stem.size() &&
+            (name[stem.size()] == '.' || name[stem.size()] == '_'))
+            std::filesystem::remove(entry.path(), error);
+    }
 }

@@ -1,11 +1,140 @@
 // The delimited parts and stock readers: the parts import with both decimal
-// characters, the three-column imports and the true-shape parts rows.
+// characters, the three-column imports and the true-shape parts rows. A
+// parts file that reads is written back in its own form, which must read
+// back to the same rows and form, and be written again byte for byte: a
+// spreadsheet user opens and saves the same file over and over.
 
+#include "fuzz_check.h"
 #include "fuzz_input.h"
 
+#include "core/text_helpers.h"
 #include "model/part_row.h"
 #include "model/parts_list.h"
 #include "model/stock_list.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+const char* line_end_name(t_line_end line_end)
+{
+    switch (line_end)
+    {
+    case t_line_end::lf:
+        return "LF";
+    case t_line_end::crlf:
+        return "CR LF";
+    case t_line_end::cr:
+        return "CR";
+    }
+    return "?";
+}
+
+std::string form_text(const t_delimited_form& form)
+{
+    std::string text = std::to_string(form.byte_order_marks) + " marks, " + line_end_name(form.line_end) +
+                       ", " + (form.windows_1252 ? "Windows-1252" : "UTF-8") + ", ";
+    text += form.has_caption ? "caption " + fuzz_excerpt(form.caption) : std::string("no caption");
+    text += ", " + std::to_string(form.skipped_lines.size()) + " skipped lines";
+    return text;
+}
+
+bool holds_line_end(const std::string& bytes)
+{
+    return bytes.find_first_of("\r\n") != std::string::npos;
+}
+
+bool holds_byte_above_ascii(const std::string& bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+}
+
+// A Windows-1252 file whose only bytes that are not UTF-8 stood in lines
+// not written back (lines skipped, which the save asks about) is written
+// back byte for byte, and the reader, which decides a file's code page by
+// its bytes, then reads it as UTF-8: the same bytes, other characters.
+bool became_utf8(const t_delimited_form& first, const std::string& written)
+{
+    return first.windows_1252 && is_well_formed_utf8(written);
+}
+
+void check_same_form(const t_delimited_form& first, const t_delimited_form& second,
+                     const std::string& written)
+{
+    const std::string forms = "\n  first:  " + form_text(first) + "\n  second: " + form_text(second) +
+                              "\n  written: " + fuzz_excerpt(written);
+    fuzz_check(first.byte_order_marks == second.byte_order_marks, "The byte order marks differ" + forms);
+    fuzz_check(first.has_caption == second.has_caption &&
+                   (first.caption == second.caption || became_utf8(first, written)),
+               "The captions differ" + forms);
+    // The lines skipped hold no row, and only rows and the caption are
+    // written: the file written back has none to skip.
+    fuzz_check(second.skipped_lines.empty(), "The file written back has lines to skip" + forms);
+    // The line end is read from the first one of the file; a file of no line
+    // (an empty list without a caption: its marks or nothing) shows none.
+    fuzz_check(first.line_end == second.line_end || !holds_line_end(written), "The line ends differ" + forms);
+    // The code page is told from the bytes; bytes that are all ASCII read
+    // the same in both, and the reader calls them UTF-8.
+    fuzz_check(first.windows_1252 == second.windows_1252 || !holds_byte_above_ascii(written) ||
+                   became_utf8(first, written),
+               "The code pages differ" + forms);
+}
+
+// A row whose line, in the file's code page, is longer than the reader takes
+// is asked about before a save writes it (parts_csv_losses): what is written
+// after a Yes is the user's to decide.
+bool holds_a_line_too_long(const t_parts_list& parts, const t_delimited_form& form)
+{
+    const std::size_t longest = 9998;
+    std::string bytes;
+    for (const t_part& part : parts.rows)
+    {
+        const std::string line = part_csv_line(part, ';', '.');
+        if ((form.windows_1252 && windows_1252_from_utf8(line, bytes) ? bytes.size() : line.size()) > longest)
+            return true;
+    }
+    return false;
+}
+
+void check_round_trip(const std::string& path)
+{
+    t_parts_list first;
+    t_delimited_form first_form;
+    if (!first.import_text(path, ';', '.', &first_form) || holds_a_line_too_long(first, first_form))
+        return;
+    const std::string written_path = fuzz_output_file("written.csv");
+    std::string failure;
+    fuzz_check(first.write_columns_csv(written_path, ';', '.', &failure, first_form),
+               "The parts read were not written back in their form (" + form_text(first_form) +
+                   "): " + failure);
+    const std::string written = fuzz_written_bytes(written_path);
+
+    t_parts_list second;
+    t_delimited_form second_form;
+    const t_file_result read = second.import_text(written_path, ';', '.', &second_form);
+    fuzz_check(static_cast<bool>(read), "The file written back does not read: " + read.message +
+                                            "\n  written: " + fuzz_excerpt(written));
+    fuzz_check(first.rows.size() == second.rows.size(),
+               "The file written back holds " + std::to_string(second.rows.size()) + " rows, not " +
+                   std::to_string(first.rows.size()) + "\n  written: " + fuzz_excerpt(written));
+    for (std::size_t i = 0; i < first.rows.size() && !became_utf8(first_form, written); ++i)
+    {
+        const std::string row = "row " + std::to_string(i + 1);
+        fuzz_check_same("The lines of " + row, part_csv_line(first.rows[i], ';', '.'),
+                        part_csv_line(second.rows[i], ';', '.'));
+        fuzz_check_same("The unread fields of " + row, first.rows[i].csv_unread_fields,
+                        second.rows[i].csv_unread_fields);
+    }
+    check_same_form(first_form, second_form, written);
+
+    const std::string again_path = fuzz_output_file("again.csv");
+    fuzz_check(second.write_columns_csv(again_path, ';', '.', &failure, second_form),
+               "The parts read back were not written again: " + failure);
+    fuzz_check_same("The first and second saves", written, fuzz_written_bytes(again_path));
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
@@ -18,5 +147,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     stock.import_sizes(path, ',', '.');
     t_part_row_list rows;
     rows.import_text(path, ';', '.');
+    check_round_trip(path);
     return 0;
 }
