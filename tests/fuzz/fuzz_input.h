@@ -31,7 +31,7 @@ inline std::string fuzz_input_file(const uint8_t* data, std::size_t size, const 
 
 // A further file of this process for what a target writes, `name` telling
 // apart the files of one run.
-inline std::string fuzz_output_file(const char* name)
+inline std::string fuzz_output_file(const std::string& name)
 {
     return "/tmp/" + fuzz_file_stem() + "_" + name;
 }

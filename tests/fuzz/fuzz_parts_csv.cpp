@@ -54,7 +54,9 @@ bool holds_byte_above_ascii(const std::string& bytes)
 // A Windows-1252 file whose only bytes that are not UTF-8 stood in lines
 // not written back (lines skipped, which the save asks about) is written
 // back byte for byte, and the reader, which decides a file's code page by
-// its bytes, then reads it as UTF-8: the same bytes, other characters.
+// its bytes, then reads it as UTF-8: the same bytes, other characters, and
+// lines measured by them. The file written is then the one to hold to the
+// round trip.
 bool became_utf8(const t_delimited_form& first, const std::string& written)
 {
     return first.windows_1252 && is_well_formed_utf8(written);
@@ -66,8 +68,7 @@ void check_same_form(const t_delimited_form& first, const t_delimited_form& seco
     const std::string forms = "\n  first:  " + form_text(first) + "\n  second: " + form_text(second) +
                               "\n  written: " + fuzz_excerpt(written);
     fuzz_check(first.byte_order_marks == second.byte_order_marks, "The byte order marks differ" + forms);
-    fuzz_check(first.has_caption == second.has_caption &&
-                   (first.caption == second.caption || became_utf8(first, written)),
+    fuzz_check(first.has_caption == second.has_caption && first.caption == second.caption,
                "The captions differ" + forms);
     // The lines skipped hold no row, and only rows and the caption are
     // written: the file written back has none to skip.
@@ -77,8 +78,7 @@ void check_same_form(const t_delimited_form& first, const t_delimited_form& seco
     fuzz_check(first.line_end == second.line_end || !holds_line_end(written), "The line ends differ" + forms);
     // The code page is told from the bytes; bytes that are all ASCII read
     // the same in both, and the reader calls them UTF-8.
-    fuzz_check(first.windows_1252 == second.windows_1252 || !holds_byte_above_ascii(written) ||
-                   became_utf8(first, written),
+    fuzz_check(first.windows_1252 == second.windows_1252 || !holds_byte_above_ascii(written),
                "The code pages differ" + forms);
 }
 
@@ -98,18 +98,21 @@ bool holds_a_line_too_long(const t_parts_list& parts, const t_delimited_form& fo
     return false;
 }
 
-void check_round_trip(const std::string& path)
+// `depth` keeps the files of a round trip of a written file apart.
+void check_round_trip(const std::string& path, int depth = 0)
 {
     t_parts_list first;
     t_delimited_form first_form;
     if (!first.import_text(path, ';', '.', &first_form) || holds_a_line_too_long(first, first_form))
         return;
-    const std::string written_path = fuzz_output_file("written.csv");
+    const std::string written_path = fuzz_output_file("written" + std::to_string(depth) + ".csv");
     std::string failure;
     fuzz_check(first.write_columns_csv(written_path, ';', '.', &failure, first_form),
                "The parts read were not written back in their form (" + form_text(first_form) +
                    "): " + failure);
     const std::string written = fuzz_written_bytes(written_path);
+    if (depth == 0 && became_utf8(first_form, written))
+        return check_round_trip(written_path, 1);
 
     t_parts_list second;
     t_delimited_form second_form;
@@ -119,7 +122,7 @@ void check_round_trip(const std::string& path)
     fuzz_check(first.rows.size() == second.rows.size(),
                "The file written back holds " + std::to_string(second.rows.size()) + " rows, not " +
                    std::to_string(first.rows.size()) + "\n  written: " + fuzz_excerpt(written));
-    for (std::size_t i = 0; i < first.rows.size() && !became_utf8(first_form, written); ++i)
+    for (std::size_t i = 0; i < first.rows.size(); ++i)
     {
         const std::string row = "row " + std::to_string(i + 1);
         fuzz_check_same("The lines of " + row, part_csv_line(first.rows[i], ';', '.'),
@@ -129,7 +132,7 @@ void check_round_trip(const std::string& path)
     }
     check_same_form(first_form, second_form, written);
 
-    const std::string again_path = fuzz_output_file("again.csv");
+    const std::string again_path = fuzz_output_file("again" + std::to_string(depth) + ".csv");
     fuzz_check(second.write_columns_csv(again_path, ';', '.', &failure, second_form),
                "The parts read back were not written again: " + failure);
     fuzz_check_same("The first and second saves", written, fuzz_written_bytes(again_path));
