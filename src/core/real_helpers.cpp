@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
 const int32_t powers_of_ten[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
@@ -104,16 +105,40 @@ const wchar_t* const minimal_wide_formats[] = {L"%.0lf", L"%.1lf", L"%.2lf", L"%
                                                L"%.4lf", L"%.5lf", L"%.6lf"};
 } // namespace
 
+namespace
+{
+// A value of more decimals than six is printed with six, rounded: the zeros
+// that rounding may leave at the end ("5.523160" of 5.5231599) go, or the
+// value read back from the text would print otherwise ("5.52316"), and a
+// file saved twice would differ.
+template <class Char> void drop_trailing_zeros(Char* text)
+{
+    std::size_t end = std::char_traits<Char>::length(text);
+    const Char* const point = std::char_traits<Char>::find(text, end, Char('.'));
+    if (point == nullptr)
+        return;
+    while (end > 0 && text[end - 1] == Char('0'))
+        --end;
+    if (end > 0 && text[end - 1] == Char('.'))
+        --end;
+    text[end] = Char(0);
+}
+} // namespace
+
 void format_real_minimal(char* buffer, std::size_t size, double x)
 {
     const int k = count_needed_decimals(x, 1e-6);
     print_c(buffer, size, k <= 6 ? minimal_formats[k] : "%lf", x);
+    if (k > 6 && size > 0)
+        drop_trailing_zeros(buffer);
 }
 
 void format_real_minimal_wide(wchar_t* buffer, std::size_t size, double x)
 {
     const int k = count_needed_decimals(x, 1e-6);
     print_c_wide(buffer, size, k <= 6 ? minimal_wide_formats[k] : L"%lf", x);
+    if (k > 6 && size > 0)
+        drop_trailing_zeros(buffer);
 }
 
 std::string real_to_text(char decimal_character, double x)

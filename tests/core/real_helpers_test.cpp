@@ -59,10 +59,19 @@ TEST(RealHelpers, RoundingHalfAwayFromZeroAndTruncation)
 TEST(RealHelpers, FewestDecimalsPrinting)
 {
     const std::pair<double, const char*> cases[] = {
-        {3, "3"},           {2.5, "2.5"},
-        {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333"},
-        {1e-7, "0"},        {0.1234567, "0.123457"},
-        {-2.75, "-2.75"},   {2440, "2440"},
+        {3, "3"},
+        {2.5, "2.5"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333"},
+        {1e-7, "0"},
+        {0.1234567, "0.123457"},
+        {-2.75, "-2.75"},
+        {2440, "2440"},
+        // Rounded to six decimals without the zeros rounding leaves, as the
+        // value read back from that text prints.
+        {5.5231599, "5.52316"},
+        {-0.2235599, "-0.22356"},
+        {12.5599599, "12.55996"},
     };
     for (const auto& c : cases)
     {
