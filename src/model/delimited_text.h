@@ -38,7 +38,7 @@ enum class t_line_end
 // line ends and code page, and open the file again by them.
 struct t_delimited_form
 {
-    // UTF-8 byte order marks before the first line that holds something.
+    // UTF-8 byte order marks before the caption or first row.
     int byte_order_marks = 0;
     // How lines end, as the file's first line does.
     t_line_end line_end = t_line_end::lf;
@@ -62,10 +62,10 @@ bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimit
 
 // The lines of a file without their line ends (a line feed, a carriage
 // return and a line feed, or a carriage return alone; a last line needs
-// none). A line longer
-// than 9,999 characters comes in pieces of at most that many; `line_numbers`,
-// when given, receives the file line of every piece, from 1. Fails, saying
-// why, when the file is missing or is not a readable regular file.
+// none). A line longer than 9,999 characters comes in pieces of at most that
+// many; `line_numbers`, when given, receives the file line of every piece,
+// from 1. Fails, saying why, when the file is missing or is not a readable
+// regular file.
 t_file_result read_text_lines(const std::string& path, std::vector<std::string>& lines,
                               std::vector<int>* line_numbers = nullptr);
 
@@ -99,17 +99,17 @@ std::string read_count_field(const std::string& field, const char* column, int32
 // the fields of its line and returns what was wrong, or an empty text.
 // Lines too short to hold a row and lines of blank fields are skipped, and so
 // is a caption line at the start (its first field begins with a letter);
-// byte order marks before the first line that holds something are dropped. The code page is the
-// file's, as spreadsheets take it: UTF-8 when the file begins with a byte
-// order mark or all its bytes are UTF-8, else Windows-1252 for every line,
-// one that happens to be valid UTF-8 among them; a line of a marked file that
-// is not UTF-8 is read as Windows-1252 and the result's notice names it.
-// A line that does not
-// read, a line longer than 9,998 characters, a file without any row, or one
-// of more than max_file_units rows refuses the whole file: the result names
-// the line and `rows` stay as they were. With `form`, the file's form is
-// recorded there, and a file of no rows that holds nothing but blank lines
-// and a caption (as an empty list is written) reads as no rows.
+// byte order marks before the caption or first row are dropped. The code
+// page is the file's, as spreadsheets take it: UTF-8 when the file begins
+// with a byte order mark or all its bytes are UTF-8, else Windows-1252 for
+// every line, one that happens to be valid UTF-8 among them; a line of a
+// marked file that is not UTF-8 is read as Windows-1252 and the result's
+// notice names it. A line that does not read, a line longer than 9,998
+// characters, a file without any row, or one of more than max_file_units
+// rows refuses the whole file: the result names the line and `rows` stay as
+// they were. With `form`, the file's form is recorded there, and a file of
+// no rows that holds nothing but blank lines and a caption (as an empty list
+// is written) reads as no rows.
 template <class T>
 t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
                           const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,

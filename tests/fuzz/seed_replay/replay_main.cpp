@@ -8,13 +8,13 @@
 
 #include "fuzz_input.h"
 
+#include "core/file_reading.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -51,11 +51,11 @@ int main(int argc, char** argv)
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files)
     {
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in)
+        std::string bytes;
+        const t_file_result read = read_file_bytes(file.string(), bytes);
+        if (!read)
         {
-            std::fprintf(stderr, "%s: does not read\n", file.c_str());
+            std::fprintf(stderr, "%s\n", read.message.c_str());
             return 1;
         }
         // Named before it runs: a violation aborts with the file that caused it above.
