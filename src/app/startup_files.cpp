@@ -111,9 +111,14 @@ void load_command_line_parts(t_parts_list& parts, const std::string& argument,
         messages.push_back(fill_text(txt_the_file_is_not_a_parts_file, {argument, ".csv", ".xml"}));
         return;
     }
+    // A file that did not open is not in use: a save of the parts typed
+    // then asks for a name instead of writing over the order refused.
     if (!result)
+    {
+        current_parts_file.clear();
         messages.push_back(result.message.empty() ? fill_text(txt_the_parts_file_does_not_read, {argument})
                                                   : result.message);
+    }
     else if (notices && !result.notice.empty())
         notices->push_back(result.notice);
 }

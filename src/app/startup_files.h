@@ -48,8 +48,9 @@ enum class t_parts_file_kind
 t_parts_file_kind parts_file_kind(const std::string& path);
 
 // The parts file named on the command line: `current_parts_file` holds the
-// argument as typed, or nothing for a file of another kind. A file that does
-// not read leaves the parts as they were and is reported in `messages`; what
+// argument as typed when the file read, or nothing for a file of another
+// kind or one that does not read. A file that does not read leaves the parts
+// as they were and is reported in `messages`; what
 // a file that read had changed to be kept goes to `notices`. The form of a
 // delimited file that read goes to `form`, when given.
 void load_command_line_parts(t_parts_list& parts, const std::string& argument,

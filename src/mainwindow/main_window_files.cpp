@@ -257,6 +257,22 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
                 form.byte_order_marks = std::max(form.byte_order_marks, 1);
             }
         }
+        // Every line is measured as it will be written, its caption, marks and
+        // code page with it: a file the open would refuse is not written, and
+        // the file it would replace stays as it is.
+        std::string bytes;
+        if (rows.columns_csv_bytes(text_file_separator, text_file_decimal_character, form, bytes))
+        {
+            const std::string refusal =
+                parts_csv_reopen_refusal(bytes, path, text_file_separator, text_file_decimal_character);
+            if (!refusal.empty())
+            {
+                if (show_message(fill_text(txt_the_csv_would_not_open_again, {"CSV", refusal, "XML"}),
+                                 "Confirmation", t_message_kind::yes_no) == t_message_answer::yes)
+                    return save_parts_as_xml(path);
+                return false;
+            }
+        }
     }
     std::string failure;
     // Written with the separator and decimal character the file is read with,

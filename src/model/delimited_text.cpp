@@ -59,41 +59,56 @@ bool holds_more_than_blanks(const std::string& line, char separator)
 
 namespace
 {
-// The line end at `at`, where a line feed or a carriage return stands, and
-// its length.
-std::size_t line_end_length(const std::string& bytes, std::size_t at, t_line_end* kind = nullptr)
+// A file's lines end as its first line does, decided once for the file. A
+// file that holds a line feed ends its lines with it, and a carriage return
+// inside a line is a character of it, as a spreadsheet writes a line break
+// inside a field. In a file whose first line ends with CR LF, the one
+// carriage return before each line feed belongs to the line end, so that a
+// file of CR CR LF lines keeps the other; in a file of LF lines, the carriage
+// returns that end a line belong to its line end, as a line of another
+// program's CR LF among them, since a line written back with LF could not
+// end with one. Only a file without any line feed, as older Macs wrote, ends
+// its lines with a lone carriage return.
+t_line_end line_end_of(const std::string& bytes)
 {
-    const bool crlf = bytes.compare(at, 2, "\r\n") == 0;
-    if (kind)
-        *kind = crlf ? t_line_end::crlf : bytes[at] == '\r' ? t_line_end::cr : t_line_end::lf;
-    return crlf ? 2 : 1;
+    const std::size_t first = bytes.find('\n');
+    if (first == std::string::npos)
+        return bytes.find('\r') == std::string::npos ? t_line_end::lf : t_line_end::cr;
+    return first > 0 && bytes[first - 1] == '\r' ? t_line_end::crlf : t_line_end::lf;
 }
 
-const char* const line_end_characters = "\r\n";
-
-// Hands every line of the bytes to `take` in order, without its line end (a
-// line feed, a carriage return and a line feed, or a carriage return alone),
-// with its file line from 1, until `take` returns false. As a buffer of
-// 10,000 bytes reads it: a line of more than 9,999 characters, its line end
-// counted as one, comes in pieces that share their line number.
-void for_each_text_line(const std::string& bytes, const std::function<bool(std::string&, int)>& take)
+// Hands every line of the bytes to `take` in order, without its line end,
+// with its file line from 1 as an editor numbers it, until `take` returns
+// false. As a buffer of `buffer` bytes reads it, 10,000 as the open reads:
+// a line of more than 9,999 characters, its line end counted as one, comes
+// in pieces that share their line number.
+void for_each_text_line(const std::string& bytes, const std::function<bool(std::string&, int)>& take,
+                        std::size_t buffer = line_buffer)
 {
+    const t_line_end form = line_end_of(bytes);
+    const char ending = form == t_line_end::cr ? '\r' : '\n';
     int number = 1;
     std::string line;
     for (std::size_t at = 0; at < bytes.size();)
     {
-        const std::size_t end = std::min(bytes.find_first_of(line_end_characters, at), bytes.size());
+        const std::size_t end = std::min(bytes.find(ending, at), bytes.size());
         const bool ended = end < bytes.size();
-        if (end - at + (ended ? 1 : 0) > line_buffer - 1)
+        std::size_t stop = end;
+        if (form == t_line_end::crlf && ended && stop > at && bytes[stop - 1] == '\r')
+            --stop;
+        else if (form == t_line_end::lf)
+            while (stop > at && bytes[stop - 1] == '\r')
+                --stop;
+        if (stop - at + (ended ? 1 : 0) > buffer - 1)
         {
-            line.assign(bytes, at, line_buffer - 1);
-            at += line_buffer - 1;
+            line.assign(bytes, at, buffer - 1);
+            at += buffer - 1;
             if (!take(line, number))
                 return;
             continue;
         }
-        line.assign(bytes, at, end - at);
-        at = ended ? end + line_end_length(bytes, end) : end;
+        line.assign(bytes, at, stop - at);
+        at = ended ? end + 1 : end;
         if (!take(line, number))
             return;
         number += ended;
@@ -229,28 +244,17 @@ bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimit
     return true;
 }
 
-t_file_result delimited_text_detail::row_lines(const std::string& path, char separator,
-                                               std::vector<std::vector<std::string>>& rows,
-                                               std::vector<int>& line_numbers, t_delimited_form* form)
-{
-    std::string bytes;
-    const t_file_result result = read_file_bytes(path, bytes);
-    if (!result)
-        return result;
-    return row_lines_of(bytes, path, separator, rows, line_numbers, form);
-}
-
 t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, const std::string& path,
                                                   char separator, std::vector<std::vector<std::string>>& rows,
-                                                  std::vector<int>& line_numbers, t_delimited_form* form)
+                                                  std::vector<int>& line_numbers, t_delimited_form* form,
+                                                  bool whole_lines)
 {
+    const std::size_t buffer = whole_lines ? bytes.size() + 2 : line_buffer;
     t_file_result result;
     rows.clear();
     line_numbers.clear();
     t_delimited_form read_form;
-    const std::size_t first_end = bytes.find_first_of(line_end_characters);
-    if (first_end != std::string::npos)
-        line_end_length(bytes, first_end, &read_form.line_end);
+    read_form.line_end = line_end_of(bytes);
     // The marks stand before the first line written back, the caption or a
     // row, as a save writes them: blank lines and lines skipped before it
     // are not written back, and a mark left on it would be read as the file's
@@ -262,13 +266,15 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
         return holds_more_than_blanks(line, separator) && is_row_line(line);
     };
     int marks = 0;
-    for_each_text_line(bytes,
-                       [&](std::string& line, int)
-                       {
-                           marks += drop_byte_order_marks(line);
-                           line = utf8_from_windows_1252_unless_utf8(line);
-                           return !holds_row_or_caption(line);
-                       });
+    for_each_text_line(
+        bytes,
+        [&](std::string& line, int)
+        {
+            marks += drop_byte_order_marks(line);
+            line = utf8_from_windows_1252_unless_utf8(line);
+            return !holds_row_or_caption(line);
+        },
+        buffer);
     // The code page is the file's, as spreadsheets decide it: a line that
     // happens to be valid UTF-8 in a Windows-1252 file is read in that code
     // page, and is written back with the bytes it was read with.
@@ -278,62 +284,64 @@ t_file_result delimited_text_detail::row_lines_of(const std::string& bytes, cons
     int previous_number = 0;
     int first_replaced_line = 0;
     int64_t units = 0;
-    for_each_text_line(bytes,
-                       [&](std::string& line, int number)
-                       {
-                           if (first)
-                               read_form.byte_order_marks += drop_byte_order_marks(line);
-                           // Texts of another code page would be dropped by the grid and
-                           // written into XML files as they are, which no reader then takes.
-                           // A line of a marked file that is not UTF-8 was written by
-                           // another program: it is read as Windows-1252, and said.
-                           if (!utf8)
-                               line = utf8_from_windows_1252(line);
-                           else if (!is_well_formed_utf8(line))
-                           {
-                               line = utf8_from_windows_1252(line);
-                               if (first_foreign_line == 0)
-                                   first_foreign_line = number;
-                           }
-                           // A database writes a line break inside a field as a
-                           // control character, which no XML file may hold.
-                           if (replace_xml_forbidden_characters(line) > 0 && first_replaced_line == 0)
-                               first_replaced_line = number;
-                           // The tail of a line too long for the buffer would read as a row of its own.
-                           if (number == previous_number)
-                           {
-                               result = t_file_result::unreadable_file(
-                                   path, fill_text(txt_the_line_is_longer_than, {"9,998"}), number);
-                               return false;
-                           }
-                           previous_number = number;
-                           if (!holds_more_than_blanks(line, separator))
-                               return true;
-                           if (!is_row_line(line))
-                           {
-                               read_form.skipped_lines.push_back(number);
-                               return true;
-                           }
-                           std::vector<std::string> fields = split_fields(line, separator);
-                           const bool caption = first && is_caption_line(fields);
-                           first = false;
-                           if (caption)
-                           {
-                               read_form.has_caption = true;
-                               read_form.caption = line;
-                               return true;
-                           }
-                           // Each row is at least one unit: a file of more rows than a run
-                           // takes is refused before all of them are split into fields.
-                           if (!add_file_units(units, 1))
-                           {
-                               result = too_many_file_rows(path, units);
-                               return false;
-                           }
-                           rows.push_back(std::move(fields));
-                           line_numbers.push_back(number);
-                           return true;
-                       });
+    for_each_text_line(
+        bytes,
+        [&](std::string& line, int number)
+        {
+            if (first)
+                read_form.byte_order_marks += drop_byte_order_marks(line);
+            // Texts of another code page would be dropped by the grid and
+            // written into XML files as they are, which no reader then takes.
+            // A line of a marked file that is not UTF-8 was written by
+            // another program: it is read as Windows-1252, and said.
+            if (!utf8)
+                line = utf8_from_windows_1252(line);
+            else if (!is_well_formed_utf8(line))
+            {
+                line = utf8_from_windows_1252(line);
+                if (first_foreign_line == 0)
+                    first_foreign_line = number;
+            }
+            // A database writes a line break inside a field as a
+            // control character, which no XML file may hold.
+            if (replace_xml_forbidden_characters(line) > 0 && first_replaced_line == 0)
+                first_replaced_line = number;
+            // The tail of a line too long for the buffer would read as a row of its own.
+            if (number == previous_number)
+            {
+                result = t_file_result::unreadable_file(
+                    path, fill_text(txt_the_line_is_longer_than, {"9,998"}), number);
+                return false;
+            }
+            previous_number = number;
+            if (!holds_more_than_blanks(line, separator))
+                return true;
+            if (!is_row_line(line))
+            {
+                read_form.skipped_lines.push_back(number);
+                return true;
+            }
+            std::vector<std::string> fields = split_fields(line, separator);
+            const bool caption = first && is_caption_line(fields);
+            first = false;
+            if (caption)
+            {
+                read_form.has_caption = true;
+                read_form.caption = line;
+                return true;
+            }
+            // Each row is at least one unit: a file of more rows than a run
+            // takes is refused before all of them are split into fields.
+            if (!add_file_units(units, 1))
+            {
+                result = too_many_file_rows(path, units);
+                return false;
+            }
+            rows.push_back(std::move(fields));
+            line_numbers.push_back(number);
+            return true;
+        },
+        buffer);
     if (!result)
     {
         rows.clear();

@@ -40,7 +40,10 @@ struct t_delimited_form
 {
     // UTF-8 byte order marks before the caption or first row.
     int byte_order_marks = 0;
-    // How lines end, as the file's first line does.
+    // How lines end, as the file's first line does. A lone carriage return
+    // ends lines only in a file without any line feed; in any other it is a
+    // character of its line (for_each_text_line says which belong to a line
+    // end).
     t_line_end line_end = t_line_end::lf;
     // Read as Windows-1252, every line of it: the file is not UTF-8 (a file
     // with a UTF-8 byte order mark always is, a line of it that is not read
@@ -61,8 +64,8 @@ bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimit
                           std::string& bytes);
 
 // The lines of a file without their line ends (a line feed, a carriage
-// return and a line feed, or a carriage return alone; a last line needs
-// none). A line longer than 9,999 characters comes in pieces of at most that
+// return and a line feed, or, in a file without any line feed, a carriage
+// return alone; a last line needs none). A line longer than 9,999 characters comes in pieces of at most that
 // many; `line_numbers`, when given, receives the file line of every piece,
 // from 1. Fails, saying why, when the file is missing or is not a readable
 // regular file.
@@ -114,6 +117,13 @@ template <class T>
 t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
                           const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
                           t_delimited_form* form = nullptr);
+// The same of the bytes a file named `path` holds: what the open of such a
+// file would read, or why it would refuse the file.
+template <class T>
+t_file_result import_rows_of(const std::string& bytes, const std::string& path, char separator,
+                             std::vector<T>& rows,
+                             const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
+                             t_delimited_form* form = nullptr);
 
 // The columns after the length and width of a parts line, by position from 0:
 // quantity, material, rotation permission (1 when above 0), label, the four
@@ -202,15 +212,14 @@ std::string signed_byte_text(unsigned char value);
 
 namespace delimited_text_detail
 {
-// The row lines of the file with their file line numbers, or why the file
-// as a whole is refused.
-// With `form`, as import_rows takes it.
-t_file_result row_lines(const std::string& path, char separator, std::vector<std::vector<std::string>>& rows,
-                        std::vector<int>& line_numbers, t_delimited_form* form = nullptr);
-// The same of the bytes a file named `path` holds.
+// The row lines of the bytes a file named `path` holds, with their file
+// line numbers, or why the file as a whole is refused. With `form`, as
+// import_rows takes it. With `whole_lines`, a line of any length is read
+// whole: for judging what a line's fields read as, apart from whether the
+// open takes a line that long.
 t_file_result row_lines_of(const std::string& bytes, const std::string& path, char separator,
                            std::vector<std::vector<std::string>>& rows, std::vector<int>& line_numbers,
-                           t_delimited_form* form = nullptr);
+                           t_delimited_form* form = nullptr, bool whole_lines = false);
 } // namespace delimited_text_detail
 
 template <class T>
@@ -218,11 +227,24 @@ t_file_result import_rows(const std::string& path, char separator, std::vector<T
                           const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
                           t_delimited_form* form)
 {
+    std::string bytes;
+    const t_file_result result = read_file_bytes(path, bytes);
+    if (!result)
+        return result;
+    return import_rows_of(bytes, path, separator, rows, read_row, form);
+}
+
+template <class T>
+t_file_result import_rows_of(const std::string& bytes, const std::string& path, char separator,
+                             std::vector<T>& rows,
+                             const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
+                             t_delimited_form* form)
+{
     std::vector<std::vector<std::string>> lines;
     std::vector<int> line_numbers;
     t_delimited_form read_form;
-    t_file_result result =
-        delimited_text_detail::row_lines(path, separator, lines, line_numbers, form ? &read_form : nullptr);
+    t_file_result result = delimited_text_detail::row_lines_of(bytes, path, separator, lines, line_numbers,
+                                                               form ? &read_form : nullptr);
     if (!result)
         return result;
     std::vector<T> read(lines.size());

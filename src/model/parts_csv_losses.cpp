@@ -49,13 +49,16 @@ bool holds_line_break(const t_part& part)
 // Whether the part's line goes through the import, as the first line of a
 // file, to a part that gives back the same fields in its columns and the
 // same fields after them: a text holding the separator reads back as the
-// same line, its tail in the next column.
+// same line, its tail in the next column. How long a line the open takes
+// is judged on the whole file a save would write (parts_csv_reopen_refusal).
 bool reads_back(const t_part& part, char separator, char decimal_character)
 {
     std::vector<std::vector<std::string>> lines;
     std::vector<int> line_numbers;
-    if (!delimited_text_detail::row_lines_of(part_csv_line(part, separator, decimal_character) + '\n',
-                                             std::string(), separator, lines, line_numbers) ||
+    // Ended as a CR LF file ends it, so that a carriage return the line ends
+    // with stays its own, as in the file it came from.
+    if (!delimited_text_detail::row_lines_of(part_csv_line(part, separator, decimal_character) + "\r\n",
+                                             std::string(), separator, lines, line_numbers, nullptr, true) ||
         lines.size() != 1)
         return false;
     t_part read;

@@ -22,7 +22,7 @@ enum class t_csv_loss_kind
     // table, mirroring, edge band thicknesses, an identifier, a run's mark.
     hidden_values,
     // A field the import would not read back as written: a text holding the
-    // separator or a line break, a line too long to read.
+    // separator or a line break.
     split_value,
     // Lines of the file written over that the open skipped, too short for a
     // row; `rows` holds their line numbers in the file.

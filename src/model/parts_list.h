@@ -59,11 +59,16 @@ class t_parts_list : public t_row_list<t_part>
     // The lines of part_csv_line, so that a file opened and saved again reads
     // back the same, in the form of the file (byte order marks, caption, line
     // ends, code page). The file is replaced atomically; false, with `failure`
-    // saying why, when it was not written, a character the form's code page
-    // has no byte for among the reasons.
+    // saying why, when it was not written: a character the form's code page
+    // has no byte for, or a file the open would refuse (parts_csv_reopen_refusal),
+    // among the reasons.
     bool write_columns_csv(const std::string& path, char separator, char decimal_character,
                            std::string* failure = nullptr,
                            const t_delimited_form& form = t_delimited_form()) const;
+    // The bytes write_columns_csv writes; false when a character has no byte
+    // in the form's code page.
+    bool columns_csv_bytes(char separator, char decimal_character, const t_delimited_form& form,
+                           std::string& bytes) const;
     // Doubled byte order mark, a caption line, then every row.
     bool write_text(const std::string& path, char separator, char decimal_character,
                     const t_csv_captions& captions = t_csv_captions()) const;
@@ -118,6 +123,12 @@ std::string csv_rotation_text(const t_part& part);
 // The whole line: those fields, each followed by the separator, then the
 // fields of the line it was read from that no column reads.
 std::string part_csv_line(const t_part& part, char separator, char decimal_character);
+// Why the open would refuse a parts CSV file of these bytes named `path`, in
+// the open's own words (the line and what is wrong with it); empty when it
+// opens. A save measures every line so, its caption and byte order marks
+// among them, as it will be written.
+std::string parts_csv_reopen_refusal(const std::string& bytes, const std::string& path, char separator,
+                                     char decimal_character);
 // The row reader of import_text: the fields of one line into a fresh part;
 // returns what was wrong, or an empty text.
 std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& fields, char separator,

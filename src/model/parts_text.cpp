@@ -6,6 +6,7 @@
 #include "model/parts_list.h"
 
 #include <cstddef>
+#include <functional>
 
 std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& fields, char separator,
                                  char decimal_character)
@@ -45,15 +46,31 @@ std::vector<std::string> part_csv_fields(const t_part& part, char decimal_charac
                             decimal_character);
 }
 
+namespace
+{
+std::function<std::string(t_part&, const std::vector<std::string>&)> part_csv_reader(char separator,
+                                                                                     char decimal_character)
+{
+    return [separator, decimal_character](t_part& part, const std::vector<std::string>& fields)
+    { return read_part_csv_fields(part, fields, separator, decimal_character); };
+}
+} // namespace
+
 t_file_result t_parts_list::import_text(const std::string& path, char separator, char decimal_character,
                                         t_delimited_form* form)
 {
     // Imported parts are in rotation mode: their grain stays unset.
-    return import_rows<t_part>(
-        path, separator, rows,
-        [separator, decimal_character](t_part& part, const std::vector<std::string>& fields)
-        { return read_part_csv_fields(part, fields, separator, decimal_character); },
-        form);
+    return import_rows<t_part>(path, separator, rows, part_csv_reader(separator, decimal_character), form);
+}
+
+std::string parts_csv_reopen_refusal(const std::string& bytes, const std::string& path, char separator,
+                                     char decimal_character)
+{
+    std::vector<t_part> read;
+    t_delimited_form form;
+    const t_file_result result = import_rows_of<t_part>(bytes, path, separator, read,
+                                                        part_csv_reader(separator, decimal_character), &form);
+    return result ? std::string() : result.message;
 }
 
 bool t_parts_list::write_csv(const std::string& path, char separator, char decimal_character,
@@ -70,18 +87,33 @@ std::string part_csv_line(const t_part& part, char separator, char decimal_chara
     return line + part.csv_unread_fields;
 }
 
-bool t_parts_list::write_columns_csv(const std::string& path, char separator, char decimal_character,
-                                     std::string* failure, const t_delimited_form& form) const
+bool t_parts_list::columns_csv_bytes(char separator, char decimal_character, const t_delimited_form& form,
+                                     std::string& bytes) const
 {
     std::vector<std::string> lines;
     lines.reserve(rows.size());
     for (const t_part& part : rows)
         lines.push_back(part_csv_line(part, separator, decimal_character));
+    return delimited_file_bytes(lines, form, bytes);
+}
+
+bool t_parts_list::write_columns_csv(const std::string& path, char separator, char decimal_character,
+                                     std::string* failure, const t_delimited_form& form) const
+{
     std::string bytes;
-    if (!delimited_file_bytes(lines, form, bytes))
+    if (!columns_csv_bytes(separator, decimal_character, form, bytes))
     {
         if (failure)
             *failure = fill_text(txt_the_code_page_has_no_byte_for, {"Windows-1252", quoted_text(path)});
+        return false;
+    }
+    // A file the open refuses is never written: the order it would replace
+    // still opens.
+    const std::string refusal = parts_csv_reopen_refusal(bytes, path, separator, decimal_character);
+    if (!refusal.empty())
+    {
+        if (failure)
+            *failure = refusal;
         return false;
     }
     return write_file_atomically(path, bytes, failure);

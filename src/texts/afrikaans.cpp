@@ -36,6 +36,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Die voorraad is gestoor, maar sy rugsteunkopie kon nie geskryf word nie. Sluit die program "
                 "sonder die rugsteunkopie?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Die instellings kon nie gestoor word nie. Sluit die program sonder om hulle te stoor?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Die voorraad kon nie gestoor word nie. Sluit die program sonder om die voorraad te stoor?");
     set_ui_text(txt_color, "Kleur");
@@ -64,6 +66,7 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_export_all_diagrams, "Voer alle diagramme uit");
     set_ui_text(txt_export_all_to_a_single, "Voer alles uit na een lêer");
     set_ui_text(txt_export_options, "Uitvoer opsies.");
+    set_ui_text(txt_export_all_the_same, "Voer nogtans uit? Nee skryf niks nie.");
     set_ui_text(txt_fields_expected, "%1 velde verwag (%2), %3 gevind");
     set_ui_text(txt_grinding, "Slyp");
     set_ui_text(txt_group_identical_sheets, "Groepeer identiese plate");
@@ -86,8 +89,12 @@ void fill_ui_texts_afrikaans()
                 "dit is 'n lêer van 'n ander gebruiker wat u nie mag oopmaak nie");
     set_ui_text(txt_it_is_not_a_regular_file, "dit is nie 'n gewone lêer nie");
     set_ui_text(txt_it_keeps_being_replaced, "dit word telkens vervang");
+    set_ui_text(txt_it_is_read_only,
+                "dit is leesalleen: die toegangsregte laat u nie toe om daarin te skryf nie");
     set_ui_text(txt_its_content_could_not_be_written, "die inhoud kon nie geskryf word nie");
     set_ui_text(txt_its_link_cannot_be_followed, "die skakel kan nie gevolg word nie");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "die eienaar sou nie die lêer wat in sy plek geskryf is, kon lees nie");
     set_ui_text(txt_label, "Label");
     set_ui_text(txt_labels, "Labels");
     set_ui_text(txt_layer_s_name, "Laag se naam");
@@ -114,6 +121,11 @@ void fill_ui_texts_afrikaans()
                 "voorraad; Stuk word nie gebruik in die optimalisering; Materiaal van Demand and Inventory "
                 "nie ooreenstem; Ander parameters het verkeerd is ingestel.");
     set_ui_text(txt_not_an_xml_document, "nie 'n XML-dokument nie");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 van die %2 lêers wat hierdie uitvoer skryf, bestaan reeds en sou vervang word: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 genommerde lêers van 'n vorige uitvoer sou langs hulle bly staan, waar hulle vir plate "
+                "van hierdie plan aangesien kon word: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "niks bly oor nadat die randstroke of die randafsnye afgetrek is nie");
     set_ui_text(txt_nothing_was_optimized, "Niks is geoptimaliseer nie.");
@@ -174,6 +186,9 @@ void fill_ui_texts_afrikaans()
                 "Die opdrag kon nie voltooi word nie. Jou data is behou; stoor jou werk.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "As %1 gestoor, sou die stukke in hierdie rye verloor wat daardie formaat nie kan hou nie:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "As %1 gestoor, sou die lêer nie weer oopgaan nie: %2.\n\nStoor die stukke eerder as 'n "
+                "%3-lêer? Nee skryf niks nie.");
     set_ui_text(txt_the_data_are_empty, "Die data is leeg!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "die velde is nie deur %1 geskei nie, die skeidingsteken wat hierdie invoer verwag");
@@ -275,8 +290,7 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_utilized_sheets, "Gebruikte plate");
     set_ui_text(txt_value, "Waarde");
     set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter wees as nu");
-    set_ui_text(txt_values_the_csv_would_split,
-                "'n Teks met %1 of 'n reëlbreuk, of 'n reël te lank om terug te lees");
+    set_ui_text(txt_values_the_csv_would_split, "'n Teks met %1 of 'n reëlbreuk");
     set_ui_text(txt_values_without_a_csv_column, "Waardes sonder 'n %1-kolom (buitelyn, verstekhoeke, "
                                                  "rotasiestap, spieëling, kantbanddikte, identifiseerder)");
     set_ui_text(txt_was_not_saved, "%1 is nie gestoor nie: %2");

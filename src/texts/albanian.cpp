@@ -36,6 +36,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_clear, "Qartë");
     set_ui_text(txt_close_without_a_backup_of_the_stock, "Stoku u ruajt, por kopja rezervë e tij nuk mund të "
                                                          "shkruhej. Të mbyllet programi pa kopjen rezervë?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Cilësimet nuk mund të ruheshin. Të mbyllet programi pa ruajtur cilësimet?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Stoku nuk mund të ruhej. Të mbyllet programi pa ruajtur stokun?");
     set_ui_text(txt_color, "Ngjyra");
@@ -64,6 +66,7 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_export_all_diagrams, "Eksporto të gjitha diagramet");
     set_ui_text(txt_export_all_to_a_single, "Eksporto të gjitha në një skedar të vetëm");
     set_ui_text(txt_export_options, "Opsionet e eksportit");
+    set_ui_text(txt_export_all_the_same, "Të eksportohet gjithsesi? Jo nuk shkruan asgjë.");
     set_ui_text(txt_fields_expected, "priteshin %1 fusha (%2), u gjetën %3");
     set_ui_text(txt_grinding, "Smerilimi");
     set_ui_text(txt_group_identical_sheets, "Grupo fletët e njëjta");
@@ -86,8 +89,11 @@ void fill_ui_texts_albanian()
                 "është skedar i një përdoruesi tjetër, që ju nuk mund ta hapni");
     set_ui_text(txt_it_is_not_a_regular_file, "nuk është skedar i zakonshëm");
     set_ui_text(txt_it_keeps_being_replaced, "zëvendësohet vazhdimisht");
+    set_ui_text(txt_it_is_read_only, "është vetëm për lexim: lejet e tij nuk ju lejojnë ta shkruani");
     set_ui_text(txt_its_content_could_not_be_written, "përmbajtja e tij nuk u shkrua dot");
     set_ui_text(txt_its_link_cannot_be_followed, "lidhja e tij nuk mund të ndiqet");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "pronari i tij nuk do ta lexonte dot skedarin e shkruar në vend të tij");
     set_ui_text(txt_label, "Etiketa");
     set_ui_text(txt_labels, "Etiketat");
     set_ui_text(txt_layer_s_name, "Emri i shtresës");
@@ -114,6 +120,11 @@ void fill_ui_texts_albanian()
                 "Stok; Pjesët nuk janë të aktivizuara; Materiali i pjesëve dhe Stoku është i ndryshëm; "
                 "Parametrat e tjerë janë vendosur gabimisht.");
     set_ui_text(txt_not_an_xml_document, "nuk është dokument XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 nga %2 skedarët që shkruan ky eksport ekzistojnë tashmë dhe do të zëvendësoheshin: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 skedarë të numëruar nga një eksport i mëparshëm do të mbeteshin pranë tyre, ku mund të "
+                "merreshin për fletë të këtij plani: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "nuk mbetet asgjë pasi hiqen shiritat e skajeve ose prerjet e skajeve");
     set_ui_text(txt_nothing_was_optimized, "Nuk u optimizua asgjë.");
@@ -176,6 +187,9 @@ void fill_ui_texts_albanian()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Të ruajtura si %1, pjesët e këtyre rreshtave do të humbnin atë që ai format nuk mund ta mbajë:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "I ruajtur si %1, skedari nuk do të hapej më: %2.\n\nTë ruhen pjesët si skedar %3 në vend të "
+                "kësaj? Jo nuk shkruan asgjë.");
     set_ui_text(txt_the_data_are_empty, "Të dhënat janë bosh!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "fushat nuk janë të ndara me %1, ndarësin që pret ky import");
@@ -273,8 +287,7 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_utilized_sheets, "Fletët e përdorura");
     set_ui_text(txt_value, "Vlera");
     set_ui_text(txt_value_must_be_greater_than, "Vlera duhet të jetë më e madhe se zero");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Një tekst me %1 ose një ndërprerje rreshti, ose një rresht shumë i gjatë për t'u rilexuar");
+    set_ui_text(txt_values_the_csv_would_split, "Një tekst me %1 ose një ndërprerje rreshti");
     set_ui_text(txt_values_without_a_csv_column,
                 "Vlera pa kolonë %1 (kontur, kënde të prerjes së pjerrët, hap rrotullimi, pasqyrim, trashësi "
                 "e shiritit anësor, identifikues)");

@@ -34,6 +34,8 @@ void fill_ui_texts_arabic()
     set_ui_text(
         txt_close_without_a_backup_of_the_stock,
         "تم حفظ المخزون، لكن تعذّرت كتابة نسخته الاحتياطية. هل تريد إغلاق البرنامج دون النسخة الاحتياطية؟");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "تعذّر حفظ الإعدادات. هل تريد إغلاق البرنامج دون حفظها؟");
     set_ui_text(txt_close_without_saving_the_stock,
                 "تعذّر حفظ المخزون. هل تريد إغلاق البرنامج دون حفظ المخزون؟");
     set_ui_text(txt_color, "اللون");
@@ -62,6 +64,7 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_export_all_diagrams, "تصدير كل المخططات");
     set_ui_text(txt_export_all_to_a_single, "تصدير الكل إلى ملف واحد");
     set_ui_text(txt_export_options, "خيارات التصدير");
+    set_ui_text(txt_export_all_the_same, "هل تريد التصدير على أي حال؟ «لا» لا يكتب شيئاً.");
     set_ui_text(txt_fields_expected, "كان المتوقع %1 حقول (%2)، ووجد %3");
     set_ui_text(txt_grinding, "التجليخ");
     set_ui_text(txt_group_identical_sheets, "تجميع الألواح المتطابقة");
@@ -83,8 +86,10 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_it_is_another_users_file, "هذا ملف لمستخدم آخر لا يحق لك فتحه");
     set_ui_text(txt_it_is_not_a_regular_file, "هذا ليس ملفًا عاديًا");
     set_ui_text(txt_it_keeps_being_replaced, "يتم استبداله باستمرار");
+    set_ui_text(txt_it_is_read_only, "إنه للقراءة فقط: صلاحياته لا تسمح لك بالكتابة فيه");
     set_ui_text(txt_its_content_could_not_be_written, "تعذرت كتابة محتواه");
     set_ui_text(txt_its_link_cannot_be_followed, "تعذر تتبع الرابط الخاص به");
+    set_ui_text(txt_its_owner_could_not_read_it, "لن يتمكن مالكه من قراءة الملف المكتوب مكانه");
     set_ui_text(txt_label, "ملصق");
     set_ui_text(txt_labels, "ملصقات");
     set_ui_text(txt_layer_s_name, "اسم الطبقة");
@@ -109,6 +114,10 @@ void fill_ui_texts_arabic()
                 "لم يتم احتساب جميع القطع.الأسباب المحتملة : لا يوجد قطع كافية في المخزون, القطع غير ممكّنة, "
                 "طبيعة مواد القطع والمخزون مختلفة, تم تعيين العوامل الأخرى بشكل غير صحيح.");
     set_ui_text(txt_not_an_xml_document, "ليس مستند XML");
+    set_ui_text(txt_numbered_files_exist,
+                "من بين الملفات التي يكتبها هذا التصدير وعددها %2، يوجد %1 بالفعل وسيتم استبدالها: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "ستبقى بجانبها ملفات مرقّمة من تصدير سابق عددها %1، وقد يُظن أنها ألواح من هذه الخطة: %2.");
     set_ui_text(txt_nothing_is_left_once, "لا يتبقى شيء بعد طرح أشرطة الحواف أو التشذيب");
     set_ui_text(txt_nothing_was_optimized, "لم يتم احتساب أي شيء.");
     set_ui_text(txt_number_of_pieces, "عدد القطع");
@@ -167,6 +176,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_the_command_could_not_be_finished, "تعذر إكمال الأمر. بياناتك محفوظة؛ احفظ عملك.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "عند الحفظ بصيغة %1 ستفقد قطع هذه الأسطر ما لا تستطيع هذه الصيغة الاحتفاظ به:");
+    set_ui_text(txt_the_csv_would_not_open_again, "عند الحفظ بصيغة %1 لن يُفتح الملف مرة أخرى: %2.\n\nهل تريد "
+                                                  "حفظ القطع كملف %3 بدلاً من ذلك؟ «لا» لا يكتب شيئاً.");
     set_ui_text(txt_the_data_are_empty, "البيانات فارغة!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "الحقول غير مفصولة بـ %1، وهو الفاصل الذي يتوقعه هذا الاستيراد");
@@ -258,8 +269,7 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_utilized_sheets, "الألواح المستخدمة");
     set_ui_text(txt_value, "القيمة");
     set_ui_text(txt_value_must_be_greater_than, "يجب أن تكون القيمة أكبر من صفر");
-    set_ui_text(txt_values_the_csv_would_split,
-                "نص يحتوي على %1 أو فاصل أسطر، أو سطر أطول من أن يُقرأ من جديد");
+    set_ui_text(txt_values_the_csv_would_split, "نص يحتوي على %1 أو فاصل أسطر");
     set_ui_text(
         txt_values_without_a_csv_column,
         "قيم بلا عمود في %1 (المحيط، زوايا القطع المائل، خطوة الدوران، الانعكاس، سماكة شريط الحافة، المعرّف)");

@@ -36,6 +36,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Наличността е съхранена, но резервното ѝ копие не можа да бъде записано. Да се затвори ли "
                 "програмата без резервното копие?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Настройките не можаха да бъдат съхранени. Да се затвори ли програмата, без да се съхранят?");
     set_ui_text(
         txt_close_without_saving_the_stock,
         "Наличността не можа да бъде съхранена. Да се затвори ли програмата, без да се съхрани наличността?");
@@ -65,6 +67,7 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_export_all_diagrams, "Експорт на всички схеми");
     set_ui_text(txt_export_all_to_a_single, "Експорт на всичко в един файл");
     set_ui_text(txt_export_options, "Възможности за износ.");
+    set_ui_text(txt_export_all_the_same, "Да се експортира ли въпреки това? „Не“ не записва нищо.");
     set_ui_text(txt_fields_expected, "очаквани %1 полета (%2), намерени %3");
     set_ui_text(txt_grinding, "Шлайфане");
     set_ui_text(txt_group_identical_sheets, "Групиране на еднакви листове");
@@ -87,8 +90,11 @@ void fill_ui_texts_bulgarian()
                 "това е файл на друг потребител, който нямате право да отваряте");
     set_ui_text(txt_it_is_not_a_regular_file, "това не е обикновен файл");
     set_ui_text(txt_it_keeps_being_replaced, "постоянно се заменя");
+    set_ui_text(txt_it_is_read_only, "само за четене е: правата му не ви позволяват да записвате в него");
     set_ui_text(txt_its_content_could_not_be_written, "съдържанието му не можа да се запише");
     set_ui_text(txt_its_link_cannot_be_followed, "връзката му не може да се проследи");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "собственикът му не би могъл да прочете файла, записан на негово място");
     set_ui_text(txt_label, "Етикет");
     set_ui_text(txt_labels, "Етикети");
     set_ui_text(txt_layer_s_name, "Име на слоя");
@@ -117,6 +123,11 @@ void fill_ui_texts_bulgarian()
                 "да ни изпраща отчет, чрез достъп до менюто помощ | Сервиз | Запиши всичко. Моля, изпратете "
                 "ни, по електронна поща, генерирания файл.");
     set_ui_text(txt_not_an_xml_document, "не е XML документ");
+    set_ui_text(
+        txt_numbered_files_exist,
+        "%1 от общо %2 файла, които записва този експорт, вече съществуват и биха били заменени: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 номерирани файла от предишен експорт биха останали до тях, "
+                                           "където биха могли да бъдат взети за листове от този план: %2.");
     set_ui_text(txt_nothing_is_left_once, "след като се извадят кантовете или обрязванията, не остава нищо");
     set_ui_text(txt_nothing_was_optimized, "Нищо не беше оптимизирано.");
     set_ui_text(txt_number_of_pieces, "Брои парчета");
@@ -178,6 +189,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Записани като %1, частите от тези редове биха загубили онова, което този формат не може да пази:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Записан като %1, файлът не би се отворил отново: %2.\n\nДа се запишат ли частите вместо "
+                "това като файл %3? „Не“ не записва нищо.");
     set_ui_text(txt_the_data_are_empty, "Няма данни!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "полетата не са разделени с %1, разделителя, който този внос очаква");
@@ -274,8 +288,7 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_utilized_sheets, "Използвани листове");
     set_ui_text(txt_value, "Стойност");
     set_ui_text(txt_value_must_be_greater_than, "Стойността трябва да е по-голяма от нула");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Текст, съдържащ %1 или нов ред, или ред, твърде дълъг за обратно четене");
+    set_ui_text(txt_values_the_csv_would_split, "Текст, съдържащ %1 или нов ред");
     set_ui_text(txt_values_without_a_csv_column,
                 "Стойности без колона в %1 (контур, ъгли на скосяване, стъпка на завъртане, огледално "
                 "обръщане, дебелина на кантовата лента, идентификатор)");

@@ -30,6 +30,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_clear, "明确");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "库存已保存，但无法写入其备份副本。是否不保留备份副本就关闭程序？");
+    set_ui_text(txt_close_without_saving_the_settings, "无法保存设置。是否不保存设置就关闭程序？");
     set_ui_text(txt_close_without_saving_the_stock, "无法保存库存。是否不保存库存就关闭程序？");
     set_ui_text(txt_color, "颜色");
     set_ui_text(txt_columns, "列");
@@ -56,6 +57,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_export_all_diagrams, "导出所有排版图");
     set_ui_text(txt_export_all_to_a_single, "全部导出到一个文件");
     set_ui_text(txt_export_options, "导出选项");
+    set_ui_text(txt_export_all_the_same, "仍要导出吗？选择“否”则不写入任何内容。");
     set_ui_text(txt_fields_expected, "应有 %1 个字段（%2），实有 %3 个");
     set_ui_text(txt_grinding, "磨边");
     set_ui_text(txt_group_identical_sheets, "合并相同片材");
@@ -77,8 +79,10 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_it_is_another_users_file, "这是其他用户的文件，您无权打开");
     set_ui_text(txt_it_is_not_a_regular_file, "这不是普通文件");
     set_ui_text(txt_it_keeps_being_replaced, "它不断被替换");
+    set_ui_text(txt_it_is_read_only, "它是只读文件：其权限不允许您写入");
     set_ui_text(txt_its_content_could_not_be_written, "无法写入其内容");
     set_ui_text(txt_its_link_cannot_be_followed, "无法跟随其链接");
+    set_ui_text(txt_its_owner_could_not_read_it, "其所有者将无法读取在其位置写入的文件");
     set_ui_text(txt_label, "标签");
     set_ui_text(txt_labels, "标签");
     set_ui_text(txt_layer_s_name, "图层名称");
@@ -102,6 +106,9 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_not_all_pieces_have_been, "并非所有部件都已优化。可能的原因：库存件数不足；件未启用；物料"
                                               "和库存的材料不同；其他参数设置不正确。");
     set_ui_text(txt_not_an_xml_document, "不是 XML 文档");
+    set_ui_text(txt_numbered_files_exist, "此导出写入的 %2 个文件中有 %1 个已存在，将被替换：%3。");
+    set_ui_text(txt_numbered_files_remain,
+                "先前导出的 %1 个编号文件将留在它们旁边，可能被误认为此方案的板材：%2。");
     set_ui_text(txt_nothing_is_left_once, "扣除封边或修边后已无剩余");
     set_ui_text(txt_nothing_was_optimized, "未进行任何优化。");
     set_ui_text(txt_number_of_pieces, "件数");
@@ -157,6 +164,9 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_column_is_too_large, "%1 %2 太大");
     set_ui_text(txt_the_command_could_not_be_finished, "无法完成该命令。您的数据已保留；请保存您的工作。");
     set_ui_text(txt_the_csv_format_cannot_keep, "保存为 %1 时，这些行的零件将丢失该格式无法保存的内容：");
+    set_ui_text(
+        txt_the_csv_would_not_open_again,
+        "保存为 %1 后，该文件将无法再次打开：%2。\n\n改为将零件保存为 %3 文件吗？选择“否”则不写入任何内容。");
     set_ui_text(txt_the_data_are_empty, "数据为空！");
     set_ui_text(txt_the_fields_are_not_separated_by, "字段未用 %1 分隔，而此导入要求使用该分隔符");
     set_ui_text(txt_the_file_already_exists_replace, "%1 已存在。是否要替换它？");
@@ -238,7 +248,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_utilized_sheets, "利用率表");
     set_ui_text(txt_value, "值");
     set_ui_text(txt_value_must_be_greater_than, "值必须大于零");
-    set_ui_text(txt_values_the_csv_would_split, "包含 %1 或换行符的文本，或过长而无法读回的行");
+    set_ui_text(txt_values_the_csv_would_split, "包含 %1 或换行符的文本");
     set_ui_text(txt_values_without_a_csv_column,
                 "%1 中没有对应列的值（轮廓、斜切角、旋转步长、镜像、封边厚度、标识符）");
     set_ui_text(txt_was_not_saved, "%1 未保存：%2");

@@ -32,6 +32,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Inventar je spremljen, ali njegovu sigurnosnu kopiju nije moguće zapisati. Zatvoriti "
                 "program bez sigurnosne kopije?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Postavke nije moguće spremiti. Zatvoriti program bez spremanja postavki?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventar nije moguće spremiti. Zatvoriti program bez spremanja inventara?");
     set_ui_text(txt_color, "Boja");
@@ -60,6 +62,7 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_export_all_diagrams, "Izvezite sve dijagrame");
     set_ui_text(txt_export_all_to_a_single, "Izvezite sve u jednu datoteku");
     set_ui_text(txt_export_options, "Mogućnosti izvoza.");
+    set_ui_text(txt_export_all_the_same, "Svejedno izvesti? Odabirom Ne ništa se ne zapisuje.");
     set_ui_text(txt_fields_expected, "očekivano polja: %1 (%2), pronađeno: %3");
     set_ui_text(txt_grinding, "brušenje debljina");
     set_ui_text(txt_group_identical_sheets, "Grupiranje istih listova");
@@ -81,8 +84,11 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_it_is_another_users_file, "to je datoteka drugog korisnika koju ne smijete otvoriti");
     set_ui_text(txt_it_is_not_a_regular_file, "to nije obična datoteka");
     set_ui_text(txt_it_keeps_being_replaced, "stalno se zamjenjuje");
+    set_ui_text(txt_it_is_read_only, "samo je za čitanje: njezina dopuštenja ne dopuštaju vam pisanje u nju");
     set_ui_text(txt_its_content_could_not_be_written, "njezin sadržaj nije moguće zapisati");
     set_ui_text(txt_its_link_cannot_be_followed, "njezinu poveznicu nije moguće slijediti");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "njezin vlasnik ne bi mogao čitati datoteku zapisanu na njezinu mjestu");
     set_ui_text(txt_label, "Oznaka");
     set_ui_text(txt_labels, "Oznake");
     set_ui_text(txt_layer_s_name, "Naziv sloja");
@@ -109,6 +115,10 @@ void fill_ui_texts_croatian()
                 "nisu iskorišteni u optimizaciji; Materijali od potražnje i inventara ne podudaraju; Ostali "
                 "parametri su pogrešno postavljen.");
     set_ui_text(txt_not_an_xml_document, "nije XML dokument");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 od %2 datoteka koje zapisuje ovaj izvoz već postoje i bile bi zamijenjene: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 numeriranih datoteka iz ranijeg izvoza ostalo bi pokraj njih, "
+                                           "gdje bi se mogle zamijeniti s pločama ovog plana: %2.");
     set_ui_text(txt_nothing_is_left_once, "nakon oduzimanja rubnih traka ili obreza ne ostaje ništa");
     set_ui_text(txt_nothing_was_optimized, "Ništa nije optimizirano.");
     set_ui_text(txt_number_of_pieces, "Broj komada");
@@ -169,6 +179,9 @@ void fill_ui_texts_croatian()
                 "Naredba nije mogla biti dovršena. Vaši su podaci sačuvani; spremite svoj rad.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Spremljeni kao %1, dijelovi ovih redaka izgubili bi ono što taj format ne može zadržati:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Spremljena kao %1, datoteka se ne bi ponovno otvorila: %2.\n\nSpremiti dijelove radije kao "
+                "datoteku %3? Odabirom Ne ništa se ne zapisuje.");
     set_ui_text(txt_the_data_are_empty, "Podaci su prazna!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "polja nisu odvojena znakom %1, razdjelnikom koji ovaj uvoz očekuje");
@@ -263,8 +276,7 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_utilized_sheets, "Iskorišteni listova");
     set_ui_text(txt_value, "Vrijednost");
     set_ui_text(txt_value_must_be_greater_than, "Vrijednost mora biti veća od nule");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Tekst koji sadrži %1 ili prijelom retka, ili redak predug za ponovno čitanje");
+    set_ui_text(txt_values_the_csv_would_split, "Tekst koji sadrži %1 ili prijelom retka");
     set_ui_text(txt_values_without_a_csv_column,
                 "Vrijednosti bez stupca u %1 (obris, kutovi kosog reza, korak rotacije, zrcaljenje, debljina "
                 "rubne trake, identifikator)");

@@ -34,6 +34,8 @@ void fill_ui_texts_czech()
     set_ui_text(
         txt_close_without_a_backup_of_the_stock,
         "Inventář byl uložen, ale jeho záložní kopii nelze zapsat. Zavřít program bez záložní kopie?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Nastavení nelze uložit. Zavřít program bez uložení nastavení?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventář nelze uložit. Zavřít program bez uložení inventáře?");
     set_ui_text(txt_color, "Barva");
@@ -62,6 +64,7 @@ void fill_ui_texts_czech()
     set_ui_text(txt_export_all_diagrams, "Exportovat všechny diagramy");
     set_ui_text(txt_export_all_to_a_single, "Exportovat vše do jednoho souboru");
     set_ui_text(txt_export_options, "Možnosti exportu.");
+    set_ui_text(txt_export_all_the_same, "Přesto exportovat? Při volbě Ne se nic nezapíše.");
     set_ui_text(txt_fields_expected, "očekáváno %1 polí (%2), nalezeno %3");
     set_ui_text(txt_grinding, "Broušení");
     set_ui_text(txt_group_identical_sheets, "Seskupit stejné listy");
@@ -83,8 +86,10 @@ void fill_ui_texts_czech()
     set_ui_text(txt_it_is_another_users_file, "je to soubor jiného uživatele, který nesmíte otevřít");
     set_ui_text(txt_it_is_not_a_regular_file, "není to běžný soubor");
     set_ui_text(txt_it_keeps_being_replaced, "je stále nahrazován");
+    set_ui_text(txt_it_is_read_only, "je jen pro čtení: jeho oprávnění vám nedovolují do něj zapisovat");
     set_ui_text(txt_its_content_could_not_be_written, "jeho obsah nelze zapsat");
     set_ui_text(txt_its_link_cannot_be_followed, "jeho odkaz nelze sledovat");
+    set_ui_text(txt_its_owner_could_not_read_it, "jeho vlastník by nemohl číst soubor zapsaný na jeho místo");
     set_ui_text(txt_label, "Štítek");
     set_ui_text(txt_labels, "Štítky");
     set_ui_text(txt_layer_s_name, "Název vrstvy");
@@ -111,6 +116,10 @@ void fill_ui_texts_czech()
                 "nejsou využity v optimalizaci; Materiály z Poptávka a inventura nejsou uzavřeno, další "
                 "parametry byly nesprávně nastaven.");
     set_ui_text(txt_not_an_xml_document, "není to dokument XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 z %2 souborů, které tento export zapisuje, již existuje a bylo by nahrazeno: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 číslovaných souborů z dřívějšího exportu by zůstalo vedle "
+                                           "nich, kde by mohly být považovány za desky tohoto plánu: %2.");
     set_ui_text(txt_nothing_is_left_once, "po odečtení hran nebo zarovnání okrajů nic nezbývá");
     set_ui_text(txt_nothing_was_optimized, "Nic nebylo optimalizováno.");
     set_ui_text(txt_number_of_pieces, "Počet kusů");
@@ -170,6 +179,9 @@ void fill_ui_texts_czech()
                 "Příkaz nebylo možné dokončit. Vaše data zůstala zachována; uložte svou práci.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Uložené jako %1 by díly těchto řádků ztratily to, co tento formát neudrží:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Uložený jako %1 by se soubor znovu neotevřel: %2.\n\nUložit díly raději jako soubor %3? Při "
+                "volbě Ne se nic nezapíše.");
     set_ui_text(txt_the_data_are_empty, "Data jsou prázdná!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "pole nejsou oddělena znakem %1, oddělovačem, který tento import očekává");
@@ -264,8 +276,7 @@ void fill_ui_texts_czech()
     set_ui_text(txt_utilized_sheets, "Použité listy");
     set_ui_text(txt_value, "Hodnota");
     set_ui_text(txt_value_must_be_greater_than, "Hodnota musí být větší než nula");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Text obsahující %1 nebo zalomení řádku, nebo řádek příliš dlouhý na zpětné načtení");
+    set_ui_text(txt_values_the_csv_would_split, "Text obsahující %1 nebo zalomení řádku");
     set_ui_text(txt_values_without_a_csv_column, "Hodnoty bez sloupce v %1 (obrys, úhly pokosu, krok "
                                                  "otáčení, zrcadlení, tloušťka hrany, identifikátor)");
     set_ui_text(txt_was_not_saved, "%1 nebyl uložen: %2");

@@ -35,6 +35,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Lageret blev gemt, men dets sikkerhedskopi kunne ikke skrives. Vil du lukke programmet uden "
                 "sikkerhedskopien?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Indstillingerne kunne ikke gemmes. Vil du lukke programmet uden at gemme dem?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lageret kunne ikke gemmes. Vil du lukke programmet uden at gemme lageret?");
     set_ui_text(txt_color, "Farve");
@@ -63,6 +65,7 @@ void fill_ui_texts_danish()
     set_ui_text(txt_export_all_diagrams, "Eksporter alle diagrammer");
     set_ui_text(txt_export_all_to_a_single, "Eksporter alle til en enkelt fil");
     set_ui_text(txt_export_options, "Eksportindstillinger");
+    set_ui_text(txt_export_all_the_same, "Eksporter alligevel? Nej skriver ingenting.");
     set_ui_text(txt_fields_expected, "%1 felter forventet (%2), %3 fundet");
     set_ui_text(txt_grinding, "Slibning");
     set_ui_text(txt_group_identical_sheets, "Grupper identiske ark");
@@ -84,8 +87,11 @@ void fill_ui_texts_danish()
     set_ui_text(txt_it_is_another_users_file, "det er en anden brugers fil, som du ikke må åbne");
     set_ui_text(txt_it_is_not_a_regular_file, "det er ikke en almindelig fil");
     set_ui_text(txt_it_keeps_being_replaced, "den bliver hele tiden erstattet");
+    set_ui_text(txt_it_is_read_only, "den er skrivebeskyttet: dens tilladelser lader dig ikke skrive i den");
     set_ui_text(txt_its_content_could_not_be_written, "dens indhold kunne ikke skrives");
     set_ui_text(txt_its_link_cannot_be_followed, "dens link kan ikke følges");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "dens ejer ville ikke kunne læse den fil, der blev skrevet i dens sted");
     set_ui_text(txt_label, "Etiket");
     set_ui_text(txt_labels, "Etiketter");
     set_ui_text(txt_layer_s_name, "Lagets navn");
@@ -112,6 +118,12 @@ void fill_ui_texts_danish()
         "Ikke alle stykker er optimeret. Mulige årsager: Der er ikke nok stykker på lageret; Stykker er ikke "
         "aktiveret; Stoffets og lagerets materiale er forskellige; Andre parametre er forkert indstillet.");
     set_ui_text(txt_not_an_xml_document, "ikke et XML-dokument");
+    set_ui_text(
+        txt_numbered_files_exist,
+        "%1 af de %2 filer, som denne eksport skriver, findes allerede og ville blive erstattet: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 nummererede filer fra en tidligere eksport ville blive liggende ved siden af dem, hvor "
+                "de kunne forveksles med plader i denne plan: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "intet er tilbage, når kantbåndene eller kantafskæringerne er trukket fra");
     set_ui_text(txt_nothing_was_optimized, "Intet blev optimeret.");
@@ -171,6 +183,8 @@ void fill_ui_texts_danish()
                 "Kommandoen kunne ikke fuldføres. Dine data er bevaret; gem dit arbejde.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Gemt som %1 ville stykkerne i disse rækker miste det, som formatet ikke kan rumme:");
+    set_ui_text(txt_the_csv_would_not_open_again, "Gemt som %1 ville filen ikke kunne åbnes igen: %2.\n\nGem "
+                                                  "stykkerne som en %3-fil i stedet? Nej skriver ingenting.");
     set_ui_text(txt_the_data_are_empty, "Dataene er tomme!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "felterne er ikke adskilt af %1, den separator som denne import forventer");
@@ -270,8 +284,7 @@ void fill_ui_texts_danish()
     set_ui_text(txt_utilized_sheets, "Brugte ark");
     set_ui_text(txt_value, "Værdi");
     set_ui_text(txt_value_must_be_greater_than, "Værdien skal være større end nul");
-    set_ui_text(txt_values_the_csv_would_split,
-                "En tekst med %1 eller et linjeskift, eller en linje for lang til at blive læst igen");
+    set_ui_text(txt_values_the_csv_would_split, "En tekst med %1 eller et linjeskift");
     set_ui_text(
         txt_values_without_a_csv_column,
         "Værdier uden en %1-kolonne (omrids, geringsvinkler, drejetrin, spejling, kantbåndstykkelse, id)");

@@ -37,6 +37,9 @@ void fill_ui_texts_dutch()
                 "De voorraad is opgeslagen, maar de reservekopie ervan kon niet worden geschreven. Het "
                 "programma sluiten zonder de reservekopie?");
     set_ui_text(
+        txt_close_without_saving_the_settings,
+        "De instellingen konden niet worden opgeslagen. Het programma sluiten zonder ze op te slaan?");
+    set_ui_text(
         txt_close_without_saving_the_stock,
         "De voorraad kon niet worden opgeslagen. Het programma sluiten zonder de voorraad op te slaan?");
     set_ui_text(txt_color, "Kleur");
@@ -65,6 +68,7 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_export_all_diagrams, "Exporteer alle diagrammen");
     set_ui_text(txt_export_all_to_a_single, "Alles exporteren naar een enkel bestand");
     set_ui_text(txt_export_options, "Opties export.");
+    set_ui_text(txt_export_all_the_same, "Toch exporteren? Nee schrijft niets.");
     set_ui_text(txt_fields_expected, "%1 velden verwacht (%2), %3 gevonden");
     set_ui_text(txt_grinding, "slijpen dikte");
     set_ui_text(txt_group_identical_sheets, "Groepering van identieke vellen");
@@ -87,8 +91,12 @@ void fill_ui_texts_dutch()
                 "het is een bestand van een andere gebruiker dat u niet mag openen");
     set_ui_text(txt_it_is_not_a_regular_file, "het is geen gewoon bestand");
     set_ui_text(txt_it_keeps_being_replaced, "het wordt steeds vervangen");
+    set_ui_text(txt_it_is_read_only,
+                "het is alleen-lezen: de machtigingen staan u niet toe erin te schrijven");
     set_ui_text(txt_its_content_could_not_be_written, "de inhoud kon niet worden geschreven");
     set_ui_text(txt_its_link_cannot_be_followed, "de koppeling kan niet worden gevolgd");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "de eigenaar zou het bestand dat op zijn plaats is geschreven niet kunnen lezen");
     set_ui_text(txt_label, "Etiket");
     set_ui_text(txt_labels, "Etiket");
     set_ui_text(txt_layer_s_name, "Naam van laag");
@@ -116,6 +124,12 @@ void fill_ui_texts_dutch()
                 "de voorraad; Piece worden niet gebruikt in optimalisatie; Materialen van vraag en "
                 "inventaris zijn niet bij elkaar aan; Andere parameters zijn onjuist ingesteld.");
     set_ui_text(txt_not_an_xml_document, "geen XML-document");
+    set_ui_text(
+        txt_numbered_files_exist,
+        "%1 van de %2 bestanden die deze export schrijft, bestaan al en zouden worden vervangen: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 genummerde bestanden van een eerdere export zouden ernaast blijven staan, waar ze voor "
+                "platen van dit plan kunnen worden aangezien: %2.");
     set_ui_text(txt_nothing_is_left_once, "er blijft niets over na aftrek van de kantenbanden of de trims");
     set_ui_text(txt_nothing_was_optimized, "Er is niets geoptimaliseerd.");
     set_ui_text(txt_number_of_pieces, "Aantal stukken");
@@ -176,6 +190,9 @@ void fill_ui_texts_dutch()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Opgeslagen als %1 zouden de stukken in deze rijen verliezen wat dat formaat niet kan bewaren:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Opgeslagen als %1 zou het bestand niet meer opengaan: %2.\n\nDe stukken in plaats daarvan "
+                "als %3-bestand opslaan? Nee schrijft niets.");
     set_ui_text(txt_the_data_are_empty, "De gegevens zijn leeg!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "de velden zijn niet gescheiden door %1, het scheidingsteken dat deze import verwacht");
@@ -278,8 +295,7 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_utilized_sheets, "Gebruikte sheets");
     set_ui_text(txt_value, "Waarde");
     set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter zijn dan nul");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Een tekst met %1 of een regeleinde, of een regel te lang om terug te lezen");
+    set_ui_text(txt_values_the_csv_would_split, "Een tekst met %1 of een regeleinde");
     set_ui_text(txt_values_without_a_csv_column,
                 "Waarden zonder %1-kolom (omtrek, verstekhoeken, draaistap, spiegelen, kantbanddikte, id)");
     set_ui_text(txt_was_not_saved, "%1 is niet opgeslagen: %2");

@@ -33,6 +33,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "The stock was saved, but its backup copy could not be written. Close the program without "
                 "the backup copy?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "The settings could not be saved. Close the program without saving them?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "The stock could not be saved. Close the program without saving the stock?");
     set_ui_text(txt_color, "Color");
@@ -61,6 +63,7 @@ void fill_ui_texts_english()
     set_ui_text(txt_export_all_diagrams, "Export all diagrams");
     set_ui_text(txt_export_all_to_a_single, "Export all to a single file");
     set_ui_text(txt_export_options, "Export options");
+    set_ui_text(txt_export_all_the_same, "Export all the same? No writes nothing.");
     set_ui_text(txt_fields_expected, "%1 fields expected (%2), %3 found");
     set_ui_text(txt_grinding, "Grinding");
     set_ui_text(txt_group_identical_sheets, "Group identical sheets");
@@ -82,8 +85,10 @@ void fill_ui_texts_english()
     set_ui_text(txt_it_is_another_users_file, "it is another user's file, which you may not open");
     set_ui_text(txt_it_is_not_a_regular_file, "it is not a regular file");
     set_ui_text(txt_it_keeps_being_replaced, "it keeps being replaced");
+    set_ui_text(txt_it_is_read_only, "it is read-only: its permissions do not let you write it");
     set_ui_text(txt_its_content_could_not_be_written, "its content could not be written");
     set_ui_text(txt_its_link_cannot_be_followed, "its link cannot be followed");
+    set_ui_text(txt_its_owner_could_not_read_it, "its owner could not read the file written in its place");
     set_ui_text(txt_label, "Label");
     set_ui_text(txt_labels, "Labels");
     set_ui_text(txt_layer_s_name, "Layer's name");
@@ -110,6 +115,10 @@ void fill_ui_texts_english()
                 "Stock. Pieces are not enabled. Material of the pieces and Stock are different. Other "
                 "parameters have been incorrectly set.");
     set_ui_text(txt_not_an_xml_document, "not an XML document");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 of the %2 files this export writes already exist and would be replaced: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 numbered files of an earlier export would remain beside them, "
+                                           "where they could be taken for sheets of this plan: %2.");
     set_ui_text(txt_nothing_is_left_once, "nothing is left once the edge bands or the trims are taken off");
     set_ui_text(txt_nothing_was_optimized, "Nothing was optimized.");
     set_ui_text(txt_number_of_pieces, "Number of pieces");
@@ -170,6 +179,9 @@ void fill_ui_texts_english()
                 "The command could not be finished. Your data are kept; save your work.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Saved as %1, the parts of these rows would lose what that format cannot keep:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Saved as %1, the file would not open again: %2.\n\nSave the parts as an %3 file instead? No "
+                "writes nothing.");
     set_ui_text(txt_the_data_are_empty, "The data are empty!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "the fields are not separated by %1, the separator this import expects");
@@ -266,8 +278,7 @@ void fill_ui_texts_english()
     set_ui_text(txt_utilized_sheets, "Utilized sheets");
     set_ui_text(txt_value, "Value");
     set_ui_text(txt_value_must_be_greater_than, "Value must be greater than zero");
-    set_ui_text(txt_values_the_csv_would_split,
-                "A text holding %1 or a line break, or a line too long to read back");
+    set_ui_text(txt_values_the_csv_would_split, "A text holding %1 or a line break");
     set_ui_text(txt_values_without_a_csv_column,
                 "Values without a %1 column (outline, mitre angles, rotation step, mirroring, edge band "
                 "thickness, identifier)");

@@ -34,6 +34,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Ladu salvestati, kuid selle varukoopiat ei õnnestunud kirjutada. Kas sulgeda programm ilma "
                 "varukoopiata?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Seadeid ei õnnestunud salvestada. Kas sulgeda programm neid salvestamata?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Ladu ei õnnestunud salvestada. Kas sulgeda programm ladu salvestamata?");
     set_ui_text(txt_color, "Värv");
@@ -62,6 +64,7 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_export_all_diagrams, "Ekspordi kõik diagrammid");
     set_ui_text(txt_export_all_to_a_single, "Ekspordi kõik ühte faili");
     set_ui_text(txt_export_options, "Ekspordi võimalusi.");
+    set_ui_text(txt_export_all_the_same, "Kas eksportida siiski? Valiku Ei korral ei kirjutata midagi.");
     set_ui_text(txt_fields_expected, "oodati %1 välja (%2), leiti %3");
     set_ui_text(txt_grinding, "lihvimise paksus");
     set_ui_text(txt_group_identical_sheets, "Rühmitamine identsed lehed");
@@ -83,8 +86,12 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_it_is_another_users_file, "see on teise kasutaja fail, mida te ei tohi avada");
     set_ui_text(txt_it_is_not_a_regular_file, "see ei ole tavaline fail");
     set_ui_text(txt_it_keeps_being_replaced, "seda asendatakse pidevalt");
+    set_ui_text(txt_it_is_read_only,
+                "see on kirjutuskaitstud: selle õigused ei luba teil sellesse kirjutada");
     set_ui_text(txt_its_content_could_not_be_written, "selle sisu ei õnnestunud kirjutada");
     set_ui_text(txt_its_link_cannot_be_followed, "selle linki ei saa järgida");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "selle omanik ei saaks lugeda selle asemele kirjutatud faili");
     set_ui_text(txt_label, "Etikett");
     set_ui_text(txt_labels, "Labels");
     set_ui_text(txt_layer_s_name, "Kihi nimi");
@@ -111,6 +118,10 @@ void fill_ui_texts_estonian()
                 "ole kasutatud optimeerimine; Materjalid nõudluse ja laoseisu ei ole vastavuses; Muud "
                 "näitajad on valesti seatud.");
     set_ui_text(txt_not_an_xml_document, "ei ole XML-dokument");
+    set_ui_text(txt_numbered_files_exist,
+                "Selle ekspordi kirjutatavast %2 failist %1 on juba olemas ja asendataks: %3.");
+    set_ui_text(txt_numbered_files_remain, "Varasema ekspordi %1 nummerdatud faili jääksid nende kõrvale, "
+                                           "kus neid võidaks pidada selle plaani plaatideks: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "pärast servaribade või servalõigete mahaarvamist ei jää midagi alles");
     set_ui_text(txt_nothing_was_optimized, "Midagi ei optimeeritud.");
@@ -171,6 +182,9 @@ void fill_ui_texts_estonian()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "%1-vormingus salvestades kaotaksid nende ridade osad selle, mida see vorming hoida ei suuda:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "%1-vormingus salvestatuna ei avaneks fail enam: %2.\n\nKas salvestada osad hoopis "
+                "%3-failina? Valiku Ei korral ei kirjutata midagi.");
     set_ui_text(txt_the_data_are_empty, "Andmed on tühi!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "väljad ei ole eraldatud märgiga %1, mida see import ootab");
@@ -267,8 +281,7 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_utilized_sheets, "Kasutatud lehed");
     set_ui_text(txt_value, "Väärtus");
     set_ui_text(txt_value_must_be_greater_than, "Väärtus peab olema suurem kui null");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Tekst, milles on %1 või reavahetus, või rida, mis on tagasi lugemiseks liiga pikk");
+    set_ui_text(txt_values_the_csv_would_split, "Tekst, milles on %1 või reavahetus");
     set_ui_text(txt_values_without_a_csv_column, "Väärtused ilma %1-veeruta (kontuur, kaldlõike nurgad, "
                                                  "pöördesamm, peegeldus, servariba paksus, identifikaator)");
     set_ui_text(txt_was_not_saved, "%1 jäi salvestamata: %2");

@@ -34,6 +34,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Varasto tallennettiin, mutta sen varmuuskopiota ei voitu kirjoittaa. Suljetaanko ohjelma "
                 "ilman varmuuskopiota?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Asetuksia ei voitu tallentaa. Suljetaanko ohjelma tallentamatta niitä?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Varastoa ei voitu tallentaa. Suljetaanko ohjelma tallentamatta varastoa?");
     set_ui_text(txt_color, "Väri");
@@ -62,6 +64,7 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_export_all_diagrams, "Vie kaikki kaaviot");
     set_ui_text(txt_export_all_to_a_single, "Vie kaikki yhteen tiedostoon");
     set_ui_text(txt_export_options, "Vie vaihtoehtoja.");
+    set_ui_text(txt_export_all_the_same, "Viedäänkö silti? Jos valitset Ei, mitään ei kirjoiteta.");
     set_ui_text(txt_fields_expected, "odotettiin %1 kenttää (%2), löytyi %3");
     set_ui_text(txt_grinding, "hionta paksuus");
     set_ui_text(txt_group_identical_sheets, "Ryhmittely sama arkkia");
@@ -83,8 +86,12 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_it_is_another_users_file, "se on toisen käyttäjän tiedosto, jota et saa avata");
     set_ui_text(txt_it_is_not_a_regular_file, "se ei ole tavallinen tiedosto");
     set_ui_text(txt_it_keeps_being_replaced, "se korvataan jatkuvasti");
+    set_ui_text(txt_it_is_read_only,
+                "se on kirjoitussuojattu: sen käyttöoikeudet eivät salli sinun kirjoittaa siihen");
     set_ui_text(txt_its_content_could_not_be_written, "sen sisältöä ei voitu kirjoittaa");
     set_ui_text(txt_its_link_cannot_be_followed, "sen linkkiä ei voi seurata");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "sen omistaja ei voisi lukea sen tilalle kirjoitettua tiedostoa");
     set_ui_text(txt_label, "Etiketti");
     set_ui_text(txt_labels, "Tarrat");
     set_ui_text(txt_layer_s_name, "Kerroksen nimi");
@@ -111,6 +118,11 @@ void fill_ui_texts_finnish()
                 "Piece ei hyödynnetty optimointi; Materiaalit kysynnästä ja Inventory eivät vastaa; Muut "
                 "parametrit on väärin asetettu.");
     set_ui_text(txt_not_an_xml_document, "ei ole XML-asiakirja");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 tämän viennin kirjoittamasta %2 tiedostosta on jo olemassa ja korvattaisiin: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 aiemman viennin numeroitua tiedostoa jäisi niiden viereen, jolloin niitä voitaisiin "
+                "luulla tämän suunnitelman levyiksi: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "mitään ei jää jäljelle, kun reunanauhat tai trimmaukset vähennetään");
     set_ui_text(txt_nothing_was_optimized, "Mitään ei optimoitu.");
@@ -171,6 +183,9 @@ void fill_ui_texts_finnish()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "%1-muodossa tallennettuina näiden rivien osat menettäisivät sen, mitä muoto ei voi säilyttää:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "%1-muodossa tallennettuna tiedosto ei enää avautuisi: %2.\n\nTallennetaanko osat sen sijaan "
+                "%3-tiedostona? Jos valitset Ei, mitään ei kirjoiteta.");
     set_ui_text(txt_the_data_are_empty, "Tiedot ovat tyhjiä!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "kenttiä ei ole erotettu merkillä %1, jota tämä tuonti odottaa");
@@ -271,8 +286,7 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_utilized_sheets, "Käytetyt levyt");
     set_ui_text(txt_value, "Arvo");
     set_ui_text(txt_value_must_be_greater_than, "Arvon on oltava suurempi kuin nolla");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Teksti, jossa on %1 tai rivinvaihto, tai rivi, joka on liian pitkä luettavaksi takaisin");
+    set_ui_text(txt_values_the_csv_would_split, "Teksti, jossa on %1 tai rivinvaihto");
     set_ui_text(txt_values_without_a_csv_column, "Arvot ilman %1-saraketta (ääriviiva, jiirikulmat, "
                                                  "kiertoaskel, peilaus, reunanauhan paksuus, tunniste)");
     set_ui_text(txt_was_not_saved, "%1 ei tallentunut: %2");

@@ -34,6 +34,8 @@ void fill_ui_texts_french()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Le stock a été enregistré, mais sa copie de sauvegarde n'a pas pu être écrite. Fermer le "
                 "programme sans la copie de sauvegarde ?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Les paramètres n'ont pas pu être enregistrés. Fermer le programme sans les enregistrer ?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Le stock n'a pas pu être enregistré. Fermer le programme sans enregistrer le stock ?");
     set_ui_text(txt_color, "Couleur");
@@ -63,6 +65,7 @@ void fill_ui_texts_french()
     set_ui_text(txt_export_all_diagrams, "Exporter tous les diagrammes");
     set_ui_text(txt_export_all_to_a_single, "Tout exporter dans un seul fichier");
     set_ui_text(txt_export_options, "Options d'exportation");
+    set_ui_text(txt_export_all_the_same, "Exporter quand même ? Non n'écrit rien.");
     set_ui_text(txt_fields_expected, "%1 champs attendus (%2), %3 trouvés");
     set_ui_text(txt_grinding, "Epaisseur de broyage");
     set_ui_text(txt_group_identical_sheets, "Regroupement des feuilles identiques");
@@ -86,8 +89,12 @@ void fill_ui_texts_french()
                 "c'est un fichier d'un autre utilisateur, que vous n'avez pas le droit d'ouvrir");
     set_ui_text(txt_it_is_not_a_regular_file, "ce n'est pas un fichier ordinaire");
     set_ui_text(txt_it_keeps_being_replaced, "il est sans cesse remplacé");
+    set_ui_text(txt_it_is_read_only,
+                "il est en lecture seule : ses autorisations ne vous permettent pas d'y écrire");
     set_ui_text(txt_its_content_could_not_be_written, "son contenu n'a pas pu être écrit");
     set_ui_text(txt_its_link_cannot_be_followed, "son lien ne peut pas être suivi");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "son propriétaire ne pourrait pas lire le fichier écrit à sa place");
     set_ui_text(txt_label, "Étiquette");
     set_ui_text(txt_labels, "Étiquettes");
     set_ui_text(txt_layer_s_name, "Nom du calque");
@@ -115,6 +122,11 @@ void fill_ui_texts_french()
                 "dans le stock; Les pièces ne sont pas activées; Le matériau des pièces et le stock sont "
                 "différents; D'autres paramètres ont été mal réglés.");
     set_ui_text(txt_not_an_xml_document, "pas un document XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 des %2 fichiers qu'écrit cette exportation existent déjà et seraient remplacés : %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 fichiers numérotés d'une exportation précédente resteraient à côté d'eux, où ils "
+                "pourraient être pris pour des feuilles de ce plan : %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "il ne reste rien une fois les bords de chant ou les coupes de bord retirés");
     set_ui_text(txt_nothing_was_optimized, "Rien n'a été optimisé.");
@@ -179,6 +191,9 @@ void fill_ui_texts_french()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Enregistrées en %1, les pièces de ces lignes perdraient ce que ce format ne peut pas garder :");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Enregistré en %1, le fichier ne s'ouvrirait plus : %2.\n\nEnregistrer plutôt les pièces "
+                "dans un fichier %3 ? Non n'écrit rien.");
     set_ui_text(txt_the_data_are_empty, "Les données sont vides !");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "les champs ne sont pas séparés par %1, le séparateur attendu par cette importation");
@@ -282,8 +297,7 @@ void fill_ui_texts_french()
     set_ui_text(txt_utilized_sheets, "Feuilles utilisées");
     set_ui_text(txt_value, "Valeur");
     set_ui_text(txt_value_must_be_greater_than, "La valeur doit être supérieure à zéro");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Un texte contenant %1 ou un saut de ligne, ou une ligne trop longue pour être relue");
+    set_ui_text(txt_values_the_csv_would_split, "Un texte contenant %1 ou un saut de ligne");
     set_ui_text(txt_values_without_a_csv_column, "Valeurs sans colonne %1 (contour, angles d'onglet, pas de "
                                                  "rotation, symétrie, épaisseur de chant, identifiant)");
     set_ui_text(txt_was_not_saved, "%1 n'a pas été enregistré : %2");

@@ -34,6 +34,9 @@ void fill_ui_texts_german()
                 "Das Lager wurde gespeichert, aber seine Sicherungskopie konnte nicht geschrieben werden. "
                 "Programm ohne die Sicherungskopie schließen?");
     set_ui_text(
+        txt_close_without_saving_the_settings,
+        "Die Einstellungen konnten nicht gespeichert werden. Programm schließen, ohne sie zu speichern?");
+    set_ui_text(
         txt_close_without_saving_the_stock,
         "Das Lager konnte nicht gespeichert werden. Programm schließen, ohne das Lager zu speichern?");
     set_ui_text(txt_color, "Farbe");
@@ -62,6 +65,7 @@ void fill_ui_texts_german()
     set_ui_text(txt_export_all_diagrams, "Exportieren Sie alle Diagramme");
     set_ui_text(txt_export_all_to_a_single, "Exportieren Sie alle in eine einzelne Datei");
     set_ui_text(txt_export_options, "Exportoptionen.");
+    set_ui_text(txt_export_all_the_same, "Trotzdem exportieren? Nein schreibt nichts.");
     set_ui_text(txt_fields_expected, "%1 Felder erwartet (%2), %3 gefunden");
     set_ui_text(txt_grinding, "Schleifen Dicke");
     set_ui_text(txt_group_identical_sheets, "Gruppierung von identischen Platten");
@@ -84,8 +88,12 @@ void fill_ui_texts_german()
                 "es ist eine Datei eines anderen Benutzers, die Sie nicht öffnen dürfen");
     set_ui_text(txt_it_is_not_a_regular_file, "es ist keine gewöhnliche Datei");
     set_ui_text(txt_it_keeps_being_replaced, "sie wird ständig ersetzt");
+    set_ui_text(txt_it_is_read_only,
+                "sie ist schreibgeschützt: ihre Zugriffsrechte erlauben Ihnen nicht, sie zu beschreiben");
     set_ui_text(txt_its_content_could_not_be_written, "ihr Inhalt konnte nicht geschrieben werden");
     set_ui_text(txt_its_link_cannot_be_followed, "ihrer Verknüpfung kann nicht gefolgt werden");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "ihr Eigentümer könnte die an ihrer Stelle geschriebene Datei nicht lesen");
     set_ui_text(txt_label, "Etikett");
     set_ui_text(txt_labels, "Etiketten");
     set_ui_text(txt_layer_s_name, "Ebenenname");
@@ -112,6 +120,10 @@ void fill_ui_texts_german()
                 "Lager; Typen der Stücke der Nachfrage und Vorrat stiimmen nicht überein; Andere Parameter "
                 "wurden falsch eingestellt.");
     set_ui_text(txt_not_an_xml_document, "kein XML-Dokument");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 der %2 Dateien, die dieser Export schreibt, existieren bereits und würden ersetzt: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 nummerierte Dateien eines früheren Exports blieben daneben "
+                                           "liegen, wo man sie für Platten dieses Plans halten könnte: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "nach Abzug der Kanten oder der Randabschnitte bleibt nichts übrig");
     set_ui_text(txt_nothing_was_optimized, "Es wurde nichts optimiert.");
@@ -174,6 +186,9 @@ void fill_ui_texts_german()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Als %1 gespeichert, würden die Teile dieser Zeilen verlieren, was dieses Format nicht halten kann:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Als %1 gespeichert, ließe sich die Datei nicht wieder öffnen: %2.\n\nDie Teile stattdessen "
+                "als %3-Datei speichern? Nein schreibt nichts.");
     set_ui_text(txt_the_data_are_empty, "Die Daten sind leer!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "die Felder sind nicht durch %1 getrennt, das Trennzeichen, das dieser Import erwartet");
@@ -275,8 +290,7 @@ void fill_ui_texts_german()
     set_ui_text(txt_utilized_sheets, "Benutzte Platten");
     set_ui_text(txt_value, "Wert");
     set_ui_text(txt_value_must_be_greater_than, "Der Wert muss größer als Null sein");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Ein Text mit %1 oder einem Zeilenumbruch oder eine zum Zurücklesen zu lange Zeile");
+    set_ui_text(txt_values_the_csv_would_split, "Ein Text mit %1 oder einem Zeilenumbruch");
     set_ui_text(
         txt_values_without_a_csv_column,
         "Werte ohne %1-Spalte (Umriss, Gehrungswinkel, Drehschritt, Spiegelung, Kantenbanddicke, Kennung)");

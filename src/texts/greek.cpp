@@ -38,6 +38,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Το απόθεμα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η εγγραφή του αντιγράφου ασφαλείας του. "
                 "Κλείσιμο του προγράμματος χωρίς το αντίγραφο ασφαλείας;");
+    set_ui_text(txt_close_without_saving_the_settings, "Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων. Κλείσιμο "
+                                                       "του προγράμματος χωρίς αποθήκευση των ρυθμίσεων;");
     set_ui_text(txt_close_without_saving_the_stock, "Δεν ήταν δυνατή η αποθήκευση του αποθέματος. Κλείσιμο "
                                                     "του προγράμματος χωρίς αποθήκευση του αποθέματος;");
     set_ui_text(txt_color, "Χρώμα");
@@ -66,6 +68,7 @@ void fill_ui_texts_greek()
     set_ui_text(txt_export_all_diagrams, "Εξαγωγή όλων των διαγραμμάτων");
     set_ui_text(txt_export_all_to_a_single, "Εξαγωγή όλων σε ένα αρχείο");
     set_ui_text(txt_export_options, "Επιλογές εξαγωγής.");
+    set_ui_text(txt_export_all_the_same, "Να γίνει η εξαγωγή ούτως ή άλλως; Το «Όχι» δεν γράφει τίποτα.");
     set_ui_text(txt_fields_expected, "αναμένονταν %1 πεδία (%2), βρέθηκαν %3");
     set_ui_text(txt_grinding, "Λείανση");
     set_ui_text(txt_group_identical_sheets, "Ομαδοποίηση όμοιων φύλλων");
@@ -88,8 +91,12 @@ void fill_ui_texts_greek()
                 "είναι αρχείο άλλου χρήστη, που δεν έχετε δικαίωμα να ανοίξετε");
     set_ui_text(txt_it_is_not_a_regular_file, "δεν είναι κανονικό αρχείο");
     set_ui_text(txt_it_keeps_being_replaced, "αντικαθίσταται συνεχώς");
+    set_ui_text(txt_it_is_read_only,
+                "είναι μόνο για ανάγνωση: τα δικαιώματά του δεν σας επιτρέπουν να γράψετε σε αυτό");
     set_ui_text(txt_its_content_could_not_be_written, "το περιεχόμενό του δεν γράφτηκε");
     set_ui_text(txt_its_link_cannot_be_followed, "ο σύνδεσμός του δεν μπορεί να ακολουθηθεί");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "ο κάτοχός του δεν θα μπορούσε να διαβάσει το αρχείο που γράφτηκε στη θέση του");
     set_ui_text(txt_label, "Ετικέτα");
     set_ui_text(txt_labels, "Ετικέτες");
     set_ui_text(txt_layer_s_name, "Όνομα επιπέδου");
@@ -116,6 +123,11 @@ void fill_ui_texts_greek()
                 "κομμάτια στο απόθεμα, Κομμάτι δεν χρησιμοποιείται στη βελτιστοποίηση? Τα υλικά ζήτησης και "
                 "Αποθήκης δεν ταιριάζουν? Άλλες παράμετροι έχουν ρυθμιστεί λάθος.");
     set_ui_text(txt_not_an_xml_document, "δεν είναι έγγραφο XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 από τα %2 αρχεία που γράφει αυτή η εξαγωγή υπάρχουν ήδη και θα αντικαθίσταντο: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 αριθμημένα αρχεία μιας προηγούμενης εξαγωγής θα έμεναν δίπλα τους, όπου θα μπορούσαν να "
+                "εκληφθούν ως φύλλα αυτού του σχεδίου: %2.");
     set_ui_text(txt_nothing_is_left_once, "δεν μένει τίποτα όταν αφαιρεθούν οι σοκοροταινίες ή οι αποκοπές");
     set_ui_text(txt_nothing_was_optimized, "Δεν βελτιστοποιήθηκε τίποτα.");
     set_ui_text(txt_number_of_pieces, "Αριθμός τεμαχίων");
@@ -177,6 +189,9 @@ void fill_ui_texts_greek()
         "Η εντολή δεν μπόρεσε να ολοκληρωθεί. Τα δεδομένα σας διατηρούνται· αποθηκεύστε την εργασία σας.");
     set_ui_text(txt_the_csv_format_cannot_keep, "Αν αποθηκευτούν ως %1, τα κομμάτια αυτών των γραμμών θα "
                                                 "έχαναν ό,τι δεν μπορεί να κρατήσει αυτή η μορφή:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Αν αποθηκευτεί ως %1, το αρχείο δεν θα άνοιγε ξανά: %2.\n\nΝα αποθηκευτούν τα κομμάτια ως "
+                "αρχείο %3; Το «Όχι» δεν γράφει τίποτα.");
     set_ui_text(txt_the_data_are_empty, "Δεν υπάρχουν δεδομένα!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "τα πεδία δεν χωρίζονται με %1, το διαχωριστικό που αναμένει αυτή η εισαγωγή");
@@ -282,8 +297,7 @@ void fill_ui_texts_greek()
     set_ui_text(txt_utilized_sheets, "Χρησιμοποιούμενη φύλλα");
     set_ui_text(txt_value, "Τιμή");
     set_ui_text(txt_value_must_be_greater_than, "Η τιμή πρέπει να είναι μεγαλύτερη από το μηδέν");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Κείμενο με %1 ή αλλαγή γραμμής, ή γραμμή πολύ μεγάλη για να ξαναδιαβαστεί");
+    set_ui_text(txt_values_the_csv_would_split, "Κείμενο με %1 ή αλλαγή γραμμής");
     set_ui_text(txt_values_without_a_csv_column,
                 "Τιμές χωρίς στήλη %1 (περίγραμμα, γωνίες φαλτσοκοπής, βήμα περιστροφής, κατοπτρισμός, πάχος "
                 "ταινίας ακμής, αναγνωριστικό)");

@@ -33,6 +33,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "भण्डार सहेजा गया, लेकिन उसकी बैकअप प्रति लिखी नहीं जा सकी। क्या आप बैकअप प्रति के बिना प्रोग्राम बंद "
                 "करना चाहते हैं?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "सेटिंग्स सहेजी नहीं जा सकीं। क्या आप उन्हें सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "भण्डार सहेजा नहीं जा सका। क्या आप भण्डार सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
     set_ui_text(txt_color, "रंग");
@@ -61,6 +63,7 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_export_all_diagrams, "सभी आरेखों का निर्यात करें");
     set_ui_text(txt_export_all_to_a_single, "सभी को एक फ़ाइल में निर्यात करें");
     set_ui_text(txt_export_options, "निर्यात विकल्प");
+    set_ui_text(txt_export_all_the_same, "फिर भी निर्यात करें? नहीं चुनने पर कुछ भी नहीं लिखा जाएगा।");
     set_ui_text(txt_fields_expected, "%1 फ़ील्ड अपेक्षित (%2), %3 मिले");
     set_ui_text(txt_grinding, "पिसाई");
     set_ui_text(txt_group_identical_sheets, "समूह समान चादरें");
@@ -83,8 +86,10 @@ void fill_ui_texts_hindi()
                 "यह किसी दूसरे उपयोगकर्ता की फ़ाइल है, जिसे खोलने की अनुमति आपको नहीं है");
     set_ui_text(txt_it_is_not_a_regular_file, "यह सामान्य फ़ाइल नहीं है");
     set_ui_text(txt_it_keeps_being_replaced, "इसे बार-बार बदला जा रहा है");
+    set_ui_text(txt_it_is_read_only, "यह केवल पढ़ने के लिए है: इसकी अनुमतियाँ आपको इसमें लिखने नहीं देतीं");
     set_ui_text(txt_its_content_could_not_be_written, "इसकी सामग्री लिखी नहीं जा सकी");
     set_ui_text(txt_its_link_cannot_be_followed, "इसके लिंक का अनुसरण नहीं किया जा सकता");
+    set_ui_text(txt_its_owner_could_not_read_it, "इसका स्वामी इसकी जगह लिखी गई फ़ाइल को पढ़ नहीं पाएगा");
     set_ui_text(txt_label, "लेबल");
     set_ui_text(txt_labels, "लेबल");
     set_ui_text(txt_layer_s_name, "परत का नाम");
@@ -110,6 +115,11 @@ void fill_ui_texts_hindi()
                 "सभी टुकड़ों को अनुकूलित नहीं किया गया है। संभावित कारण: स्टॉक में पर्याप्त टुकड़े नहीं हैं। टुकड़े सक्षम नहीं हैं। "
                 "टुकड़ों और स्टॉक की सामग्री अलग हैं। अन्य मापदंडों को गलत तरीके से सेट किया गया है।");
     set_ui_text(txt_not_an_xml_document, "XML दस्तावेज़ नहीं है");
+    set_ui_text(txt_numbered_files_exist,
+                "इस निर्यात द्वारा लिखी जाने वाली %2 फ़ाइलों में से %1 पहले से मौजूद हैं और बदल दी जाएँगी: %3।");
+    set_ui_text(
+        txt_numbered_files_remain,
+        "पिछले निर्यात की %1 क्रमांकित फ़ाइलें उनके बगल में बनी रहेंगी, जहाँ उन्हें इस योजना की शीटें समझा जा सकता है: %2।");
     set_ui_text(txt_nothing_is_left_once, "एज बैंड या ट्रिम घटाने के बाद कुछ नहीं बचता");
     set_ui_text(txt_nothing_was_optimized, "कुछ भी अनुकूलित नहीं हुआ।");
     set_ui_text(txt_number_of_pieces, "टुकड़ों की संख्या");
@@ -168,6 +178,9 @@ void fill_ui_texts_hindi()
                 "आदेश पूरा नहीं हो सका। आपका डेटा सुरक्षित है; अपना काम सहेजें।");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "%1 के रूप में सहेजने पर इन पंक्तियों के टुकड़े वह खो देंगे जो यह प्रारूप नहीं रख सकता:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "%1 के रूप में सहेजने पर फ़ाइल फिर से नहीं खुलेगी: %2।\n\nक्या टुकड़ों को इसके बजाय %3 फ़ाइल के रूप में सहेजें? नहीं "
+                "चुनने पर कुछ भी नहीं लिखा जाएगा।");
     set_ui_text(txt_the_data_are_empty, "डेटा खाली हैं!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "फ़ील्ड %1 से अलग नहीं किए गए हैं, जो इस आयात के लिए अपेक्षित विभाजक है");
@@ -256,7 +269,7 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_utilized_sheets, "उपयोग की गई चादरें");
     set_ui_text(txt_value, "मूल्य");
     set_ui_text(txt_value_must_be_greater_than, "मान शून्य से अधिक होना चाहिए");
-    set_ui_text(txt_values_the_csv_would_split, "%1 या पंक्ति विराम वाला पाठ, या वापस पढ़ने के लिए बहुत लंबी पंक्ति");
+    set_ui_text(txt_values_the_csv_would_split, "%1 या पंक्ति विराम वाला पाठ");
     set_ui_text(txt_values_without_a_csv_column, "ऐसे मान जिनका %1 में कोई स्तंभ नहीं (रूपरेखा, तिरछे कट के कोण, घुमाव "
                                                  "का चरण, दर्पण, किनारा पट्टी की मोटाई, पहचानकर्ता)");
     set_ui_text(txt_was_not_saved, "%1 सहेजी नहीं गई: %2");

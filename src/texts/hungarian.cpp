@@ -35,6 +35,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "A raktár mentése megtörtént, de a biztonsági másolatát nem sikerült kiírni. Bezárja a "
                 "programot a biztonsági másolat nélkül?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "A beállításokat nem sikerült menteni. Bezárja a programot a beállítások mentése nélkül?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "A raktárat nem sikerült menteni. Bezárja a programot a raktár mentése nélkül?");
     set_ui_text(txt_color, "Szín");
@@ -63,6 +65,7 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_export_all_diagrams, "Exportálja az összes ábrát");
     set_ui_text(txt_export_all_to_a_single, "Az összes exportálása egyetlen fájlba");
     set_ui_text(txt_export_options, "Export lehetőségeket.");
+    set_ui_text(txt_export_all_the_same, "Mégis exportálja? A Nem semmit sem ír ki.");
     set_ui_text(txt_fields_expected, "%1 mező várható (%2), %3 található");
     set_ui_text(txt_grinding, "köszörülés vastagság");
     set_ui_text(txt_group_identical_sheets, "Csoportosítása azonos lapok");
@@ -84,8 +87,10 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_it_is_another_users_file, "ez egy másik felhasználó fájlja, amelyet nem nyithat meg");
     set_ui_text(txt_it_is_not_a_regular_file, "ez nem közönséges fájl");
     set_ui_text(txt_it_keeps_being_replaced, "folyamatosan lecserélik");
+    set_ui_text(txt_it_is_read_only, "csak olvasható: az engedélyei nem teszik lehetővé, hogy írjon bele");
     set_ui_text(txt_its_content_could_not_be_written, "a tartalma nem írható ki");
     set_ui_text(txt_its_link_cannot_be_followed, "a hivatkozása nem követhető");
+    set_ui_text(txt_its_owner_could_not_read_it, "a tulajdonosa nem tudná olvasni a helyére írt fájlt");
     set_ui_text(txt_label, "Címke");
     set_ui_text(txt_labels, "Címkék");
     set_ui_text(txt_layer_s_name, "Réteg neve");
@@ -112,6 +117,10 @@ void fill_ui_texts_hungarian()
                 "Piece nem használt optimalizálás; származó anyagok Demand és Készletezési nem illeszkedik; "
                 "Egyéb paraméterek is rosszul van beállítva.");
     set_ui_text(txt_not_an_xml_document, "nem XML-dokumentum");
+    set_ui_text(txt_numbered_files_exist,
+                "Az ezen exportálás által írt %2 fájl közül %1 már létezik, és lecserélődne: %3.");
+    set_ui_text(txt_numbered_files_remain, "Egy korábbi exportálás %1 számozott fájlja mellettük maradna, "
+                                           "ahol e terv tábláinak lehetne nézni őket: %2.");
     set_ui_text(txt_nothing_is_left_once, "az élzárók vagy a szélezések levonása után semmi sem marad");
     set_ui_text(txt_nothing_was_optimized, "Semmi sem lett optimalizálva.");
     set_ui_text(txt_number_of_pieces, "Darabszám");
@@ -171,6 +180,9 @@ void fill_ui_texts_hungarian()
                 "A parancsot nem sikerült befejezni. Az adatai megmaradtak; mentse a munkáját.");
     set_ui_text(txt_the_csv_format_cannot_keep, "%1 formátumban mentve ezeknek a soroknak az alkatrészei "
                                                 "elveszítenék azt, amit ez a formátum nem tud megőrizni:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "%1 formátumban mentve a fájl nem nyílna meg újra: %2.\n\nInkább %3-fájlként menti az "
+                "alkatrészeket? A Nem semmit sem ír ki.");
     set_ui_text(txt_the_data_are_empty, "Az adatok üres!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "a mezőket nem %1 választja el, pedig ez az importálás ezt várja");
@@ -269,8 +281,7 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_utilized_sheets, "Igénybevett lapok");
     set_ui_text(txt_value, "Érték");
     set_ui_text(txt_value_must_be_greater_than, "Az értéknek nagyobbnak kell lennie nullánál");
-    set_ui_text(txt_values_the_csv_would_split,
-                "%1 jelet vagy sortörést tartalmazó szöveg, vagy visszaolvasáshoz túl hosszú sor");
+    set_ui_text(txt_values_the_csv_would_split, "%1 jelet vagy sortörést tartalmazó szöveg");
     set_ui_text(txt_values_without_a_csv_column, "%1-oszlop nélküli értékek (körvonal, gérszögek, forgatási "
                                                  "lépés, tükrözés, élzáró vastagsága, azonosító)");
     set_ui_text(txt_was_not_saved, "%1 nem lett mentve: %2");

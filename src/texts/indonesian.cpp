@@ -32,6 +32,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Persediaan telah disimpan, tetapi salinan cadangannya tidak dapat ditulis. Tutup program "
                 "tanpa salinan cadangan?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Pengaturan tidak dapat disimpan. Tutup program tanpa menyimpannya?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Persediaan tidak dapat disimpan. Tutup program tanpa menyimpan persediaan?");
     set_ui_text(txt_color, "Warna");
@@ -60,6 +62,7 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_export_all_diagrams, "Ekspor semua diagram");
     set_ui_text(txt_export_all_to_a_single, "Ekspor semua ke satu file");
     set_ui_text(txt_export_options, "Opsi ekspor");
+    set_ui_text(txt_export_all_the_same, "Tetap ekspor? Jika Tidak, tidak ada yang ditulis.");
     set_ui_text(txt_fields_expected, "diharapkan %1 kolom (%2), ditemukan %3");
     set_ui_text(txt_grinding, "Penggilingan");
     set_ui_text(txt_group_identical_sheets, "Kelompokkan lembaran identik");
@@ -81,8 +84,11 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_it_is_another_users_file, "ini berkas milik pengguna lain yang tidak boleh Anda buka");
     set_ui_text(txt_it_is_not_a_regular_file, "ini bukan berkas biasa");
     set_ui_text(txt_it_keeps_being_replaced, "ini terus diganti");
+    set_ui_text(txt_it_is_read_only, "ini hanya-baca: izinnya tidak mengizinkan Anda menulis ke dalamnya");
     set_ui_text(txt_its_content_could_not_be_written, "isinya tidak dapat ditulis");
     set_ui_text(txt_its_link_cannot_be_followed, "tautannya tidak dapat diikuti");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "pemiliknya tidak akan dapat membaca berkas yang ditulis sebagai penggantinya");
     set_ui_text(txt_label, "Label");
     set_ui_text(txt_labels, "Label");
     set_ui_text(txt_layer_s_name, "Nama layer");
@@ -108,6 +114,11 @@ void fill_ui_texts_indonesian()
                 "Tidak semua bagian telah dioptimalkan. Kemungkinan penyebabnya: Stok tidak cukup; Potongan "
                 "tidak diaktifkan; Bahan potongan dan Stok berbeda; Parameter lain salah diatur.");
     set_ui_text(txt_not_an_xml_document, "bukan dokumen XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 dari %2 berkas yang ditulis ekspor ini sudah ada dan akan diganti: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 berkas bernomor dari ekspor sebelumnya akan tetap berada di sampingnya, tempat berkas "
+                "itu bisa dikira lembar rencana ini: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "tidak ada yang tersisa setelah band tepi atau pangkasan dikurangi");
     set_ui_text(txt_nothing_was_optimized, "Tidak ada yang dioptimalkan.");
@@ -169,6 +180,9 @@ void fill_ui_texts_indonesian()
                 "Perintah tidak dapat diselesaikan. Data Anda tetap tersimpan; simpan pekerjaan Anda.");
     set_ui_text(txt_the_csv_format_cannot_keep, "Jika disimpan sebagai %1, potongan pada baris-baris ini "
                                                 "akan kehilangan apa yang tidak dapat disimpan format itu:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Jika disimpan sebagai %1, berkas tidak akan bisa dibuka lagi: %2.\n\nSimpan potongan "
+                "sebagai berkas %3 saja? Jika Tidak, tidak ada yang ditulis.");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "kolom-kolomnya tidak dipisahkan oleh %1, pemisah yang diharapkan impor ini");
@@ -269,9 +283,7 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_utilized_sheets, "Lembar yang digunakan");
     set_ui_text(txt_value, "Nilai");
     set_ui_text(txt_value_must_be_greater_than, "Nilai harus lebih besar dari nol");
-    set_ui_text(
-        txt_values_the_csv_would_split,
-        "Teks yang memuat %1 atau pemisah baris, atau baris yang terlalu panjang untuk dibaca kembali");
+    set_ui_text(txt_values_the_csv_would_split, "Teks yang memuat %1 atau pemisah baris");
     set_ui_text(txt_values_without_a_csv_column, "Nilai tanpa kolom %1 (garis luar, sudut potong miring, "
                                                  "langkah rotasi, pencerminan, tebal pita tepi, pengenal)");
     set_ui_text(txt_was_not_saved, "%1 tidak disimpan: %2");

@@ -33,6 +33,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Lo stock è stato salvato, ma non è stato possibile scriverne la copia di sicurezza. "
                 "Chiudere il programma senza la copia di sicurezza?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Le impostazioni non sono state salvate. Chiudere il programma senza salvarle?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lo stock non è stato salvato. Chiudere il programma senza salvare lo stock?");
     set_ui_text(txt_color, "Colore");
@@ -61,6 +63,7 @@ void fill_ui_texts_italian()
     set_ui_text(txt_export_all_diagrams, "Esporta tutti i diagrammi");
     set_ui_text(txt_export_all_to_a_single, "Esporta tutto in un singolo file");
     set_ui_text(txt_export_options, "Opzioni di esportazione.");
+    set_ui_text(txt_export_all_the_same, "Esportare comunque? Con No non viene scritto nulla.");
     set_ui_text(txt_fields_expected, "%1 campi attesi (%2), %3 trovati");
     set_ui_text(txt_grinding, "Spessore di macinazione");
     set_ui_text(txt_group_identical_sheets, "Raggruppamento di fogli identici");
@@ -82,8 +85,11 @@ void fill_ui_texts_italian()
     set_ui_text(txt_it_is_another_users_file, "è un file di un altro utente, che non è consentito aprire");
     set_ui_text(txt_it_is_not_a_regular_file, "non è un file normale");
     set_ui_text(txt_it_keeps_being_replaced, "viene sostituito di continuo");
+    set_ui_text(txt_it_is_read_only, "è di sola lettura: i suoi permessi non consentono di scriverlo");
     set_ui_text(txt_its_content_could_not_be_written, "non è stato possibile scriverne il contenuto");
     set_ui_text(txt_its_link_cannot_be_followed, "il suo collegamento non può essere seguito");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "il suo proprietario non potrebbe leggere il file scritto al suo posto");
     set_ui_text(txt_label, "Etichetta");
     set_ui_text(txt_labels, "Etichette");
     set_ui_text(txt_layer_s_name, "Nome del livello");
@@ -110,6 +116,11 @@ void fill_ui_texts_italian()
                 "magazzino; i pezzi non sono utilizzati per l'ottimizzazione; Materiali della richiesta e "
                 "del magazzino non corrispondono; Altri parametri sono stati impostati in modo errato.");
     set_ui_text(txt_not_an_xml_document, "non è un documento XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 dei %2 file che questa esportazione scrive esistono già e verrebbero sostituiti: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 file numerati di un'esportazione precedente resterebbero accanto a questi, dove "
+                "potrebbero essere scambiati per pannelli di questo piano: %2.");
     set_ui_text(txt_nothing_is_left_once, "non resta nulla tolti i bordi o le rifilature");
     set_ui_text(txt_nothing_was_optimized, "Non è stato ottimizzato nulla.");
     set_ui_text(txt_number_of_pieces, "Numero di pezzi");
@@ -171,6 +182,9 @@ void fill_ui_texts_italian()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Salvati come %1, i pezzi di queste righe perderebbero ciò che quel formato non può conservare:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Salvato come %1, il file non si aprirebbe più: %2.\n\nSalvare invece i pezzi in un file %3? "
+                "Con No non viene scritto nulla.");
     set_ui_text(txt_the_data_are_empty, "Dati assenti!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "i campi non sono separati da %1, il separatore atteso da questa importazione");
@@ -278,8 +292,7 @@ void fill_ui_texts_italian()
     set_ui_text(txt_utilized_sheets, "Fogli utilizzati");
     set_ui_text(txt_value, "Valore");
     set_ui_text(txt_value_must_be_greater_than, "Il valore deve essere maggiore di zero");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Un testo con %1 o un a capo, o una riga troppo lunga per essere riletta");
+    set_ui_text(txt_values_the_csv_would_split, "Un testo con %1 o un a capo");
     set_ui_text(txt_values_without_a_csv_column,
                 "Valori senza colonna %1 (contorno, angoli di taglio obliquo, passo di rotazione, "
                 "specchiatura, spessore del bordo, identificativo)");

@@ -31,6 +31,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_clear, "지우기");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "재고는 저장되었지만 백업 사본을 쓸 수 없습니다. 백업 사본 없이 프로그램을 닫으시겠습니까?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "설정을 저장할 수 없습니다. 설정을 저장하지 않고 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "재고를 저장할 수 없습니다. 재고를 저장하지 않고 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_color, "색깔");
@@ -59,6 +61,7 @@ void fill_ui_texts_korean()
     set_ui_text(txt_export_all_diagrams, "모든 다이어그램 내보내기");
     set_ui_text(txt_export_all_to_a_single, "모두 단일 파일로 내보내기");
     set_ui_text(txt_export_options, "내보내기 옵션");
+    set_ui_text(txt_export_all_the_same, "그래도 내보내시겠습니까? 아니요를 누르면 아무것도 쓰지 않습니다.");
     set_ui_text(txt_fields_expected, "필드 %1개가 필요하지만(%2) %3개가 있습니다");
     set_ui_text(txt_grinding, "연마");
     set_ui_text(txt_group_identical_sheets, "동일한 시트 그룹화");
@@ -80,8 +83,10 @@ void fill_ui_texts_korean()
     set_ui_text(txt_it_is_another_users_file, "열 권한이 없는 다른 사용자의 파일입니다");
     set_ui_text(txt_it_is_not_a_regular_file, "일반 파일이 아닙니다");
     set_ui_text(txt_it_keeps_being_replaced, "계속 바뀌고 있습니다");
+    set_ui_text(txt_it_is_read_only, "읽기 전용입니다: 권한상 이 파일에 쓸 수 없습니다");
     set_ui_text(txt_its_content_could_not_be_written, "내용을 쓸 수 없습니다");
     set_ui_text(txt_its_link_cannot_be_followed, "링크를 따라갈 수 없습니다");
+    set_ui_text(txt_its_owner_could_not_read_it, "그 자리에 쓰인 파일을 소유자가 읽을 수 없게 됩니다");
     set_ui_text(txt_label, "라벨");
     set_ui_text(txt_labels, "라벨");
     set_ui_text(txt_layer_s_name, "레이어 이름");
@@ -107,6 +112,11 @@ void fill_ui_texts_korean()
         "모든 부분이 최적화 된 것은 아닙니다. 가능한 원인 : 재고에 조각이 충분하지 않습니다. 조각이 "
         "활성화되지 않았습니다. 조각의 자재와 재고가 다릅니다. 다른 매개 변수가 잘못 설정되었습니다.");
     set_ui_text(txt_not_an_xml_document, "XML 문서가 아닙니다");
+    set_ui_text(txt_numbered_files_exist,
+                "이 내보내기가 쓰는 파일 %2개 중 %1개가 이미 있어 바뀌게 됩니다: %3.");
+    set_ui_text(
+        txt_numbered_files_remain,
+        "이전 내보내기에서 번호를 붙여 쓴 파일 %1개가 그 옆에 남아 이 계획의 판재로 오인될 수 있습니다: %2.");
     set_ui_text(txt_nothing_is_left_once, "엣지 밴드나 다듬기를 빼면 남는 것이 없습니다");
     set_ui_text(txt_nothing_was_optimized, "아무것도 최적화되지 않았습니다.");
     set_ui_text(txt_number_of_pieces, "개수");
@@ -166,6 +176,9 @@ void fill_ui_texts_korean()
                 "명령을 완료할 수 없습니다. 데이터는 유지됩니다. 작업을 저장하십시오.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "%1(으)로 저장하면 이 행들의 조각은 그 형식이 담을 수 없는 내용을 잃게 됩니다:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "%1(으)로 저장하면 파일을 다시 열 수 없게 됩니다: %2.\n\n대신 조각을 %3 파일로 "
+                "저장하시겠습니까? 아니요를 누르면 아무것도 쓰지 않습니다.");
     set_ui_text(txt_the_data_are_empty, "데이터가 비어 있습니다!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "필드가 이 가져오기에서 요구하는 구분 기호 %1(으)로 구분되어 있지 않습니다");
@@ -261,7 +274,7 @@ void fill_ui_texts_korean()
     set_ui_text(txt_utilized_sheets, "사용된 시트");
     set_ui_text(txt_value, "값");
     set_ui_text(txt_value_must_be_greater_than, "값은 0보다 커야합니다");
-    set_ui_text(txt_values_the_csv_would_split, "%1 또는 줄 바꿈이 든 텍스트, 또는 다시 읽기에 너무 긴 줄");
+    set_ui_text(txt_values_the_csv_would_split, "%1 또는 줄 바꿈이 든 텍스트");
     set_ui_text(txt_values_without_a_csv_column,
                 "%1 열이 없는 값(윤곽, 연귀 각도, 회전 단계, 대칭, 엣지 밴드 두께, 식별자)");
     set_ui_text(txt_was_not_saved, "%1을(를) 저장하지 않았습니다: %2");

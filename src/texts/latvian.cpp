@@ -35,6 +35,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Uzkrājums tika saglabāts, bet tā rezerves kopiju neizdevās ierakstīt. Vai aizvērt programmu "
                 "bez rezerves kopijas?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Iestatījumus neizdevās saglabāt. Vai aizvērt programmu, tos nesaglabājot?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Uzkrājumu neizdevās saglabāt. Vai aizvērt programmu, nesaglabājot uzkrājumu?");
     set_ui_text(txt_color, "Krāsa");
@@ -63,6 +65,7 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_export_all_diagrams, "Eksportēt visas diagrammas");
     set_ui_text(txt_export_all_to_a_single, "Eksportējiet visus vienā failā");
     set_ui_text(txt_export_options, "Eksporta iespējas.");
+    set_ui_text(txt_export_all_the_same, "Vai tomēr eksportēt? Nē neko neieraksta.");
     set_ui_text(txt_fields_expected, "gaidīti %1 lauki (%2), atrasti %3");
     set_ui_text(txt_grinding, "Slīpēšanas biezums");
     set_ui_text(txt_group_identical_sheets, "Identisko lokšņu grupēšana");
@@ -84,8 +87,10 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_it_is_another_users_file, "tas ir cita lietotāja fails, kuru jums nav atļauts atvērt");
     set_ui_text(txt_it_is_not_a_regular_file, "tas nav parasts fails");
     set_ui_text(txt_it_keeps_being_replaced, "tas tiek pastāvīgi aizstāts");
+    set_ui_text(txt_it_is_read_only, "tas ir tikai lasāms: tā atļaujas neļauj jums tajā rakstīt");
     set_ui_text(txt_its_content_could_not_be_written, "tā saturu nevarēja ierakstīt");
     set_ui_text(txt_its_link_cannot_be_followed, "tā saitei nevar sekot");
+    set_ui_text(txt_its_owner_could_not_read_it, "tā īpašnieks nevarētu nolasīt tā vietā ierakstīto failu");
     set_ui_text(txt_label, "Etiķete");
     set_ui_text(txt_labels, "Etiķetes");
     set_ui_text(txt_layer_s_name, "Slāņa nosaukums");
@@ -114,6 +119,10 @@ void fill_ui_texts_latvian()
                 "nosūtīt mums reportu atverot izvēlni -> Palīdzība -> Serviss -> Saglabāt visu.  Lūdzu "
                 "nosūtiet mums uz e-pastu uzģenerēto failu.");
     set_ui_text(txt_not_an_xml_document, "nav XML dokuments");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 no %2 failiem, ko raksta šis eksports, jau pastāv un tiktu aizstāti: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 numurēti faili no agrāka eksporta paliktu blakus tiem, kur "
+                                           "tos varētu noturēt par šī plāna loksnēm: %2.");
     set_ui_text(txt_nothing_is_left_once, "pēc malu apmaļu vai apgriezumu atņemšanas nekas nepaliek");
     set_ui_text(txt_nothing_was_optimized, "Nekas netika optimizēts.");
     set_ui_text(txt_number_of_pieces, "Gabalu skaits");
@@ -172,6 +181,9 @@ void fill_ui_texts_latvian()
                 "Komandu nevarēja pabeigt. Jūsu dati ir saglabāti; saglabājiet savu darbu.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Saglabājot kā %1, šo rindu gabali zaudētu to, ko šis formāts nevar saglabāt:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Saglabāts kā %1, fails vairs neatvērtos: %2.\n\nVai gabalus tā vietā saglabāt kā %3 failu? "
+                "Nē neko neieraksta.");
     set_ui_text(txt_the_data_are_empty, "Dati ir tukši!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "lauki nav atdalīti ar %1 — atdalītāju, ko gaida šī importēšana");
@@ -268,8 +280,7 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_utilized_sheets, "Izlietotās loksnes");
     set_ui_text(txt_value, "Vērtība");
     set_ui_text(txt_value_must_be_greater_than, "Vērtībai jābūt lielākai par nulli");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Teksts ar %1 vai rindas pārtraukumu, vai rinda, kas ir par garu, lai to nolasītu atpakaļ");
+    set_ui_text(txt_values_the_csv_would_split, "Teksts ar %1 vai rindas pārtraukumu");
     set_ui_text(txt_values_without_a_csv_column,
                 "Vērtības bez %1 kolonnas (kontūra, slīpā griezuma leņķi, pagrieziena solis, spoguļošana, "
                 "malu lentes biezums, identifikators)");

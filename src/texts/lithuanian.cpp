@@ -33,6 +33,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Atsargos išsaugotos, tačiau jų atsarginės kopijos įrašyti nepavyko. Ar uždaryti programą be "
                 "atsarginės kopijos?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Nustatymų nepavyko išsaugoti. Ar uždaryti programą jų neišsaugojus?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Atsargų nepavyko išsaugoti. Ar uždaryti programą neišsaugojus atsargų?");
     set_ui_text(txt_color, "Spalva");
@@ -61,6 +63,7 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_export_all_diagrams, "Eksportuoti visas schemas");
     set_ui_text(txt_export_all_to_a_single, "Eksportuokite viską į vieną failą");
     set_ui_text(txt_export_options, "Eksporto parinktys");
+    set_ui_text(txt_export_all_the_same, "Vis tiek eksportuoti? Ne nieko neįrašo.");
     set_ui_text(txt_fields_expected, "tikėtasi %1 laukų (%2), rasta %3");
     set_ui_text(txt_grinding, "Šlifavimas");
     set_ui_text(txt_group_identical_sheets, "Sugrupuoti identiškus lakštus");
@@ -82,8 +85,11 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_it_is_another_users_file, "tai kito naudotojo failas, kurio jums neleidžiama atverti");
     set_ui_text(txt_it_is_not_a_regular_file, "tai nėra įprastas failas");
     set_ui_text(txt_it_keeps_being_replaced, "jis nuolat keičiamas");
+    set_ui_text(txt_it_is_read_only, "jis skirtas tik skaityti: jo teisės neleidžia jums į jį rašyti");
     set_ui_text(txt_its_content_could_not_be_written, "nepavyko įrašyti jo turinio");
     set_ui_text(txt_its_link_cannot_be_followed, "negalima sekti jo nuorodos");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "jo savininkas negalėtų perskaityti vietoj jo įrašyto failo");
     set_ui_text(txt_label, "Etiketė");
     set_ui_text(txt_labels, "Etiketės");
     set_ui_text(txt_layer_s_name, "Sluoksnio vardas");
@@ -110,6 +116,10 @@ void fill_ui_texts_lithuanian()
         "Ne visos detalės buvo optimizuotos. Galimos priežastys: sandėlyje nepakanka vienetų. Gabalai "
         "neįgalinti. Detalių ir atsargų medžiagos skiriasi. Kiti parametrai buvo neteisingai nustatyti.");
     set_ui_text(txt_not_an_xml_document, "tai ne XML dokumentas");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 iš %2 failų, kuriuos rašo šis eksportas, jau yra ir būtų pakeisti: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 sunumeruoti ankstesnio eksporto failai liktų šalia jų, kur "
+                                           "juos būtų galima palaikyti šio plano lakštais: %2.");
     set_ui_text(txt_nothing_is_left_once, "atėmus briaunų juostas ar krašto apipjovimus nieko nelieka");
     set_ui_text(txt_nothing_was_optimized, "Niekas nebuvo optimizuota.");
     set_ui_text(txt_number_of_pieces, "Dalių skaičius");
@@ -170,6 +180,8 @@ void fill_ui_texts_lithuanian()
                 "Komandos nepavyko užbaigti. Jūsų duomenys išsaugoti; išsaugokite savo darbą.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Išsaugojus kaip %1, šių eilučių detalės prarastų tai, ko tas formatas negali išlaikyti:");
+    set_ui_text(txt_the_csv_would_not_open_again, "Išsaugotas kaip %1, failas nebeatsidarytų: %2.\n\nAr "
+                                                  "išsaugoti detales kaip %3 failą? Ne nieko neįrašo.");
     set_ui_text(txt_the_data_are_empty, "Nėra duomenų!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "laukai neatskirti simboliu %1, kurio tikisi šis importas");
@@ -270,8 +282,7 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_utilized_sheets, "Panaudoti lakštai");
     set_ui_text(txt_value, "Vertė");
     set_ui_text(txt_value_must_be_greater_than, "Vertė turi būti didesnė už nulį");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Tekstas su %1 arba eilutės lūžiu, arba eilutė, per ilga, kad būtų perskaityta iš naujo");
+    set_ui_text(txt_values_the_csv_would_split, "Tekstas su %1 arba eilutės lūžiu");
     set_ui_text(txt_values_without_a_csv_column,
                 "Reikšmės be %1 stulpelio (kontūras, įstrižo pjūvio kampai, sukimo žingsnis, veidrodinis "
                 "atspindys, briaunos juostos storis, identifikatorius)");

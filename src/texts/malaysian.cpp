@@ -32,6 +32,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Stok telah disimpan, tetapi salinan sandarannya tidak dapat ditulis. Tutup program tanpa "
                 "salinan sandaran?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Tetapan tidak dapat disimpan. Tutup program tanpa menyimpannya?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Stok tidak dapat disimpan. Tutup program tanpa menyimpan stok?");
     set_ui_text(txt_color, "Warna");
@@ -60,6 +62,7 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_export_all_diagrams, "Eksport semua gambar rajah");
     set_ui_text(txt_export_all_to_a_single, "Eksport semua ke satu fail");
     set_ui_text(txt_export_options, "Pilihan eksport");
+    set_ui_text(txt_export_all_the_same, "Eksport juga? Jika Tidak, tiada apa yang ditulis.");
     set_ui_text(txt_fields_expected, "%1 medan dijangka (%2), %3 ditemui");
     set_ui_text(txt_grinding, "Pengisaran");
     set_ui_text(txt_group_identical_sheets, "Pengumpulan lembaran yang sama");
@@ -81,8 +84,11 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_it_is_another_users_file, "ia fail pengguna lain yang anda tidak dibenarkan buka");
     set_ui_text(txt_it_is_not_a_regular_file, "ia bukan fail biasa");
     set_ui_text(txt_it_keeps_being_replaced, "ia terus diganti");
+    set_ui_text(txt_it_is_read_only, "ia baca sahaja: kebenarannya tidak membenarkan anda menulis padanya");
     set_ui_text(txt_its_content_could_not_be_written, "kandungannya tidak dapat ditulis");
     set_ui_text(txt_its_link_cannot_be_followed, "pautannya tidak dapat diikuti");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "pemiliknya tidak dapat membaca fail yang ditulis di tempatnya");
     set_ui_text(txt_label, "Label");
     set_ui_text(txt_labels, "Label");
     set_ui_text(txt_layer_s_name, "Nama lapisan");
@@ -109,6 +115,10 @@ void fill_ui_texts_malaysian()
                 "cukup di Stok; Potongan tidak didayakan; Bahan keping dan Stok adalah berbeza; Parameter "
                 "lain telah ditetapkan dengan salah.");
     set_ui_text(txt_not_an_xml_document, "bukan dokumen XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 daripada %2 fail yang ditulis oleh eksport ini sudah wujud dan akan diganti: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 fail bernombor daripada eksport terdahulu akan kekal di "
+                                           "sebelahnya, dan boleh disangka lembaran pelan ini: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "tiada apa yang tinggal selepas band tepi atau potongan tepi ditolak");
     set_ui_text(txt_nothing_was_optimized, "Tiada apa yang dioptimumkan.");
@@ -171,6 +181,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Jika disimpan sebagai %1, kepingan dalam baris-baris ini akan kehilangan apa yang tidak "
                 "dapat disimpan oleh format itu:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Jika disimpan sebagai %1, fail tidak akan dapat dibuka semula: %2.\n\nSimpan kepingan "
+                "sebagai fail %3 sahaja? Jika Tidak, tiada apa yang ditulis.");
     set_ui_text(txt_the_data_are_empty, "Data kosong!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "medan tidak dipisahkan oleh %1, pemisah yang dijangka oleh import ini");
@@ -274,9 +287,7 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_utilized_sheets, "Lembaran yang digunakan");
     set_ui_text(txt_value, "Nilai");
     set_ui_text(txt_value_must_be_greater_than, "Nilai mestilah lebih besar daripada sifar");
-    set_ui_text(
-        txt_values_the_csv_would_split,
-        "Teks yang mengandungi %1 atau pemisah baris, atau baris yang terlalu panjang untuk dibaca semula");
+    set_ui_text(txt_values_the_csv_would_split, "Teks yang mengandungi %1 atau pemisah baris");
     set_ui_text(txt_values_without_a_csv_column, "Nilai tanpa lajur %1 (garis luar, sudut potongan serong, "
                                                  "langkah putaran, pencerminan, tebal jalur tepi, pengecam)");
     set_ui_text(txt_was_not_saved, "%1 tidak disimpan: %2");

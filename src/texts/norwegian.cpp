@@ -35,6 +35,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Lageret ble lagret, men sikkerhetskopien av det kunne ikke skrives. Vil du lukke programmet "
                 "uten sikkerhetskopien?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Innstillingene kunne ikke lagres. Vil du lukke programmet uten å lagre dem?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lageret kunne ikke lagres. Vil du lukke programmet uten å lagre lageret?");
     set_ui_text(txt_color, "Color");
@@ -63,6 +65,7 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_export_all_diagrams, "Eksporter alle diagrammer");
     set_ui_text(txt_export_all_to_a_single, "Eksporter alt til en enkelt fil");
     set_ui_text(txt_export_options, "Eksport alternativer.");
+    set_ui_text(txt_export_all_the_same, "Eksporter likevel? Nei skriver ingenting.");
     set_ui_text(txt_fields_expected, "%1 felt ventet (%2), %3 funnet");
     set_ui_text(txt_grinding, "sliping tykkelse");
     set_ui_text(txt_group_identical_sheets, "Gruppering av identiske ark");
@@ -84,8 +87,11 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_it_is_another_users_file, "det er en annen brukers fil, som du ikke har lov til å åpne");
     set_ui_text(txt_it_is_not_a_regular_file, "det er ikke en vanlig fil");
     set_ui_text(txt_it_keeps_being_replaced, "den blir stadig erstattet");
+    set_ui_text(txt_it_is_read_only, "den er skrivebeskyttet: tillatelsene lar deg ikke skrive til den");
     set_ui_text(txt_its_content_could_not_be_written, "innholdet kunne ikke skrives");
     set_ui_text(txt_its_link_cannot_be_followed, "lenken kan ikke følges");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "eieren ville ikke kunne lese filen som ble skrevet i stedet for den");
     set_ui_text(txt_label, "Etikett");
     set_ui_text(txt_labels, "Etiketter");
     set_ui_text(txt_layer_s_name, "Lagnavn");
@@ -114,6 +120,11 @@ void fill_ui_texts_norwegian()
                 "årsaken til at du kan sende oss en rapport ved å gå til menyen Hjelp | Service | Lagre alt. "
                 "Vennligst send oss ??via e-post, den genererte filen.");
     set_ui_text(txt_not_an_xml_document, "ikke et XML-dokument");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 av de %2 filene denne eksporten skriver, finnes allerede og ville blitt erstattet: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 nummererte filer fra en tidligere eksport ville bli liggende ved siden av dem, der de "
+                "kunne forveksles med plater i denne planen: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "ingenting blir igjen når kantbåndene eller kantkappene er trukket fra");
     set_ui_text(txt_nothing_was_optimized, "Ingenting ble optimalisert.");
@@ -173,6 +184,9 @@ void fill_ui_texts_norwegian()
                 "Kommandoen kunne ikke fullføres. Dataene dine er beholdt; lagre arbeidet ditt.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Lagret som %1 ville delene i disse radene miste det formatet ikke kan holde:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Lagret som %1 ville filen ikke kunne åpnes igjen: %2.\n\nLagre delene som en %3-fil i "
+                "stedet? Nei skriver ingenting.");
     set_ui_text(txt_the_data_are_empty, "Dataene er tom!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "feltene er ikke skilt med %1, skilletegnet denne importen forventer");
@@ -268,8 +282,7 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_utilized_sheets, "Benyttede ark");
     set_ui_text(txt_value, "Verdi");
     set_ui_text(txt_value_must_be_greater_than, "Verdien må være større enn null");
-    set_ui_text(txt_values_the_csv_would_split,
-                "En tekst med %1 eller et linjeskift, eller en linje for lang til å leses inn igjen");
+    set_ui_text(txt_values_the_csv_would_split, "En tekst med %1 eller et linjeskift");
     set_ui_text(
         txt_values_without_a_csv_column,
         "Verdier uten en %1-kolonne (omriss, gjæringsvinkler, dreietrinn, speiling, kantbåndtykkelse, id)");

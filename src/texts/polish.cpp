@@ -32,6 +32,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Magazyn został zapisany, ale nie można zapisać jego kopii zapasowej. Zamknąć program bez "
                 "kopii zapasowej?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Nie można zapisać ustawień. Zamknąć program bez ich zapisywania?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Nie można zapisać magazynu. Zamknąć program bez zapisywania magazynu?");
     set_ui_text(txt_color, "Kolor");
@@ -60,6 +62,7 @@ void fill_ui_texts_polish()
     set_ui_text(txt_export_all_diagrams, "Wyeksportuj wszystkie rysunki");
     set_ui_text(txt_export_all_to_a_single, "Eksportuj wszystko do jednego pliku");
     set_ui_text(txt_export_options, "Opcje eksportu.");
+    set_ui_text(txt_export_all_the_same, "Mimo to eksportować? Po wybraniu Nie nic nie zostanie zapisane.");
     set_ui_text(txt_fields_expected, "oczekiwano %1 pól (%2), znaleziono %3");
     set_ui_text(txt_grinding, "Naddatek na szlifowanie");
     set_ui_text(txt_group_identical_sheets, "Grupowanie identycznych arkuszy");
@@ -81,8 +84,11 @@ void fill_ui_texts_polish()
     set_ui_text(txt_it_is_another_users_file, "to plik innego użytkownika, którego nie masz prawa otworzyć");
     set_ui_text(txt_it_is_not_a_regular_file, "to nie jest zwykły plik");
     set_ui_text(txt_it_keeps_being_replaced, "jest ciągle zastępowany");
+    set_ui_text(txt_it_is_read_only, "jest tylko do odczytu: jego uprawnienia nie pozwalają ci go zapisać");
     set_ui_text(txt_its_content_could_not_be_written, "nie udało się zapisać jego zawartości");
     set_ui_text(txt_its_link_cannot_be_followed, "nie można podążyć za jego dowiązaniem");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "jego właściciel nie mógłby odczytać pliku zapisanego na jego miejsce");
     set_ui_text(txt_label, "Etykieta");
     set_ui_text(txt_labels, "Etykiety");
     set_ui_text(txt_layer_s_name, "Nazwa warstwy");
@@ -109,6 +115,11 @@ void fill_ui_texts_polish()
                 "liczby arkuszy w magazynie, pole użyj go nie zostało zaznaczone, materiały na liście "
                 "formatek i w magazynie są różne. Sprawdź także inne parametry optymalizacji!");
     set_ui_text(txt_not_an_xml_document, "to nie jest dokument XML");
+    set_ui_text(
+        txt_numbered_files_exist,
+        "Pliki zapisywane przez ten eksport, które już istnieją i zostałyby zastąpione (%1 z %2): %3.");
+    set_ui_text(txt_numbered_files_remain, "Ponumerowane pliki z wcześniejszego eksportu, które pozostałyby "
+                                           "obok nich i mogłyby zostać wzięte za płyty tego planu (%1): %2.");
     set_ui_text(txt_nothing_is_left_once, "po odjęciu obrzeży lub przycięć nic nie zostaje");
     set_ui_text(txt_nothing_was_optimized, "Nic nie zostało zoptymalizowane.");
     set_ui_text(txt_number_of_pieces, "Ilość formatek");
@@ -170,6 +181,9 @@ void fill_ui_texts_polish()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Zapisane jako %1 formatki z tych wierszy straciłyby to, czego ten format nie może przechować:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Zapisany jako %1 plik nie otworzyłby się ponownie: %2.\n\nZapisać formatki zamiast tego "
+                "jako plik %3? Po wybraniu Nie nic nie zostanie zapisane.");
     set_ui_text(txt_the_data_are_empty, "Dane są puste!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "pola nie są rozdzielone znakiem %1, którego oczekuje ten import");
@@ -268,8 +282,7 @@ void fill_ui_texts_polish()
     set_ui_text(txt_utilized_sheets, "Wykorzystane arkusze");
     set_ui_text(txt_value, "Wartość");
     set_ui_text(txt_value_must_be_greater_than, "Wartość musi być większa niż zero");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Tekst zawierający %1 lub podział wiersza albo wiersz zbyt długi, by go odczytać z powrotem");
+    set_ui_text(txt_values_the_csv_would_split, "Tekst zawierający %1 lub podział wiersza");
     set_ui_text(txt_values_without_a_csv_column,
                 "Wartości bez kolumny %1 (kontur, kąty cięcia ukośnego, krok obrotu, odbicie lustrzane, "
                 "grubość obrzeża, identyfikator)");

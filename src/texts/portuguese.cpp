@@ -33,6 +33,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "O armazém foi guardado, mas não foi possível gravar a sua cópia de segurança. Fechar o "
                 "programa sem a cópia de segurança?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Não foi possível guardar as configurações. Fechar o programa sem as guardar?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Não foi possível guardar o armazém. Fechar o programa sem guardar o armazém?");
     set_ui_text(txt_color, "Cor");
@@ -62,6 +64,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_export_all_diagrams, "Exportar todos os diagramas");
     set_ui_text(txt_export_all_to_a_single, "Exportar tudo para um único ficheiro");
     set_ui_text(txt_export_options, "Opções de exportação");
+    set_ui_text(txt_export_all_the_same, "Exportar mesmo assim? Com Não, nada é escrito.");
     set_ui_text(txt_fields_expected, "%1 campos esperados (%2), %3 encontrados");
     set_ui_text(txt_grinding, "Retificação");
     set_ui_text(txt_group_identical_sheets, "Agrupar folhas idênticas");
@@ -84,8 +87,11 @@ void fill_ui_texts_portuguese()
                 "é um ficheiro de outro utilizador, que não tem permissão para abrir");
     set_ui_text(txt_it_is_not_a_regular_file, "não é um ficheiro normal");
     set_ui_text(txt_it_keeps_being_replaced, "está sempre a ser substituído");
+    set_ui_text(txt_it_is_read_only, "é só de leitura: as suas permissões não lhe permitem escrevê-lo");
     set_ui_text(txt_its_content_could_not_be_written, "não foi possível escrever o seu conteúdo");
     set_ui_text(txt_its_link_cannot_be_followed, "a sua ligação não pode ser seguida");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "o seu proprietário não conseguiria ler o ficheiro escrito no seu lugar");
     set_ui_text(txt_label, "Etiqueta");
     set_ui_text(txt_labels, "Etiquetas");
     set_ui_text(txt_layer_s_name, "Nome da camada");
@@ -112,6 +118,11 @@ void fill_ui_texts_portuguese()
                 "As peças não estão ativadas para otimização. O material das peças e o do armazém são "
                 "diferentes. Outros parâmetros foram definidos incorretamente.");
     set_ui_text(txt_not_an_xml_document, "não é um documento XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 dos %2 ficheiros que esta exportação escreve já existem e seriam substituídos: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 ficheiros numerados de uma exportação anterior ficariam ao lado deles, onde poderiam ser "
+                "confundidos com chapas deste plano: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "não resta nada depois de retirar as fitas de orla ou os cortes de margem");
     set_ui_text(txt_nothing_was_optimized, "Nada foi otimizado.");
@@ -173,6 +184,9 @@ void fill_ui_texts_portuguese()
                 "Não foi possível concluir o comando. Os seus dados foram mantidos; guarde o seu trabalho.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Guardadas em %1, as peças destas linhas perderiam o que esse formato não consegue guardar:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Guardado em %1, o ficheiro não voltaria a abrir: %2.\n\nGuardar antes as peças num ficheiro "
+                "%3? Com Não, nada é escrito.");
     set_ui_text(txt_the_data_are_empty, "Os dados estão vazios!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "os campos não estão separados por %1, o separador que esta importação espera");
@@ -276,8 +290,7 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_utilized_sheets, "Folhas utilizadas");
     set_ui_text(txt_value, "Valor");
     set_ui_text(txt_value_must_be_greater_than, "O valor deve ser maior que zero");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Um texto com %1 ou uma quebra de linha, ou uma linha demasiado longa para ser lida de novo");
+    set_ui_text(txt_values_the_csv_would_split, "Um texto com %1 ou uma quebra de linha");
     set_ui_text(txt_values_without_a_csv_column,
                 "Valores sem coluna %1 (contorno, ângulos de meia-esquadria, passo de rotação, espelhamento, "
                 "espessura da orla, identificador)");

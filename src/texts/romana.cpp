@@ -36,6 +36,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Magazia a fost salvată, dar copia ei de rezervă nu a putut fi scrisă. Închideți programul "
                 "fără copia de rezervă?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Setările nu au putut fi salvate. Închideți programul fără a le salva?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Magazia nu a putut fi salvată. Închideți programul fără a salva magazia?");
     set_ui_text(txt_color, "Culoare");
@@ -64,6 +66,7 @@ void fill_ui_texts_romana()
     set_ui_text(txt_export_all_diagrams, "Exportă toate diagramele");
     set_ui_text(txt_export_all_to_a_single, "Exportă totul într-un singur fișier");
     set_ui_text(txt_export_options, "Opțiuni de export");
+    set_ui_text(txt_export_all_the_same, "Exportați totuși? Cu Nu, nu se scrie nimic.");
     set_ui_text(txt_fields_expected, "se așteptau %1 câmpuri (%2), s-au găsit %3");
     set_ui_text(txt_grinding, "Șlefuire");
     set_ui_text(txt_group_identical_sheets, "Grupează foile identice");
@@ -87,8 +90,12 @@ void fill_ui_texts_romana()
                 "este un fișier al altui utilizator, pe care nu aveți voie să-l deschideți");
     set_ui_text(txt_it_is_not_a_regular_file, "nu este un fișier obișnuit");
     set_ui_text(txt_it_keeps_being_replaced, "este înlocuit mereu");
+    set_ui_text(txt_it_is_read_only,
+                "este doar pentru citire: permisiunile sale nu vă permit să scrieți în el");
     set_ui_text(txt_its_content_could_not_be_written, "conținutul său nu a putut fi scris");
     set_ui_text(txt_its_link_cannot_be_followed, "legătura sa nu poate fi urmată");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "proprietarul său nu ar putea citi fișierul scris în locul lui");
     set_ui_text(txt_label, "Etichetă");
     set_ui_text(txt_labels, "Etichete");
     set_ui_text(txt_layer_s_name, "Numele stratului");
@@ -115,6 +122,10 @@ void fill_ui_texts_romana()
                 "Piesele nu sunt activate pentru optimizare. Materialul pieselor diferă de cel din magazie. "
                 "Alți parametri sunt setați greșit.");
     set_ui_text(txt_not_an_xml_document, "nu este un document XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 din cele %2 fișiere pe care le scrie acest export există deja și ar fi înlocuite: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 fișiere numerotate ale unui export anterior ar rămâne lângă "
+                                           "ele, unde ar putea fi luate drept plăci ale acestui plan: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "nu rămâne nimic după scăderea canturilor sau a tăierilor de margine");
     set_ui_text(txt_nothing_was_optimized, "Nu s-a optimizat nimic.");
@@ -176,6 +187,9 @@ void fill_ui_texts_romana()
                 "Comanda nu a putut fi terminată. Datele sunt păstrate; salvați lucrul.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Salvate ca %1, piesele din aceste rânduri ar pierde ce acest format nu poate păstra:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Salvat ca %1, fișierul nu s-ar mai deschide: %2.\n\nSalvați piesele mai bine ca fișier %3? "
+                "Cu Nu, nu se scrie nimic.");
     set_ui_text(txt_the_data_are_empty, "Datele sunt goale!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "câmpurile nu sunt separate prin %1, separatorul așteptat de acest import");
@@ -275,8 +289,7 @@ void fill_ui_texts_romana()
     set_ui_text(txt_utilized_sheets, "Foi folosite");
     set_ui_text(txt_value, "Valoare");
     set_ui_text(txt_value_must_be_greater_than, "Valoarea trebuie să fie mai mare decât zero");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Un text cu %1 sau cu un salt de rând, ori un rând prea lung pentru a fi citit înapoi");
+    set_ui_text(txt_values_the_csv_would_split, "Un text cu %1 sau cu un salt de rând");
     set_ui_text(txt_values_without_a_csv_column,
                 "Valori fără coloană %1 (contur, unghiuri de tăiere oblică, pas de rotire, oglindire, "
                 "grosimea benzii de cant, identificator)");

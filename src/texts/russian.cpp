@@ -32,6 +32,8 @@ void fill_ui_texts_russian()
     set_ui_text(
         txt_close_without_a_backup_of_the_stock,
         "Склад сохранён, но его резервную копию записать не удалось. Закрыть программу без резервной копии?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Не удалось сохранить настройки. Закрыть программу без их сохранения?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Не удалось сохранить склад. Закрыть программу без сохранения склада?");
     set_ui_text(txt_color, "Цвет");
@@ -60,6 +62,7 @@ void fill_ui_texts_russian()
     set_ui_text(txt_export_all_diagrams, "Экспортировать все карты раскроя");
     set_ui_text(txt_export_all_to_a_single, "Экспортировать всё в один файл");
     set_ui_text(txt_export_options, "Параметры экспорта");
+    set_ui_text(txt_export_all_the_same, "Всё равно экспортировать? \"Нет\" ничего не записывает.");
     set_ui_text(txt_fields_expected, "ожидалось полей: %1 (%2), найдено: %3");
     set_ui_text(txt_grinding, "Шлифовка");
     set_ui_text(txt_group_identical_sheets, "Группировать одинаковые листы");
@@ -81,8 +84,12 @@ void fill_ui_texts_russian()
     set_ui_text(txt_it_is_another_users_file, "это файл другого пользователя, к которому у вас нет доступа");
     set_ui_text(txt_it_is_not_a_regular_file, "это не обычный файл");
     set_ui_text(txt_it_keeps_being_replaced, "его постоянно заменяют");
+    set_ui_text(txt_it_is_read_only,
+                "он доступен только для чтения: его права доступа не позволяют вам в него записывать");
     set_ui_text(txt_its_content_could_not_be_written, "его содержимое не удалось записать");
     set_ui_text(txt_its_link_cannot_be_followed, "невозможно перейти по его ссылке");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "его владелец не смог бы прочитать файл, записанный на его место");
     set_ui_text(txt_label, "Метка");
     set_ui_text(txt_labels, "Этикетки");
     set_ui_text(txt_layer_s_name, "Имя слоя");
@@ -109,6 +116,10 @@ void fill_ui_texts_russian()
                 "всех деталей. Детали не отмечены для раскроя. Материал деталей не тот, что у листов на "
                 "складе. Другие параметры заданы неверно.");
     set_ui_text(txt_not_an_xml_document, "это не документ XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 из %2 файлов, которые записывает этот экспорт, уже существуют и были бы заменены: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 пронумерованных файлов прежнего экспорта остались бы рядом с "
+                                           "ними, где их можно было бы принять за листы этого плана: %2.");
     set_ui_text(txt_nothing_is_left_once, "после вычета кромок или обрезки ничего не остается");
     set_ui_text(txt_nothing_was_optimized, "Ничего не было оптимизировано.");
     set_ui_text(txt_number_of_pieces, "Число деталей ");
@@ -169,6 +180,9 @@ void fill_ui_texts_russian()
                 "Не удалось завершить команду. Ваши данные сохранены; сохраните свою работу.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "При сохранении в %1 детали этих строк потеряли бы то, что этот формат не может хранить:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "При сохранении в %1 файл больше не открылся бы: %2.\n\nСохранить детали вместо этого в файл "
+                "%3? \"Нет\" ничего не записывает.");
     set_ui_text(txt_the_data_are_empty, "Данные пусты!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "поля не разделены символом %1, который ожидает этот импорт");
@@ -267,8 +281,7 @@ void fill_ui_texts_russian()
     set_ui_text(txt_utilized_sheets, "Использованные листы");
     set_ui_text(txt_value, "Значение");
     set_ui_text(txt_value_must_be_greater_than, "Значение должно быть больше нуля");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Текст с %1 или переводом строки либо строка, слишком длинная для обратного чтения");
+    set_ui_text(txt_values_the_csv_would_split, "Текст с %1 или переводом строки");
     set_ui_text(txt_values_without_a_csv_column, "Значения без столбца в %1 (контур, углы запила, шаг "
                                                  "поворота, зеркалирование, толщина кромки, идентификатор)");
     set_ui_text(txt_was_not_saved, "%1 не сохранен: %2");

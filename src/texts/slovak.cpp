@@ -30,6 +30,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_clear, "Vyčistiť");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Inventár bol uložený, ale jeho zálohu sa nepodarilo zapísať. Zavrieť program bez zálohy?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Nastavenia sa nepodarilo uložiť. Zavrieť program bez ich uloženia?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventár sa nepodarilo uložiť. Zavrieť program bez uloženia inventára?");
     set_ui_text(txt_color, "Farba");
@@ -58,6 +60,7 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_export_all_diagrams, "Exportovať všetky nárezové plány");
     set_ui_text(txt_export_all_to_a_single, "Exportovať všetko do jedného súboru");
     set_ui_text(txt_export_options, "Možnosti exportu");
+    set_ui_text(txt_export_all_the_same, "Exportovať aj tak? Pri voľbe Nie sa nič nezapíše.");
     set_ui_text(txt_fields_expected, "očakávalo sa %1 polí (%2), našlo sa %3");
     set_ui_text(txt_grinding, "Brúsenie");
     set_ui_text(txt_group_identical_sheets, "Zoskupiť rovnaké listy");
@@ -79,8 +82,11 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_it_is_another_users_file, "je to súbor iného používateľa, ktorý nesmiete otvoriť");
     set_ui_text(txt_it_is_not_a_regular_file, "nie je to bežný súbor");
     set_ui_text(txt_it_keeps_being_replaced, "neustále sa nahrádza");
+    set_ui_text(txt_it_is_read_only, "je iba na čítanie: jeho oprávnenia vám nedovoľujú doň zapisovať");
     set_ui_text(txt_its_content_could_not_be_written, "jeho obsah nemožno zapísať");
     set_ui_text(txt_its_link_cannot_be_followed, "jeho odkaz nemožno sledovať");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "jeho vlastník by nemohol čítať súbor zapísaný na jeho miesto");
     set_ui_text(txt_label, "Štítok");
     set_ui_text(txt_labels, "Štítky");
     set_ui_text(txt_layer_s_name, "Názov vrstvy");
@@ -109,6 +115,10 @@ void fill_ui_texts_slovak()
                 "poslať správu tak, že prejdete do menu Pomocník | Služby | Uložiť všetko. Vygenerovaný "
                 "súbor nám, prosím, pošlite e-mailom.");
     set_ui_text(txt_not_an_xml_document, "nie je to dokument XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 z %2 súborov, ktoré tento export zapisuje, už existuje a bolo by nahradených: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 očíslovaných súborov zo skoršieho exportu by zostalo vedľa "
+                                           "nich, kde by ich bolo možné považovať za dosky tohto plánu: %2.");
     set_ui_text(txt_nothing_is_left_once, "po odčítaní hranových pások alebo orezaní okrajov nič nezostane");
     set_ui_text(txt_nothing_was_optimized, "Nič nebolo optimalizované.");
     set_ui_text(txt_number_of_pieces, "Počet kusov");
@@ -169,6 +179,9 @@ void fill_ui_texts_slovak()
                 "Príkaz sa nepodarilo dokončiť. Vaše údaje zostali zachované; uložte svoju prácu.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Uložené ako %1 by diely týchto riadkov stratili to, čo tento formát neudrží:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Uložený ako %1 by sa súbor znova neotvoril: %2.\n\nUložiť diely radšej ako súbor %3? Pri "
+                "voľbe Nie sa nič nezapíše.");
     set_ui_text(txt_the_data_are_empty, "Údaje sú prázdne!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "polia nie sú oddelené znakom %1, ktorý tento import očakáva");
@@ -263,8 +276,7 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_utilized_sheets, "Použité listy");
     set_ui_text(txt_value, "Hodnota");
     set_ui_text(txt_value_must_be_greater_than, "Hodnota musí byť väčšia ako nula");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Text obsahujúci %1 alebo zalomenie riadka, alebo riadok príliš dlhý na spätné načítanie");
+    set_ui_text(txt_values_the_csv_would_split, "Text obsahujúci %1 alebo zalomenie riadka");
     set_ui_text(txt_values_without_a_csv_column, "Hodnoty bez stĺpca v %1 (obrys, uhly pokosu, krok "
                                                  "otáčania, zrkadlenie, hrúbka hrany, identifikátor)");
     set_ui_text(txt_was_not_saved, "%1 nebol uložený: %2");

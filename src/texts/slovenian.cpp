@@ -32,6 +32,9 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Popis je bil shranjen, vendar njegove varnostne kopije ni bilo mogoče zapisati. Ali želite "
                 "zapreti program brez varnostne kopije?");
+    set_ui_text(
+        txt_close_without_saving_the_settings,
+        "Nastavitev ni bilo mogoče shraniti. Ali želite zapreti program brez shranjevanja nastavitev?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Popisa ni bilo mogoče shraniti. Ali želite zapreti program brez shranjevanja popisa?");
     set_ui_text(txt_color, "Barva");
@@ -60,6 +63,7 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_export_all_diagrams, "Izvozi vse razreze");
     set_ui_text(txt_export_all_to_a_single, "Izvozi vse v eno datoteko");
     set_ui_text(txt_export_options, "Možnosti izvoza");
+    set_ui_text(txt_export_all_the_same, "Želite vseeno izvoziti? Če izberete Ne, se ne zapiše nič.");
     set_ui_text(txt_fields_expected, "pričakovanih polj %1 (%2), najdenih %3");
     set_ui_text(txt_grinding, "Brušenje");
     set_ui_text(txt_group_identical_sheets, "Združi enake liste");
@@ -81,8 +85,11 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_it_is_another_users_file, "to je datoteka drugega uporabnika, ki je ne smete odpreti");
     set_ui_text(txt_it_is_not_a_regular_file, "to ni navadna datoteka");
     set_ui_text(txt_it_keeps_being_replaced, "nenehno se zamenjuje");
+    set_ui_text(txt_it_is_read_only, "samo za branje je: njena dovoljenja vam ne dovolijo pisanja vanjo");
     set_ui_text(txt_its_content_could_not_be_written, "njene vsebine ni bilo mogoče zapisati");
     set_ui_text(txt_its_link_cannot_be_followed, "njeni povezavi ni mogoče slediti");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "njen lastnik ne bi mogel brati datoteke, zapisane na njeno mesto");
     set_ui_text(txt_label, "Oznaka");
     set_ui_text(txt_labels, "Oznake");
     set_ui_text(txt_layer_s_name, "Ime sloja");
@@ -109,6 +116,10 @@ void fill_ui_texts_slovenian()
                 "vključeni v optimizacijo. Material kosov in zaloge se razlikuje. Drugi parametri "
                 "optimizacije so bili nastavljeni napačno.");
     set_ui_text(txt_not_an_xml_document, "ni dokument XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 od %2 datotek, ki jih zapiše ta izvoz, že obstaja; zamenjane bi bile: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 oštevilčenih datotek prejšnjega izvoza bi ostalo poleg njih, "
+                                           "kjer bi jih lahko zamenjali s ploščami tega načrta: %2.");
     set_ui_text(txt_nothing_is_left_once, "ko se odštejejo robni trakovi ali obrezi robov, ne ostane nič");
     set_ui_text(txt_nothing_was_optimized, "Nič ni bilo optimizirano.");
     set_ui_text(txt_number_of_pieces, "Število kosov");
@@ -168,6 +179,9 @@ void fill_ui_texts_slovenian()
                 "Ukaza ni bilo mogoče dokončati. Vaši podatki so ohranjeni; shranite svoje delo.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Shranjeni kot %1 bi kosi v teh vrsticah izgubili tisto, česar ta oblika ne more hraniti:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Shranjena kot %1 se datoteka ne bi več odprla: %2.\n\nŽelite kose raje shraniti kot "
+                "datoteko %3? Če izberete Ne, se ne zapiše nič.");
     set_ui_text(txt_the_data_are_empty, "Podatki so prazni!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "polja niso ločena z %1, ločilom, ki ga ta uvoz pričakuje");
@@ -261,8 +275,7 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_utilized_sheets, "Uporabljeni listi");
     set_ui_text(txt_value, "Vrednost");
     set_ui_text(txt_value_must_be_greater_than, "Vrednost mora biti večja od nič");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Besedilo z %1 ali prelomom vrstice ali vrstica, predolga za ponovno branje");
+    set_ui_text(txt_values_the_csv_would_split, "Besedilo z %1 ali prelomom vrstice");
     set_ui_text(txt_values_without_a_csv_column,
                 "Vrednosti brez stolpca v %1 (obris, koti poševnega reza, korak vrtenja, zrcaljenje, "
                 "debelina robnega traku, identifikator)");

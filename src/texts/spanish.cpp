@@ -33,6 +33,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "El stock se guardó, pero no se pudo escribir su copia de seguridad. ¿Cerrar el programa sin "
                 "la copia de seguridad?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "No se pudo guardar la configuración. ¿Cerrar el programa sin guardarla?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "No se pudo guardar el stock. ¿Cerrar el programa sin guardar el stock?");
     set_ui_text(txt_color, "Color");
@@ -62,6 +64,7 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_export_all_diagrams, "Exportar todos los diagramas");
     set_ui_text(txt_export_all_to_a_single, "Exportar todo a un único archivo");
     set_ui_text(txt_export_options, "Opciones de exportación");
+    set_ui_text(txt_export_all_the_same, "¿Exportar de todos modos? Con No, no se escribe nada.");
     set_ui_text(txt_fields_expected, "se esperaban %1 campos (%2), se encontraron %3");
     set_ui_text(txt_grinding, "Rectificado");
     set_ui_text(txt_group_identical_sheets, "Agrupar hojas idénticas");
@@ -84,8 +87,11 @@ void fill_ui_texts_spanish()
                 "es un archivo de otro usuario, que no tiene permiso para abrir");
     set_ui_text(txt_it_is_not_a_regular_file, "no es un archivo normal");
     set_ui_text(txt_it_keeps_being_replaced, "se reemplaza una y otra vez");
+    set_ui_text(txt_it_is_read_only, "es de solo lectura: sus permisos no le permiten escribir en él");
     set_ui_text(txt_its_content_could_not_be_written, "no se pudo escribir su contenido");
     set_ui_text(txt_its_link_cannot_be_followed, "no se puede seguir su enlace");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "su propietario no podría leer el archivo escrito en su lugar");
     set_ui_text(txt_label, "Etiqueta");
     set_ui_text(txt_labels, "Etiquetas");
     set_ui_text(txt_layer_s_name, "Nombre de la capa");
@@ -112,6 +118,11 @@ void fill_ui_texts_spanish()
                 "stock. Las piezas no están activadas para la optimización. El material de las piezas y el "
                 "del stock son diferentes. Otros parámetros se han configurado incorrectamente.");
     set_ui_text(txt_not_an_xml_document, "no es un documento XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 de los %2 archivos que escribe esta exportación ya existen y se reemplazarían: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 archivos numerados de una exportación anterior quedarían junto a ellos, donde podrían "
+                "confundirse con tableros de este plan: %2.");
     set_ui_text(txt_nothing_is_left_once, "no queda nada después de quitar los cantos o los refilados");
     set_ui_text(txt_nothing_was_optimized, "No se optimizó nada.");
     set_ui_text(txt_number_of_pieces, "Número de piezas");
@@ -175,6 +186,9 @@ void fill_ui_texts_spanish()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Guardadas como %1, las piezas de estas filas perderían lo que ese formato no puede conservar:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Guardado como %1, el archivo no volvería a abrirse: %2.\n\n¿Guardar las piezas como archivo "
+                "%3 en su lugar? Con No, no se escribe nada.");
     set_ui_text(txt_the_data_are_empty, "¡Los datos están vacíos!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "los campos no están separados por %1, el separador que espera esta importación");
@@ -278,8 +292,7 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_utilized_sheets, "Hojas utilizadas");
     set_ui_text(txt_value, "Valor");
     set_ui_text(txt_value_must_be_greater_than, "El valor debe ser mayor que cero");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Un texto con %1 o un salto de línea, o una línea demasiado larga para volver a leerla");
+    set_ui_text(txt_values_the_csv_would_split, "Un texto con %1 o un salto de línea");
     set_ui_text(txt_values_without_a_csv_column, "Valores sin columna %1 (contorno, ángulos de inglete, paso "
                                                  "de giro, simetría, grosor del canto, identificador)");
     set_ui_text(txt_was_not_saved, "%1 no se guardó: %2");

@@ -32,6 +32,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Varumagasinet sparades, men dess säkerhetskopia kunde inte skrivas. Vill du stänga "
                 "programmet utan säkerhetskopian?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Inställningarna kunde inte sparas. Vill du stänga programmet utan att spara dem?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Varumagasinet kunde inte sparas. Vill du stänga programmet utan att spara varumagasinet?");
     set_ui_text(txt_color, "Färg");
@@ -60,6 +62,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_export_all_diagrams, "Exportera alla skärscheman");
     set_ui_text(txt_export_all_to_a_single, "Exportera allt till en enda fil");
     set_ui_text(txt_export_options, "Exportalternativ");
+    set_ui_text(txt_export_all_the_same, "Exportera ändå? Nej skriver ingenting.");
     set_ui_text(txt_fields_expected, "%1 fält väntades (%2), %3 hittades");
     set_ui_text(txt_grinding, "Slipning");
     set_ui_text(txt_group_identical_sheets, "Gruppera identiska skivor");
@@ -81,8 +84,11 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_it_is_another_users_file, "det är en annan användares fil, som du inte får öppna");
     set_ui_text(txt_it_is_not_a_regular_file, "det är inte en vanlig fil");
     set_ui_text(txt_it_keeps_being_replaced, "den ersätts hela tiden");
+    set_ui_text(txt_it_is_read_only, "den är skrivskyddad: dess behörigheter låter dig inte skriva till den");
     set_ui_text(txt_its_content_could_not_be_written, "dess innehåll kunde inte skrivas");
     set_ui_text(txt_its_link_cannot_be_followed, "dess länk kan inte följas");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "dess ägare skulle inte kunna läsa filen som skrevs i dess ställe");
     set_ui_text(txt_label, "Etiketter");
     set_ui_text(txt_labels, "Etiketter");
     set_ui_text(txt_layer_s_name, "Lagrets namn");
@@ -111,6 +117,11 @@ void fill_ui_texts_swedish()
                 "orsaken kan du skicka oss en rapport genom att gå till menyn Hjälp | Service | Spara allt. "
                 "Skicka den skapade filen till oss med e-post.");
     set_ui_text(txt_not_an_xml_document, "inte ett XML-dokument");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 av de %2 filer som den här exporten skriver finns redan och skulle ersättas: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 numrerade filer från en tidigare export skulle ligga kvar bredvid dem, där de kunde "
+                "misstas för skivor i den här planen: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "ingenting blir kvar när kantlisterna eller kantskärningarna dras av");
     set_ui_text(txt_nothing_was_optimized, "Ingenting optimerades.");
@@ -171,6 +182,9 @@ void fill_ui_texts_swedish()
                 "Kommandot kunde inte slutföras. Dina data är kvar; spara ditt arbete.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Sparade som %1 skulle delarna i dessa rader förlora det som formatet inte kan rymma:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Sparad som %1 skulle filen inte gå att öppna igen: %2.\n\nSpara delarna som en %3-fil i "
+                "stället? Nej skriver ingenting.");
     set_ui_text(txt_the_data_are_empty, "Data är tomma!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "fälten är inte åtskilda med %1, den avgränsare som den här importen förväntar sig");
@@ -268,8 +282,7 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_utilized_sheets, "Använda skivor");
     set_ui_text(txt_value, "Värde");
     set_ui_text(txt_value_must_be_greater_than, "Värdet måste vara större än noll");
-    set_ui_text(txt_values_the_csv_would_split,
-                "En text med %1 eller en radbrytning, eller en rad för lång för att läsas tillbaka");
+    set_ui_text(txt_values_the_csv_would_split, "En text med %1 eller en radbrytning");
     set_ui_text(txt_values_without_a_csv_column,
                 "Värden utan %1-kolumn (kontur, geringsvinklar, vridsteg, spegling, kantbandstjocklek, id)");
     set_ui_text(txt_was_not_saved, "%1 sparades inte: %2");

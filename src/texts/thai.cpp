@@ -32,6 +32,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_clear, "ล้าง");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "บันทึกคลังสินค้าแล้วแต่ไม่สามารถเขียนสำเนาสำรองได้ คุณต้องการปิดโปรแกรมโดยไม่มีสำเนาสำรองหรือไม่?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "ไม่สามารถบันทึกการตั้งค่าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกการตั้งค่าหรือไม่?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "ไม่สามารถบันทึกคลังสินค้าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกคลังสินค้าหรือไม่?");
     set_ui_text(txt_color, "สี");
@@ -59,6 +61,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_export_all_diagrams, "ส่งออกแผนผังการตัดทั้งหมด");
     set_ui_text(txt_export_all_to_a_single, "ส่งออกทั้งหมดเป็นไฟล์เดียว");
     set_ui_text(txt_export_options, "ตัวเลือกการส่งออก");
+    set_ui_text(txt_export_all_the_same, "ยังต้องการส่งออกหรือไม่? ถ้าเลือกไม่จะไม่เขียนอะไรเลย");
     set_ui_text(txt_fields_expected, "ต้องมี %1 ช่อง %2 แต่พบ %3");
     set_ui_text(txt_grinding, "การเจียร");
     set_ui_text(txt_group_identical_sheets, "จัดกลุ่มแผ่นที่เหมือนกัน");
@@ -80,8 +83,10 @@ void fill_ui_texts_thai()
     set_ui_text(txt_it_is_another_users_file, "เป็นไฟล์ของผู้ใช้อื่นที่คุณไม่มีสิทธิ์เปิด");
     set_ui_text(txt_it_is_not_a_regular_file, "ไม่ใช่ไฟล์ปกติ");
     set_ui_text(txt_it_keeps_being_replaced, "ถูกแทนที่อยู่เรื่อยๆ");
+    set_ui_text(txt_it_is_read_only, "เป็นไฟล์อ่านอย่างเดียวซึ่งสิทธิ์ของไฟล์ไม่อนุญาตให้คุณเขียน");
     set_ui_text(txt_its_content_could_not_be_written, "เขียนเนื้อหาไม่ได้");
     set_ui_text(txt_its_link_cannot_be_followed, "ไม่สามารถตามลิงก์ได้");
+    set_ui_text(txt_its_owner_could_not_read_it, "เจ้าของไฟล์จะอ่านไฟล์ที่เขียนขึ้นแทนไม่ได้");
     set_ui_text(txt_label, "ฉลาก");
     set_ui_text(txt_labels, "ป้ายฉลาก");
     set_ui_text(txt_layer_s_name, "ชื่อเลเยอร์");
@@ -106,6 +111,9 @@ void fill_ui_texts_thai()
                 "ชิ้นไม่ได้รับการปรับให้เหมาะสมทั้งหมด สาเหตุที่เป็นไปได้: มีชิ้นในคลังสินค้าไม่เพียงพอ ชิ้นไม่ได้เปิดใช้งาน "
                 "วัสดุของชิ้นและคลังสินค้าแตกต่างกัน พารามิเตอร์อื่นถูกตั้งค่าไม่ถูกต้อง");
     set_ui_text(txt_not_an_xml_document, "ไม่ใช่เอกสารเอกซ์เอ็มแอล");
+    set_ui_text(txt_numbered_files_exist, "%1 จาก %2 ไฟล์ที่การส่งออกนี้เขียนมีอยู่แล้วและจะถูกแทนที่: %3");
+    set_ui_text(txt_numbered_files_remain,
+                "ไฟล์ที่มีหมายเลขจากการส่งออกครั้งก่อน %1 ไฟล์จะยังคงอยู่ข้างไฟล์เหล่านี้และอาจถูกเข้าใจผิดว่าเป็นแผ่นของแผนนี้: %2");
     set_ui_text(txt_nothing_is_left_once, "ไม่เหลืออะไรเมื่อหักแถบปิดขอบหรือขอบตัดแต่งออก");
     set_ui_text(txt_nothing_was_optimized, "ไม่ได้ปรับให้เหมาะสมเลย");
     set_ui_text(txt_number_of_pieces, "จำนวนชิ้น");
@@ -162,6 +170,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_command_could_not_be_finished,
                 "ไม่สามารถทำคำสั่งให้เสร็จได้ ข้อมูลของคุณยังอยู่ โปรดบันทึกงานของคุณ");
     set_ui_text(txt_the_csv_format_cannot_keep, "เมื่อบันทึกเป็น %1 ชิ้นในแถวเหล่านี้จะสูญเสียสิ่งที่รูปแบบนั้นเก็บไม่ได้:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "เมื่อบันทึกเป็น %1 จะเปิดไฟล์อีกครั้งไม่ได้: %2\n\nบันทึกชิ้นเป็นไฟล์ %3 แทนหรือไม่? ถ้าเลือกไม่จะไม่เขียนอะไรเลย");
     set_ui_text(txt_the_data_are_empty, "ข้อมูลว่างเปล่า!");
     set_ui_text(txt_the_fields_are_not_separated_by, "ฟิลด์ไม่ได้คั่นด้วย %1 ซึ่งเป็นตัวคั่นที่การนำเข้านี้ต้องการ");
     set_ui_text(txt_the_file_already_exists_replace, "%1 มีอยู่แล้ว ต้องการแทนที่หรือไม่");
@@ -241,7 +251,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_utilized_sheets, "แผ่นที่ใช้");
     set_ui_text(txt_value, "ค่า");
     set_ui_text(txt_value_must_be_greater_than, "ค่าต้องมากกว่าศูนย์");
-    set_ui_text(txt_values_the_csv_would_split, "ข้อความที่มี %1 หรือการขึ้นบรรทัดใหม่หรือบรรทัดที่ยาวเกินกว่าจะอ่านกลับได้");
+    set_ui_text(txt_values_the_csv_would_split, "ข้อความที่มี %1 หรือการขึ้นบรรทัดใหม่");
     set_ui_text(txt_values_without_a_csv_column,
                 "ค่าที่ไม่มีคอลัมน์ใน %1 ได้แก่เส้นขอบรูปมุมตัดเฉียงขั้นการหมุนการสะท้อนความหนาของขอบและรหัส");
     set_ui_text(txt_was_not_saved, "ไม่ได้บันทึก %1: %2");

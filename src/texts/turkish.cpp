@@ -32,6 +32,8 @@ void fill_ui_texts_turkish()
     set_ui_text(
         txt_close_without_a_backup_of_the_stock,
         "Envanter kaydedildi, ancak yedek kopyası yazılamadı. Program yedek kopya olmadan kapatılsın mı?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Ayarlar kaydedilemedi. Program ayarlar kaydedilmeden kapatılsın mı?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Envanter kaydedilemedi. Program envanter kaydedilmeden kapatılsın mı?");
     set_ui_text(txt_color, "Renk");
@@ -60,6 +62,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_export_all_diagrams, "Tüm kesim planlarını dışa aktar");
     set_ui_text(txt_export_all_to_a_single, "Tümünü tek bir dosyaya aktar");
     set_ui_text(txt_export_options, "Dışa aktarma seçenekleri");
+    set_ui_text(txt_export_all_the_same, "Yine de dışa aktarılsın mı? Hayır hiçbir şey yazmaz.");
     set_ui_text(txt_fields_expected, "%1 alan bekleniyordu (%2), %3 bulundu");
     set_ui_text(txt_grinding, "Taşlama");
     set_ui_text(txt_group_identical_sheets, "Aynı levhaları grupla");
@@ -81,8 +84,10 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_it_is_another_users_file, "bu, açmanıza izin verilmeyen başka bir kullanıcının dosyası");
     set_ui_text(txt_it_is_not_a_regular_file, "bu normal bir dosya değil");
     set_ui_text(txt_it_keeps_being_replaced, "sürekli değiştiriliyor");
+    set_ui_text(txt_it_is_read_only, "salt okunur: izinleri, ona yazmanıza izin vermiyor");
     set_ui_text(txt_its_content_could_not_be_written, "içeriği yazılamadı");
     set_ui_text(txt_its_link_cannot_be_followed, "bağlantısı izlenemiyor");
+    set_ui_text(txt_its_owner_could_not_read_it, "sahibi, onun yerine yazılan dosyayı okuyamazdı");
     set_ui_text(txt_label, "Etiket");
     set_ui_text(txt_labels, "Etiketler");
     set_ui_text(txt_layer_s_name, "Katman adı");
@@ -109,6 +114,10 @@ void fill_ui_texts_turkish()
                 "Parçalar optimizasyon için etkinleştirilmemiş. Parçaların malzemesi envanterinkinden "
                 "farklı. Diğer optimizasyon parametreleri yanlış ayarlanmış.");
     set_ui_text(txt_not_an_xml_document, "bir XML belgesi değil");
+    set_ui_text(txt_numbered_files_exist,
+                "Bu dışa aktarmanın yazdığı %2 dosyadan %1 tanesi zaten var ve değiştirilirdi: %3.");
+    set_ui_text(txt_numbered_files_remain, "Önceki bir dışa aktarmanın numaralı %1 dosyası bunların yanında "
+                                           "kalırdı ve bu planın levhaları sanılabilirdi: %2.");
     set_ui_text(txt_nothing_is_left_once,
                 "kenar bantları ya da kenar kesimleri çıkarılınca hiçbir şey kalmıyor");
     set_ui_text(txt_nothing_was_optimized, "Hiçbir şey optimize edilmedi.");
@@ -171,6 +180,9 @@ void fill_ui_texts_turkish()
                 "Komut tamamlanamadı. Verileriniz korundu; çalışmanızı kaydedin.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "%1 olarak kaydedilirse bu satırlardaki parçalar, bu biçimin tutamadığı şeyleri kaybeder:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "%1 olarak kaydedilirse dosya yeniden açılmaz: %2.\n\nParçalar bunun yerine %3 dosyası "
+                "olarak kaydedilsin mi? Hayır hiçbir şey yazmaz.");
     set_ui_text(txt_the_data_are_empty, "Veriler boş!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "alanlar bu içe aktarmanın beklediği %1 ayırıcısıyla ayrılmamış");
@@ -265,8 +277,7 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_utilized_sheets, "Kullanılan levhalar");
     set_ui_text(txt_value, "Değer");
     set_ui_text(txt_value_must_be_greater_than, "Değer sıfırdan büyük olmalı");
-    set_ui_text(txt_values_the_csv_would_split,
-                "%1 ya da satır sonu içeren bir metin veya geri okunamayacak kadar uzun bir satır");
+    set_ui_text(txt_values_the_csv_would_split, "%1 ya da satır sonu içeren bir metin");
     set_ui_text(txt_values_without_a_csv_column, "%1 sütunu olmayan değerler (dış hat, gönye açıları, "
                                                  "döndürme adımı, aynalama, kenar bandı kalınlığı, kimlik)");
     set_ui_text(txt_was_not_saved, "%1 kaydedilmedi: %2");

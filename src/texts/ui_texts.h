@@ -36,6 +36,7 @@
     X(txt_change_cut_direction, 352)                                                                         \
     X(txt_clear, 352)                                                                                        \
     X(txt_close_without_a_backup_of_the_stock, 352)                                                          \
+    X(txt_close_without_saving_the_settings, 352)                                                            \
     X(txt_close_without_saving_the_stock, 352)                                                               \
     X(txt_color, 352)                                                                                        \
     X(txt_columns, 352)                                                                                      \
@@ -62,6 +63,7 @@
     X(txt_export_all_diagrams, 352)                                                                          \
     X(txt_export_all_to_a_single, 352)                                                                       \
     X(txt_export_options, 352)                                                                               \
+    X(txt_export_all_the_same, 352)                                                                          \
     X(txt_fields_expected, 352)                                                                              \
     X(txt_grinding, 352)                                                                                     \
     X(txt_group_identical_sheets, 352)                                                                       \
@@ -83,8 +85,10 @@
     X(txt_it_is_another_users_file, 352)                                                                     \
     X(txt_it_is_not_a_regular_file, 352)                                                                     \
     X(txt_it_keeps_being_replaced, 352)                                                                      \
+    X(txt_it_is_read_only, 352)                                                                              \
     X(txt_its_content_could_not_be_written, 352)                                                             \
     X(txt_its_link_cannot_be_followed, 352)                                                                  \
+    X(txt_its_owner_could_not_read_it, 352)                                                                  \
     X(txt_label, 352)                                                                                        \
     X(txt_labels, 352)                                                                                       \
     X(txt_layer_s_name, 224)                                                                                 \
@@ -107,6 +111,8 @@
     X(txt_no_temporary_file_beside_it, 352)                                                                  \
     X(txt_not_all_pieces_have_been, 1024)                                                                    \
     X(txt_not_an_xml_document, 352)                                                                          \
+    X(txt_numbered_files_exist, 704)                                                                         \
+    X(txt_numbered_files_remain, 704)                                                                        \
     X(txt_nothing_is_left_once, 352)                                                                         \
     X(txt_nothing_was_optimized, 352)                                                                        \
     X(txt_number_of_pieces, 352)                                                                             \
@@ -159,6 +165,7 @@
     X(txt_the_column_is_too_large, 352)                                                                      \
     X(txt_the_command_could_not_be_finished, 352)                                                            \
     X(txt_the_csv_format_cannot_keep, 704)                                                                   \
+    X(txt_the_csv_would_not_open_again, 704)                                                                 \
     X(txt_the_data_are_empty, 352)                                                                           \
     X(txt_the_fields_are_not_separated_by, 352)                                                              \
     X(txt_the_file_already_exists_replace, 352)                                                              \

@@ -31,6 +31,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_clear, "Очистити");
     set_ui_text(txt_close_without_a_backup_of_the_stock, "Склад збережено, але його резервну копію записати "
                                                          "не вдалося. Закрити програму без резервної копії?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Не вдалося зберегти налаштування. Закрити програму без їх збереження?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Не вдалося зберегти склад. Закрити програму без збереження складу?");
     set_ui_text(txt_color, "Колір");
@@ -59,6 +61,7 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_export_all_diagrams, "Експортувати всі карти розкрою");
     set_ui_text(txt_export_all_to_a_single, "Експортувати все в один файл");
     set_ui_text(txt_export_options, "Параметри експорту");
+    set_ui_text(txt_export_all_the_same, "Усе одно експортувати? \"Ні\" нічого не записує.");
     set_ui_text(txt_fields_expected, "очікувалося полів: %1 (%2), знайдено: %3");
     set_ui_text(txt_grinding, "Шліфування");
     set_ui_text(txt_group_identical_sheets, "Групувати однакові листи");
@@ -80,8 +83,12 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_it_is_another_users_file, "це файл іншого користувача, до якого у вас немає доступу");
     set_ui_text(txt_it_is_not_a_regular_file, "це не звичайний файл");
     set_ui_text(txt_it_keeps_being_replaced, "його постійно замінюють");
+    set_ui_text(txt_it_is_read_only,
+                "він лише для читання: його права доступу не дозволяють вам записувати в нього");
     set_ui_text(txt_its_content_could_not_be_written, "його вміст не вдалося записати");
     set_ui_text(txt_its_link_cannot_be_followed, "неможливо перейти за його посиланням");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "його власник не зміг би прочитати файл, записаний на його місце");
     set_ui_text(txt_label, "Мітка");
     set_ui_text(txt_labels, "Етикетки");
     set_ui_text(txt_layer_s_name, "Назва шару");
@@ -108,6 +115,11 @@ void fill_ui_texts_ukrainian()
                 "Деталі не ввімкнені для оптимізації. Матеріал деталей і матеріал листів на складі різні. "
                 "Інші параметри задано неправильно.");
     set_ui_text(txt_not_an_xml_document, "це не документ XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 з %2 файлів, які записує цей експорт, уже існують і були б замінені: %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "%1 пронумерованих файлів попереднього експорту залишилися б поруч із ними, де їх можна було "
+                "б сприйняти за аркуші цього плану: %2.");
     set_ui_text(txt_nothing_is_left_once, "після вирахування кромок або обрізки нічого не залишається");
     set_ui_text(txt_nothing_was_optimized, "Нічого не було оптимізовано.");
     set_ui_text(txt_number_of_pieces, "Кількість деталей");
@@ -168,6 +180,9 @@ void fill_ui_texts_ukrainian()
                 "Не вдалося завершити команду. Ваші дані збережено; збережіть свою роботу.");
     set_ui_text(txt_the_csv_format_cannot_keep,
                 "Збережені як %1, деталі цих рядків втратили б те, чого цей формат не може зберегти:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Збережений як %1, файл більше не відкрився б: %2.\n\nЗберегти деталі натомість як файл %3? "
+                "\"Ні\" нічого не записує.");
     set_ui_text(txt_the_data_are_empty, "Дані порожні!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "поля не розділені символом %1, якого очікує цей імпорт");
@@ -265,8 +280,7 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_utilized_sheets, "Використані листи");
     set_ui_text(txt_value, "Значення");
     set_ui_text(txt_value_must_be_greater_than, "Значення має бути більше нуля");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Текст із %1 або розривом рядка чи рядок, задовгий для зворотного читання");
+    set_ui_text(txt_values_the_csv_would_split, "Текст із %1 або розривом рядка");
     set_ui_text(txt_values_without_a_csv_column, "Значення без стовпця в %1 (контур, кути скосу, крок "
                                                  "обертання, віддзеркалення, товщина крайки, ідентифікатор)");
     set_ui_text(txt_was_not_saved, "%1 не збережено: %2");

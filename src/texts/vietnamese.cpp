@@ -32,6 +32,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Tồn kho đã được lưu, nhưng không thể ghi bản sao dự phòng. Đóng chương trình mà không có "
                 "bản sao dự phòng?");
+    set_ui_text(txt_close_without_saving_the_settings,
+                "Không thể lưu cài đặt. Đóng chương trình mà không lưu cài đặt?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Không thể lưu tồn kho. Đóng chương trình mà không lưu tồn kho?");
     set_ui_text(txt_color, "Màu sắc");
@@ -60,6 +62,7 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_export_all_diagrams, "Xuất tất cả sơ đồ cắt");
     set_ui_text(txt_export_all_to_a_single, "Xuất tất cả vào một tệp");
     set_ui_text(txt_export_options, "Tùy chọn xuất");
+    set_ui_text(txt_export_all_the_same, "Vẫn xuất chứ? Chọn Không thì không ghi gì cả.");
     set_ui_text(txt_fields_expected, "cần %1 trường (%2), tìm thấy %3");
     set_ui_text(txt_grinding, "Mài");
     set_ui_text(txt_group_identical_sheets, "Gộp các tấm giống nhau");
@@ -81,8 +84,11 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_it_is_another_users_file, "đây là tệp của người dùng khác mà bạn không có quyền mở");
     set_ui_text(txt_it_is_not_a_regular_file, "đây không phải là tệp thông thường");
     set_ui_text(txt_it_keeps_being_replaced, "nó liên tục bị thay thế");
+    set_ui_text(txt_it_is_read_only, "nó ở chế độ chỉ đọc: quyền truy cập của nó không cho bạn ghi vào");
     set_ui_text(txt_its_content_could_not_be_written, "không thể ghi nội dung của nó");
     set_ui_text(txt_its_link_cannot_be_followed, "không thể theo liên kết của nó");
+    set_ui_text(txt_its_owner_could_not_read_it,
+                "chủ sở hữu của nó sẽ không đọc được tệp ghi vào chỗ của nó");
     set_ui_text(txt_label, "Nhãn");
     set_ui_text(txt_labels, "Nhãn");
     set_ui_text(txt_layer_s_name, "Tên lớp");
@@ -109,6 +115,10 @@ void fill_ui_texts_vietnamese()
                 "trong tồn kho. Các mảnh cắt chưa được bật để tối ưu hóa. Vật liệu của các mảnh cắt và tồn "
                 "kho khác nhau. Các tham số tối ưu hóa khác được đặt không đúng.");
     set_ui_text(txt_not_an_xml_document, "không phải là tài liệu XML");
+    set_ui_text(txt_numbered_files_exist,
+                "%1 trong số %2 tệp mà lần xuất này ghi đã tồn tại và sẽ bị thay thế: %3.");
+    set_ui_text(txt_numbered_files_remain, "%1 tệp đánh số của một lần xuất trước sẽ vẫn ở cạnh chúng, nơi "
+                                           "chúng có thể bị nhầm là các tấm của kế hoạch này: %2.");
     set_ui_text(txt_nothing_is_left_once, "không còn lại gì sau khi trừ dán cạnh hoặc cắt tỉa biên");
     set_ui_text(txt_nothing_was_optimized, "Không có gì được tối ưu hóa.");
     set_ui_text(txt_number_of_pieces, "Số lượng các mảnh cắt");
@@ -169,6 +179,9 @@ void fill_ui_texts_vietnamese()
     set_ui_text(
         txt_the_csv_format_cannot_keep,
         "Khi lưu dưới dạng %1, các mảnh cắt ở những hàng này sẽ mất những gì định dạng đó không giữ được:");
+    set_ui_text(txt_the_csv_would_not_open_again,
+                "Khi lưu dưới dạng %1, tệp sẽ không mở lại được: %2.\n\nLưu các mảnh cắt thành tệp %3 thay "
+                "vào đó? Chọn Không thì không ghi gì cả.");
     set_ui_text(txt_the_data_are_empty, "Dữ liệu trống!");
     set_ui_text(txt_the_fields_are_not_separated_by,
                 "các trường không được phân tách bởi %1, dấu phân tách mà lần nhập này cần");
@@ -264,8 +277,7 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_utilized_sheets, "Tấm đã dùng");
     set_ui_text(txt_value, "Giá trị");
     set_ui_text(txt_value_must_be_greater_than, "Giá trị phải lớn hơn 0");
-    set_ui_text(txt_values_the_csv_would_split,
-                "Văn bản chứa %1 hoặc dấu xuống dòng, hoặc dòng quá dài để đọc lại");
+    set_ui_text(txt_values_the_csv_would_split, "Văn bản chứa %1 hoặc dấu xuống dòng");
     set_ui_text(txt_values_without_a_csv_column, "Giá trị không có cột %1 (đường viền, góc cắt vát, bước "
                                                  "xoay, lật gương, độ dày dải cạnh, mã định danh)");
     set_ui_text(txt_was_not_saved, "Chưa lưu %1: %2");

@@ -204,8 +204,9 @@ TEST_F(startup_files_test, the_command_line_parts_file_is_loaded_by_its_kind)
     } cases[] = {
         {documents / "PARTS.XML", 3, documents / "PARTS.XML", false},
         {documents / "parts.CSV", 2, documents / "parts.CSV", false},
-        {documents / "broken.csv", 5, documents / "broken.csv", true},
-        {documents / "absent.xml", 5, documents / "absent.xml", true},
+        // A file that did not open is not in use, so no save writes over it.
+        {documents / "broken.csv", 5, "", true},
+        {documents / "absent.xml", 5, "", true},
         {documents / "parts.txt", 5, "", true},
         {documents / "database.csv", 1, documents / "database.csv", false, true},
     };

@@ -1,8 +1,11 @@
 #pragma once
 // A property a fuzz target holds its reader to beyond not crashing: when it
-// does not hold, what differed is printed with its bytes escaped and the
-// process aborts, which libFuzzer keeps as a finding and the seed replay of
-// the test command counts as a failure.
+// does not hold, what differed is printed with its bytes escaped, the files
+// the run wrote are removed and the process aborts, which libFuzzer keeps as
+// a finding (the input itself among its findings) and the seed replay of the
+// test command counts as a failure (naming the seed file).
+
+#include "fuzz_input.h"
 
 #include "core/file_reading.h"
 
@@ -50,6 +53,7 @@ inline std::string fuzz_excerpt(const std::string& bytes)
 {
     std::fprintf(stderr, "%s\n", what.c_str());
     std::fflush(stderr);
+    fuzz_remove_files();
     std::abort();
 }
 

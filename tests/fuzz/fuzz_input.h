@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -17,8 +18,14 @@ inline std::string fuzz_file_stem()
     return "quil_fuzz_" + std::to_string(static_cast<long>(getpid()));
 }
 
+inline void fuzz_remove_files();
+
 inline std::string fuzz_input_file(const uint8_t* data, std::size_t size, const char* extension)
 {
+    // A run ends by exit() (libFuzzer's at its time or run limit, the seed
+    // replay's at its end), and leaves none of its files behind.
+    static const bool removed_at_exit = std::atexit(fuzz_remove_files) == 0;
+    (void)removed_at_exit;
     static const std::string path = "/tmp/" + fuzz_file_stem() + "." + extension;
     if (std::FILE* file = std::fopen(path.c_str(), "wb"))
     {
@@ -36,7 +43,7 @@ inline std::string fuzz_output_file(const std::string& name)
     return "/tmp/" + fuzz_file_stem() + "_" + name;
 }
 
-// The files of this process, for a run that ends (libFuzzer's never do).
+// The files of this process, for a run that ends.
 inline void fuzz_remove_files()
 {
     const std::string stem = fuzz_file_stem();

@@ -12,8 +12,13 @@
 #include "model/parts_list.h"
 #include "model/stock_list.h"
 
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace
 {
@@ -82,20 +87,31 @@ void check_same_form(const t_delimited_form& first, const t_delimited_form& seco
                "The code pages differ" + forms);
 }
 
-// A row whose line, in the file's code page, is longer than the reader takes
-// is asked about before a save writes it (parts_csv_losses): what is written
-// after a Yes is the user's to decide.
-bool holds_a_line_too_long(const t_parts_list& parts, const t_delimited_form& form)
+// A file the open would refuse is never written: the writer makes a line
+// longer than the open takes (an empty number written as 0, a caption
+// written in UTF-8 behind its byte order mark, a row made longer by the
+// user), and the save leaves the file it would replace as it was. No other
+// refusal may come of what the open read.
+bool refused_as_too_long(const t_parts_list& parts, const t_delimited_form& form, const std::string& path)
 {
-    const std::size_t longest = 9998;
     std::string bytes;
-    for (const t_part& part : parts.rows)
-    {
-        const std::string line = part_csv_line(part, ';', '.');
-        if ((form.windows_1252 && windows_1252_from_utf8(line, bytes) ? bytes.size() : line.size()) > longest)
-            return true;
-    }
-    return false;
+    fuzz_check(parts.columns_csv_bytes(';', '.', form, bytes),
+               "The parts read have a character their file's code page has no byte for (" + form_text(form) +
+                   ")");
+    const std::string refusal = parts_csv_reopen_refusal(bytes, path, ';', '.');
+    if (refusal.empty())
+        return false;
+    const std::string too_long = fill_text(txt_the_line_is_longer_than, {"9,998"});
+    fuzz_check(refusal.size() >= too_long.size() &&
+                   refusal.compare(refusal.size() - too_long.size(), too_long.size(), too_long) == 0,
+               "The file written back would not read: " + refusal +
+                   "\n  would be written: " + fuzz_excerpt(bytes));
+    std::string failure;
+    fuzz_check(!parts.write_columns_csv(path, ';', '.', &failure, form) && failure == refusal,
+               "A file the open refuses was written, or refused for another reason: " + failure);
+    std::error_code error;
+    fuzz_check(!std::filesystem::exists(path, error), "A refused save left a file behind");
+    return true;
 }
 
 // `depth` keeps the files of a round trip of a written file apart.
@@ -103,9 +119,13 @@ void check_round_trip(const std::string& path, int depth = 0)
 {
     t_parts_list first;
     t_delimited_form first_form;
-    if (!first.import_text(path, ';', '.', &first_form) || holds_a_line_too_long(first, first_form))
+    if (!first.import_text(path, ';', '.', &first_form))
         return;
     const std::string written_path = fuzz_output_file("written" + std::to_string(depth) + ".csv");
+    std::error_code error;
+    std::filesystem::remove(written_path, error);
+    if (refused_as_too_long(first, first_form, written_path))
+        return;
     std::string failure;
     fuzz_check(first.write_columns_csv(written_path, ';', '.', &failure, first_form),
                "The parts read were not written back in their form (" + form_text(first_form) +

@@ -537,7 +537,14 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
         const t_rows cleared_stock = rows_of(main_window->stock_grid, 2, 8);
         set_rows(main_window->parts_grid, 0, {{"1", "1", "1"}});
         const t_rows marked_parts = rows_of(main_window->parts_grid, 4, 8);
-        current_parts_file = "kept.xml";
+        current_parts_file = "kept.csv";
+        // A spreadsheet's order in use, which parts from the project no longer come from.
+        current_parts_form = t_delimited_form();
+        current_parts_form.windows_1252 = true;
+        current_parts_form.has_caption = true;
+        current_parts_form.caption = "Length;Width";
+        current_parts_form.line_end = t_line_end::crlf;
+        current_parts_form.byte_order_marks = 1;
         ui_state.parts_modified = false;
         answers = {open_project, c.clicks, ""};
         prompted.file_answers = {folder + "all.xml"};
@@ -547,10 +554,12 @@ TEST_F(gui_grid_files_test, projects_load_the_chosen_sections_and_save_in_both_f
         EXPECT_EQ(rows_of(main_window->stock_grid, 2, 8), c.stock_loaded ? stock : cleared_stock);
         // Parts from a project have no parts file, so they count as modified.
         EXPECT_EQ(ui_state.parts_modified, c.parts_loaded);
-        if (c.parts_loaded)
-        {
-            EXPECT_TRUE(current_parts_file.empty());
-        }
+        // Saved as CSV, they are written in the program's own form.
+        EXPECT_EQ(current_parts_form.windows_1252, !c.parts_loaded);
+        EXPECT_EQ(current_parts_form.has_caption, !c.parts_loaded);
+        EXPECT_EQ(current_parts_form.line_end, c.parts_loaded ? t_line_end::lf : t_line_end::crlf);
+        EXPECT_EQ(current_parts_form.byte_order_marks, c.parts_loaded ? 0 : 1);
+        EXPECT_EQ(current_parts_file, c.parts_loaded ? "" : "kept.csv");
         EXPECT_EQ(analyzer->result_sheets.empty(), !c.results_loaded);
         EXPECT_EQ(main_window->print_sheets_button->IsEnabled(), c.results_loaded);
         if (c.results_loaded)

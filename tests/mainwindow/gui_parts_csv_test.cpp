@@ -544,6 +544,54 @@ TEST_F(gui_order_file_test, a_spreadsheets_order_saved_back_keeps_its_form_and_i
                                             ";;;;;0;0;0;0;M\xC3\xBCller;liefern Freitag;Halle 4"}));
 }
 
+// A spreadsheet's order whose first row, behind the byte order mark, is as
+// long as the open takes: a quantity typed longer would make a line the open
+// refuses. The save says so and offers the XML save; No writes nothing, Yes
+// saves the XML file and leaves the order as it was.
+TEST_F(gui_order_file_test, a_csv_the_open_would_refuse_is_never_written)
+{
+    const std::string head = "600;300;1;;1;";
+    const std::string tail = ";;;;;0;0;0;0;;";
+    const std::string bytes = "\xEF\xBB\xBF" + head + std::string(9995 - head.size() - tail.size(), 'x') +
+                              tail + "\r\n500;300;1;;1;Side;;;;;0;0;0;0;;\r\n";
+    write_text_file(order, bytes);
+    open_order();
+    wxGrid* grid = main_window->parts_grid;
+    type_into_cell(grid, 0, interface_config.parts_columns[0].Quantity, "1234567");
+    ASSERT_TRUE(ui_state.parts_modified);
+    const std::string question = fill_text(txt_the_csv_would_not_open_again,
+                                           {"CSV",
+                                            fill_text(txt_line_of_file, {quoted_text(order), "1"}) + ": " +
+                                                fill_text(txt_the_line_is_longer_than, {"9,998"}),
+                                            "XML"});
+
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::no};
+    const std::size_t file_requests = prompted.file_requests.size();
+    click_window(main_window->parts_save_button);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, question);
+    EXPECT_EQ(prompted.messages[0].kind, t_message_kind::yes_no);
+    EXPECT_EQ(prompted.file_requests.size(), file_requests);
+    EXPECT_EQ(read_text_file(order), bytes) << "No writes nothing";
+    EXPECT_TRUE(ui_state.parts_modified);
+
+    prompted.messages.clear();
+    prompted.answers = {t_message_answer::yes};
+    prompted.file_answers = {folder + "order.xml"};
+    click_window(main_window->parts_save_button);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].text, question);
+    ASSERT_EQ(prompted.file_requests.size(), file_requests + 1);
+    EXPECT_EQ(prompted.file_requests.back().default_name, "order.xml");
+    EXPECT_EQ(read_text_file(order), bytes);
+    EXPECT_EQ(current_parts_file, folder + "order.xml");
+    t_parts_list saved;
+    ASSERT_TRUE(saved.load_file(folder + "order.xml"));
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_EQ(saved.rows[0].quantity, 1234567);
+}
+
 // A name in capitals, as Save as writes it, opens through Open and through
 // Load and append.
 TEST_F(gui_order_file_test, parts_files_named_in_any_case_open_and_append)
@@ -770,6 +818,28 @@ TEST_F(gui_order_file_test, an_order_named_on_the_command_line_keeps_its_form)
     t_parts_list opened;
     main_window->read_parts_grid(opened);
     EXPECT_EQ(opened.count(), 0);
+
+    // An order the start refused is not in use: parts typed then are saved
+    // under a name the user chooses, and the order stays byte for byte.
+    const std::string refused = folder + "refused.csv";
+    const std::string refused_bytes = "Laenge;Breite;Anzahl\r\n600;400;2;Eiche;1;Tisch;;;;;0;0;0;0;K;\r\n"
+                                      "5x0;300;1;Eiche;1;Regal;;;;;0;0;0;0;K;\r\n";
+    write_text_file(refused, refused_bytes);
+    restart_with(refused);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_NE(prompted.messages[0].text.find("line 3"), std::string::npos) << prompted.messages[0].text;
+    EXPECT_EQ(current_parts_file, "");
+    EXPECT_EQ(main_window->parts_file_text->GetLabel().Find("refused"), wxNOT_FOUND);
+    prompted.messages.clear();
+    grid = main_window->parts_grid;
+    type_into_cell(grid, 0, interface_config.parts_columns[0].Length, "500");
+    type_into_cell(grid, 0, interface_config.parts_columns[0].Width, "300");
+    const std::size_t file_requests = prompted.file_requests.size();
+    click_window(main_window->parts_save_button);
+    EXPECT_EQ(read_text_file(refused), refused_bytes);
+    ASSERT_EQ(prompted.file_requests.size(), file_requests + 1) << "a name is asked for";
+    EXPECT_TRUE(prompted.file_requests.back().save);
+    EXPECT_TRUE(ui_state.parts_modified) << "the chooser was cancelled";
 }
 
 // A project loaded without its parts (PIECES unticked in the Options window)

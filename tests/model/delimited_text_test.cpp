@@ -217,6 +217,16 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
         {"infinite length", "inf.csv", "1e999;50;3\n", '.', t_file_status::unreadable, 1},
         {"a line too long for the buffer", "long.csv", "1;2;3\n" + long_line, '.', t_file_status::unreadable,
          2},
+        // Byte order marks are the file's only before its first caption or row.
+        {"a byte order mark at the start of a later line", "late_mark.csv",
+         "100;50;3\n\xEF\xBB\xBF"
+         "200;50;1\n",
+         '.', t_file_status::unreadable, 2},
+        // In a file of line feeds a lone CR is a character of its line, which
+        // ends no line: the line named is the one an editor shows.
+        {"lone CRs in a file of line feeds", "cr_characters.csv", "100;50;3\n\r\r\n100;fifty;3\n", '.',
+         t_file_status::unreadable, 3,
+         "line 3: the Width \"fifty\" is not a number written with \".\" as decimal character"},
     };
     for (const auto& c : cases)
     {

@@ -55,6 +55,15 @@ std::string row(const std::string& length, const std::string& label)
     return length + ";300;1;;1;" + label + ";;;;;0;0;0;0;;";
 }
 
+// A part's line of `bytes` bytes as the saves write it, its label filled
+// with `filler`.
+std::string row_of_bytes(std::size_t bytes, const std::string& length, char filler)
+{
+    const std::string head = length + ";300;1;;1;";
+    const std::string tail = ";;;;;0;0;0;0;;";
+    return head + std::string(bytes - head.size() - tail.size(), filler) + tail;
+}
+
 // Files in the form the saves write their rows in, each opened and saved:
 // the same bytes (a marked file of another program's line aside), and the
 // same rows and form read back; a second save writes the same bytes again.
@@ -148,6 +157,18 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
          {row("600", "Door")},
          0,
          "\xEF\xBB\xBFL\xC3\xA4nge;Breite\r\n" + row("600", "Door") + "\r\n"},
+        // The code page is decided on the whole file, whatever stands before
+        // its first caption or row.
+        {"marks after a blank line, and one Windows-1252 row",
+         "\r\n\xEF\xBB\xBFL\xC3\xA4nge;Breite\r\n" + row("600", "T\xC3\xBCr") + "\r\n" +
+             row("500", "M\xFCller") + "\r\n",
+         1,
+         t_line_end::crlf,
+         false,
+         {row("600", "T\xC3\xBCr"), row("500", "M\xC3\xBCller")},
+         4,
+         "\xEF\xBB\xBFL\xC3\xA4nge;Breite\r\n" + row("600", "T\xC3\xBCr") + "\r\n" +
+             row("500", "M\xC3\xBCller") + "\r\n"},
         {"CR line ends and a caption",
          german + "\r" + row("600", "T\xFCr") + "\r" + row("300", "Boden") + "\r",
          0,
@@ -162,6 +183,39 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
          {row("600", "Door"), row("300", "Side")},
          0,
          row("600", "Door") + "\r" + row("300", "Side") + "\r"},
+        // A file that holds a line feed ends its lines with it: a lone CR is
+        // a character of its field, as a spreadsheet writes a line break in a
+        // cell, and lines are numbered as an editor numbers them.
+        {"a lone CR inside a field of an LF file",
+         "Laenge;Breite;Anzahl\n600;400;2;Eiche;1;Tisch;;;;;0;0;0;0;K;Ma\xDF"
+         "e siehe Blatt\r12;8\n500;300;1;Eiche;1;Regal;;;;;0;0;0;0;K;ok\n",
+         0,
+         t_line_end::lf,
+         true,
+         {"600;400;2;Eiche;1;Tisch;;;;;0;0;0;0;K;Ma\xC3\x9F"
+          "e siehe Blatt\r12;8",
+          "500;300;1;Eiche;1;Regal;;;;;0;0;0;0;K;ok"}},
+        {"CR CR LF, as a converter run twice writes lines: the line feeds kept",
+         german + "\r\r\n" + row("600", "T\xFCr") + "\r\r\n" + row("300", "Boden") + "\r\r\n",
+         0,
+         t_line_end::crlf,
+         true,
+         {row("600", "T\xC3\xBCr") + "\r", row("300", "Boden") + "\r"}},
+        // Another program's CR LF lines in a file of LF lines: their carriage
+        // returns end the line, as the file is written back.
+        {"CR LF and CR CR LF lines in a file of LF lines",
+         "Length;Width\n" + row("600", "Door") + "\r\n" + row("500", "Side") + "\r\r\n",
+         0,
+         t_line_end::lf,
+         false,
+         {row("600", "Door"), row("500", "Side")},
+         0,
+         "Length;Width\n" + row("600", "Door") + "\n" + row("500", "Side") + "\n"},
+        // At the longest line the open takes, a byte order mark counted.
+        {"a marked row of 9,998 bytes", "\xEF\xBB\xBF" + row_of_bytes(9995, "600", 'x') + "\r\n", 1,
+         t_line_end::crlf, false},
+        {"a Windows-1252 row of 9,998 bytes, longer in UTF-8", row_of_bytes(9998, "600", '\xE4') + "\n", 0,
+         t_line_end::lf, true},
     };
     model_temp_folder folder;
     const std::string file = folder.file("order.csv");
@@ -289,6 +343,63 @@ TEST(PartsCsvForm, ACharacterOutsideTheCodePageIsFoundAndWritesNothing)
     EXPECT_EQ(lines_of(opened(file, read_again)), lines_of(list));
     EXPECT_FALSE(read_again.windows_1252);
     EXPECT_EQ(read_again.byte_order_marks, 1);
+}
+
+// Every line a save writes is measured as it is written, in the file's code
+// page and with its byte order mark: a file the open would refuse is never
+// written, and the one it would replace stays byte for byte.
+TEST(PartsCsvForm, ASaveNeverWritesAFileTheOpenWouldRefuse)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string second = row("500", "Side");
+    // A row of 9,998 characters whose empty quantity is written as 0.
+    const std::string lengthened = "600;300;;;1;" + std::string(9998 - 12 - 14, 'x') + ";;;;;0;0;0;0;;";
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::function<void(t_parts_list&)> change;
+        int refused_line; // 0: written, and it opens
+    } cases[] = {
+        {"a marked row at the limit, saved as it is",
+         mark + row_of_bytes(9995, "600", 'x') + "\r\n" + second + "\r\n", [](t_parts_list&) {}, 0},
+        {"a marked row at the limit, its quantity made longer",
+         mark + row_of_bytes(9995, "600", 'x') + "\r\n" + second + "\r\n",
+         [](t_parts_list& list) { list.rows[0].quantity = 1234567; }, 1},
+        {"a row the writer makes longer by one character, a caption before it",
+         "Length;Width\n" + lengthened + "\n" + second + "\n", [](t_parts_list&) {}, 2},
+        {"a Windows-1252 caption written in UTF-8 behind its mark",
+         mark + "L" + std::string(5000, '\xE4') + ";Breite\r\n" + second + "\r\n", [](t_parts_list&) {}, 1},
+    };
+    model_temp_folder folder;
+    const std::string file = folder.file("order.csv");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        write_whole_file(file, c.bytes);
+        t_delimited_form form;
+        t_parts_list list = opened(file, form);
+        c.change(list);
+        std::string bytes;
+        ASSERT_TRUE(list.columns_csv_bytes(';', '.', form, bytes));
+        const std::string refusal = parts_csv_reopen_refusal(bytes, file, ';', '.');
+        std::string failure;
+        const bool written = list.write_columns_csv(file, ';', '.', &failure, form);
+        if (c.refused_line == 0)
+        {
+            EXPECT_TRUE(written) << failure;
+            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(read_whole_file(file), c.bytes);
+            t_delimited_form read_again;
+            EXPECT_EQ(lines_of(opened(file, read_again)), lines_of(list));
+            continue;
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(refusal, fill_text(txt_line_of_file, {quoted_text(file), std::to_string(c.refused_line)}) +
+                               ": " + fill_text(txt_the_line_is_longer_than, {"9,998"}));
+        EXPECT_EQ(failure, refusal);
+        EXPECT_EQ(read_whole_file(file), c.bytes) << "the file stays byte for byte";
+    }
 }
 
 // An empty list is written as its caption alone, or as nothing, and opens

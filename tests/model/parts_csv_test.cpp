@@ -210,9 +210,11 @@ TEST(PartsCsv, LossesAreFoundPerKindWithTheRowsThatHoldThem)
         {"the longest line the open reads",
          [](t_part& p) { p.label.assign_text(label_for_line_of(9998).c_str()); },
          {}},
+        // How long a line the open takes is judged on the whole file a save
+        // writes, in its code page and with its mark (parts_csv_reopen_refusal).
         {"a line one character longer",
          [](t_part& p) { p.label.assign_text(label_for_line_of(9999).c_str()); },
-         {k::split_value}},
+         {}},
         {"everything at once",
          [](t_part& p)
          {
@@ -280,9 +282,6 @@ TEST(PartsCsv, TheQuestionNamesEachLossAndBoundsItsRows)
     losses.assign(1, t_csv_loss());
     losses[0].kind = t_csv_loss_kind::split_value;
     losses[0].rows = {9};
-    EXPECT_NE(
-        csv_loss_question(losses).find("A text holding \";\" or a line break, or a line too long to read "
-                                       "back: 9\n"),
-        std::string::npos);
+    EXPECT_NE(csv_loss_question(losses).find("A text holding \";\" or a line break: 9\n"), std::string::npos);
 }
 } // namespace

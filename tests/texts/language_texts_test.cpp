@@ -226,6 +226,9 @@ TEST(LanguageTexts, EachNameSelectsItsTextsOnlyWhenWrittenExactly)
 
 TEST(LanguageTexts, EveryTextIsWholeUtf8ComposedAndFreeOfControls)
 {
+    fill_ui_texts_english();
+    const std::vector<std::string> english = current_texts();
+    const auto breaks = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
     for (const language& l : languages)
     {
         const std::vector<std::string> texts = own_texts(l);
@@ -244,9 +247,13 @@ TEST(LanguageTexts, EveryTextIsWholeUtf8ComposedAndFreeOfControls)
             bool valid = false;
             const std::vector<char32_t> code_points = decode_utf8(texts[i], valid);
             EXPECT_TRUE(valid) << where;
+            // A message breaks its lines where its English text does, as often.
+            EXPECT_EQ(breaks(texts[i]), breaks(english[i])) << where;
             for (char32_t c : code_points)
             {
-                EXPECT_FALSE(is_forbidden(c)) << where << " U+" << std::hex << static_cast<unsigned long>(c);
+                const bool line_break = c == U'\n' && breaks(english[i]) > 0;
+                EXPECT_FALSE(is_forbidden(c) && !line_break)
+                    << where << " U+" << std::hex << static_cast<unsigned long>(c);
                 EXPECT_FALSE(is_decomposed(c)) << where << " U+" << std::hex << static_cast<unsigned long>(c);
             }
         }
@@ -488,7 +495,7 @@ TEST(LanguageTexts, TextsAsWrittenByteForByte)
 // Beyond ASCII each language keeps to the letters its users have always seen:
 // Romanian with both its t forms, Slovak without Czech letters, Turkish with
 // dotted and dotless i, Thai in its own block with ASCII only for the blank,
-// the numeral 2, "!", "?" and ":".
+// the numeral 2, "!", "?", ":" and the line breaks of a message.
 TEST(LanguageTexts, LettersStayWithinEachAlphabet)
 {
     struct alphabet
@@ -521,7 +528,7 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
             bool valid = false;
             for (char32_t c : decode_utf8(text, valid))
             {
-                const bool thai_ascii = std::strchr(" 2!?:", static_cast<char>(c)) != nullptr;
+                const bool thai_ascii = std::strchr(" 2!?:\n", static_cast<char>(c)) != nullptr;
                 const bool english_row = std::strcmp(s.name, "txt_descending") == 0;
                 // The keys to type, as the keyboard has them.
                 const bool keys =
@@ -545,6 +552,7 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
                                      std::strcmp(s.name, "txt_not_all_pieces_have_been") == 0 ||
                                      std::strcmp(s.name, "txt_2_panels") == 0 ||
                                      std::strcmp(s.name, "txt_other_statistics") == 0 ||
+                                     std::strcmp(s.name, "txt_close_without_saving_the_settings") == 0 ||
                                      std::strcmp(s.name, "txt_close_without_saving_the_stock") == 0 ||
                                      std::strcmp(s.name, "txt_close_without_a_backup_of_the_stock") == 0 ||
                                      std::strcmp(s.name, "txt_the_command_could_not_be_finished") == 0 ||
@@ -556,7 +564,9 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
                                      std::strcmp(s.name, "txt_save_the_parts_as_an_xml_file") == 0 ||
                                      std::strcmp(s.name, "txt_the_parts_list_is_empty") == 0 ||
                                      std::strcmp(s.name, "txt_the_accepted_plan_placed_every_part") == 0 ||
-                                     std::strcmp(s.name, "txt_save_it_in_utf8_instead") == 0;
+                                     std::strcmp(s.name, "txt_save_it_in_utf8_instead") == 0 ||
+                                     std::strcmp(s.name, "txt_export_all_the_same") == 0 ||
+                                     std::strcmp(s.name, "txt_the_csv_would_not_open_again") == 0;
         if (!may_have_blanks)
         {
             EXPECT_EQ(without_places(s.buffer).find(' '), std::string::npos) << s.name;

@@ -3,8 +3,8 @@
 // order, so that the test command holds the target's seeds to the properties
 // it checks. A violation aborts, as under libFuzzer. No file at all is a
 // failure: a misnamed seed folder would otherwise replay nothing and pass.
-// The files the target wrote are removed when all went well, and kept for a
-// look when it aborted.
+// The files the target wrote are removed at the end, and when it aborts
+// (fuzz_input.h, fuzz_check.h).
 
 #include "fuzz_input.h"
 
@@ -63,7 +63,6 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
-    fuzz_remove_files();
     std::printf("%zu files replayed\n", files.size());
     return 0;
 }
