@@ -1,6 +1,7 @@
 #include "app/startup_files.h"
 
 #include "app/timestamp.h"
+#include "core/atomic_file.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
@@ -138,6 +139,18 @@ void complete_font_faces(t_interface_settings& settings, const t_system_font_loo
             font->name = system.name;
             font->size = system.size;
         }
+}
+
+std::vector<std::string> settings_save_refusals(const t_user_paths& paths)
+{
+    std::vector<std::string> refusals;
+    for (const std::string* file : {&paths.interface_file, &paths.technical_file})
+    {
+        const std::string refusal = save_refusal(*file);
+        if (!refusal.empty())
+            refusals.push_back(refusal);
+    }
+    return refusals;
 }
 
 std::vector<std::string> save_settings_files(const t_interface_config& config,

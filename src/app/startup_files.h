@@ -63,6 +63,11 @@ using t_system_font_lookup = std::function<t_font_record()>;
 void clear_font_faces(t_interface_settings& settings);
 void complete_font_faces(t_interface_settings& settings, const t_system_font_lookup& system_font);
 
+// Why each of the settings files that the exit writes would not be written
+// (save_refusal), one line per file: asked about at the close, while the
+// user can still keep the program open.
+std::vector<std::string> settings_save_refusals(const t_user_paths& paths);
+
 // Exit: "interface.xml" and "technical.xml", each written atomically; one
 // message per file that could not be written.
 std::vector<std::string> save_settings_files(const t_interface_config& config,

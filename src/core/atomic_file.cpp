@@ -11,10 +11,13 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -79,6 +82,72 @@ bool may_replace(const std::string& path, const std::string& target, std::string
     if (!S_ISREG(status.st_mode))
         return fail(failure, path, txt_it_is_not_a_regular_file);
     return true;
+}
+
+// A rename needs only the right to write the folder, so a file its user may
+// not write would be replaced all the same; editors refuse there, and so
+// does a save. Root may write any file: for root a file is read-only when
+// its permissions let no one write it.
+bool may_write(const std::string& path, const std::string& target, std::string* failure)
+{
+    struct stat status;
+    if (stat(target.c_str(), &status) != 0)
+        return true;
+    if (geteuid() == 0)
+        return (status.st_mode & 0222) != 0 || fail(failure, path, txt_it_is_read_only);
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
+        return true;
+    return fail(failure, path,
+                errno == EACCES || errno == EPERM ? txt_it_is_read_only : std::strerror(errno));
+}
+
+// Whether the user `owner` belongs to the group `group`. A user the system
+// does not know belongs to no group.
+bool is_member_of(uid_t owner, gid_t group)
+{
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    if (getpwuid_r(owner, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
+        return false;
+    if (found->pw_gid == group)
+        return true;
+    std::vector<gid_t> groups(64);
+    for (int attempt = 0; attempt < 4; ++attempt)
+    {
+        int count = static_cast<int>(groups.size());
+        if (getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) >= 0)
+        {
+            groups.resize(static_cast<std::size_t>(count));
+            for (gid_t member_of : groups)
+                if (member_of == group)
+                    return true;
+            return false;
+        }
+        groups.resize(static_cast<std::size_t>(count > static_cast<int>(groups.size()) ? count : 2 * count));
+    }
+    return false;
+}
+
+// Gives the new file the owner and group of the one it replaces, and its
+// permissions after them, since a change of owner clears the set-id bits.
+// Only root may give a file away; an ordinary user may still give it the
+// old group when they belong to it. Returns false when the old file's
+// owner, no longer the new one's, could not read what replaces their file
+// (root reads any file).
+bool keep_owner_and_mode(int fd, const struct stat& old_status)
+{
+    if (fchown(fd, old_status.st_uid, old_status.st_gid) != 0)
+        fchown(fd, static_cast<uid_t>(-1), old_status.st_gid);
+    fchmod(fd, old_status.st_mode & 07777);
+    struct stat now;
+    if (fstat(fd, &now) != 0)
+        return false;
+    if (now.st_uid == old_status.st_uid || old_status.st_uid == 0)
+        return true;
+    return (now.st_mode & S_IROTH) != 0 ||
+           ((now.st_mode & S_IRGRP) != 0 && is_member_of(old_status.st_uid, now.st_gid));
 }
 
 // Takes the lock that marks a temporary file as in use, unless another
@@ -187,11 +256,29 @@ void remove_stale_temporaries_of_folder(const std::string& folder)
                               });
 }
 
+namespace
+{
+// What a save checks before it writes anything: the file the path finally
+// names (`target`) may be replaced by its user.
+bool may_save(const std::string& path, std::string& target, std::string* failure)
+{
+    return resolve_links(path, target, failure) && may_replace(path, target, failure) &&
+           may_write(path, target, failure);
+}
+} // namespace
+
+std::string save_refusal(const std::string& path)
+{
+    std::string target;
+    std::string failure;
+    return may_save(path, target, &failure) ? std::string() : failure;
+}
+
 bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content,
                            std::string* failure)
 {
     std::string target;
-    if (!resolve_links(path, target, failure) || !may_replace(path, target, failure))
+    if (!may_save(path, target, failure))
         return false;
     remove_stale_temporaries(target);
     std::string temporary;
@@ -199,10 +286,14 @@ bool write_file_atomically(const std::string& path, const std::function<bool(std
     const int lock_fd = create_temporary(target, temporary);
     if (lock_fd < 0)
         return fail(failure, path, std::string(txt_no_temporary_file_beside_it) + " " + std::strerror(errno));
-    // An existing file keeps its permissions.
     struct stat old_status;
-    if (stat(target.c_str(), &old_status) == 0 && S_ISREG(old_status.st_mode))
-        fchmod(lock_fd, old_status.st_mode & 07777);
+    if (stat(target.c_str(), &old_status) == 0 && S_ISREG(old_status.st_mode) &&
+        !keep_owner_and_mode(lock_fd, old_status))
+    {
+        unlink(temporary.c_str());
+        close(lock_fd);
+        return fail(failure, path, txt_its_owner_could_not_read_it);
+    }
 
     const int write_fd = dup(lock_fd);
     std::FILE* file = write_fd < 0 ? nullptr : fdopen(write_fd, "wb");

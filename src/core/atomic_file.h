@@ -8,6 +8,12 @@
 // stays a link. Something at the path that is not a regular file (a folder,
 // a device, a pipe) is never replaced: the save fails and leaves it alone.
 //
+// A file its user may not write is not replaced either; for root, who may
+// write any file, that is a file whose permissions let no one write it. The
+// new file keeps the old one's permissions, owner and group; where the
+// process may not give it the owner, it keeps the group if it can, and the
+// save fails rather than leave the owner a file they could not read.
+//
 // A temporary file is named after its target ("<target>.tmp-<pid>-<n>") and
 // locked while its save runs. A save killed half-way leaves its temporary
 // unlocked; the next save of the same target removes such leftovers, and
@@ -26,6 +32,12 @@ bool write_file_atomically(const std::string& path, const std::function<bool(std
                            std::string* failure = nullptr);
 
 bool write_file_atomically(const std::string& path, const std::string& bytes, std::string* failure = nullptr);
+
+// Why a save of `path` would be refused before it writes anything (a file
+// its user may not write, a folder or device at the path, a link that
+// cannot be followed), as write_file_atomically says it; empty when the save
+// would go ahead. For saves that come when asking is no longer possible.
+std::string save_refusal(const std::string& path);
 
 // The document with its declaration, indented with `indent` per level.
 bool save_xml_file_atomically(const std::string& path, const pugi::xml_document& document,

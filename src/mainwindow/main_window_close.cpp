@@ -99,12 +99,19 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
         t_stock_list stock;
         read_stock_grid(stock, t_unshown_rows::in_place);
         bool stock_written = false;
-        const std::string failures = stock_save_failures(stock, &stock_written);
+        std::string failures = stock_save_failures(stock, &stock_written);
         // A stock folder that cannot be written must not keep the program
         // from ending: the user decides, and the settings are written anyway.
         // The question says what failed: the stock itself, or only its backup.
+        // The settings are written once the window is gone; a settings file
+        // the user may not write is told here, while the close can be undone.
         const char* question =
             stock_written ? txt_close_without_a_backup_of_the_stock : txt_close_without_saving_the_stock;
+        const std::vector<std::string> settings = settings_save_refusals(user_paths);
+        if (failures.empty() && !settings.empty())
+            question = txt_close_without_saving_the_settings;
+        for (const std::string& refusal : settings)
+            failures += (failures.empty() ? "" : "\n") + refusal;
         if (!failures.empty() && event.CanVeto() &&
             show_message(std::string(question) + "\n\n" + failures, "info", t_message_kind::yes_no) !=
                 t_message_answer::yes)

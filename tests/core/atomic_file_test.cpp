@@ -3,6 +3,8 @@
 #include "core/text_helpers.h"
 #include "core/xml_lengths.h"
 #include "core/xml_values.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <grp.h>
+#include <pwd.h>
 #include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -278,6 +283,135 @@ TEST(AtomicFile, RefusesToReplaceWhatIsNotARegularFile)
         EXPECT_EQ(read_all(folder.file("folder/inside.xml")), "kept");
         unlink(folder.file("folder/inside.xml").c_str());
     }
+}
+
+namespace
+{
+// Who saves or owns a file: the user running the tests (root in CI), the
+// unprivileged "nobody", or a user the system does not know.
+enum t_who
+{
+    tester,
+    nobody,
+    stranger
+};
+
+struct t_user
+{
+    uid_t uid;
+    gid_t gid;
+};
+
+// Exit statuses of a save made by a child process in another user's name.
+enum t_child_save
+{
+    child_saved = 0,
+    child_refused_as_expected = 10,
+    child_refused_otherwise = 11,
+    child_not_that_user = 12
+};
+
+// Saves `bytes` to `path` in a child process that has become `user`, as a
+// program run by that user would. The child only saves and compares; it
+// tells the outcome through its exit status.
+int save_as_other_user(const t_user& user, const std::string& path, const std::string& bytes,
+                       const std::string& expected_failure)
+{
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0 ||
+            geteuid() != user.uid)
+            _exit(child_not_that_user);
+        std::string failure;
+        if (write_file_atomically(path, bytes, &failure))
+            _exit(child_saved);
+        _exit(failure == expected_failure ? child_refused_as_expected : child_refused_otherwise);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+} // namespace
+
+// A rename needs only the right to write the folder: a save would replace a
+// file its user may not write, and give the file of another user to the
+// process's user. Root may write anything, so for root a file that no one
+// may write is read-only. An ordinary user is seen through a child process
+// that has dropped to "nobody", in a folder "nobody" owns.
+TEST(AtomicFile, AFileItsUserMayNotWriteIsNotReplacedAndAReplacedOneKeepsItsOwner)
+{
+    const passwd* nobody_entry = getpwnam("nobody");
+    const group* nogroup_entry = getgrnam("nogroup");
+    const bool root = geteuid() == 0;
+    const t_user users[] = {
+        {geteuid(), getegid()},
+        {nobody_entry ? nobody_entry->pw_uid : 65534, nogroup_entry ? nogroup_entry->gr_gid : 65534},
+        {12345, 12345}};
+    const struct
+    {
+        const char* what;
+        t_who saver;
+        t_who owner;
+        mode_t mode;
+        const char* reason; // nullptr: saved
+        t_who owner_after;
+    } cases[] = {
+        {"one's own file that no one may write", tester, tester, 0444, txt_it_is_read_only, tester},
+        {"root's file that others may only read", nobody, tester, 0644, txt_it_is_read_only, tester},
+        {"nobody's own file that no one may write", nobody, nobody, 0444, txt_it_is_read_only, nobody},
+        {"nobody's own file", nobody, nobody, 0644, nullptr, nobody},
+        {"nobody's own file, saved by root", tester, nobody, 0600, nullptr, nobody},
+        // Only root may give a file away: the new one is nobody's, and its
+        // owner may read it only through the permissions for others.
+        {"another user's file that others may write and read", nobody, stranger, 0666, nullptr, nobody},
+        {"another user's file that others may write but not read", nobody, stranger, 0602,
+         txt_its_owner_could_not_read_it, stranger},
+    };
+    int skipped = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (!root && (c.saver != tester || c.owner != tester))
+        {
+            ++skipped;
+            continue;
+        }
+        temp_folder folder;
+        const std::string path = folder.file("order.csv");
+        std::ofstream(path, std::ios::binary) << "old";
+        if (c.saver == nobody)
+        {
+            ASSERT_EQ(chown(folder.path.c_str(), users[nobody].uid, users[nobody].gid), 0);
+        }
+        ASSERT_EQ(chown(path.c_str(), users[c.owner].uid, users[c.owner].gid), 0);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+
+        const std::string expected_failure =
+            c.reason ? fill_text(txt_was_not_saved, {quoted_text(path), c.reason}) : std::string();
+        if (c.saver == tester)
+        {
+            std::string failure;
+            EXPECT_EQ(write_file_atomically(path, std::string("new"), &failure), c.reason == nullptr);
+            EXPECT_EQ(failure, expected_failure);
+        }
+        else
+        {
+            EXPECT_EQ(save_as_other_user(users[nobody], path, "new", expected_failure),
+                      c.reason ? child_refused_as_expected : child_saved);
+        }
+
+        EXPECT_EQ(read_all(path), c.reason ? "old" : "new");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"order.csv"}) << "a temporary file was left";
+        struct stat status;
+        ASSERT_EQ(stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+        EXPECT_EQ(status.st_uid, users[c.owner_after].uid);
+        EXPECT_EQ(status.st_gid, users[c.owner_after].gid);
+    }
+    if (skipped > 0)
+        GTEST_SKIP() << skipped << " cases need root, to save as another user or to give files to one";
 }
 
 TEST(AtomicFile, NextSaveRemovesTheStaleTemporariesOfItsTargetOnly)

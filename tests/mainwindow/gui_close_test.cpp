@@ -10,6 +10,7 @@
 #include "mainwindow/main_quil_window.h"
 #include "shell/program_globals.h"
 #include "shell/program_start.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,9 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 // Last: Xlib's macros (None, Status) would clash with the names above.
 #include "app/window_manager.h"
@@ -53,6 +56,12 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         // To the question asked when the stock cannot be written.
         t_message_answer close_without_stock = t_message_answer::no;
         bool backup_writable = true;
+        // The stock file is there but its permissions let no one write it:
+        // a rename in its writable folder would replace it all the same.
+        bool stock_read_only = false;
+        // The same of the technical settings, written once the window is
+        // gone: asked about while the close can still be undone.
+        bool settings_read_only = false;
     };
     const close_case cases[] = {
         {"unmodified parts", false, t_message_answer::no, no_path, true, false},
@@ -71,6 +80,10 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
          false},
         {"backup unwritable, closing anyway", false, t_message_answer::no, no_path, true, false,
          t_message_answer::yes, false},
+        {"stock file read-only, staying", false, t_message_answer::no, no_path, false, true,
+         t_message_answer::no, true, true},
+        {"technical settings read-only, staying", false, t_message_answer::no, no_path, true, true,
+         t_message_answer::no, true, false, true},
     };
     for (const close_case& c : cases)
     {
@@ -85,9 +98,15 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         current_parts_file.clear();
         ui_state.parts_modified = c.parts_modified;
         const std::string stock_file = user_paths.stock_file;
-        if (!c.stock_writable)
+        if (!c.stock_writable && !c.stock_read_only)
             user_paths.stock_file = home + "/missing/stock.xml";
         fs::remove(stock_file);
+        const std::string read_only_stock = "<?xml version=\"1.0\"?>\n<data />\n";
+        if (c.stock_read_only)
+        {
+            std::ofstream(stock_file, std::ios::binary) << read_only_stock;
+            ASSERT_EQ(chmod(stock_file.c_str(), 0444), 0);
+        }
         const int backups = backup_count();
         const std::string backup_folder = user_paths.backup_folder;
         if (!c.backup_writable)
@@ -98,6 +117,13 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
             prompted.answers.insert(prompted.answers.begin(), c.answer);
         const std::string settings_file = user_paths.interface_file;
         fs::remove(settings_file);
+        const std::string technical_file = user_paths.technical_file;
+        const std::string read_only_settings = "<?xml version=\"1.0\"?>\n<data />\n";
+        if (c.settings_read_only)
+        {
+            std::ofstream(technical_file, std::ios::binary) << read_only_settings;
+            ASSERT_EQ(chmod(technical_file.c_str(), 0444), 0);
+        }
 
         main_window->Close(false);
         settle_windows();
@@ -127,10 +153,44 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
                         });
         EXPECT_EQ(backup_question, c.stock_writable && !c.backup_writable)
             << "a stock saved without its backup is told as such";
+        const bool settings_question = std::any_of(
+            prompted.messages.begin(), prompted.messages.end(),
+            [&](const t_message& m)
+            {
+                return m.kind == t_message_kind::yes_no &&
+                       m.text.rfind(txt_close_without_saving_the_settings, 0) == 0 &&
+                       m.text.find(fill_text(txt_was_not_saved, {quoted_text(technical_file),
+                                                                 txt_it_is_read_only})) != std::string::npos;
+            });
+        EXPECT_EQ(settings_question, c.settings_read_only) << "a settings file that cannot be saved is told";
+        if (c.settings_read_only)
+        {
+            std::ifstream in(technical_file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), read_only_settings);
+            EXPECT_EQ(fs::status(technical_file).permissions(), fs::perms(0444));
+            fs::remove(technical_file);
+        }
         EXPECT_EQ(fs::exists(parts_file), c.parts_path == good_path && c.answer == t_message_answer::yes);
-        const bool stock_step_reached = !c.stays_open || !c.stock_writable || !c.backup_writable;
+        const bool stock_step_reached =
+            !c.stays_open || !c.stock_writable || !c.backup_writable || c.settings_read_only;
         const bool stock_saved = stock_step_reached && c.stock_writable;
-        EXPECT_EQ(fs::exists(stock_file), stock_saved);
+        EXPECT_EQ(fs::exists(stock_file), stock_saved || c.stock_read_only);
+        if (c.stock_read_only)
+        {
+            std::ifstream in(stock_file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), read_only_stock);
+            EXPECT_EQ(fs::status(stock_file).permissions(), fs::perms(0444));
+            EXPECT_TRUE(std::any_of(prompted.messages.begin(), prompted.messages.end(),
+                                    [&](const t_message& m)
+                                    {
+                                        return m.text.find(
+                                                   fill_text(txt_was_not_saved, {quoted_text(stock_file),
+                                                                                 txt_it_is_read_only})) !=
+                                               std::string::npos;
+                                    }))
+                << "the question names the file and why";
+            fs::remove(stock_file);
+        }
         // The backup is written even when the stock file is not: it keeps the data.
         EXPECT_EQ(backup_count(), backups + (stock_step_reached && c.backup_writable ? 1 : 0));
 

@@ -673,6 +673,59 @@ TEST_F(gui_grid_files_test, a_save_into_a_read_only_folder_shows_the_failure_and
     if (blocked != "/sys/")
         chmod(blocked.c_str(), 0700);
 }
+
+// An order made read-only (chmod a-w) in a folder the user may write: a save
+// renames a new file over the old one, which the folder allows, so it would
+// replace the order unasked where editors refuse. Root may write any file:
+// the permissions decide, for root as for anyone.
+TEST_F(gui_grid_files_test, a_read_only_order_is_told_and_kept_and_saved_as_another_name)
+{
+    const std::string order = folder + "order.csv";
+    const std::string bytes = "600;400;2;Oak;1;Table;;;;;0;0;0;0;K;\r\n"
+                              "500;300;1;Oak;1;Shelf;;;;;0;0;0;0;K;\r\n";
+    std::ofstream(order, std::ios::binary) << bytes;
+    ASSERT_EQ(chmod(order.c_str(), 0444), 0);
+    prompted.answers = {t_message_answer::no};
+    prompted.file_answers = {order};
+    press(main_window->parts_open_button);
+    ASSERT_EQ(current_parts_file, order);
+    ASSERT_FALSE(ui_state.parts_modified);
+    wxGrid* grid = main_window->parts_grid;
+    const int quantity = interface_config.parts_columns[0].Quantity;
+    main_window->Raise();
+    settle_windows();
+    type_into_cell(grid, 0, quantity, "5");
+    ASSERT_TRUE(ui_state.parts_modified);
+
+    prompted.messages.clear();
+    press(main_window->parts_save_button);
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].kind, t_message_kind::error);
+    EXPECT_NE(prompted.messages[0].text.find(
+                  fill_text(txt_was_not_saved, {quoted_text(order), txt_it_is_read_only})),
+              std::string::npos)
+        << prompted.messages[0].text;
+    EXPECT_EQ(read_file(order), bytes);
+    struct stat status;
+    ASSERT_EQ(stat(order.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+    EXPECT_EQ(grid->GetCellValue(0, quantity), "5");
+    EXPECT_TRUE(ui_state.parts_modified);
+    EXPECT_TRUE(main_window->parts_save_button->IsEnabled());
+    EXPECT_EQ(current_parts_file, order);
+
+    // Saved as another name, the order goes on there.
+    const std::string copy = folder + "order_copy.csv";
+    prompted.messages.clear();
+    prompted.file_answers = {copy};
+    press(main_window->parts_save_as_button);
+    EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_EQ(read_file(copy), "600;400;5;Oak;1;Table;;;;;0;0;0;0;K;\r\n"
+                               "500;300;1;Oak;1;Shelf;;;;;0;0;0;0;K;\r\n");
+    EXPECT_EQ(current_parts_file, copy);
+    EXPECT_FALSE(ui_state.parts_modified);
+    EXPECT_EQ(read_file(order), bytes);
+}
 } // namespace
 
 namespace

@@ -15,7 +15,10 @@
 #include <wx/splitter.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <sys/stat.h>
 
 namespace
 {
@@ -339,12 +342,16 @@ TEST_F(gui_results_test, accept_says_whether_the_stock_or_only_its_backup_could_
         bool stock_writable;
         bool backup_writable;
         const char* reported; // the start of the report, or none
+        // A stock file whose permissions let no one write it, which a rename
+        // in its writable folder would replace all the same.
+        bool read_only = false;
     };
     const save_case cases[] = {
         {"both written", true, true, nullptr},
         {"only the backup fails", true, false, txt_the_stock_was_saved_without_its_backup},
         {"the stock file fails", false, true, txt_the_stock_could_not_be_saved},
         {"both fail", false, false, txt_the_stock_could_not_be_saved},
+        {"the stock file is read-only", false, true, txt_the_stock_could_not_be_saved, true},
     };
     const t_user_paths kept = user_paths;
     for (const save_case& c : cases)
@@ -352,7 +359,13 @@ TEST_F(gui_results_test, accept_says_whether_the_stock_or_only_its_backup_could_
         SCOPED_TRACE(c.name);
         plan_sample_now();
         std::filesystem::remove(kept.stock_file);
-        if (!c.stock_writable)
+        const std::string read_only_stock = "<?xml version=\"1.0\"?>\n<data />\n";
+        if (c.read_only)
+        {
+            std::ofstream(kept.stock_file, std::ios::binary) << read_only_stock;
+            ASSERT_EQ(chmod(kept.stock_file.c_str(), 0444), 0);
+        }
+        else if (!c.stock_writable)
             user_paths.stock_file = kept.backup_folder + "missing/stock.xml";
         if (!c.backup_writable)
             user_paths.backup_folder = kept.backup_folder + "missing/";
@@ -360,15 +373,28 @@ TEST_F(gui_results_test, accept_says_whether_the_stock_or_only_its_backup_could_
         press_button(main_window->accept_button);
         user_paths = kept;
         EXPECT_EQ(ui_state.result_state, 2) << "the plan is booked in the grids either way";
-        EXPECT_EQ(std::filesystem::exists(kept.stock_file), c.stock_writable);
+        EXPECT_EQ(std::filesystem::exists(kept.stock_file), c.stock_writable || c.read_only);
         if (!c.reported)
             EXPECT_TRUE(prompted.messages.empty());
         else
         {
             ASSERT_EQ(prompted.messages.size(), 1u);
             EXPECT_EQ(prompted.messages[0].text.rfind(c.reported, 0), 0u) << prompted.messages[0].text;
-            EXPECT_NE(prompted.messages[0].text.find("missing"), std::string::npos)
-                << "the path that failed is named";
+            const std::string named =
+                c.read_only
+                    ? fill_text(txt_was_not_saved, {quoted_text(kept.stock_file), txt_it_is_read_only})
+                    : "missing";
+            EXPECT_NE(prompted.messages[0].text.find(named), std::string::npos)
+                << "the path that failed is named: " << prompted.messages[0].text;
+        }
+        if (c.read_only)
+        {
+            struct stat status;
+            ASSERT_EQ(stat(kept.stock_file.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0444u);
+            std::ifstream in(kept.stock_file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), read_only_stock);
+            std::filesystem::remove(kept.stock_file);
         }
         press_button(main_window->accept_button);
         EXPECT_EQ(ui_state.result_state, 0);
