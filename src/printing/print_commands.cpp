@@ -15,6 +15,7 @@
 #include "mainwindow/main_quil_window.h"
 #include "printing/adhesive_labels_window.h"
 #include "printing/label_layout.h"
+#include "printing/numbered_files.h"
 #include "printing/print_jobs.h"
 #include "printing/printout_adhesive_labels.h"
 #include "printing/printout_grid.h"
@@ -91,16 +92,6 @@ void report_unwritten(const char* lead, const std::string& path, const std::stri
 {
     show_message(std::string(lead) + " " + path + (failure.empty() ? std::string() : "\n" + failure), "Error",
                  t_message_kind::error);
-}
-
-std::string numbered_file_name(const std::string& path, int number)
-{
-    const std::size_t name_start =
-        path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
-    std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || dot <= name_start)
-        dot = path.size();
-    return path.substr(0, dot) + "(" + std::to_string(number) + ")" + path.substr(dot);
 }
 
 void bind_print_commands(t_main_quil_window& window)
@@ -198,6 +189,18 @@ void on_export_dxf_clicked(t_main_quil_window& window)
     const std::optional<std::string> path = choose_save_path(&window, request);
     if (!path)
         return;
+    const bool numbered = options.export_all_diagrams && !options.export_all_diagrams_in_one_file;
+    if (numbered)
+    {
+        // The chooser asked only about the name chosen, which this export
+        // does not write. Numbered files of an earlier, longer export left
+        // beside the new ones would be cut as sheets of this plan.
+        const int count = static_cast<int>(analyzer->result_sheets.size());
+        const std::string question = numbered_files_question(existing_numbered_files(*path, count), count);
+        if (!question.empty() &&
+            show_message(question, "Confirmation", t_message_kind::yes_no) != t_message_answer::yes)
+            return;
+    }
     wxBusyCursor busy;
     t_dxf_writer writer;
     writer.init();
@@ -208,7 +211,7 @@ void on_export_dxf_clicked(t_main_quil_window& window)
         if (!writer.write_file(*path, &failure))
             report_unwritten(dxf_unwritten_text, *path, failure);
     }
-    else if (options.export_all_diagrams)
+    else if (numbered)
     {
         for (std::size_t i = 0; i < analyzer->result_sheets.size(); ++i)
         {

@@ -30,7 +30,3 @@ void report_unwritten(const char* lead, const std::string& path, const std::stri
 
 constexpr int picture_width = 1350;
 constexpr int picture_height = 1100;
-
-// "plan.dxf" and 2 give "plan(2).dxf": the number goes before the extension
-// of the file name (not of a folder), or at the end when there is none.
-std::string numbered_file_name(const std::string& path, int number);

@@ -278,18 +278,70 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
     options.export_all_diagrams = 1;
     options.export_all_diagrams_in_one_file = 0;
     save_path = (folder / "plan.dxf").string();
+    const auto export_dxf = [this](std::deque<t_message_answer> answers)
     {
+        prompted.messages.clear();
+        prompted.answers = std::move(answers);
         t_modal_scripts scripts;
         scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
         press_button(main_window->export_dxf_button);
-    }
+    };
     const std::size_t sheets = analyzer->result_sheets.size();
-    for (std::size_t i = 1; i <= sheets; ++i)
-        EXPECT_NE(read_file(folder / ("plan(" + std::to_string(i) + ").dxf")).find("AC1015"),
-                  std::string::npos)
-            << i;
+    const auto numbered = [&](std::size_t number)
+    { return folder / ("plan(" + std::to_string(number) + ").dxf"); };
+    const auto all_written = [&]
+    {
+        for (std::size_t i = 1; i <= sheets; ++i)
+            EXPECT_NE(read_file(numbered(i)).find("AC1015"), std::string::npos) << i;
+    };
+    export_dxf({});
+    all_written();
     EXPECT_FALSE(fs::exists(folder / "plan.dxf"));
     EXPECT_TRUE(prompted.messages.empty());
+
+    // Numbered files already there, one of them of an earlier, longer export:
+    // one question names how many would be replaced and how many would
+    // remain; No leaves the folder as it was.
+    for (std::size_t i = 1; i <= sheets; ++i)
+        std::ofstream(numbered(i)) << "kept " << i;
+    std::ofstream(numbered(sheets + 2)) << "earlier";
+    const auto folder_contents = [&]
+    {
+        std::map<std::string, std::string> contents;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            contents[entry.path().filename().string()] = read_file(entry.path());
+        return contents;
+    };
+    const std::map<std::string, std::string> before = folder_contents();
+    const auto sentence_lead = [](const char* text, std::initializer_list<std::string> counts)
+    {
+        const std::string filled = fill_text(text, counts);
+        return filled.substr(0, filled.find(':'));
+    };
+    export_dxf({t_message_answer::no});
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].kind, t_message_kind::yes_no);
+    const std::string said = prompted.messages[0].text;
+    EXPECT_EQ(
+        said.rfind(sentence_lead(txt_numbered_files_exist, {std::to_string(sheets), std::to_string(sheets)}),
+                   0),
+        0u)
+        << said;
+    EXPECT_NE(said.find(sentence_lead(txt_numbered_files_remain, {"1"})), std::string::npos) << said;
+    EXPECT_NE(said.find(numbered(sheets + 2).filename().string()), std::string::npos) << said;
+    EXPECT_TRUE(folder_contents() == before) << "No writes nothing";
+
+    export_dxf({t_message_answer::yes});
+    EXPECT_EQ(prompted.messages.size(), 1u);
+    all_written();
+    EXPECT_EQ(read_file(numbered(sheets + 2)), "earlier");
+
+    // One file for every sheet: the chooser asked about the only file written.
+    options.export_all_diagrams_in_one_file = 1;
+    export_dxf({});
+    EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_NE(read_file(folder / "plan.dxf").find("AC1015"), std::string::npos);
+    options.export_all_diagrams_in_one_file = 0;
 
     // Only the shown sheet; a folder that does not exist is named in one message.
     options.export_all_diagrams = 0;
@@ -301,9 +353,6 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
     }
     ASSERT_EQ(prompted.messages.size(), 1u);
     EXPECT_EQ(prompted.messages[0].text.rfind("Cannot create file: " + save_path, 0), 0u);
-
-    EXPECT_EQ(numbered_file_name("/a/plan.dxf", 2), "/a/plan(2).dxf");
-    EXPECT_EQ(numbered_file_name("/a.b/plan", 3), "/a.b/plan(3)");
 }
 
 TEST_F(print_commands_test, grids_and_result_sheets_printed_and_previewed)
