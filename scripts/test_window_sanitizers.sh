@@ -42,6 +42,18 @@ done
 
 program=$PWD/build/window-asan/src/main/quil
 base=$(mktemp -d /tmp/quil-walk-XXXXXX)
+# The walker and the held-button repro copy their settings file into the
+# program's folder as the user's own. Copied from a read-only tree it would
+# stay read-only, and the program, which never replaces a file its user may
+# not write, would ask at every close instead of writing it: they run from a
+# writable copy.
+held=${QUIL_HELD_REPRO:-$PWD/../shared/repro/close-while-held/repro.sh}
+mkdir -p "$base/repro"
+cp -r "$walker" "$base/repro/window-walk"
+cp -r "$(dirname "$held")" "$base/repro/close-while-held"
+chmod -R u+w "$base/repro"
+walker=$base/repro/window-walk
+held=$base/repro/close-while-held/$(basename "$held")
 # One walk under its own virtual screen with a window manager: the walker's
 # result, the program's error stream and the files every close writes.
 walk() {
@@ -84,7 +96,6 @@ for name in crash-right-click-while-closing crash-stock-grid-read-at-close asser
   sed "s#/tmp/window-walk/out#$base/out#g" "$walker/$name.jsonl" >"$base/$name.jsonl"
   walk "$name" replay --actions "$base/$name.jsonl" || status=1
 done
-held=${QUIL_HELD_REPRO:-$PWD/../shared/repro/close-while-held/repro.sh}
 # The repro under its own virtual screen with a window manager: it prints the
 # program's error stream, its exit status and the program's folders.
 held_close() {
