@@ -2,6 +2,7 @@
 // with a backup on every close, and every way a save can fail or be cancelled
 // keeping the program open with nothing lost.
 
+#include "app/gtk_widgets.h"
 #include "app/gui_program.h"
 #include "gui_results_support.h"
 
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 
 // Last: Xlib's macros (None, Status) would clash with the names above.
 #include "app/window_manager.h"
@@ -30,6 +32,32 @@
 namespace
 {
 namespace fs = std::filesystem;
+
+// The popup menu on the screen, if any: GTK shows each in a window of its
+// own, whichever window's menu it is.
+GtkWidget* shown_menu()
+{
+    const auto menu_of = [](GtkWidget* window)
+    {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
+        return child && GTK_IS_MENU(child) && gtk_widget_get_mapped(child) ? child : nullptr;
+    };
+    GtkWidget* window = shown_gtk_window([&](GtkWidget* shown) { return menu_of(shown) != nullptr; });
+    return window ? menu_of(window) : nullptr;
+}
+
+// What the menu offers, as the user reads it.
+std::string menu_items(GtkWidget* menu)
+{
+    std::string items;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* c = children; c; c = c->next)
+        if (GTK_IS_MENU_ITEM(c->data))
+            if (const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(c->data)))
+                items += std::string(items.empty() ? "" : ", ") + "'" + label + "'";
+    g_list_free(children);
+    return items;
+}
 
 int backup_count()
 {
@@ -221,9 +249,16 @@ TEST(gui_close_test, a_right_click_on_a_grid_while_the_window_closes_shows_no_me
                    ++right_clicks;
                    event.Skip();
                });
-    // A menu that opens all the same is closed again, so that the fault
-    // fails the test instead of holding it.
-    t_later escape(3000, [] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    // A menu that opens all the same is closed as soon as it is up, so that
+    // the fault fails the test instead of holding it.
+    std::string menu_seen;
+    const t_when escape([] { return shown_menu() != nullptr; },
+                        [&menu_seen]
+                        {
+                            GtkWidget* menu = shown_menu();
+                            menu_seen = "a menu of " + menu_items(menu);
+                            gtk_menu_shell_cancel(GTK_MENU_SHELL(menu));
+                        });
     const wxRect cell = grid->CellToRect(0, 0);
     const wxPoint centre = grid->GetGridWindow()->ClientToScreen(
         grid->CalcScrolledPosition(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
@@ -236,10 +271,11 @@ TEST(gui_close_test, a_right_click_on_a_grid_while_the_window_closes_shows_no_me
     send_close_request(*main_window);
     user.MouseDown(wxMOUSE_BTN_RIGHT);
     user.MouseUp(wxMOUSE_BTN_RIGHT);
-    settle_windows();
 
-    EXPECT_EQ(main_window, nullptr);
+    EXPECT_TRUE(settle_until([] { return main_window == nullptr; }))
+        << "the window did not go within a minute";
     EXPECT_EQ(right_clicks, 0) << "a closing window takes no more commands";
+    EXPECT_EQ(menu_seen, "") << "a closing window shows no menu";
     finish_program();
 }
 

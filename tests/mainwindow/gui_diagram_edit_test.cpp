@@ -3,6 +3,7 @@
 // and cuts with their commands, the parts grid following, and the plan
 // checked by the independent result-sheet checker after every edit.
 
+#include "grid_rows.h"
 #include "gui_results_support.h"
 
 #include "app/ui_language.h"
@@ -200,28 +201,52 @@ class gui_diagram_edit_test : public gui_results_test
         const t_device_point p = main_window->diagram_view().map(x, y);
         return main_window->diagram_canvas->ClientToScreen(wxPoint(p.x, p.y));
     }
-    void pause()
+    // The real pointer moved to `p` on the screen, done once the canvas has
+    // taken the motion: the program places a drop where the last motion it
+    // took was, and a busy machine hands it the motion late.
+    testing::AssertionResult pointer_moved(wxUIActionSimulator& pointer, wxPoint p) const
     {
-        for (int i = 0; i < 5; ++i)
-        {
-            settle_windows();
-            wxMilliSleep(10);
-        }
+        pointer.MouseMove(p);
+        const wxPoint at = main_window->diagram_canvas->ScreenToClient(p);
+        if (settle_until([&]
+                         { return main_window->last_mouse_x == at.x && main_window->last_mouse_y == at.y; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the canvas took no motion to " << at.x << "," << at.y
+               << " within a minute; its last was at " << main_window->last_mouse_x << ","
+               << main_window->last_mouse_y << ", " << under_pointer(p);
+    }
+    // A button's press or release, done once the program has taken it.
+    static testing::AssertionResult taken(const t_event_count& events, const char* what, wxPoint p)
+    {
+        if (settle_until([&] { return events.count > 0; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the program took no " << what << " within a minute, " << under_pointer(p);
+    }
+    static std::string under_pointer(wxPoint p)
+    {
+        const wxWindow* under = wxFindWindowAtPoint(p);
+        if (under == main_window->diagram_canvas)
+            return "the pointer over the canvas";
+        return "the pointer over " +
+               wxString(under ? under->GetClassInfo()->GetClassName() : wxT("no window")).utf8_string();
     }
 
     // Right button on an offcut, "Insert piece", and the window answered.
     void insert_with_pointer(const t_waste_piece& offcut, const char* length, const char* width)
     {
         wxUIActionSimulator pointer;
-        pointer.MouseMove(on_screen((offcut.top_x.to_double() + offcut.bottom_x.to_double()) / 2,
-                                    (offcut.top_y.to_double() + offcut.bottom_y.to_double()) / 2));
-        pause();
+        const wxPoint point = on_screen((offcut.top_x.to_double() + offcut.bottom_x.to_double()) / 2,
+                                        (offcut.top_y.to_double() + offcut.bottom_y.to_double()) / 2);
+        ASSERT_TRUE(pointer_moved(pointer, point));
         shown_menus.clear();
+        // The menu comes with the release: once the program has taken it,
+        // every menu the click shows has been shown.
+        const t_event_count releases(wxEVT_RIGHT_UP);
         pointer.MouseClick(wxMOUSE_BTN_RIGHT);
-        // However late a busy machine hands the program the click.
-        ASSERT_TRUE(settle_until([&] { return !shown_menus.empty(); })) << "no menu shown";
-        pause();
-        ASSERT_EQ(shown_menus.size(), 1u);
+        ASSERT_TRUE(taken(releases, "release of the right button", point));
+        ASSERT_EQ(shown_menus.size(), 1u) << "menus shown by one right click";
         ASSERT_EQ(shown_menus.back(), main_window->insert_piece_menu);
         answer.length = length;
         answer.width = width;
@@ -652,22 +677,27 @@ class gui_trimmed_sheet_edit_test : public gui_diagram_edit_test
         wxUIActionSimulator pointer;
         const wxPoint from = on_screen((piece.top_x.to_double() + piece.bottom_x.to_double()) / 2,
                                        (piece.top_y.to_double() + piece.bottom_y.to_double()) / 2);
-        pointer.MouseMove(from);
-        pause();
+        ASSERT_TRUE(pointer_moved(pointer, from));
+        const t_event_count presses(wxEVT_LEFT_DOWN);
         pointer.MouseDown();
-        pause();
+        ASSERT_TRUE(taken(presses, "press of the left button", from));
         ASSERT_EQ(ui_state.dragged_piece, &piece) << "the press took the piece";
         const wxPoint corner = on_screen(x, y);
         const wxPoint pressed_corner = main_window->diagram_canvas->ClientToScreen(
             wxPoint(main_window->drag_left, main_window->drag_top + main_window->drag_height));
         const wxPoint to = from + (corner - pressed_corner);
+        // A step not taken leaves the button to be let go all the same.
         for (int step = 1; step <= 4; ++step)
-        {
-            pointer.MouseMove(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
-            pause();
-        }
+            if (const testing::AssertionResult moved = pointer_moved(
+                    pointer, from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+                !moved)
+            {
+                ADD_FAILURE() << "step " << step << " of the drag: " << moved.message();
+                break;
+            }
+        const t_event_count releases(wxEVT_LEFT_UP);
         pointer.MouseUp();
-        pause();
+        ASSERT_TRUE(taken(releases, "release of the left button", to));
         EXPECT_EQ(ui_state.dragged_piece, nullptr);
     }
 };

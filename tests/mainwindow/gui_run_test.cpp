@@ -10,6 +10,7 @@
 #include "texts/ui_texts.h"
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/log.h>
@@ -26,6 +27,26 @@
 
 namespace
 {
+// The close requests `window` has been handed, counted as each goes to its
+// close handler: that handler runs no event loop, so a look from the loop
+// comes once it is done.
+class t_close_events : public wxEventFilter
+{
+  public:
+    explicit t_close_events(wxWindow* window) : window(window) { wxEvtHandler::AddFilter(this); }
+    ~t_close_events() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_CLOSE_WINDOW && event.GetEventObject() == window)
+            ++count;
+        return Event_Skip;
+    }
+    int count = 0;
+
+  private:
+    wxWindow* window;
+};
+
 // Many different parts at the full search level: a run of several seconds.
 void load_long_project()
 {
@@ -500,13 +521,20 @@ TEST_F(gui_results_test, closing_while_the_runs_message_is_up_closes_after_it)
         if (message.caption != "Info")
             return;
         ++run_messages;
+        const t_close_events closes(main_window);
         send_close_request(*main_window);
         // A real message box runs GTK's event loop until it is answered: the
         // close request comes through it, and its idle time deletes a window
-        // whose close was decided.
+        // whose close was decided. Answered once the window has handled the
+        // request, however late a busy machine hands it over; a request
+        // that never comes is given up after a minute.
         wxGUIEventLoop message_loop;
-        const t_later answered(500, [&message_loop] { message_loop.Exit(); });
+        const auto given_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const t_when answered([&] { return closes.count > 0 || std::chrono::steady_clock::now() > given_up; },
+                              [&message_loop] { message_loop.Exit(); });
         message_loop.Run();
+        EXPECT_EQ(closes.count, 1)
+            << "close requests the window handled within a minute while its run's message was up";
         EXPECT_TRUE(main_window && !wxTheApp->IsScheduledForDestruction(main_window))
             << "the window went while its run's message was up";
     };

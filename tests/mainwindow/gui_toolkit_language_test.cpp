@@ -28,6 +28,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -78,6 +79,23 @@ std::string read_file(const std::string& path)
 GtkWidget* shown_message_box()
 {
     return shown_gtk_window([](GtkWidget* window) { return GTK_IS_MESSAGE_DIALOG(window); });
+}
+
+// The text of the tooltip on the screen, empty with none: GTK shows it in a
+// window of its own.
+std::string shown_tip()
+{
+    GtkWidget* tip = shown_gtk_window(
+        [](GtkWidget* window)
+        {
+            return gtk_widget_get_mapped(window) &&
+                   std::strcmp(G_OBJECT_TYPE_NAME(window), "GtkTooltipWindow") == 0;
+        });
+    std::string text;
+    if (tip)
+        for (const std::string& line : shown_texts(tip))
+            text += line;
+    return text;
 }
 
 class gui_toolkit_language_test : public gui_results_test
@@ -413,11 +431,11 @@ TEST_F(gui_toolkit_language_test, sheet_button_tips_follow_a_language_change_aft
     wxUIActionSimulator mouse;
     const wxRect rect = buttons[0]->GetScreenRect();
     mouse.MouseMove(rect.GetLeft() + rect.width / 2, rect.GetTop() + rect.height / 2);
-    for (int i = 0; i < 20; ++i)
-    {
-        settle_windows();
-        wxMilliSleep(20);
-    }
+    // GTK shows it once the pointer has rested there a while, which a busy
+    // machine makes longer.
+    const std::string tip = buttons[0]->GetToolTipText().utf8_string();
+    EXPECT_TRUE(settle_until([&] { return shown_tip() == tip; }))
+        << "the tip on the screen after a minute: '" << shown_tip() << "'";
     capture_window(main_window, "sheet_tip_Russian_after_Thai_run");
 }
 } // namespace
