@@ -223,6 +223,9 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
     }
     // Parts read from delimited text are written back in the form of their file.
     t_delimited_form form = current_parts_form;
+    // The bytes of a CSV file, once measured: what the save then writes.
+    std::string bytes;
+    bool measured = false;
     if (kind == t_parts_file_kind::delimited_text)
     {
         // What the CSV columns cannot hold is lost only when the user says so;
@@ -260,8 +263,8 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
         // Every line is measured as it will be written, its caption, marks and
         // code page with it: a file the open would refuse is not written, and
         // the file it would replace stays as it is.
-        std::string bytes;
-        if (rows.columns_csv_bytes(text_file_separator, text_file_decimal_character, form, bytes))
+        measured = rows.columns_csv_bytes(text_file_separator, text_file_decimal_character, form, bytes);
+        if (measured)
         {
             const std::string refusal =
                 parts_csv_reopen_refusal(bytes, path, text_file_separator, text_file_decimal_character);
@@ -277,10 +280,12 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
     std::string failure;
     // Written with the separator and decimal character the file is read with,
     // in the columns it is read in, so a saved file opens again unchanged.
-    const bool written =
-        kind == t_parts_file_kind::delimited_text
-            ? rows.write_columns_csv(path, text_file_separator, text_file_decimal_character, &failure, form)
-            : rows.save_file(path, &failure);
+    // Bytes that could not be made (a character the code page has no byte
+    // for) go through the writer, which says so.
+    const bool written = kind != t_parts_file_kind::delimited_text ? rows.save_file(path, &failure)
+                         : measured ? write_file_atomically(path, bytes, &failure)
+                                    : rows.write_columns_csv(path, text_file_separator,
+                                                             text_file_decimal_character, &failure, form);
     if (!written)
     {
         report_failure(std::string(txt_the_parts_could_not_be_saved) + " " + failure);

@@ -65,10 +65,10 @@ bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimit
 
 // The lines of a file without their line ends (a line feed, a carriage
 // return and a line feed, or, in a file without any line feed, a carriage
-// return alone; a last line needs none). A line longer than 9,999 characters comes in pieces of at most that
-// many; `line_numbers`, when given, receives the file line of every piece,
-// from 1. Fails, saying why, when the file is missing or is not a readable
-// regular file.
+// return alone; a last line needs none). A line longer than 9,999
+// characters comes in pieces of at most that many; `line_numbers`, when
+// given, receives the file line of every piece, from 1. Fails, saying why,
+// when the file is missing or is not a readable regular file.
 t_file_result read_text_lines(const std::string& path, std::vector<std::string>& lines,
                               std::vector<int>* line_numbers = nullptr);
 
