@@ -724,6 +724,8 @@ void t_main_quil_window::on_show(wxShowEvent& event)
     {
         clear_parts_grid();
         fill_parts_grid(*analyzer->parts);
+        // The file a start named and read is the one Save writes: it shows.
+        show_parts_file_name();
         clear_stock_grid();
         fill_stock_grid(*analyzer->stock);
     }

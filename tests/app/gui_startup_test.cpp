@@ -125,6 +125,7 @@ TEST(gui_startup_test, a_parts_file_named_on_the_command_line_fills_the_parts_gr
         EXPECT_EQ(filled_parts_rows(), rows) << name;
         EXPECT_FALSE(ui_state.parts_modified) << name;
         EXPECT_EQ(current_parts_file, rows > 0 ? home + "/" + name : std::string()) << name;
+        EXPECT_EQ(main_window->parts_file_text->GetLabel().utf8_string(), current_parts_file) << name;
         stop_test_program();
         EXPECT_FALSE(asked_to_save_parts()) << name;
     }
