@@ -51,6 +51,11 @@ std::string delimited_field(const std::string& text, char separator)
 {
     if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos)
         return text;
+    return csv_quoted(text);
+}
+
+std::string csv_quoted(const std::string& text)
+{
     std::string quoted = "\"";
     for (char c : text)
     {

@@ -28,6 +28,8 @@ bool next_csv_field(const char* text, char separator, char* buffer, std::size_t 
 // doubled (RFC 4180), so a reader that honours quotes takes it back whole and
 // every other text is written as it is.
 std::string delimited_field(const std::string& text, char separator);
+// The text between double quotes, each of its own doubled (RFC 4180).
+std::string csv_quoted(const std::string& text);
 
 // URL-safe base64 without padding (RFC 4648, section 5). Each returns the
 // number of characters or bytes written, or -1 when the output is too small.

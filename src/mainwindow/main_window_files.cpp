@@ -90,15 +90,25 @@ t_file_result read_parts_file(const std::string& path, t_parts_list& parts, t_de
     return parts.load_file(path);
 }
 
-// The parts the file at `path` holds when it is a parts file that reads;
-// 0 otherwise.
-int parts_held_by(const std::string& path)
+// The rows the file at `path` holds when it is a parts file that reads, and
+// the parts they count; none otherwise.
+struct t_parts_held
+{
+    int rows = 0;
+    int64_t parts = 0;
+};
+
+t_parts_held parts_held_by(const std::string& path)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return 0;
     t_parts_list held;
-    return read_parts_file(path, held) ? held.count() : 0;
+    if (!std::filesystem::is_regular_file(path, error) || !read_parts_file(path, held))
+        return {};
+    t_parts_held counted;
+    counted.rows = held.count();
+    for (const t_part& part : held.rows)
+        counted.parts += part.quantity;
+    return counted;
 }
 } // namespace
 
@@ -206,11 +216,11 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
     // leaves it as it is and lets the command that asked go on; Cancel ends it.
     if (rows.count() == 0)
     {
-        const int held = parts_held_by(path);
+        const t_parts_held held = parts_held_by(path);
         const char* question = ui_state.result_state == 2 ? txt_the_accepted_plan_placed_every_part
                                                           : txt_the_parts_list_is_empty;
-        if (held > 0)
-            switch (show_message(fill_text(question, {quoted_text(path), std::to_string(held)}),
+        if (held.rows > 0)
+            switch (show_message(fill_text(question, {quoted_text(path), std::to_string(held.parts)}),
                                  "Confirmation", t_message_kind::question))
             {
             case t_message_answer::yes:
@@ -234,11 +244,15 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
         std::vector<int> row_numbers;
         for (const int row : grid_rows)
             row_numbers.push_back(row + 1);
-        const std::vector<t_csv_loss> losses =
-            parts_csv_losses(rows.rows, row_numbers, text_file_separator, text_file_decimal_character,
-                             path == current_parts_file ? form.skipped_lines : std::vector<int>());
+        const std::vector<t_csv_loss> losses = parts_csv_losses(
+            rows.rows, row_numbers, path == current_parts_file ? form.skipped_lines : std::vector<int>());
+        // The questions that offer an XML file say what that would not keep.
+        const std::string xml_loss = xml_save_loss(rows.rows);
+        const auto offering_xml = [&xml_loss](const std::string& question)
+        { return xml_loss.empty() ? question : question + "\n\n" + xml_loss; };
         if (!losses.empty())
-            switch (show_message(csv_loss_question(losses), "Confirmation", t_message_kind::question))
+            switch (show_message(offering_xml(csv_loss_question(losses)), "Confirmation",
+                                 t_message_kind::question))
             {
             case t_message_answer::yes:
                 return save_parts_as_xml(path);
@@ -270,8 +284,9 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
                 parts_csv_reopen_refusal(bytes, path, text_file_separator, text_file_decimal_character);
             if (!refusal.empty())
             {
-                if (show_message(fill_text(txt_the_csv_would_not_open_again, {"CSV", refusal, "XML"}),
-                                 "Confirmation", t_message_kind::yes_no) == t_message_answer::yes)
+                if (show_message(
+                        offering_xml(fill_text(txt_the_csv_would_not_open_again, {"CSV", refusal, "XML"})),
+                        "Confirmation", t_message_kind::yes_no) == t_message_answer::yes)
                     return save_parts_as_xml(path);
                 return false;
             }

@@ -1,7 +1,8 @@
 #pragma once
-// Plain delimited text of the parts and stock lists: one row per line, fields
-// split at a separator, no quoting. The separator and the decimal character
-// come from the caller.
+// Delimited text of the parts and stock lists, as spreadsheets write CSV: one
+// row per line, fields split at a separator, a field that begins with a double
+// quote running to its closing quote, over separators and line breaks. The
+// separator and the decimal character come from the caller.
 
 #include "core/atomic_file.h"
 #include "core/cstring.h"
@@ -25,11 +26,14 @@ const char text_file_separator = ';';
 const char text_file_decimal_character = '.';
 
 // A line feed (as Unix writes lines), a carriage return and a line feed (as
-// Windows does) or a carriage return alone (as older Macs do).
+// Windows does), two carriage returns and a line feed (as a Windows program
+// writes CR LF through a file opened as text, or a converter run twice) or a
+// carriage return alone (as older Macs do).
 enum class t_line_end
 {
     lf,
     crlf,
+    crcrlf,
     cr
 };
 
@@ -40,16 +44,25 @@ struct t_delimited_form
 {
     // UTF-8 byte order marks before the caption or first row.
     int byte_order_marks = 0;
-    // How lines end, as the file's first line does. A lone carriage return
-    // ends lines only in a file without any line feed; in any other it is a
-    // character of its line (for_each_text_line says which belong to a line
-    // end).
+    // Of those, the ones that stood on lines of their own before it: they
+    // are written on a line of their own, so that the first line written
+    // is no longer than it was.
+    int marks_on_their_own_line = 0;
+    // How lines end, as the file's first line does, judged on the bytes
+    // outside quoted fields. A lone carriage return ends lines only in a file
+    // without any line feed there; in any other, the carriage returns right
+    // before a line feed (or the end of the file) belong to the line end, and
+    // any other is a character of its field.
     t_line_end line_end = t_line_end::lf;
     // Read as Windows-1252, every line of it: the file is not UTF-8 (a file
     // with a UTF-8 byte order mark always is, a line of it that is not read
     // as Windows-1252 all the same), as spreadsheets take a file.
     bool windows_1252 = false;
-    // The caption line as read (in UTF-8); none when the file had none.
+    // Every text the file holds is quoted, as a spreadsheet writes CSV with
+    // "quote all text cells": a text written anew is quoted like them.
+    bool quoted_texts = false;
+    // The caption line as read (in UTF-8, its quotes kept); none when the
+    // file had none.
     bool has_caption = false;
     std::string caption;
     // File lines, from 1, that held something but were too short for a row:
@@ -63,20 +76,68 @@ struct t_delimited_form
 bool delimited_file_bytes(const std::vector<std::string>& lines, const t_delimited_form& form,
                           std::string& bytes);
 
-// The lines of a file without their line ends (a line feed, a carriage
-// return and a line feed, or, in a file without any line feed, a carriage
-// return alone; a last line needs none). A line longer than 9,999
-// characters comes in pieces of at most that many; `line_numbers`, when
-// given, receives the file line of every piece, from 1. Fails, saying why,
-// when the file is missing or is not a readable regular file.
+// The lines of a file without their line ends (a line feed and the carriage
+// returns right before it, or, in a file without any line feed, a carriage
+// return alone; a last line needs none), quotes or not. A line longer than
+// 9,999 characters comes in pieces of at most that many; `line_numbers`,
+// when given, receives the file line of every piece, from 1. Fails, saying
+// why, when the file is missing or is not a readable regular file.
 t_file_result read_text_lines(const std::string& path, std::vector<std::string>& lines,
                               std::vector<int>* line_numbers = nullptr);
+
+// Whether every line of these bytes, of a file whose lines end as `line_end`
+// says, is no longer than the open takes: 9,998 bytes, its line end not
+// counted, whether one follows it or not.
+bool line_lengths_fit(const std::string& bytes, t_line_end line_end);
 
 // Only lines of at least four characters hold a row; shorter ones are skipped.
 bool is_row_line(const std::string& line);
 
-// The fields of a line in order; every line has at least one.
+// The fields of a line in order, a quoted field without its quotes; every
+// line has at least one.
 std::vector<std::string> split_fields(const std::string& line, char separator);
+
+// A text as a field of a line: between double quotes, each of its own
+// doubled, when it holds the separator or a line break or begins with a
+// double quote (or, with `quote`, whenever it is not empty); else as it is.
+// It reads back as the text.
+std::string csv_field(const std::string& text, char separator, bool quote = false);
+// What a field as a file holds it reads as: a quoted field without its quotes
+// and with "" as one double quote, any other as it stands.
+std::string csv_field_value(const std::string& field);
+// The fields of the text of one row as its file held them, a quoted field
+// with its quotes; the text holds no line end outside its quoted fields.
+std::vector<std::string> csv_fields_as_written(const std::string& text, char separator);
+// Whether a field as its file held it (csv_fields_as_written) reads back the
+// same when written so into a file whose lines end as `line_end` says,
+// whatever else that file holds: a quoted field, or one that holds no line
+// break of that file and does not begin with a double quote (a quote no other
+// closes in one file may find one in another). `last`: it ends its line.
+bool field_stands_as_written(const std::string& field, t_line_end line_end, bool last);
+// The text of a line (a caption, the fields after a row's columns) as the
+// file held it, each field that would not read back standing so in a file of
+// `line_end` lines written anew (csv_field); its last field ends the line.
+std::string csv_fields_standing_as_written(const std::string& text, char separator, t_line_end line_end);
+
+// The fields of a row of a delimited file: what each reads as, and, for a
+// field that stands differently in the file (a quoted one), how it stands
+// there, so that a save can write it back as it was.
+struct t_delimited_row
+{
+    std::vector<std::string> fields;
+    // Empty, or one entry per field: empty for a field that stands as it reads.
+    std::vector<std::string> written;
+    // The text of the row as the file held it, in UTF-8, without its line
+    // end and the byte order marks before it.
+    std::string text;
+    // The file line the row starts on, from 1.
+    int line = 0;
+
+    const std::string& written_field(std::size_t i) const
+    {
+        return i < written.size() && !written[i].empty() ? written[i] : fields[i];
+    }
+};
 
 // The readers of one field of a row. Each returns an empty text when the
 // field holds what its column needs, otherwise what was wrong, naming the
@@ -99,7 +160,8 @@ std::string read_integer_field(const std::string& field, const char* column, int
 std::string read_count_field(const std::string& field, const char* column, int32_t& value);
 
 // Reads a delimited file into fresh rows: `read_row` fills one record from
-// the fields of its line and returns what was wrong, or an empty text.
+// the fields of its row (a vector of texts, or the t_delimited_row) and
+// returns what was wrong, or an empty text.
 // Lines too short to hold a row and lines of blank fields are skipped, and so
 // is a caption line at the start (its first field begins with a letter);
 // byte order marks before the caption or first row are dropped. The code
@@ -107,23 +169,22 @@ std::string read_count_field(const std::string& field, const char* column, int32
 // with a byte order mark or all its bytes are UTF-8, else Windows-1252 for
 // every line, one that happens to be valid UTF-8 among them; a line of a
 // marked file that is not UTF-8 is read as Windows-1252 and the result's
-// notice names it. A line that does not read, a line longer than 9,998
-// characters, a file without any row, or one of more than max_file_units
-// rows refuses the whole file: the result names the line and `rows` stay as
-// they were. With `form`, the file's form is recorded there, and a file of
-// no rows that holds nothing but blank lines and a caption (as an empty list
-// is written) reads as no rows.
-template <class T>
-t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
-                          const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
+// notice names it. A row that does not read, a line longer than 9,998
+// bytes in the file (its line end not counted, a byte order mark before it
+// counted, a last line without a line end alike), a file without any row, or
+// one of more than max_file_units rows refuses the whole file: the result
+// names the line (the one a row starts on) and `rows` stay as they were.
+// With `form`, the file's form is recorded there, and a file of no rows that
+// holds nothing but blank lines and a caption (as an empty list is written)
+// reads as no rows.
+template <class T, class Read>
+t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows, Read read_row,
                           t_delimited_form* form = nullptr);
 // The same of the bytes a file named `path` holds: what the open of such a
 // file would read, or why it would refuse the file.
-template <class T>
+template <class T, class Read>
 t_file_result import_rows_of(const std::string& bytes, const std::string& path, char separator,
-                             std::vector<T>& rows,
-                             const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
-                             t_delimited_form* form = nullptr);
+                             std::vector<T>& rows, Read read_row, t_delimited_form* form = nullptr);
 
 // The columns after the length and width of a parts line, by position from 0:
 // quantity, material, rotation permission (1 when above 0), label, the four
@@ -171,15 +232,6 @@ template <class T, class Visit> void for_each_part_column(T& part, Visit&& visit
 template <class T>
 std::string read_part_columns(T& part, const std::vector<std::string>& fields, char decimal_character);
 
-// The length, the width and those columns: the fields of a line the import reads.
-template <class T> std::size_t part_line_column_count()
-{
-    T part;
-    std::size_t count = 2;
-    for_each_part_column(part, [&count](auto, auto&) { ++count; });
-    return count;
-}
-
 // The fields of a parts line as the import reads them: the length and width
 // texts given, then the columns of `part`, with `rotation` in its column.
 template <class T>
@@ -194,8 +246,8 @@ template <class T>
 t_file_result import_size_rows(const std::string& path, char separator, char decimal_character,
                                std::vector<T>& rows);
 
-// One line per row: the fields `fields_of` gives, each followed by the
-// separator. The file is replaced atomically; false when it was not written,
+// One line per row: the fields `fields_of` gives (csv_field), each
+// followed by the separator. The file is replaced atomically; false when it was not written,
 // and then `failure`, when given, says why.
 template <class T, class Fields>
 bool write_delimited_rows(const std::string& path, const std::vector<T>& rows, char separator,
@@ -212,19 +264,14 @@ std::string signed_byte_text(unsigned char value);
 
 namespace delimited_text_detail
 {
-// The row lines of the bytes a file named `path` holds, with their file
-// line numbers, or why the file as a whole is refused. With `form`, as
-// import_rows takes it. With `whole_lines`, a line of any length is read
-// whole: for judging what a line's fields read as, apart from whether the
-// open takes a line that long.
-t_file_result row_lines_of(const std::string& bytes, const std::string& path, char separator,
-                           std::vector<std::vector<std::string>>& rows, std::vector<int>& line_numbers,
-                           t_delimited_form* form = nullptr, bool whole_lines = false);
+// The rows of the bytes a file named `path` holds, or why the file as a whole
+// is refused. With `form`, as import_rows takes it.
+t_file_result rows_of(const std::string& bytes, const std::string& path, char separator,
+                      std::vector<t_delimited_row>& rows, t_delimited_form* form = nullptr);
 } // namespace delimited_text_detail
 
-template <class T>
-t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows,
-                          const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
+template <class T, class Read>
+t_file_result import_rows(const std::string& path, char separator, std::vector<T>& rows, Read read_row,
                           t_delimited_form* form)
 {
     std::string bytes;
@@ -234,25 +281,26 @@ t_file_result import_rows(const std::string& path, char separator, std::vector<T
     return import_rows_of(bytes, path, separator, rows, read_row, form);
 }
 
-template <class T>
+template <class T, class Read>
 t_file_result import_rows_of(const std::string& bytes, const std::string& path, char separator,
-                             std::vector<T>& rows,
-                             const std::function<std::string(T&, const std::vector<std::string>&)>& read_row,
-                             t_delimited_form* form)
+                             std::vector<T>& rows, Read read_row, t_delimited_form* form)
 {
-    std::vector<std::vector<std::string>> lines;
-    std::vector<int> line_numbers;
+    std::vector<t_delimited_row> lines;
     t_delimited_form read_form;
-    t_file_result result = delimited_text_detail::row_lines_of(bytes, path, separator, lines, line_numbers,
-                                                               form ? &read_form : nullptr);
+    t_file_result result =
+        delimited_text_detail::rows_of(bytes, path, separator, lines, form ? &read_form : nullptr);
     if (!result)
         return result;
     std::vector<T> read(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        const std::string wrong = read_row(read[i], lines[i]);
+        std::string wrong;
+        if constexpr (std::is_invocable_v<Read&, T&, const t_delimited_row&>)
+            wrong = read_row(read[i], lines[i]);
+        else
+            wrong = read_row(read[i], lines[i].fields);
         if (!wrong.empty())
-            return t_file_result::unreadable_file(path, wrong, line_numbers[i]);
+            return t_file_result::unreadable_file(path, wrong, lines[i].line);
     }
     rows = std::move(read);
     if (form)
@@ -351,7 +399,7 @@ bool write_delimited_rows(const std::string& path, const std::vector<T>& rows, c
     {
         std::string& line = lines.emplace_back();
         for (const std::string& field : fields_of(row))
-            line += field + separator;
+            line += csv_field(field, separator) + separator;
     }
     std::string bytes;
     delimited_file_bytes(lines, t_delimited_form(), bytes);

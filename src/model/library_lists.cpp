@@ -1,6 +1,7 @@
 #include "model/library_lists.h"
 
 #include "core/atomic_file.h"
+#include "model/delimited_text.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
@@ -57,7 +58,7 @@ std::string csv_line(const std::vector<std::string>& fields, char separator)
     {
         if (i > 0)
             line += separator;
-        line += fields[i];
+        line += csv_field(fields[i], separator);
     }
     line += '\n';
     return line;

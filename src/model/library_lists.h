@@ -116,7 +116,7 @@ t_file_result read_library_file(const std::string& file, const std::vector<const
 bool load_library_file(const std::string& file, const std::vector<const char*>& path,
                        const std::function<void(pugi::xml_node)>& read);
 
-// The fields joined by the separator, ending with a line feed.
+// The fields (csv_field) joined by the separator, ending with a line feed.
 std::string csv_line(const std::vector<std::string>& fields, char separator);
 // The UTF-8 byte order mark twice, the caption line, then `lines`; the file is
 // replaced atomically. Returns whether it was written.

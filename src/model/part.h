@@ -55,6 +55,11 @@ class t_part
     // reads (a spreadsheet's own notes), as the line held them, separators
     // between them; written back after those columns. Not compared.
     std::string csv_unread_fields;
+    // That line as the file held it, quotes and all (in UTF-8, without its
+    // line end): a text still holding what its field read as is written back
+    // as the field stood, and the whole line is, where written anew it would
+    // be longer than a file may hold. Not compared.
+    std::string csv_line;
 
     void init() { *this = t_part(); }
     void destroy() { init(); }

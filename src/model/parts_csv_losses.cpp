@@ -7,8 +7,10 @@
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace
@@ -32,39 +34,17 @@ bool holds_hidden_values(const t_part& part)
            part.utilized_in_optimization != 0;
 }
 
-// A carriage return reads back in place, but every other program that
-// opens the file breaks the line there.
-bool holds_line_break(const t_part& part)
+bool holds_changed_text(const t_part& part)
 {
     bool found = false;
     for_each_part_column(part,
                          [&found](auto column, const auto& value)
                          {
                              if constexpr (std::is_same_v<decltype(column), part_columns::t_text>)
-                                 found = found || value.str().find_first_of("\r\n") != std::string::npos;
+                                 found = found || !is_well_formed_utf8(value.str()) ||
+                                         holds_xml_forbidden_characters(value.str().c_str());
                          });
     return found;
-}
-
-// Whether the part's line goes through the import, as the first line of a
-// file, to a part that gives back the same fields in its columns and the
-// same fields after them: a text holding the separator reads back as the
-// same line, its tail in the next column. How long a line the open takes
-// is judged on the whole file a save would write (parts_csv_reopen_refusal).
-bool reads_back(const t_part& part, char separator, char decimal_character)
-{
-    std::vector<std::vector<std::string>> lines;
-    std::vector<int> line_numbers;
-    // Ended as a CR LF file ends it, so that a carriage return the line ends
-    // with stays its own, as in the file it came from.
-    if (!delimited_text_detail::row_lines_of(part_csv_line(part, separator, decimal_character) + "\r\n",
-                                             std::string(), separator, lines, line_numbers, nullptr, true) ||
-        lines.size() != 1)
-        return false;
-    t_part read;
-    return read_part_csv_fields(read, lines[0], separator, decimal_character).empty() &&
-           part_csv_fields(read, decimal_character) == part_csv_fields(part, decimal_character) &&
-           read.csv_unread_fields == part.csv_unread_fields;
 }
 
 std::string kind_text(t_csv_loss_kind kind)
@@ -79,14 +59,14 @@ std::string kind_text(t_csv_loss_kind kind)
         return fill_text(txt_use_it_not_ticked, {quoted_text(txt_use_it)});
     case t_csv_loss_kind::hidden_values:
         return fill_text(txt_values_without_a_csv_column, {"CSV"});
+    case t_csv_loss_kind::changed_text:
+        return fill_text(txt_a_text_that_would_read_back_otherwise, {"UTF-8"});
     case t_csv_loss_kind::skipped_lines:
         return txt_lines_that_did_not_read_as_parts;
     case t_csv_loss_kind::code_page:
-        return txt_rows;
-    case t_csv_loss_kind::split_value:
         break;
     }
-    return fill_text(txt_values_the_csv_would_split, {quoted_text(std::string(1, text_file_separator))});
+    return txt_rows;
 }
 
 // Every row the finder picks, by its grid number or among those the grid
@@ -122,7 +102,6 @@ std::string csv_loss_rows_text(const t_csv_loss& loss)
 }
 
 std::vector<t_csv_loss> parts_csv_losses(const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
-                                         char separator, char decimal_character,
                                          const std::vector<int>& skipped_lines)
 {
     using k = t_csv_loss_kind;
@@ -131,8 +110,7 @@ std::vector<t_csv_loss> parts_csv_losses(const std::vector<t_part>& rows, const 
         {k::colour, [](const t_part& part) { return part.color != 0xFFFFFF; }},
         {k::not_used, [](const t_part& part) { return part.use_it == 0; }},
         {k::hidden_values, holds_hidden_values},
-        {k::split_value, [separator, decimal_character](const t_part& part)
-         { return holds_line_break(part) || !reads_back(part, separator, decimal_character); }},
+        {k::changed_text, holds_changed_text},
     };
     std::vector<t_csv_loss> losses;
     for (const auto& [kind, holds_it] : finders)
@@ -178,4 +156,13 @@ std::string code_page_question(const t_csv_loss& rows, const std::string& path)
     return fill_text(txt_the_code_page_has_no_byte_for, {"Windows-1252", quoted_text(path)}) + "\n\n" +
            txt_rows + ": " + csv_loss_rows_text(rows) + "\n\n" +
            fill_text(txt_save_it_in_utf8_instead, {"UTF-8"});
+}
+
+std::string xml_save_loss(const std::vector<t_part>& rows)
+{
+    const auto holding = std::count_if(rows.begin(), rows.end(),
+                                       [](const t_part& part) { return !part.csv_unread_fields.empty(); });
+    if (holding == 0)
+        return std::string();
+    return fill_text(txt_the_xml_file_would_not_keep, {"XML", std::to_string(holding)});
 }

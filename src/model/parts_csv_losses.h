@@ -2,8 +2,7 @@
 // What a parts list saved as CSV would lose. The columns the CSV open reads
 // (part_csv_fields) keep the sizes, quantity, material, rotation permission,
 // label, edge band names, grinding and customer; whatever else a row holds
-// does not come back, and neither does a field that the import, having no
-// quoting, would split or change. A save asks before it loses any of it.
+// does not come back. A save asks before it loses any of it.
 
 #include "model/part.h"
 
@@ -21,9 +20,11 @@ enum class t_csv_loss_kind
     // What no column holds: an outline, mitre angles, a rotation step or
     // table, mirroring, edge band thicknesses, an identifier, a run's mark.
     hidden_values,
-    // A field the import would not read back as written: a text holding the
-    // separator or a line break.
-    split_value,
+    // A text the open would read otherwise: one holding a character no file
+    // may hold, which the open replaces by a space, or bytes that are not
+    // UTF-8, which it reads in another code page. (A grid's texts hold
+    // neither; a file of the program's own that another program changed may.)
+    changed_text,
     // Lines of the file written over that the open skipped, too short for a
     // row; `rows` holds their line numbers in the file.
     skipped_lines,
@@ -40,14 +41,12 @@ struct t_csv_loss
     int unshown = 0;
 };
 
-// The losses of writing `rows` with part_csv_fields and the separator and
-// decimal character given, one entry per kind that occurs, in the order of
-// the kinds. `row_numbers[i]` is the grid's number of rows[i], 0 for a row
+// The losses of writing `rows` with part_csv_line, one entry per kind that
+// occurs, in the order of the kinds. `row_numbers[i]` is the grid's number of rows[i], 0 for a row
 // the grid does not show.
 // `skipped_lines`, the lines of the file written over that its open skipped,
 // are a loss of their own when there are any.
 std::vector<t_csv_loss> parts_csv_losses(const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
-                                         char separator, char decimal_character,
                                          const std::vector<int>& skipped_lines = {});
 // The rows of a loss as the questions name them: the first few, then "…",
 // and the count of those the grid does not show.
@@ -65,3 +64,8 @@ std::string csv_loss_question(const std::vector<t_csv_loss>& losses);
 t_csv_loss parts_outside_windows_1252(const std::vector<t_part>& rows, const std::vector<int>& row_numbers,
                                       char separator, char decimal_character);
 std::string code_page_question(const t_csv_loss& rows, const std::string& path);
+
+// What an XML file saved in place of the CSV would not keep of `rows`: the
+// columns after the fifteenth (csv_unread_fields), with how many rows hold
+// them; empty when none does.
+std::string xml_save_loss(const std::vector<t_part>& rows);

@@ -120,16 +120,21 @@ class t_parts_list : public t_row_list<t_part>
 // turned a quarter turn ("1") or not ("0").
 std::vector<std::string> part_csv_fields(const t_part& part, char decimal_character);
 std::string csv_rotation_text(const t_part& part);
-// The whole line: those fields, each followed by the separator, then the
-// fields of the line it was read from that no column reads.
-std::string part_csv_line(const t_part& part, char separator, char decimal_character);
+// The whole line in a file of that form: those fields, each followed by the
+// separator, then the fields of the line it was read from that no column
+// reads. A text still holding what it was read from stands as its field did
+// in csv_line, where it reads back so (field_stands_as_written); one written
+// anew is quoted as csv_field quotes it, and, in a file of quoted texts,
+// whenever it is not empty.
+std::string part_csv_line(const t_part& part, char separator, char decimal_character,
+                          const t_delimited_form& form = t_delimited_form());
 // Why the open would refuse a parts CSV file of these bytes named `path`, in
 // the open's own words (the line and what is wrong with it); empty when it
 // opens. A save measures every line so, its caption and byte order marks
 // among them, as it will be written.
 std::string parts_csv_reopen_refusal(const std::string& bytes, const std::string& path, char separator,
                                      char decimal_character);
-// The row reader of import_text: the fields of one line into a fresh part;
+// The row reader of import_text: the fields of one row into a fresh part;
 // returns what was wrong, or an empty text.
-std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& fields, char separator,
+std::string read_part_csv_fields(t_part& part, const t_delimited_row& row, char separator,
                                  char decimal_character);

@@ -1,16 +1,37 @@
 // The delimited text files of the parts list.
 
 #include "core/real_helpers.h"
+#include "core/text_helpers.h"
 #include "model/delimited_text.h"
 #include "model/library_lists.h"
 #include "model/parts_list.h"
 
 #include <cstddef>
 #include <functional>
+#include <type_traits>
+#include <vector>
 
-std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& fields, char separator,
+namespace
+{
+// Which fields of a parts line are texts, by position.
+const std::vector<bool>& part_text_columns()
+{
+    static const std::vector<bool> texts = []
+    {
+        std::vector<bool> kinds(2, false);
+        t_part part;
+        for_each_part_column(part, [&kinds](auto column, auto&)
+                             { kinds.push_back(std::is_same_v<decltype(column), part_columns::t_text>); });
+        return kinds;
+    }();
+    return texts;
+}
+} // namespace
+
+std::string read_part_csv_fields(t_part& part, const t_delimited_row& row, char separator,
                                  char decimal_character)
 {
+    const std::vector<std::string>& fields = row.fields;
     if (fields.size() < 2)
     {
         const std::string wrong = separator_refusal(fields, separator, decimal_character);
@@ -21,11 +42,14 @@ std::string read_part_csv_fields(t_part& part, const std::vector<std::string>& f
         wrong = read_size_field(fields[1], txt_width, decimal_character, part.width);
     if (wrong.empty())
         wrong = read_part_columns(part, fields, decimal_character);
-    // The fields no column reads travel with the row, to be written back.
-    static const std::size_t read_columns = part_line_column_count<t_part>();
+    // The line, and the fields no column reads, travel with the row, to be
+    // written back.
+    const std::size_t read_columns = part_text_columns().size();
+    part.csv_line = row.text;
     part.csv_unread_fields.clear();
     for (std::size_t i = read_columns; i < fields.size(); ++i)
-        part.csv_unread_fields += (i > read_columns ? std::string(1, separator) : std::string()) + fields[i];
+        part.csv_unread_fields +=
+            (i > read_columns ? std::string(1, separator) : std::string()) + row.written_field(i);
     return wrong;
 }
 
@@ -48,11 +72,11 @@ std::vector<std::string> part_csv_fields(const t_part& part, char decimal_charac
 
 namespace
 {
-std::function<std::string(t_part&, const std::vector<std::string>&)> part_csv_reader(char separator,
-                                                                                     char decimal_character)
+std::function<std::string(t_part&, const t_delimited_row&)> part_csv_reader(char separator,
+                                                                            char decimal_character)
 {
-    return [separator, decimal_character](t_part& part, const std::vector<std::string>& fields)
-    { return read_part_csv_fields(part, fields, separator, decimal_character); };
+    return [separator, decimal_character](t_part& part, const t_delimited_row& row)
+    { return read_part_csv_fields(part, row, separator, decimal_character); };
 }
 } // namespace
 
@@ -79,13 +103,75 @@ bool t_parts_list::write_csv(const std::string& path, char separator, char decim
     return write_size_rows(path, rows, separator, decimal_character, failure);
 }
 
-std::string part_csv_line(const t_part& part, char separator, char decimal_character)
+std::string part_csv_line(const t_part& part, char separator, char decimal_character,
+                          const t_delimited_form& form)
 {
+    const std::vector<bool>& texts = part_text_columns();
+    const std::vector<std::string> fields = part_csv_fields(part, decimal_character);
+    const std::vector<std::string> read =
+        part.csv_line.empty() ? std::vector<std::string>() : csv_fields_as_written(part.csv_line, separator);
     std::string line;
-    for (const std::string& field : part_csv_fields(part, decimal_character))
-        line += field + separator;
-    return line + part.csv_unread_fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+    {
+        // A text still holding what it was read from stands as it did, where
+        // it reads back so; one written anew is quoted as the file quotes.
+        if (!texts[i])
+            line += fields[i];
+        else if (i < read.size() && csv_field_value(read[i]) == fields[i] &&
+                 field_stands_as_written(read[i], form.line_end, false))
+            line += read[i];
+        else
+            line += csv_field(fields[i], separator, form.quoted_texts);
+        line += separator;
+    }
+    if (part.csv_unread_fields.empty())
+        return line;
+    return line + csv_fields_standing_as_written(part.csv_unread_fields, separator, form.line_end);
 }
+
+namespace
+{
+// The line the part was read from, when it reads as the part does now (no
+// column of it was edited since) and reads back so wherever it is written
+// in that form; empty otherwise.
+std::string line_as_read(const t_part& part, char separator, char decimal_character,
+                         const t_delimited_form& form)
+{
+    if (part.csv_line.empty())
+        return std::string();
+    const std::vector<std::string> written = csv_fields_as_written(part.csv_line, separator);
+    t_delimited_row row;
+    row.text = part.csv_line;
+    row.written = written;
+    for (std::size_t i = 0; i < written.size(); ++i)
+    {
+        if (!field_stands_as_written(written[i], form.line_end, i + 1 == written.size()))
+            return std::string();
+        row.fields.push_back(csv_field_value(written[i]));
+    }
+    t_part read;
+    if (!read_part_csv_fields(read, row, separator, decimal_character).empty() ||
+        part_csv_line(read, separator, decimal_character, form) !=
+            part_csv_line(part, separator, decimal_character, form))
+        return std::string();
+    return part.csv_line;
+}
+
+// Whether the line, written as the file's first or a later one, is longer
+// than the open takes.
+bool too_long_for_the_open(const std::string& line, const t_delimited_form& form, bool first)
+{
+    std::string bytes;
+    for (int mark = first ? form.byte_order_marks - form.marks_on_their_own_line : 0; mark > 0; --mark)
+        bytes += "\xEF\xBB\xBF";
+    std::string encoded;
+    if (form.windows_1252 && windows_1252_from_utf8(line, encoded))
+        bytes += encoded;
+    else
+        bytes += line;
+    return !line_lengths_fit(bytes, form.line_end);
+}
+} // namespace
 
 bool t_parts_list::columns_csv_bytes(char separator, char decimal_character, const t_delimited_form& form,
                                      std::string& bytes) const
@@ -93,8 +179,26 @@ bool t_parts_list::columns_csv_bytes(char separator, char decimal_character, con
     std::vector<std::string> lines;
     lines.reserve(rows.size());
     for (const t_part& part : rows)
-        lines.push_back(part_csv_line(part, separator, decimal_character));
-    return delimited_file_bytes(lines, form, bytes);
+    {
+        lines.push_back(part_csv_line(part, separator, decimal_character, form));
+        // The program's form of a line that no one edited may be longer
+        // than the line it was read from (an empty number written as 0, the
+        // columns a short line lacks): past what the open takes, the line is
+        // written as it was read, so that every file that opens saves back.
+        const bool first = lines.size() == 1 && !form.has_caption;
+        if (too_long_for_the_open(lines.back(), form, first))
+        {
+            const std::string as_read = line_as_read(part, separator, decimal_character, form);
+            if (!as_read.empty() && !too_long_for_the_open(as_read, form, first))
+                lines.back() = as_read;
+        }
+    }
+    // A caption's field that would not read back as it stood, a quote no
+    // other closed in the file read, could be closed by a row written anew.
+    t_delimited_form written = form;
+    if (written.has_caption)
+        written.caption = csv_fields_standing_as_written(form.caption, separator, form.line_end);
+    return delimited_file_bytes(lines, written, bytes);
 }
 
 bool t_parts_list::write_columns_csv(const std::string& path, char separator, char decimal_character,

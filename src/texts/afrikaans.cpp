@@ -9,6 +9,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "'n Sel se redigeerder hou hoogstens %1 karakters: die teks is nie aanvaar nie.");
     set_ui_text(txt_a_section_of_it_does_not_read, "'n afdeling daarvan kan nie gelees word nie");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "'n Teks wat anders teruggelees sou word ('n beheerkarakter, of grepe wat nie %1 is nie)");
     set_ui_text(txt_a_trim_is_negative, "'n randafsny is negatief of nie 'n getal nie");
     set_ui_text(txt_about, "Oor");
     set_ui_text(txt_accept, "Aanvaar");
@@ -264,6 +266,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Die boonste en onderste kantlyn laat geen ruimte vir die etikette nie.");
     set_ui_text(txt_the_width_is_missing, "die breedte ontbreek");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Die %1-lêer sou nie die kolomme na die vyftiende behou nie; rye wat dit bevat: %2.");
     set_ui_text(txt_there_is_no_such_file, "so 'n lêer bestaan nie");
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
@@ -290,7 +294,6 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_utilized_sheets, "Gebruikte plate");
     set_ui_text(txt_value, "Waarde");
     set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter wees as nu");
-    set_ui_text(txt_values_the_csv_would_split, "'n Teks met %1 of 'n reëlbreuk");
     set_ui_text(txt_values_without_a_csv_column, "Waardes sonder 'n %1-kolom (buitelyn, verstekhoeke, "
                                                  "rotasiestap, spieëling, kantbanddikte, identifiseerder)");
     set_ui_text(txt_was_not_saved, "%1 is nie gestoor nie: %2");

@@ -9,6 +9,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Redaktuesi i një qelize mban të shumtën %1 shenja: teksti nuk u pranua.");
     set_ui_text(txt_a_section_of_it_does_not_read, "një pjesë e tij nuk lexohet");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Një tekst që do të lexohej ndryshe (një karakter kontrolli ose bajte që nuk janë %1)");
     set_ui_text(txt_a_trim_is_negative, "një prerje e skajit është negative ose nuk është numër");
     set_ui_text(txt_about, "për");
     set_ui_text(txt_accept, "pranoj");
@@ -260,6 +262,8 @@ void fill_ui_texts_albanian()
                 "Stoku u ruajt, por kopja rezervë e tij nuk mund të shkruhej:");
     set_ui_text(txt_the_top_and_bottom_margins, "Kufijtë sipër dhe poshtë nuk lënë vend për etiketat.");
     set_ui_text(txt_the_width_is_missing, "mungon gjerësia");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Skedari %1 nuk do t'i ruante kolonat pas të pesëmbëdhjetës; rreshtat që i përmbajnë: %2.");
     set_ui_text(txt_there_is_no_such_file, "ky skedar nuk ekziston");
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
@@ -287,7 +291,6 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_utilized_sheets, "Fletët e përdorura");
     set_ui_text(txt_value, "Vlera");
     set_ui_text(txt_value_must_be_greater_than, "Vlera duhet të jetë më e madhe se zero");
-    set_ui_text(txt_values_the_csv_would_split, "Një tekst me %1 ose një ndërprerje rreshti");
     set_ui_text(txt_values_without_a_csv_column,
                 "Vlera pa kolonë %1 (kontur, kënde të prerjes së pjerrët, hap rrotullimi, pasqyrim, trashësi "
                 "e shiritit anësor, identifikues)");

@@ -8,6 +8,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_2_panels, "واجهة واحدة");
     set_ui_text(txt_a_cell_editor_holds_at_most, "يتسع محرر الخلية لـ %1 حرف على الأكثر: لم يُقبل النص.");
     set_ui_text(txt_a_section_of_it_does_not_read, "تعذرت قراءة أحد أقسامه");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "نص سيُقرأ بشكل مختلف عند إعادة فتحه (حرف تحكم، أو بايتات ليست %1)");
     set_ui_text(txt_a_trim_is_negative, "أحد التشذيبات سالب أو ليس رقمًا");
     set_ui_text(txt_about, "حول");
     set_ui_text(txt_accept, "قبول");
@@ -244,6 +246,8 @@ void fill_ui_texts_arabic()
                 "تم حفظ المخزون، لكن تعذّرت كتابة نسخته الاحتياطية:");
     set_ui_text(txt_the_top_and_bottom_margins, "الهامشان العلوي والسفلي لا يتركان مكانًا للملصقات.");
     set_ui_text(txt_the_width_is_missing, "العرض مفقود");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "لن يحتفظ ملف %1 بالأعمدة التي تلي العمود الخامس عشر؛ الصفوف التي تحتويها: %2.");
     set_ui_text(txt_there_is_no_such_file, "لا يوجد ملف بهذا الاسم");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "قائمة المخزون لا تحتوي على كل ألواح هذه الخطة، لذلك لا يمكن قبولها.");
@@ -269,7 +273,6 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_utilized_sheets, "الألواح المستخدمة");
     set_ui_text(txt_value, "القيمة");
     set_ui_text(txt_value_must_be_greater_than, "يجب أن تكون القيمة أكبر من صفر");
-    set_ui_text(txt_values_the_csv_would_split, "نص يحتوي على %1 أو فاصل أسطر");
     set_ui_text(
         txt_values_without_a_csv_column,
         "قيم بلا عمود في %1 (المحيط، زوايا القطع المائل، خطوة الدوران، الانعكاس، سماكة شريط الحافة، المعرّف)");

@@ -9,6 +9,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Редакторът на клетка побира най-много %1 знака: текстът не е приет.");
     set_ui_text(txt_a_section_of_it_does_not_read, "един негов раздел не може да се прочете");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Текст, който би се прочел различно (управляващ знак или байтове, които не са %1)");
     set_ui_text(txt_a_trim_is_negative, "обрязване на ръба е отрицателно или не е число");
     set_ui_text(txt_about, "Относно");
     set_ui_text(txt_accept, "Приемам");
@@ -261,6 +263,8 @@ void fill_ui_texts_bulgarian()
                 "Наличността е съхранена, но резервното ѝ копие не можа да бъде записано:");
     set_ui_text(txt_the_top_and_bottom_margins, "Горното и долното поле не оставят място за етикетите.");
     set_ui_text(txt_the_width_is_missing, "липсва ширина");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Файлът %1 няма да запази колоните след петнадесетата; редове, които ги съдържат: %2.");
     set_ui_text(txt_there_is_no_such_file, "такъв файл няма");
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
@@ -288,7 +292,6 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_utilized_sheets, "Използвани листове");
     set_ui_text(txt_value, "Стойност");
     set_ui_text(txt_value_must_be_greater_than, "Стойността трябва да е по-голяма от нула");
-    set_ui_text(txt_values_the_csv_would_split, "Текст, съдържащ %1 или нов ред");
     set_ui_text(txt_values_without_a_csv_column,
                 "Стойности без колона в %1 (контур, ъгли на скосяване, стъпка на завъртане, огледално "
                 "обръщане, дебелина на кантовата лента, идентификатор)");

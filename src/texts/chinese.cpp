@@ -7,6 +7,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_2_panels, "2个面板");
     set_ui_text(txt_a_cell_editor_holds_at_most, "单元格编辑器最多容纳 %1 个字符：该文本未被接受。");
     set_ui_text(txt_a_section_of_it_does_not_read, "其中一个部分无法读取");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "重新读取时会改变的文本（控制字符，或不是 %1 的字节）");
     set_ui_text(txt_a_trim_is_negative, "某个修边为负数或不是数字");
     set_ui_text(txt_about, "关于");
     set_ui_text(txt_accept, "接受");
@@ -225,6 +227,7 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_the_stock_was_saved_without_its_backup, "库存已保存，但无法写入其备份副本：");
     set_ui_text(txt_the_top_and_bottom_margins, "上下边距没有给标签留下空间。");
     set_ui_text(txt_the_width_is_missing, "缺少宽度");
+    set_ui_text(txt_the_xml_file_would_not_keep, "%1 文件不会保留第十五列之后的列；包含这些列的行数：%2。");
     set_ui_text(txt_there_is_no_such_file, "没有这个文件");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets, "库存列表中没有此方案的全部板材，因此无法接受。");
     set_ui_text(txt_there_is_not_enough_memory, "内存不足");
@@ -248,7 +251,6 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_utilized_sheets, "利用率表");
     set_ui_text(txt_value, "值");
     set_ui_text(txt_value_must_be_greater_than, "值必须大于零");
-    set_ui_text(txt_values_the_csv_would_split, "包含 %1 或换行符的文本");
     set_ui_text(txt_values_without_a_csv_column,
                 "%1 中没有对应列的值（轮廓、斜切角、旋转步长、镜像、封边厚度、标识符）");
     set_ui_text(txt_was_not_saved, "%1 未保存：%2");

@@ -6,6 +6,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Uređivač ćelije prima najviše %1 znakova: tekst nije prihvaćen.");
     set_ui_text(txt_a_section_of_it_does_not_read, "jedan njezin odjeljak nije moguće pročitati");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Tekst koji bi se drukčije pročitao (kontrolni znak ili bajtovi koji nisu %1)");
     set_ui_text(txt_a_trim_is_negative, "obrez ruba je negativan ili nije broj");
     set_ui_text(txt_about, "Oko");
     set_ui_text(txt_accept, "Prihvatiti");
@@ -251,6 +253,8 @@ void fill_ui_texts_croatian()
                 "Skladište je spremljeno, ali njegovu sigurnosnu kopiju nije moguće zapisati:");
     set_ui_text(txt_the_top_and_bottom_margins, "Gornja i donja margina ne ostavljaju mjesta za oznake.");
     set_ui_text(txt_the_width_is_missing, "nedostaje širina");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Datoteka %1 ne bi sačuvala stupce nakon petnaestog; retci koji ih sadrže: %2.");
     set_ui_text(txt_there_is_no_such_file, "takva datoteka ne postoji");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Popis inventara ne sadrži sve listove ovog plana, pa ga nije moguće prihvatiti.");
@@ -276,7 +280,6 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_utilized_sheets, "Iskorišteni listova");
     set_ui_text(txt_value, "Vrijednost");
     set_ui_text(txt_value_must_be_greater_than, "Vrijednost mora biti veća od nule");
-    set_ui_text(txt_values_the_csv_would_split, "Tekst koji sadrži %1 ili prijelom retka");
     set_ui_text(txt_values_without_a_csv_column,
                 "Vrijednosti bez stupca u %1 (obris, kutovi kosog reza, korak rotacije, zrcaljenje, debljina "
                 "rubne trake, identifikator)");

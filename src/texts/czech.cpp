@@ -8,6 +8,8 @@ void fill_ui_texts_czech()
     set_ui_text(txt_2_panels, "2 panely");
     set_ui_text(txt_a_cell_editor_holds_at_most, "Editor buňky pojme nejvýše %1 znaků: text nebyl přijat.");
     set_ui_text(txt_a_section_of_it_does_not_read, "jeho část nelze přečíst");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Text, který by se načetl jinak (řídicí znak nebo bajty, které nejsou %1)");
     set_ui_text(txt_a_trim_is_negative, "zarovnání okraje je záporné nebo to není číslo");
     set_ui_text(txt_about, "O");
     set_ui_text(txt_accept, "Přijmout");
@@ -251,6 +253,8 @@ void fill_ui_texts_czech()
                 "Sklad byl uložen, ale jeho záložní kopii nelze zapsat:");
     set_ui_text(txt_the_top_and_bottom_margins, "Horní a dolní okraj nenechávají místo pro štítky.");
     set_ui_text(txt_the_width_is_missing, "chybí šířka");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Soubor %1 by nezachoval sloupce za patnáctým; řádky, které je obsahují: %2.");
     set_ui_text(txt_there_is_no_such_file, "takový soubor neexistuje");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Seznam inventáře neobsahuje všechny listy tohoto plánu, proto jej nelze přijmout.");
@@ -276,7 +280,6 @@ void fill_ui_texts_czech()
     set_ui_text(txt_utilized_sheets, "Použité listy");
     set_ui_text(txt_value, "Hodnota");
     set_ui_text(txt_value_must_be_greater_than, "Hodnota musí být větší než nula");
-    set_ui_text(txt_values_the_csv_would_split, "Text obsahující %1 nebo zalomení řádku");
     set_ui_text(txt_values_without_a_csv_column, "Hodnoty bez sloupce v %1 (obrys, úhly pokosu, krok "
                                                  "otáčení, zrcadlení, tloušťka hrany, identifikátor)");
     set_ui_text(txt_was_not_saved, "%1 nebyl uložen: %2");

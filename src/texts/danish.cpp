@@ -8,6 +8,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "En celles editor rummer højst %1 tegn: teksten blev ikke modtaget.");
     set_ui_text(txt_a_section_of_it_does_not_read, "et afsnit i den kan ikke læses");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "En tekst, der ville blive læst anderledes (et kontroltegn eller bytes, der ikke er %1)");
     set_ui_text(txt_a_trim_is_negative, "en kantafskæring er negativ eller ikke et tal");
     set_ui_text(txt_about, "Om");
     set_ui_text(txt_accept, "Accepter");
@@ -258,6 +260,8 @@ void fill_ui_texts_danish()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Øverste og nederste margen giver ikke plads til etiketterne.");
     set_ui_text(txt_the_width_is_missing, "bredden mangler");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1-filen ville ikke beholde kolonnerne efter den femtende; rækker, der indeholder dem: %2.");
     set_ui_text(txt_there_is_no_such_file, "filen findes ikke");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Lagerlisten indeholder ikke alle ark i denne plan, så den kan ikke accepteres.");
@@ -284,7 +288,6 @@ void fill_ui_texts_danish()
     set_ui_text(txt_utilized_sheets, "Brugte ark");
     set_ui_text(txt_value, "Værdi");
     set_ui_text(txt_value_must_be_greater_than, "Værdien skal være større end nul");
-    set_ui_text(txt_values_the_csv_would_split, "En tekst med %1 eller et linjeskift");
     set_ui_text(
         txt_values_without_a_csv_column,
         "Værdier uden en %1-kolonne (omrids, geringsvinkler, drejetrin, spejling, kantbåndstykkelse, id)");

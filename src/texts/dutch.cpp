@@ -9,6 +9,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "De editor van een cel bevat hoogstens %1 tekens: de tekst is niet opgenomen.");
     set_ui_text(txt_a_section_of_it_does_not_read, "een onderdeel ervan is niet leesbaar");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Een tekst die anders zou worden teruggelezen (een stuurteken, of bytes die geen %1 zijn)");
     set_ui_text(txt_a_trim_is_negative, "een trim is negatief of geen getal");
     set_ui_text(txt_about, "Over");
     set_ui_text(txt_accept, "Accepteren");
@@ -269,6 +271,8 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "De boven- en ondermarge laten geen ruimte voor de etiketten.");
     set_ui_text(txt_the_width_is_missing, "de breedte ontbreekt");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Het %1-bestand zou de kolommen na de vijftiende niet bewaren; rijen die ze bevatten: %2.");
     set_ui_text(txt_there_is_no_such_file, "dit bestand bestaat niet");
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
@@ -295,7 +299,6 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_utilized_sheets, "Gebruikte sheets");
     set_ui_text(txt_value, "Waarde");
     set_ui_text(txt_value_must_be_greater_than, "Waarde moet groter zijn dan nul");
-    set_ui_text(txt_values_the_csv_would_split, "Een tekst met %1 of een regeleinde");
     set_ui_text(txt_values_without_a_csv_column,
                 "Waarden zonder %1-kolom (omtrek, verstekhoeken, draaistap, spiegelen, kantbanddikte, id)");
     set_ui_text(txt_was_not_saved, "%1 is niet opgeslagen: %2");

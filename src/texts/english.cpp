@@ -6,6 +6,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "A cell's editor holds at most %1 characters: the text was not taken.");
     set_ui_text(txt_a_section_of_it_does_not_read, "a section of it does not read");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "A text that would read back otherwise (a control character, or bytes that are not %1)");
     set_ui_text(txt_a_trim_is_negative, "a trim is negative or not a number");
     set_ui_text(txt_about, "About");
     set_ui_text(txt_accept, "Accept");
@@ -253,6 +255,8 @@ void fill_ui_texts_english()
                 "The stock was saved, but its backup copy could not be written:");
     set_ui_text(txt_the_top_and_bottom_margins, "The top and bottom margins leave no room for the labels.");
     set_ui_text(txt_the_width_is_missing, "the width is missing");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "The %1 file would not keep the columns after the fifteenth; rows that hold them: %2.");
     set_ui_text(txt_there_is_no_such_file, "there is no such file");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "The stock list does not hold every sheet of this plan, so it cannot be accepted.");
@@ -278,7 +282,6 @@ void fill_ui_texts_english()
     set_ui_text(txt_utilized_sheets, "Utilized sheets");
     set_ui_text(txt_value, "Value");
     set_ui_text(txt_value_must_be_greater_than, "Value must be greater than zero");
-    set_ui_text(txt_values_the_csv_would_split, "A text holding %1 or a line break");
     set_ui_text(txt_values_without_a_csv_column,
                 "Values without a %1 column (outline, mitre angles, rotation step, mirroring, edge band "
                 "thickness, identifier)");

@@ -8,6 +8,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Lahtri redaktor mahutab kõige rohkem %1 märki: teksti ei võetud vastu.");
     set_ui_text(txt_a_section_of_it_does_not_read, "selle üht osa ei saa lugeda");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Tekst, mis loetaks tagasi teisiti (juhtmärk või baidid, mis pole %1)");
     set_ui_text(txt_a_trim_is_negative, "servalõige on negatiivne või pole arv");
     set_ui_text(txt_about, "Umbes");
     set_ui_text(txt_accept, "Vastu võtma");
@@ -255,6 +257,8 @@ void fill_ui_texts_estonian()
                 "Ladu salvestati, kuid selle varukoopiat ei õnnestunud kirjutada:");
     set_ui_text(txt_the_top_and_bottom_margins, "Ülemine ja alumine veeris ei jäta siltidele ruumi.");
     set_ui_text(txt_the_width_is_missing, "laius puudub");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1-fail ei säilitaks viieteistkümnendale järgnevaid veerge; neid sisaldavad read: %2.");
     set_ui_text(txt_there_is_no_such_file, "sellist faili pole");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Laonimekiri ei sisalda kõiki selle plaani lehti, seega ei saa seda vastu võtta.");
@@ -281,7 +285,6 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_utilized_sheets, "Kasutatud lehed");
     set_ui_text(txt_value, "Väärtus");
     set_ui_text(txt_value_must_be_greater_than, "Väärtus peab olema suurem kui null");
-    set_ui_text(txt_values_the_csv_would_split, "Tekst, milles on %1 või reavahetus");
     set_ui_text(txt_values_without_a_csv_column, "Väärtused ilma %1-veeruta (kontuur, kaldlõike nurgad, "
                                                  "pöördesamm, peegeldus, servariba paksus, identifikaator)");
     set_ui_text(txt_was_not_saved, "%1 jäi salvestamata: %2");

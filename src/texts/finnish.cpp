@@ -8,6 +8,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Solun muokkain mahduttaa enintään %1 merkkiä: tekstiä ei otettu vastaan.");
     set_ui_text(txt_a_section_of_it_does_not_read, "sen osaa ei voi lukea");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Teksti, joka luettaisiin takaisin toisin (ohjausmerkki tai tavuja, jotka eivät ole %1:aa)");
     set_ui_text(txt_a_trim_is_negative, "reunan trimmaus on negatiivinen tai ei ole luku");
     set_ui_text(txt_about, "Noin");
     set_ui_text(txt_accept, "Hyväksyä");
@@ -260,6 +262,9 @@ void fill_ui_texts_finnish()
                 "Varasto tallennettiin, mutta sen varmuuskopiota ei voitu kirjoittaa:");
     set_ui_text(txt_the_top_and_bottom_margins, "Ylä- ja alamarginaali eivät jätä tilaa tarroille.");
     set_ui_text(txt_the_width_is_missing, "leveys puuttuu");
+    set_ui_text(
+        txt_the_xml_file_would_not_keep,
+        "%1-tiedosto ei säilyttäisi viidennentoista jälkeisiä sarakkeita; niitä sisältävät rivit: %2.");
     set_ui_text(txt_there_is_no_such_file, "tiedostoa ei ole");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Varastoluettelo ei sisällä kaikkia tämän suunnitelman arkkeja, joten sitä ei voi hyväksyä.");
@@ -286,7 +291,6 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_utilized_sheets, "Käytetyt levyt");
     set_ui_text(txt_value, "Arvo");
     set_ui_text(txt_value_must_be_greater_than, "Arvon on oltava suurempi kuin nolla");
-    set_ui_text(txt_values_the_csv_would_split, "Teksti, jossa on %1 tai rivinvaihto");
     set_ui_text(txt_values_without_a_csv_column, "Arvot ilman %1-saraketta (ääriviiva, jiirikulmat, "
                                                  "kiertoaskel, peilaus, reunanauhan paksuus, tunniste)");
     set_ui_text(txt_was_not_saved, "%1 ei tallentunut: %2");

@@ -6,6 +6,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "L'éditeur d'une cellule contient au plus %1 caractères : le texte n'a pas été pris.");
     set_ui_text(txt_a_section_of_it_does_not_read, "une de ses sections est illisible");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Un texte qui serait relu autrement (un caractère de contrôle, ou des octets qui ne sont pas "
+                "de l'%1)");
     set_ui_text(txt_a_trim_is_negative, "une coupe de bord est négative ou n'est pas un nombre");
     set_ui_text(txt_about, "A propos de...");
     set_ui_text(txt_accept, "Accepter");
@@ -271,6 +274,8 @@ void fill_ui_texts_french()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Les marges haute et basse ne laissent pas de place pour les étiquettes.");
     set_ui_text(txt_the_width_is_missing, "la largeur manque");
+    set_ui_text(txt_the_xml_file_would_not_keep, "Le fichier %1 ne conserverait pas les colonnes après la "
+                                                 "quinzième ; lignes qui en contiennent : %2.");
     set_ui_text(txt_there_is_no_such_file, "ce fichier n'existe pas");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "La liste du stock ne contient pas toutes les feuilles de ce plan, il ne peut donc pas être "
@@ -297,7 +302,6 @@ void fill_ui_texts_french()
     set_ui_text(txt_utilized_sheets, "Feuilles utilisées");
     set_ui_text(txt_value, "Valeur");
     set_ui_text(txt_value_must_be_greater_than, "La valeur doit être supérieure à zéro");
-    set_ui_text(txt_values_the_csv_would_split, "Un texte contenant %1 ou un saut de ligne");
     set_ui_text(txt_values_without_a_csv_column, "Valeurs sans colonne %1 (contour, angles d'onglet, pas de "
                                                  "rotation, symétrie, épaisseur de chant, identifiant)");
     set_ui_text(txt_was_not_saved, "%1 n'a pas été enregistré : %2");

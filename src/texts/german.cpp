@@ -6,6 +6,8 @@ void fill_ui_texts_german()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Der Editor einer Zelle fasst höchstens %1 Zeichen: Der Text wurde nicht übernommen.");
     set_ui_text(txt_a_section_of_it_does_not_read, "ein Abschnitt darin ist nicht lesbar");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Ein Text, der anders zurückgelesen würde (ein Steuerzeichen oder Bytes, die kein %1 sind)");
     set_ui_text(txt_a_trim_is_negative, "ein Randabschnitt ist negativ oder keine Zahl");
     set_ui_text(txt_about, "Über");
     set_ui_text(txt_accept, "Akzeptieren");
@@ -263,6 +265,9 @@ void fill_ui_texts_german()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Der obere und der untere Rand lassen keinen Platz für die Etiketten.");
     set_ui_text(txt_the_width_is_missing, "die Breite fehlt");
+    set_ui_text(
+        txt_the_xml_file_would_not_keep,
+        "Die %1-Datei würde die Spalten nach der fünfzehnten nicht behalten; Zeilen, die sie enthalten: %2.");
     set_ui_text(txt_there_is_no_such_file, "diese Datei gibt es nicht");
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
@@ -290,7 +295,6 @@ void fill_ui_texts_german()
     set_ui_text(txt_utilized_sheets, "Benutzte Platten");
     set_ui_text(txt_value, "Wert");
     set_ui_text(txt_value_must_be_greater_than, "Der Wert muss größer als Null sein");
-    set_ui_text(txt_values_the_csv_would_split, "Ein Text mit %1 oder einem Zeilenumbruch");
     set_ui_text(
         txt_values_without_a_csv_column,
         "Werte ohne %1-Spalte (Umriss, Gehrungswinkel, Drehschritt, Spiegelung, Kantenbanddicke, Kennung)");

@@ -9,6 +9,9 @@ void fill_ui_texts_greek()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Ο επεξεργαστής ενός κελιού χωράει το πολύ %1 χαρακτήρες: το κείμενο δεν έγινε δεκτό.");
     set_ui_text(txt_a_section_of_it_does_not_read, "μια ενότητά του δεν διαβάζεται");
+    set_ui_text(
+        txt_a_text_that_would_read_back_otherwise,
+        "Ένα κείμενο που θα διαβαζόταν διαφορετικά (ένας χαρακτήρας ελέγχου ή byte που δεν είναι %1)");
     set_ui_text(txt_a_trim_is_negative, "ένα περιθώριο αποκοπής είναι αρνητικό ή δεν είναι αριθμός");
     set_ui_text(txt_about, "Περί");
     set_ui_text(txt_accept, "Αποδέχομαι");
@@ -270,6 +273,9 @@ void fill_ui_texts_greek()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Τα πάνω και κάτω περιθώρια δεν αφήνουν χώρο για τις ετικέτες.");
     set_ui_text(txt_the_width_is_missing, "λείπει το πλάτος");
+    set_ui_text(
+        txt_the_xml_file_would_not_keep,
+        "Το αρχείο %1 δεν θα διατηρούσε τις στήλες μετά τη δέκατη πέμπτη· γραμμές που τις περιέχουν: %2.");
     set_ui_text(txt_there_is_no_such_file, "δεν υπάρχει τέτοιο αρχείο");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Η λίστα αποθέματος δεν περιέχει όλα τα φύλλα αυτού του σχεδίου, επομένως δεν μπορεί να "
@@ -297,7 +303,6 @@ void fill_ui_texts_greek()
     set_ui_text(txt_utilized_sheets, "Χρησιμοποιούμενη φύλλα");
     set_ui_text(txt_value, "Τιμή");
     set_ui_text(txt_value_must_be_greater_than, "Η τιμή πρέπει να είναι μεγαλύτερη από το μηδέν");
-    set_ui_text(txt_values_the_csv_would_split, "Κείμενο με %1 ή αλλαγή γραμμής");
     set_ui_text(txt_values_without_a_csv_column,
                 "Τιμές χωρίς στήλη %1 (περίγραμμα, γωνίες φαλτσοκοπής, βήμα περιστροφής, κατοπτρισμός, πάχος "
                 "ταινίας ακμής, αναγνωριστικό)");

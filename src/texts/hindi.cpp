@@ -8,6 +8,8 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_2_panels, "2 पैनल");
     set_ui_text(txt_a_cell_editor_holds_at_most, "सेल का संपादक अधिकतम %1 अक्षर रख सकता है: पाठ नहीं लिया गया।");
     set_ui_text(txt_a_section_of_it_does_not_read, "इसका एक खंड पढ़ा नहीं जा सकता");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "ऐसा पाठ जो दोबारा अलग पढ़ा जाएगा (एक नियंत्रण वर्ण, या ऐसे बाइट जो %1 नहीं हैं)");
     set_ui_text(txt_a_trim_is_negative, "कोई ट्रिम ऋणात्मक है या संख्या नहीं है");
     set_ui_text(txt_about, "के बारे में");
     set_ui_text(txt_accept, "स्वीकार करना");
@@ -244,6 +246,8 @@ void fill_ui_texts_hindi()
                 "भण्डार सहेजा गया, लेकिन उसकी बैकअप प्रति लिखी नहीं जा सकी:");
     set_ui_text(txt_the_top_and_bottom_margins, "ऊपर और नीचे के मार्जिन लेबलों के लिए जगह नहीं छोड़ते।");
     set_ui_text(txt_the_width_is_missing, "चौड़ाई नहीं है");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1 फ़ाइल पंद्रहवें स्तंभ के बाद के स्तंभ नहीं रखेगी; उन्हें रखने वाली पंक्तियाँ: %2।");
     set_ui_text(txt_there_is_no_such_file, "ऐसी कोई फ़ाइल नहीं है");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "भण्डार सूची में इस योजना की सभी चादरें नहीं हैं, इसलिए इसे स्वीकार नहीं किया जा सकता।");
@@ -269,7 +273,6 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_utilized_sheets, "उपयोग की गई चादरें");
     set_ui_text(txt_value, "मूल्य");
     set_ui_text(txt_value_must_be_greater_than, "मान शून्य से अधिक होना चाहिए");
-    set_ui_text(txt_values_the_csv_would_split, "%1 या पंक्ति विराम वाला पाठ");
     set_ui_text(txt_values_without_a_csv_column, "ऐसे मान जिनका %1 में कोई स्तंभ नहीं (रूपरेखा, तिरछे कट के कोण, घुमाव "
                                                  "का चरण, दर्पण, किनारा पट्टी की मोटाई, पहचानकर्ता)");
     set_ui_text(txt_was_not_saved, "%1 सहेजी नहीं गई: %2");

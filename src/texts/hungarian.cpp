@@ -9,6 +9,8 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Egy cella szerkesztője legfeljebb %1 karaktert fogad: a szöveg nem került be.");
     set_ui_text(txt_a_section_of_it_does_not_read, "egyik szakasza nem olvasható");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Egy szöveg, amely másként olvasódna vissza (vezérlőkarakter vagy nem %1 bájtok)");
     set_ui_text(txt_a_trim_is_negative, "egy szélezés negatív vagy nem szám");
     set_ui_text(txt_about, "Névjegy");
     set_ui_text(txt_accept, "Elfogadom");
@@ -255,6 +257,9 @@ void fill_ui_texts_hungarian()
                 "A raktár mentése megtörtént, de a biztonsági másolatát nem sikerült kiírni:");
     set_ui_text(txt_the_top_and_bottom_margins, "A felső és az alsó margó nem hagy helyet a címkéknek.");
     set_ui_text(txt_the_width_is_missing, "hiányzik a szélesség");
+    set_ui_text(
+        txt_the_xml_file_would_not_keep,
+        "A(z) %1 fájl nem őrizné meg a tizenötödik utáni oszlopokat; az ezeket tartalmazó sorok: %2.");
     set_ui_text(txt_there_is_no_such_file, "nincs ilyen fájl");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "A raktárlista nem tartalmazza a terv összes tábláját, ezért a terv nem fogadható el.");
@@ -281,7 +286,6 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_utilized_sheets, "Igénybevett lapok");
     set_ui_text(txt_value, "Érték");
     set_ui_text(txt_value_must_be_greater_than, "Az értéknek nagyobbnak kell lennie nullánál");
-    set_ui_text(txt_values_the_csv_would_split, "%1 jelet vagy sortörést tartalmazó szöveg");
     set_ui_text(txt_values_without_a_csv_column, "%1-oszlop nélküli értékek (körvonal, gérszögek, forgatási "
                                                  "lépés, tükrözés, élzáró vastagsága, azonosító)");
     set_ui_text(txt_was_not_saved, "%1 nem lett mentve: %2");

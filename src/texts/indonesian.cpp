@@ -6,6 +6,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Editor sel menampung paling banyak %1 karakter: teks tidak diterima.");
     set_ui_text(txt_a_section_of_it_does_not_read, "salah satu bagiannya tidak dapat dibaca");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Teks yang akan terbaca kembali secara berbeda (karakter kontrol, atau byte yang bukan %1)");
     set_ui_text(txt_a_trim_is_negative, "pangkasan tepi negatif atau bukan angka");
     set_ui_text(txt_about, "Tentang");
     set_ui_text(txt_accept, "Menerima");
@@ -257,6 +259,8 @@ void fill_ui_texts_indonesian()
                 "Persediaan telah disimpan, tetapi salinan cadangannya tidak dapat ditulis:");
     set_ui_text(txt_the_top_and_bottom_margins, "Margin atas dan bawah tidak menyisakan ruang untuk label.");
     set_ui_text(txt_the_width_is_missing, "lebar tidak ada");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Berkas %1 tidak akan menyimpan kolom setelah kolom kelima belas; baris yang memuatnya: %2.");
     set_ui_text(txt_there_is_no_such_file, "berkas itu tidak ada");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets, "Daftar persediaan tidak memuat semua lembar rencana "
                                                         "ini, sehingga rencana ini tidak dapat diterima.");
@@ -283,7 +287,6 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_utilized_sheets, "Lembar yang digunakan");
     set_ui_text(txt_value, "Nilai");
     set_ui_text(txt_value_must_be_greater_than, "Nilai harus lebih besar dari nol");
-    set_ui_text(txt_values_the_csv_would_split, "Teks yang memuat %1 atau pemisah baris");
     set_ui_text(txt_values_without_a_csv_column, "Nilai tanpa kolom %1 (garis luar, sudut potong miring, "
                                                  "langkah rotasi, pencerminan, tebal pita tepi, pengenal)");
     set_ui_text(txt_was_not_saved, "%1 tidak disimpan: %2");

@@ -6,6 +6,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "L'editor di una cella contiene al massimo %1 caratteri: il testo non è stato accettato.");
     set_ui_text(txt_a_section_of_it_does_not_read, "una sua sezione non è leggibile");
+    set_ui_text(
+        txt_a_text_that_would_read_back_otherwise,
+        "Un testo che verrebbe riletto diversamente (un carattere di controllo, o byte che non sono %1)");
     set_ui_text(txt_a_trim_is_negative, "una rifilatura è negativa o non è un numero");
     set_ui_text(txt_about, "Informazioni su");
     set_ui_text(txt_accept, "Accetta");
@@ -265,6 +268,8 @@ void fill_ui_texts_italian()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "I margini superiore e inferiore non lasciano spazio per le etichette.");
     set_ui_text(txt_the_width_is_missing, "manca la larghezza");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Il file %1 non conserverebbe le colonne dopo la quindicesima; righe che le contengono: %2.");
     set_ui_text(txt_there_is_no_such_file, "questo file non esiste");
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
@@ -292,7 +297,6 @@ void fill_ui_texts_italian()
     set_ui_text(txt_utilized_sheets, "Fogli utilizzati");
     set_ui_text(txt_value, "Valore");
     set_ui_text(txt_value_must_be_greater_than, "Il valore deve essere maggiore di zero");
-    set_ui_text(txt_values_the_csv_would_split, "Un testo con %1 o un a capo");
     set_ui_text(txt_values_without_a_csv_column,
                 "Valori senza colonna %1 (contorno, angoli di taglio obliquo, passo di rotazione, "
                 "specchiatura, spessore del bordo, identificativo)");

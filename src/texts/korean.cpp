@@ -6,6 +6,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "셀 편집기에는 최대 %1자까지 들어갑니다. 텍스트가 입력되지 않았습니다.");
     set_ui_text(txt_a_section_of_it_does_not_read, "그 안의 한 섹션을 읽을 수 없습니다");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "다시 읽으면 달라지는 텍스트(제어 문자 또는 %1이 아닌 바이트)");
     set_ui_text(txt_a_trim_is_negative, "다듬기 값이 음수이거나 숫자가 아닙니다");
     set_ui_text(txt_about, "정보");
     set_ui_text(txt_accept, "수락하기");
@@ -249,6 +251,8 @@ void fill_ui_texts_korean()
                 "재고는 저장되었지만 백업 사본을 쓸 수 없습니다:");
     set_ui_text(txt_the_top_and_bottom_margins, "위쪽과 아래쪽 여백 때문에 라벨을 놓을 공간이 없습니다.");
     set_ui_text(txt_the_width_is_missing, "너비가 없습니다");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1 파일에는 열다섯 번째 열 이후의 열이 남지 않습니다. 그런 열이 있는 행: %2.");
     set_ui_text(txt_there_is_no_such_file, "그런 파일이 없습니다");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "재고 목록에 이 계획의 모든 시트가 없으므로 수락할 수 없습니다.");
@@ -274,7 +278,6 @@ void fill_ui_texts_korean()
     set_ui_text(txt_utilized_sheets, "사용된 시트");
     set_ui_text(txt_value, "값");
     set_ui_text(txt_value_must_be_greater_than, "값은 0보다 커야합니다");
-    set_ui_text(txt_values_the_csv_would_split, "%1 또는 줄 바꿈이 든 텍스트");
     set_ui_text(txt_values_without_a_csv_column,
                 "%1 열이 없는 값(윤곽, 연귀 각도, 회전 단계, 대칭, 엣지 밴드 두께, 식별자)");
     set_ui_text(txt_was_not_saved, "%1을(를) 저장하지 않았습니다: %2");

@@ -9,6 +9,8 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Šūnas redaktorā ietilpst ne vairāk kā %1 rakstzīmes: teksts netika pieņemts.");
     set_ui_text(txt_a_section_of_it_does_not_read, "kādu tā sadaļu nevar nolasīt");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Teksts, kas tiktu nolasīts citādi (vadības rakstzīme vai baiti, kas nav %1)");
     set_ui_text(txt_a_trim_is_negative, "malas apgriezums ir negatīvs vai nav skaitlis");
     set_ui_text(txt_about, "Par");
     set_ui_text(txt_accept, "Pieņemt");
@@ -254,6 +256,8 @@ void fill_ui_texts_latvian()
                 "Uzkrājums tika saglabāts, bet tā rezerves kopiju neizdevās ierakstīt:");
     set_ui_text(txt_the_top_and_bottom_margins, "Augšējā un apakšējā piemale neatstāj vietu etiķetēm.");
     set_ui_text(txt_the_width_is_missing, "trūkst platuma");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1 fails nesaglabātu kolonnas pēc piecpadsmitās; rindas, kurās tās ir: %2.");
     set_ui_text(txt_there_is_no_such_file, "šāda faila nav");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Uzkrājumu sarakstā nav visu šī plāna lokšņu, tāpēc to nevar pieņemt.");
@@ -280,7 +284,6 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_utilized_sheets, "Izlietotās loksnes");
     set_ui_text(txt_value, "Vērtība");
     set_ui_text(txt_value_must_be_greater_than, "Vērtībai jābūt lielākai par nulli");
-    set_ui_text(txt_values_the_csv_would_split, "Teksts ar %1 vai rindas pārtraukumu");
     set_ui_text(txt_values_without_a_csv_column,
                 "Vērtības bez %1 kolonnas (kontūra, slīpā griezuma leņķi, pagrieziena solis, spoguļošana, "
                 "malu lentes biezums, identifikators)");

@@ -6,6 +6,8 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Langelio rengyklėje telpa ne daugiau kaip %1 simbolių: tekstas nepriimtas.");
     set_ui_text(txt_a_section_of_it_does_not_read, "vienos jo dalies nepavyksta perskaityti");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Tekstas, kuris būtų perskaitytas kitaip (valdymo simbolis arba baitai, kurie nėra %1)");
     set_ui_text(txt_a_trim_is_negative, "krašto apipjovimas neigiamas arba ne skaičius");
     set_ui_text(txt_about, "Apie");
     set_ui_text(txt_accept, "Priimti");
@@ -256,6 +258,8 @@ void fill_ui_texts_lithuanian()
                 "Atsargos išsaugotos, tačiau jų atsarginės kopijos įrašyti nepavyko:");
     set_ui_text(txt_the_top_and_bottom_margins, "Viršutinė ir apatinė paraštės nepalieka vietos etiketėms.");
     set_ui_text(txt_the_width_is_missing, "trūksta pločio");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1 failas neišsaugotų stulpelių po penkiolikto; eilutės, kuriose jų yra: %2.");
     set_ui_text(txt_there_is_no_such_file, "tokio failo nėra");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Atsargų sąraše nėra visų šio plano lakštų, todėl jo negalima priimti.");
@@ -282,7 +286,6 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_utilized_sheets, "Panaudoti lakštai");
     set_ui_text(txt_value, "Vertė");
     set_ui_text(txt_value_must_be_greater_than, "Vertė turi būti didesnė už nulį");
-    set_ui_text(txt_values_the_csv_would_split, "Tekstas su %1 arba eilutės lūžiu");
     set_ui_text(txt_values_without_a_csv_column,
                 "Reikšmės be %1 stulpelio (kontūras, įstrižo pjūvio kampai, sukimo žingsnis, veidrodinis "
                 "atspindys, briaunos juostos storis, identifikatorius)");

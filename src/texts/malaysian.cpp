@@ -6,6 +6,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Penyunting sel memuatkan paling banyak %1 aksara: teks tidak diterima.");
     set_ui_text(txt_a_section_of_it_does_not_read, "satu bahagiannya tidak dapat dibaca");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Teks yang akan dibaca semula secara berbeza (aksara kawalan, atau bait yang bukan %1)");
     set_ui_text(txt_a_trim_is_negative, "potongan tepi adalah negatif atau bukan nombor");
     set_ui_text(txt_about, "Mengenai");
     set_ui_text(txt_accept, "Terima");
@@ -259,6 +261,9 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Margin atas dan bawah tidak meninggalkan ruang untuk label.");
     set_ui_text(txt_the_width_is_missing, "lebar tiada");
+    set_ui_text(
+        txt_the_xml_file_would_not_keep,
+        "Fail %1 tidak akan menyimpan lajur selepas lajur kelima belas; baris yang mengandunginya: %2.");
     set_ui_text(txt_there_is_no_such_file, "fail itu tidak wujud");
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
@@ -287,7 +292,6 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_utilized_sheets, "Lembaran yang digunakan");
     set_ui_text(txt_value, "Nilai");
     set_ui_text(txt_value_must_be_greater_than, "Nilai mestilah lebih besar daripada sifar");
-    set_ui_text(txt_values_the_csv_would_split, "Teks yang mengandungi %1 atau pemisah baris");
     set_ui_text(txt_values_without_a_csv_column, "Nilai tanpa lajur %1 (garis luar, sudut potongan serong, "
                                                  "langkah putaran, pencerminan, tebal jalur tepi, pengecam)");
     set_ui_text(txt_was_not_saved, "%1 tidak disimpan: %2");

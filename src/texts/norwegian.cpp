@@ -9,6 +9,8 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "En celles redigeringsfelt rommer høyst %1 tegn: teksten ble ikke tatt imot.");
     set_ui_text(txt_a_section_of_it_does_not_read, "en del av den kan ikke leses");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "En tekst som ville blitt lest annerledes (et kontrolltegn, eller byte som ikke er %1)");
     set_ui_text(txt_a_trim_is_negative, "en kantkapp er negativ eller ikke et tall");
     set_ui_text(txt_about, "Om");
     set_ui_text(txt_accept, "Godta");
@@ -256,6 +258,8 @@ void fill_ui_texts_norwegian()
                 "Lageret ble lagret, men sikkerhetskopien av det kunne ikke skrives:");
     set_ui_text(txt_the_top_and_bottom_margins, "Øvre og nedre marg gir ikke plass til etikettene.");
     set_ui_text(txt_the_width_is_missing, "bredden mangler");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1-filen ville ikke beholde kolonnene etter den femtende; rader som inneholder dem: %2.");
     set_ui_text(txt_there_is_no_such_file, "filen finnes ikke");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Lagerlisten inneholder ikke alle arkene i denne planen, så den kan ikke godtas.");
@@ -282,7 +286,6 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_utilized_sheets, "Benyttede ark");
     set_ui_text(txt_value, "Verdi");
     set_ui_text(txt_value_must_be_greater_than, "Verdien må være større enn null");
-    set_ui_text(txt_values_the_csv_would_split, "En tekst med %1 eller et linjeskift");
     set_ui_text(
         txt_values_without_a_csv_column,
         "Verdier uten en %1-kolonne (omriss, gjæringsvinkler, dreietrinn, speiling, kantbåndtykkelse, id)");

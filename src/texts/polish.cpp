@@ -6,6 +6,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Edytor komórki mieści najwyżej %1 znaków: tekst nie został przyjęty.");
     set_ui_text(txt_a_section_of_it_does_not_read, "jednej z jego sekcji nie można odczytać");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Tekst, który zostałby odczytany inaczej (znak sterujący lub bajty niebędące %1)");
     set_ui_text(txt_a_trim_is_negative, "przycięcie brzegu jest ujemne lub nie jest liczbą");
     set_ui_text(txt_about, "O programie");
     set_ui_text(txt_accept, "Dodaj odpady użytkowe do magazynu");
@@ -256,6 +258,8 @@ void fill_ui_texts_polish()
                 "Magazyn został zapisany, ale nie można zapisać jego kopii zapasowej:");
     set_ui_text(txt_the_top_and_bottom_margins, "Górny i dolny margines nie zostawiają miejsca na etykiety.");
     set_ui_text(txt_the_width_is_missing, "brak szerokości");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Plik %1 nie zachowałby kolumn po piętnastej; wiersze, które je zawierają: %2.");
     set_ui_text(txt_there_is_no_such_file, "taki plik nie istnieje");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Lista magazynu nie zawiera wszystkich arkuszy tego planu, więc nie można go zaakceptować.");
@@ -282,7 +286,6 @@ void fill_ui_texts_polish()
     set_ui_text(txt_utilized_sheets, "Wykorzystane arkusze");
     set_ui_text(txt_value, "Wartość");
     set_ui_text(txt_value_must_be_greater_than, "Wartość musi być większa niż zero");
-    set_ui_text(txt_values_the_csv_would_split, "Tekst zawierający %1 lub podział wiersza");
     set_ui_text(txt_values_without_a_csv_column,
                 "Wartości bez kolumny %1 (kontur, kąty cięcia ukośnego, krok obrotu, odbicie lustrzane, "
                 "grubość obrzeża, identyfikator)");

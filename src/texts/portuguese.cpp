@@ -6,6 +6,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "O editor de uma célula comporta no máximo %1 caracteres: o texto não foi aceito.");
     set_ui_text(txt_a_section_of_it_does_not_read, "uma das suas secções não pode ser lida");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Um texto que seria lido de outra forma (um carácter de controlo, ou bytes que não são %1)");
     set_ui_text(txt_a_trim_is_negative, "um corte de margem é negativo ou não é um número");
     set_ui_text(txt_about, "Sobre");
     set_ui_text(txt_accept, "Aceitar");
@@ -264,6 +266,8 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "As margens superior e inferior não deixam espaço para as etiquetas.");
     set_ui_text(txt_the_width_is_missing, "falta a largura");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "O ficheiro %1 não manteria as colunas depois da décima quinta; linhas que as contêm: %2.");
     set_ui_text(txt_there_is_no_such_file, "esse ficheiro não existe");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "A lista do armazém não contém todas as folhas deste plano, por isso não pode ser aceite.");
@@ -290,7 +294,6 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_utilized_sheets, "Folhas utilizadas");
     set_ui_text(txt_value, "Valor");
     set_ui_text(txt_value_must_be_greater_than, "O valor deve ser maior que zero");
-    set_ui_text(txt_values_the_csv_would_split, "Um texto com %1 ou uma quebra de linha");
     set_ui_text(txt_values_without_a_csv_column,
                 "Valores sem coluna %1 (contorno, ângulos de meia-esquadria, passo de rotação, espelhamento, "
                 "espessura da orla, identificador)");

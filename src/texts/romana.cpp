@@ -9,6 +9,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Editorul unei celule cuprinde cel mult %1 de caractere: textul nu a fost preluat.");
     set_ui_text(txt_a_section_of_it_does_not_read, "o secțiune a sa nu poate fi citită");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Un text care ar fi citit altfel (un caracter de control sau octeți care nu sunt %1)");
     set_ui_text(txt_a_trim_is_negative, "o tăiere a marginii este negativă sau nu este un număr");
     set_ui_text(txt_about, "Despre");
     set_ui_text(txt_accept, "Acceptă");
@@ -263,6 +265,8 @@ void fill_ui_texts_romana()
                 "Magazia a fost salvată, dar copia ei de rezervă nu a putut fi scrisă:");
     set_ui_text(txt_the_top_and_bottom_margins, "Marginile de sus și de jos nu lasă loc pentru etichete.");
     set_ui_text(txt_the_width_is_missing, "lipsește lățimea");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Fișierul %1 nu ar păstra coloanele de după a cincisprezecea; rânduri care le conțin: %2.");
     set_ui_text(txt_there_is_no_such_file, "acest fișier nu există");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Lista magaziei nu conține toate foile acestui plan, așa că nu poate fi acceptat.");
@@ -289,7 +293,6 @@ void fill_ui_texts_romana()
     set_ui_text(txt_utilized_sheets, "Foi folosite");
     set_ui_text(txt_value, "Valoare");
     set_ui_text(txt_value_must_be_greater_than, "Valoarea trebuie să fie mai mare decât zero");
-    set_ui_text(txt_values_the_csv_would_split, "Un text cu %1 sau cu un salt de rând");
     set_ui_text(txt_values_without_a_csv_column,
                 "Valori fără coloană %1 (contur, unghiuri de tăiere oblică, pas de rotire, oglindire, "
                 "grosimea benzii de cant, identificator)");

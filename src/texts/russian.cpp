@@ -6,6 +6,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Редактор ячейки вмещает не более %1 знаков: текст не принят.");
     set_ui_text(txt_a_section_of_it_does_not_read, "один из его разделов не читается");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Текст, который прочитался бы иначе (управляющий символ или байты не в %1)");
     set_ui_text(txt_a_trim_is_negative, "обрезка края отрицательна или не является числом");
     set_ui_text(txt_about, "О программе");
     set_ui_text(txt_accept, "Принять");
@@ -255,6 +257,8 @@ void fill_ui_texts_russian()
                 "Склад сохранён, но его резервную копию записать не удалось:");
     set_ui_text(txt_the_top_and_bottom_margins, "Верхнее и нижнее поля не оставляют места для этикеток.");
     set_ui_text(txt_the_width_is_missing, "нет ширины");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Файл %1 не сохранит столбцы после пятнадцатого; строки, в которых они есть: %2.");
     set_ui_text(txt_there_is_no_such_file, "такого файла нет");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Список склада содержит не все листы этого плана, поэтому его нельзя принять.");
@@ -281,7 +285,6 @@ void fill_ui_texts_russian()
     set_ui_text(txt_utilized_sheets, "Использованные листы");
     set_ui_text(txt_value, "Значение");
     set_ui_text(txt_value_must_be_greater_than, "Значение должно быть больше нуля");
-    set_ui_text(txt_values_the_csv_would_split, "Текст с %1 или переводом строки");
     set_ui_text(txt_values_without_a_csv_column, "Значения без столбца в %1 (контур, углы запила, шаг "
                                                  "поворота, зеркалирование, толщина кромки, идентификатор)");
     set_ui_text(txt_was_not_saved, "%1 не сохранен: %2");

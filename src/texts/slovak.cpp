@@ -5,6 +5,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_2_panels, "2 panely");
     set_ui_text(txt_a_cell_editor_holds_at_most, "Editor bunky pojme najviac %1 znakov: text nebol prijatý.");
     set_ui_text(txt_a_section_of_it_does_not_read, "jeho časť nemožno prečítať");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Text, ktorý by sa načítal inak (riadiaci znak alebo bajty, ktoré nie sú %1)");
     set_ui_text(txt_a_trim_is_negative, "orezanie okraja je záporné alebo nie je číslo");
     set_ui_text(txt_about, "O programe");
     set_ui_text(txt_accept, "Prijať");
@@ -250,6 +252,8 @@ void fill_ui_texts_slovak()
                 "Inventár bol uložený, ale jeho zálohu sa nepodarilo zapísať:");
     set_ui_text(txt_the_top_and_bottom_margins, "Horný a spodný okraj nenechávajú miesto pre štítky.");
     set_ui_text(txt_the_width_is_missing, "chýba šírka");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Súbor %1 by nezachoval stĺpce za pätnástym; riadky, ktoré ich obsahujú: %2.");
     set_ui_text(txt_there_is_no_such_file, "taký súbor neexistuje");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Zoznam inventára neobsahuje všetky listy tohto plánu, preto ho nemožno prijať.");
@@ -276,7 +280,6 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_utilized_sheets, "Použité listy");
     set_ui_text(txt_value, "Hodnota");
     set_ui_text(txt_value_must_be_greater_than, "Hodnota musí byť väčšia ako nula");
-    set_ui_text(txt_values_the_csv_would_split, "Text obsahujúci %1 alebo zalomenie riadka");
     set_ui_text(txt_values_without_a_csv_column, "Hodnoty bez stĺpca v %1 (obrys, uhly pokosu, krok "
                                                  "otáčania, zrkadlenie, hrúbka hrany, identifikátor)");
     set_ui_text(txt_was_not_saved, "%1 nebol uložený: %2");

@@ -6,6 +6,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Urejevalnik celice sprejme največ %1 znakov: besedilo ni bilo sprejeto.");
     set_ui_text(txt_a_section_of_it_does_not_read, "enega od njenih delov ni mogoče prebrati");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Besedilo, ki bi se prebralo drugače (krmilni znak ali bajti, ki niso %1)");
     set_ui_text(txt_a_trim_is_negative, "obrez roba je negativen ali ni število");
     set_ui_text(txt_about, "O programu");
     set_ui_text(txt_accept, "Sprejmi");
@@ -250,6 +252,8 @@ void fill_ui_texts_slovenian()
                 "Zaloge so bile shranjene, vendar njihove varnostne kopije ni bilo mogoče zapisati:");
     set_ui_text(txt_the_top_and_bottom_margins, "Zgornji in spodnji rob ne puščata prostora za oznake.");
     set_ui_text(txt_the_width_is_missing, "širina manjka");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Datoteka %1 ne bi ohranila stolpcev za petnajstim; vrstice, ki jih vsebujejo: %2.");
     set_ui_text(txt_there_is_no_such_file, "take datoteke ni");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Popis ne vsebuje vseh listov tega načrta, zato ga ni mogoče sprejeti.");
@@ -275,7 +279,6 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_utilized_sheets, "Uporabljeni listi");
     set_ui_text(txt_value, "Vrednost");
     set_ui_text(txt_value_must_be_greater_than, "Vrednost mora biti večja od nič");
-    set_ui_text(txt_values_the_csv_would_split, "Besedilo z %1 ali prelomom vrstice");
     set_ui_text(txt_values_without_a_csv_column,
                 "Vrednosti brez stolpca v %1 (obris, koti poševnega reza, korak vrtenja, zrcaljenje, "
                 "debelina robnega traku, identifikator)");

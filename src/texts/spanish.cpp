@@ -6,6 +6,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "El editor de una celda admite como máximo %1 caracteres: el texto no se ha aceptado.");
     set_ui_text(txt_a_section_of_it_does_not_read, "una de sus secciones no se puede leer");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Un texto que se leería de otra forma (un carácter de control, o bytes que no son %1)");
     set_ui_text(txt_a_trim_is_negative, "un refilado es negativo o no es un número");
     set_ui_text(txt_about, "Acerca de");
     set_ui_text(txt_accept, "Aceptar");
@@ -265,6 +267,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Los márgenes superior e inferior no dejan espacio para las etiquetas.");
     set_ui_text(txt_the_width_is_missing, "falta el ancho");
+    set_ui_text(txt_the_xml_file_would_not_keep, "El archivo %1 no conservaría las columnas posteriores a la "
+                                                 "decimoquinta; filas que las contienen: %2.");
     set_ui_text(txt_there_is_no_such_file, "ese archivo no existe");
     set_ui_text(
         txt_the_stock_does_not_hold_the_sheets,
@@ -292,7 +296,6 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_utilized_sheets, "Hojas utilizadas");
     set_ui_text(txt_value, "Valor");
     set_ui_text(txt_value_must_be_greater_than, "El valor debe ser mayor que cero");
-    set_ui_text(txt_values_the_csv_would_split, "Un texto con %1 o un salto de línea");
     set_ui_text(txt_values_without_a_csv_column, "Valores sin columna %1 (contorno, ángulos de inglete, paso "
                                                  "de giro, simetría, grosor del canto, identificador)");
     set_ui_text(txt_was_not_saved, "%1 no se guardó: %2");

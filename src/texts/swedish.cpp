@@ -6,6 +6,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "En cells redigerare rymmer högst %1 tecken: texten togs inte emot.");
     set_ui_text(txt_a_section_of_it_does_not_read, "ett avsnitt i den går inte att läsa");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "En text som skulle läsas tillbaka annorlunda (ett styrtecken eller byte som inte är %1)");
     set_ui_text(txt_a_trim_is_negative, "en kantskärning är negativ eller inte ett tal");
     set_ui_text(txt_about, "Om");
     set_ui_text(txt_accept, "Godkänn");
@@ -256,6 +258,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_the_top_and_bottom_margins,
                 "Över- och nedermarginalen lämnar ingen plats för etiketterna.");
     set_ui_text(txt_the_width_is_missing, "bredden saknas");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1-filen skulle inte behålla kolumnerna efter den femtonde; rader som innehåller dem: %2.");
     set_ui_text(txt_there_is_no_such_file, "filen finns inte");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Varumagasinets lista innehåller inte alla ark i denna plan, så den kan inte godkännas.");
@@ -282,7 +286,6 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_utilized_sheets, "Använda skivor");
     set_ui_text(txt_value, "Värde");
     set_ui_text(txt_value_must_be_greater_than, "Värdet måste vara större än noll");
-    set_ui_text(txt_values_the_csv_would_split, "En text med %1 eller en radbrytning");
     set_ui_text(txt_values_without_a_csv_column,
                 "Värden utan %1-kolumn (kontur, geringsvinklar, vridsteg, spegling, kantbandstjocklek, id)");
     set_ui_text(txt_was_not_saved, "%1 sparades inte: %2");

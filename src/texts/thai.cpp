@@ -8,6 +8,8 @@ void fill_ui_texts_thai()
     set_ui_text(txt_2_panels, "2 แผ่น");
     set_ui_text(txt_a_cell_editor_holds_at_most, "ช่องแก้ไขของเซลล์รับได้ไม่เกิน %1 ตัวอักษรจึงไม่ได้รับข้อความนี้");
     set_ui_text(txt_a_section_of_it_does_not_read, "อ่านบางส่วนของไฟล์ไม่ได้");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "ข้อความที่จะอ่านกลับมาต่างไปเพราะมีอักขระควบคุมหรือไบต์ที่ไม่ใช่ %1");
     set_ui_text(txt_a_trim_is_negative, "ขอบตัดแต่งติดลบหรือไม่ใช่ตัวเลข");
     set_ui_text(txt_about, "เกี่ยวกับ");
     set_ui_text(txt_accept, "ยอมรับ");
@@ -227,6 +229,7 @@ void fill_ui_texts_thai()
     set_ui_text(txt_the_stock_was_saved_without_its_backup, "บันทึกคลังสินค้าแล้วแต่ไม่สามารถเขียนสำเนาสำรองได้:");
     set_ui_text(txt_the_top_and_bottom_margins, "ระยะขอบบนและล่างไม่เหลือที่สำหรับฉลาก");
     set_ui_text(txt_the_width_is_missing, "ไม่มีความกว้าง");
+    set_ui_text(txt_the_xml_file_would_not_keep, "ไฟล์ %1 จะไม่เก็บคอลัมน์ที่อยู่หลังคอลัมน์ที่สิบห้าซึ่งมีในแถวจำนวน %2");
     set_ui_text(txt_there_is_no_such_file, "ไม่มีไฟล์นี้");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets, "รายการคลังสินค้าไม่มีแผ่นทั้งหมดของแผนนี้จึงไม่สามารถยอมรับได้");
     set_ui_text(txt_there_is_not_enough_memory, "หน่วยความจำไม่เพียงพอ");
@@ -251,7 +254,6 @@ void fill_ui_texts_thai()
     set_ui_text(txt_utilized_sheets, "แผ่นที่ใช้");
     set_ui_text(txt_value, "ค่า");
     set_ui_text(txt_value_must_be_greater_than, "ค่าต้องมากกว่าศูนย์");
-    set_ui_text(txt_values_the_csv_would_split, "ข้อความที่มี %1 หรือการขึ้นบรรทัดใหม่");
     set_ui_text(txt_values_without_a_csv_column,
                 "ค่าที่ไม่มีคอลัมน์ใน %1 ได้แก่เส้นขอบรูปมุมตัดเฉียงขั้นการหมุนการสะท้อนความหนาของขอบและรหัส");
     set_ui_text(txt_was_not_saved, "ไม่ได้บันทึก %1: %2");

@@ -6,6 +6,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Bir hücrenin düzenleyicisi en fazla %1 karakter alır: metin alınmadı.");
     set_ui_text(txt_a_section_of_it_does_not_read, "bir bölümü okunamıyor");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Farklı okunacak bir metin (bir denetim karakteri veya %1 olmayan baytlar)");
     set_ui_text(txt_a_trim_is_negative, "bir kenar kesimi negatif ya da sayı değil");
     set_ui_text(txt_about, "Hakkında");
     set_ui_text(txt_accept, "Kabul et");
@@ -252,6 +254,8 @@ void fill_ui_texts_turkish()
                 "Envanter kaydedildi, ancak yedek kopyası yazılamadı:");
     set_ui_text(txt_the_top_and_bottom_margins, "Üst ve alt kenar boşlukları etiketlere yer bırakmıyor.");
     set_ui_text(txt_the_width_is_missing, "genişlik eksik");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "%1 dosyası on beşinci sütundan sonraki sütunları saklamaz; bunları içeren satırlar: %2.");
     set_ui_text(txt_there_is_no_such_file, "böyle bir dosya yok");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Envanter listesi bu planın tüm levhalarını içermiyor, bu nedenle plan kabul edilemez.");
@@ -277,7 +281,6 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_utilized_sheets, "Kullanılan levhalar");
     set_ui_text(txt_value, "Değer");
     set_ui_text(txt_value_must_be_greater_than, "Değer sıfırdan büyük olmalı");
-    set_ui_text(txt_values_the_csv_would_split, "%1 ya da satır sonu içeren bir metin");
     set_ui_text(txt_values_without_a_csv_column, "%1 sütunu olmayan değerler (dış hat, gönye açıları, "
                                                  "döndürme adımı, aynalama, kenar bandı kalınlığı, kimlik)");
     set_ui_text(txt_was_not_saved, "%1 kaydedilmedi: %2");

@@ -14,6 +14,7 @@
     X(txt_2_panels, 352)                                                                                     \
     X(txt_a_cell_editor_holds_at_most, 352)                                                                  \
     X(txt_a_section_of_it_does_not_read, 352)                                                                \
+    X(txt_a_text_that_would_read_back_otherwise, 352)                                                        \
     X(txt_a_trim_is_negative, 352)                                                                           \
     X(txt_about, 352)                                                                                        \
     X(txt_accept, 352)                                                                                       \
@@ -212,6 +213,7 @@
     X(txt_the_stock_was_saved_without_its_backup, 352)                                                       \
     X(txt_the_top_and_bottom_margins, 352)                                                                   \
     X(txt_the_width_is_missing, 352)                                                                         \
+    X(txt_the_xml_file_would_not_keep, 704)                                                                  \
     X(txt_there_is_no_such_file, 352)                                                                        \
     X(txt_the_stock_does_not_hold_the_sheets, 352)                                                           \
     X(txt_there_is_not_enough_memory, 352)                                                                   \
@@ -233,7 +235,6 @@
     X(txt_utilized_sheets, 352)                                                                              \
     X(txt_value, 352)                                                                                        \
     X(txt_value_must_be_greater_than, 352)                                                                   \
-    X(txt_values_the_csv_would_split, 704)                                                                   \
     X(txt_values_without_a_csv_column, 704)                                                                  \
     X(txt_was_not_saved, 352)                                                                                \
     X(txt_what_should_i_print, 352)                                                                          \

@@ -6,6 +6,8 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Редактор клітинки вміщує не більше %1 знаків: текст не прийнято.");
     set_ui_text(txt_a_section_of_it_does_not_read, "один із його розділів не читається");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Текст, який прочитався б інакше (керівний символ або байти не в %1)");
     set_ui_text(txt_a_trim_is_negative, "обрізка краю від'ємна або не є числом");
     set_ui_text(txt_about, "Про програму");
     set_ui_text(txt_accept, "Прийняти");
@@ -254,6 +256,8 @@ void fill_ui_texts_ukrainian()
                 "Склад збережено, але його резервну копію записати не вдалося:");
     set_ui_text(txt_the_top_and_bottom_margins, "Верхнє і нижнє поля не залишають місця для етикеток.");
     set_ui_text(txt_the_width_is_missing, "немає ширини");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Файл %1 не збереже стовпці після п'ятнадцятого; рядки, що їх містять: %2.");
     set_ui_text(txt_there_is_no_such_file, "такого файлу немає");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Список складу містить не всі листи цього плану, тому його не можна прийняти.");
@@ -280,7 +284,6 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_utilized_sheets, "Використані листи");
     set_ui_text(txt_value, "Значення");
     set_ui_text(txt_value_must_be_greater_than, "Значення має бути більше нуля");
-    set_ui_text(txt_values_the_csv_would_split, "Текст із %1 або розривом рядка");
     set_ui_text(txt_values_without_a_csv_column, "Значення без стовпця в %1 (контур, кути скосу, крок "
                                                  "обертання, віддзеркалення, товщина крайки, ідентифікатор)");
     set_ui_text(txt_was_not_saved, "%1 не збережено: %2");

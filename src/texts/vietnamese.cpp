@@ -6,6 +6,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_a_cell_editor_holds_at_most,
                 "Trình sửa của một ô chứa tối đa %1 kí tự: văn bản không được nhận.");
     set_ui_text(txt_a_section_of_it_does_not_read, "không thể đọc một phần của tệp");
+    set_ui_text(txt_a_text_that_would_read_back_otherwise,
+                "Văn bản sẽ được đọc lại khác đi (một kí tự điều khiển, hoặc các byte không phải %1)");
     set_ui_text(txt_a_trim_is_negative, "một phần cắt tỉa biên bị âm hoặc không phải là số");
     set_ui_text(txt_about, "Giới thiệu");
     set_ui_text(txt_accept, "Chấp nhận");
@@ -252,6 +254,8 @@ void fill_ui_texts_vietnamese()
                 "Tồn kho đã được lưu, nhưng không thể ghi bản sao dự phòng:");
     set_ui_text(txt_the_top_and_bottom_margins, "Lề trên và lề dưới không để lại chỗ cho nhãn.");
     set_ui_text(txt_the_width_is_missing, "thiếu chiều rộng");
+    set_ui_text(txt_the_xml_file_would_not_keep,
+                "Tệp %1 sẽ không giữ các cột sau cột thứ mười lăm; các hàng chứa chúng: %2.");
     set_ui_text(txt_there_is_no_such_file, "không có tệp này");
     set_ui_text(txt_the_stock_does_not_hold_the_sheets,
                 "Danh sách tồn kho không chứa mọi tấm của kế hoạch này, nên không thể chấp nhận.");
@@ -277,7 +281,6 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_utilized_sheets, "Tấm đã dùng");
     set_ui_text(txt_value, "Giá trị");
     set_ui_text(txt_value_must_be_greater_than, "Giá trị phải lớn hơn 0");
-    set_ui_text(txt_values_the_csv_would_split, "Văn bản chứa %1 hoặc dấu xuống dòng");
     set_ui_text(txt_values_without_a_csv_column, "Giá trị không có cột %1 (đường viền, góc cắt vát, bước "
                                                  "xoay, lật gương, độ dày dải cạnh, mã định danh)");
     set_ui_text(txt_was_not_saved, "Chưa lưu %1: %2");

@@ -30,6 +30,8 @@ const char* line_end_name(t_line_end line_end)
         return "LF";
     case t_line_end::crlf:
         return "CR LF";
+    case t_line_end::crcrlf:
+        return "CR CR LF";
     case t_line_end::cr:
         return "CR";
     }
@@ -38,8 +40,10 @@ const char* line_end_name(t_line_end line_end)
 
 std::string form_text(const t_delimited_form& form)
 {
-    std::string text = std::to_string(form.byte_order_marks) + " marks, " + line_end_name(form.line_end) +
-                       ", " + (form.windows_1252 ? "Windows-1252" : "UTF-8") + ", ";
+    std::string text = std::to_string(form.byte_order_marks) + " marks (" +
+                       std::to_string(form.marks_on_their_own_line) + " on a line of their own), " +
+                       line_end_name(form.line_end) + ", " + (form.windows_1252 ? "Windows-1252" : "UTF-8") +
+                       (form.quoted_texts ? ", quoted texts, " : ", ");
     text += form.has_caption ? "caption " + fuzz_excerpt(form.caption) : std::string("no caption");
     text += ", " + std::to_string(form.skipped_lines.size()) + " skipped lines";
     return text;
@@ -67,13 +71,30 @@ bool became_utf8(const t_delimited_form& first, const std::string& written)
     return first.windows_1252 && is_well_formed_utf8(written);
 }
 
+// What the fields of a line's text hold, each after a line end: a field
+// that would not read back as it stood is written quoted.
+std::string values_of(const std::string& text)
+{
+    std::string values;
+    for (const std::string& field : csv_fields_as_written(text, ';'))
+        values += csv_field_value(field) + "\n";
+    return values;
+}
+
 void check_same_form(const t_delimited_form& first, const t_delimited_form& second,
                      const std::string& written)
 {
     const std::string forms = "\n  first:  " + form_text(first) + "\n  second: " + form_text(second) +
                               "\n  written: " + fuzz_excerpt(written);
-    fuzz_check(first.byte_order_marks == second.byte_order_marks, "The byte order marks differ" + forms);
-    fuzz_check(first.has_caption == second.has_caption && first.caption == second.caption,
+    fuzz_check(first.byte_order_marks == second.byte_order_marks &&
+                   first.marks_on_their_own_line == second.marks_on_their_own_line,
+               "The byte order marks differ" + forms);
+    // A text that would not read back as it stood is written quoted (a quote
+    // that opened it and that no other closed, a line break of another
+    // file's), which may leave every text of the file quoted.
+    fuzz_check(second.quoted_texts || !first.quoted_texts, "The quoting of texts differs" + forms);
+    fuzz_check(first.has_caption == second.has_caption &&
+                   values_of(first.caption) == values_of(second.caption),
                "The captions differ" + forms);
     // The lines skipped hold no row, and only rows and the caption are
     // written: the file written back has none to skip.
@@ -87,31 +108,30 @@ void check_same_form(const t_delimited_form& first, const t_delimited_form& seco
                "The code pages differ" + forms);
 }
 
-// A file the open would refuse is never written: the writer makes a line
-// longer than the open takes (an empty number written as 0, a caption
-// written in UTF-8 behind its byte order mark, a row made longer by the
-// user), and the save leaves the file it would replace as it was. No other
-// refusal may come of what the open read.
-bool refused_as_too_long(const t_parts_list& parts, const t_delimited_form& form, const std::string& path)
+// Every file the open takes is written back unedited: a save refuses only
+// what the user typed. A row the user made longer than the open takes is
+// refused, and the save leaves the file it would replace as it was.
+void check_refusals(const t_parts_list& parts, const t_delimited_form& form, const std::string& path)
 {
     std::string bytes;
     fuzz_check(parts.columns_csv_bytes(';', '.', form, bytes),
                "The parts read have a character their file's code page has no byte for (" + form_text(form) +
                    ")");
     const std::string refusal = parts_csv_reopen_refusal(bytes, path, ';', '.');
-    if (refusal.empty())
-        return false;
-    const std::string too_long = fill_text(txt_the_line_is_longer_than, {"9,998"});
-    fuzz_check(refusal.size() >= too_long.size() &&
-                   refusal.compare(refusal.size() - too_long.size(), too_long.size(), too_long) == 0,
-               "The file written back would not read: " + refusal +
-                   "\n  would be written: " + fuzz_excerpt(bytes));
+    fuzz_check(refusal.empty(), "The file written back would not read: " + refusal +
+                                    "\n  would be written: " + fuzz_excerpt(bytes));
+    if (parts.rows.empty())
+        return;
+    t_parts_list edited = parts;
+    edited.rows[0].label.assign_text(std::string(10000, 'x').c_str());
     std::string failure;
-    fuzz_check(!parts.write_columns_csv(path, ';', '.', &failure, form) && failure == refusal,
-               "A file the open refuses was written, or refused for another reason: " + failure);
+    const std::string too_long = fill_text(txt_the_line_is_longer_than, {"9,998"});
+    fuzz_check(!edited.write_columns_csv(path, ';', '.', &failure, form) &&
+                   failure.size() >= too_long.size() &&
+                   failure.compare(failure.size() - too_long.size(), too_long.size(), too_long) == 0,
+               "A row made too long was written, or refused for another reason: " + failure);
     std::error_code error;
     fuzz_check(!std::filesystem::exists(path, error), "A refused save left a file behind");
-    return true;
 }
 
 // `depth` keeps the files of a round trip of a written file apart.
@@ -124,8 +144,7 @@ void check_round_trip(const std::string& path, int depth = 0)
     const std::string written_path = fuzz_output_file("written" + std::to_string(depth) + ".csv");
     std::error_code error;
     std::filesystem::remove(written_path, error);
-    if (refused_as_too_long(first, first_form, written_path))
-        return;
+    check_refusals(first, first_form, written_path);
     std::string failure;
     fuzz_check(first.write_columns_csv(written_path, ';', '.', &failure, first_form),
                "The parts read were not written back in their form (" + form_text(first_form) +
@@ -147,8 +166,8 @@ void check_round_trip(const std::string& path, int depth = 0)
         const std::string row = "row " + std::to_string(i + 1);
         fuzz_check_same("The lines of " + row, part_csv_line(first.rows[i], ';', '.'),
                         part_csv_line(second.rows[i], ';', '.'));
-        fuzz_check_same("The unread fields of " + row, first.rows[i].csv_unread_fields,
-                        second.rows[i].csv_unread_fields);
+        fuzz_check_same("The unread fields of " + row, values_of(first.rows[i].csv_unread_fields),
+                        values_of(second.rows[i].csv_unread_fields));
     }
     check_same_form(first_form, second_form, written);
 

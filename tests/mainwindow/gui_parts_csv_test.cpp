@@ -160,9 +160,10 @@ TEST_F(gui_parts_csv_test, an_order_opened_changed_and_saved_at_the_close_keeps_
     EXPECT_EQ(csv_columns(order), expected);
 }
 
-// A texture direction and a label holding the separator, typed into an
-// opened order: every save of it asks first. Cancel writes nothing and ends
-// the command that asked, No writes the CSV, Yes saves an XML file instead.
+// A texture direction typed into an opened order: every save of it asks
+// first. Cancel writes nothing and ends the command that asked, No writes the
+// CSV, Yes saves an XML file instead. A label holding the separator, typed
+// beside it, is no loss: the CSV holds it quoted.
 TEST_F(gui_parts_csv_test, what_the_csv_cannot_hold_is_asked_about_before_anything_is_written)
 {
     wxGrid* grid = main_window->parts_grid;
@@ -179,11 +180,9 @@ TEST_F(gui_parts_csv_test, what_the_csv_cannot_hold_is_asked_about_before_anythi
     const t_rows edited_rows = rows_of(grid, 2, grid->GetNumberCols());
     ASSERT_NE(edited_rows, opened_rows);
 
-    std::vector<t_csv_loss> losses(2);
+    std::vector<t_csv_loss> losses(1);
     losses[0].kind = t_csv_loss_kind::texture_direction;
     losses[0].rows = {2};
-    losses[1].kind = t_csv_loss_kind::split_value;
-    losses[1].rows = {1};
     const std::string question = csv_loss_question(losses);
     const auto expect_untouched = [&](const char* how)
     {
@@ -247,7 +246,7 @@ TEST_F(gui_parts_csv_test, what_the_csv_cannot_hold_is_asked_about_before_anythi
     prompted.answers = {t_message_answer::no};
     press(main_window->parts_save_button);
     expect_asked(0);
-    EXPECT_EQ(read_file(order), "23 5/8;35 3/16;4;;1;A;B;;;;;0;0;0;0;Smith;\n"
+    EXPECT_EQ(read_file(order), "23 5/8;35 3/16;4;;1;\"A;B\";;;;;0;0;0;0;Smith;\n"
                                 "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;0 1/4;Müller;\n");
     EXPECT_FALSE(ui_state.parts_modified);
 
@@ -374,8 +373,9 @@ TEST_F(gui_order_file_test, an_order_booked_whole_by_accept_is_emptied_only_when
         else
             ASSERT_TRUE(order.save_file(path));
         const std::string bytes = read_text_file(path);
+        // The parts the file holds: two rows of three parts.
         const std::string question =
-            fill_text(txt_the_accepted_plan_placed_every_part, {quoted_text(path), "2"});
+            fill_text(txt_the_accepted_plan_placed_every_part, {quoted_text(path), "3"});
         const auto expect_kept = [&](const char* how)
         {
             SCOPED_TRACE(how);
@@ -493,7 +493,9 @@ TEST_F(gui_order_file_test, a_spreadsheets_order_saved_back_keeps_its_form_and_i
     prompted.answers = {t_message_answer::cancel};
     click_window(main_window->parts_save_button);
     ASSERT_EQ(prompted.messages.size(), 1u);
-    EXPECT_EQ(prompted.messages[0].text, csv_loss_question(losses));
+    // The XML file it offers would not keep the notes of two rows.
+    EXPECT_EQ(prompted.messages[0].text,
+              csv_loss_question(losses) + "\n\n" + fill_text(txt_the_xml_file_would_not_keep, {"XML", "2"}));
     EXPECT_EQ(read_text_file(order), bytes);
     EXPECT_TRUE(ui_state.parts_modified);
 
@@ -545,25 +547,28 @@ TEST_F(gui_order_file_test, a_spreadsheets_order_saved_back_keeps_its_form_and_i
 }
 
 // A spreadsheet's order whose first row, behind the byte order mark, is as
-// long as the open takes: a quantity typed longer would make a line the open
-// refuses. The save says so and offers the XML save; No writes nothing, Yes
-// saves the XML file and leaves the order as it was.
+// long as the open takes: a quantity typed one character longer makes a
+// line that only its mark takes past what the open takes. The save says so
+// and offers the XML save, saying what that would not keep (the note after
+// the fifteenth column); No writes nothing, Yes saves the XML file and
+// leaves the order as it was.
 TEST_F(gui_order_file_test, a_csv_the_open_would_refuse_is_never_written)
 {
     const std::string head = "600;300;1;;1;";
     const std::string tail = ";;;;;0;0;0;0;;";
     const std::string bytes = "\xEF\xBB\xBF" + head + std::string(9995 - head.size() - tail.size(), 'x') +
-                              tail + "\r\n500;300;1;;1;Side;;;;;0;0;0;0;;\r\n";
+                              tail + "\r\n500;300;1;;1;Side;;;;;0;0;0;0;;note\r\n";
     write_text_file(order, bytes);
     open_order();
     wxGrid* grid = main_window->parts_grid;
-    type_into_cell(grid, 0, interface_config.parts_columns[0].Quantity, "1234567");
+    type_into_cell(grid, 0, interface_config.parts_columns[0].Quantity, "10");
     ASSERT_TRUE(ui_state.parts_modified);
     const std::string question = fill_text(txt_the_csv_would_not_open_again,
                                            {"CSV",
                                             fill_text(txt_line_of_file, {quoted_text(order), "1"}) + ": " +
                                                 fill_text(txt_the_line_is_longer_than, {"9,998"}),
-                                            "XML"});
+                                            "XML"}) +
+                                 "\n\n" + fill_text(txt_the_xml_file_would_not_keep, {"XML", "1"});
 
     prompted.messages.clear();
     prompted.answers = {t_message_answer::no};
@@ -589,7 +594,44 @@ TEST_F(gui_order_file_test, a_csv_the_open_would_refuse_is_never_written)
     t_parts_list saved;
     ASSERT_TRUE(saved.load_file(folder + "order.xml"));
     ASSERT_EQ(saved.count(), 2);
-    EXPECT_EQ(saved.rows[0].quantity, 1234567);
+    EXPECT_EQ(saved.rows[0].quantity, 10);
+}
+
+// A spreadsheet's order with its texts quoted, the separator, a doubled
+// quote and a cell's line break inside them, its lines ended CR CR LF as a
+// script writing CR LF through a text-mode file ends them: the grid shows
+// every text whole in its column, and a quantity changed and saved changes
+// nothing else in the file.
+TEST_F(gui_order_file_test, a_quoted_spreadsheet_order_saved_back_changes_only_the_edit)
+{
+    const auto order_of = [](const char* quantity)
+    {
+        return std::string("\"Longueur\";\"Largeur\";\"Quantit\xC3\xA9\";\"Mat\xC3\xA9riau\"\r\r\n"
+                           "716;596;2;\"Ch\xC3\xAAne\";0;\"Porte gauche\nsous \xC3\xA9vier\";;;;;0;0;0;0;"
+                           "\"Mme Roux\";\"note; \xC3\xA0 voir\"\r\r\n"
+                           "500;400;") +
+               quantity +
+               ";\"Ch\xC3\xAAne\";1;\"Porte haute; vitr\xC3\xA9"
+               "e\";;;;;0;0;0;0;\"T\xC3\xBCr 12\"\" breit\";\r\r\n";
+    };
+    write_text_file(order, order_of("1"));
+    open_order();
+    wxGrid* grid = main_window->parts_grid;
+    const t_parts_columns& columns = interface_config.parts_columns[0];
+    ASSERT_EQ(grid->GetCellValue(0, columns.Label).utf8_string(), "Porte gauche\nsous \xC3\xA9vier");
+    EXPECT_EQ(grid->GetCellValue(0, columns.Customer).utf8_string(), "Mme Roux");
+    EXPECT_EQ(grid->GetCellValue(1, columns.Label).utf8_string(), "Porte haute; vitr\xC3\xA9"
+                                                                  "e");
+    EXPECT_EQ(grid->GetCellValue(1, columns.Customer).utf8_string(), "T\xC3\xBCr 12\" breit");
+    EXPECT_EQ(grid->GetCellValue(1, columns.Quantity), "1");
+
+    type_into_cell(grid, 1, columns.Quantity, "3");
+    ASSERT_TRUE(ui_state.parts_modified);
+    prompted.messages.clear();
+    click_window(main_window->parts_save_button);
+    EXPECT_TRUE(prompted.messages.empty()) << "nothing is lost, nothing is asked";
+    EXPECT_FALSE(ui_state.parts_modified);
+    EXPECT_EQ(read_text_file(order), order_of("3"));
 }
 
 // A name in capitals, as Save as writes it, opens through Open and through

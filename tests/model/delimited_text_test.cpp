@@ -128,6 +128,59 @@ TEST(DelimitedText, PartsImport)
          '.',
          {"500|700|2|m\xC3\xA9lamine|1|Ti\xC3\xA8re\xC3\xBF \xE2\x82\xAC|,,,|0,0,0,0||255",
           "300|200|1|\xC3\x83\xC2\xA9t\xC3\x83\xC2\xA9|0|\xC3\xA2\xE2\x80\x9A\xC2\xAC 12|,,,|0,0,0,0||255"}},
+        // Every carriage return right before a line feed ends the line, in a
+        // file of CR LF lines as in one of line feeds; any other stays in its
+        // field.
+        {"CR CR LF, a number last",
+         "600;400;2\r\r\n500;300;1\r\r\n",
+         '.',
+         {"600|400|2||255||,,,|0,0,0,0||255", "500|300|1||255||,,,|0,0,0,0||255"}},
+        {"CR CR LF, a text last",
+         "600;400;2;Eiche\r\r\n500;300;1;Eiche\r\n",
+         '.',
+         {"600|400|2|Eiche|255||,,,|0,0,0,0||255", "500|300|1|Eiche|255||,,,|0,0,0,0||255"}},
+        {"a CR inside a field of a CR LF file",
+         "600;400;2;Ei\rche\r\n",
+         '.',
+         {"600|400|2|Ei\rche|255||,,,|0,0,0,0||255"}},
+        // Quoted fields, as spreadsheets write them.
+        {"a quoted caption",
+         "\"Longueur\";\"Largeur\";\"Quantit\xC3\xA9\"\r\n600;400;2\r\n",
+         '.',
+         {"600|400|2||255||,,,|0,0,0,0||255"}},
+        {"the separator inside quotes",
+         "500;400;1;;1;\"Porte haute; vitr\xC3\xA9"
+         "e\";;;;;0;0;0;0;Mme Roux;note\n",
+         '.',
+         {"500|400|1||1|Porte haute; vitr\xC3\xA9"
+          "e|,,,|0,0,0,0|Mme Roux|255"}},
+        {"a doubled quote inside quotes",
+         "600;400;1;;1;\"T\xC3\xBCr 12\"\" breit\"\n",
+         '.',
+         {"600|400|1||1|T\xC3\xBCr 12\" breit|,,,|0,0,0,0||255"}},
+        {"quoted numbers and an empty quoted text",
+         "\"600\";\"400,5\";\"2\";\"\";1\n",
+         ',',
+         {"600|400.5|2||1||,,,|0,0,0,0||255"}},
+        {"a quoted line feed in a file of line feeds",
+         "716;596;2;;0;\"Porte gauche\nsous \xC3\xA9vier\";;;;;0;0;0;0;Roux\n500;300;1\n",
+         '.',
+         {"716|596|2||0|Porte gauche\nsous \xC3\xA9vier|,,,|0,0,0,0|Roux|255",
+          "500|300|1||255||,,,|0,0,0,0||255"}},
+        {"a quoted CR LF in a file of CR LF lines",
+         "716;596;2;;0;\"Porte\r\ngauche\";;;;;0;0;0;0;Roux\r\n",
+         '.',
+         {"716|596|2||0|Porte\r\ngauche|,,,|0,0,0,0|Roux|255"}},
+        {"a quoted line feed in a file of CR lines",
+         "716;596;2;;0;\"Porte\ngauche\"\r500;300;1\r",
+         '.',
+         {"716|596|2||0|Porte\ngauche|,,,|0,0,0,0||255", "500|300|1||255||,,,|0,0,0,0||255"}},
+        // A quote that does not open a field, or opens one that no quote
+        // closes, is a character.
+        {"quotes that are characters",
+         "600;400;1;;1;12\" door;\"left;;;;0;0;0;0;\"Roux\n",
+         '.',
+         {"600|400|1||1|12\" door|\"left,,,|0,0,0,0|\"Roux|255"}},
         // A database's line break in a field (a vertical tab) is a character no
         // XML file may hold: a space each, and the first such line is named.
         {"control characters",
@@ -222,6 +275,23 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
          "100;50;3\n\xEF\xBB\xBF"
          "200;50;1\n",
          '.', t_file_status::unreadable, 2},
+        // The open measures a last line as any other, so that every file it
+        // takes can be saved back.
+        {"a last line of 9,999 bytes without a line end", "last.csv",
+         "1;2;3\n100;50;2;" + std::string(9990, 'x'), '.', t_file_status::unreadable, 2,
+         "line 2: the line is longer than 9,998 characters"},
+        // A line of a marked file that is not UTF-8 is read, and written
+        // back, in UTF-8: so measured, it must fit as any line.
+        {"a marked file's Windows-1252 caption, too long in UTF-8", "marked.csv",
+         "\xEF\xBB\xBFL" + std::string(5000, '\xE4') + ";Breite\r\n1;2;3\r\n", '.', t_file_status::unreadable,
+         1, "line 1: the line is longer than 9,998 characters"},
+        // A row is named by the line an editor shows it starting on.
+        {"a row after a caption over two lines", "quoted.csv",
+         "\"Long\r\nueur\";\"Largeur\";\"Quantit\xC3\xA9\"\r\n100;fifty;3\r\n", '.',
+         t_file_status::unreadable, 3,
+         "line 3: the Width \"fifty\" is not a number written with \".\" as decimal character"},
+        {"a row over two lines", "two_lines.csv", "1;2;3\n100;50;3;;0;\"Porte\ngauche\";;;;;x\n", '.',
+         t_file_status::unreadable, 2},
         // In a file of line feeds a lone CR is a character of its line, which
         // ends no line: the line named is the one an editor shows.
         {"lone CRs in a file of line feeds", "cr_characters.csv", "100;50;3\n\r\r\n100;fifty;3\n", '.',

@@ -36,10 +36,25 @@ std::vector<std::string> lines_of(const t_parts_list& list)
     return lines;
 }
 
+// What the rows hold, column by column, the fields after the fifteenth too.
+std::vector<std::string> values_of(const t_parts_list& list)
+{
+    std::vector<std::string> values;
+    for (const t_part& part : list.rows)
+    {
+        for (const std::string& field : part_csv_fields(part, text_file_decimal_character))
+            values.push_back(field);
+        values.push_back(part.csv_unread_fields);
+    }
+    return values;
+}
+
 void expect_same_form(const t_delimited_form& a, const t_delimited_form& b)
 {
     EXPECT_EQ(a.byte_order_marks, b.byte_order_marks);
+    EXPECT_EQ(a.marks_on_their_own_line, b.marks_on_their_own_line);
     EXPECT_EQ(a.line_end, b.line_end);
+    EXPECT_EQ(a.quoted_texts, b.quoted_texts);
     EXPECT_EQ(a.windows_1252, b.windows_1252);
     EXPECT_EQ(a.has_caption, b.has_caption);
     EXPECT_EQ(a.caption, b.caption);
@@ -64,9 +79,16 @@ std::string row_of_bytes(std::size_t bytes, const std::string& length, char fill
     return head + std::string(bytes - head.size() - tail.size(), filler) + tail;
 }
 
+// The first row's quantity made 7, as a user edits an order.
+void seven_pieces(t_parts_list& list)
+{
+    list.rows[0].quantity = 7;
+}
+
 // Files in the form the saves write their rows in, each opened and saved:
 // the same bytes (a marked file of another program's line aside), and the
-// same rows and form read back; a second save writes the same bytes again.
+// same rows and form read back; a second save writes the same bytes again,
+// and a save after one cell is edited changes only that cell.
 // The code page is the file's, as a spreadsheet takes it: a Windows-1252
 // file reads every line in that code page, even one that happens to be valid
 // UTF-8, and a file with a UTF-8 byte order mark reads as UTF-8, a line of
@@ -85,6 +107,9 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
         std::vector<std::string> lines = {}; // the rows as read, in UTF-8; unchecked when none
         int foreign_line = 0;                // named by the notice; 0 for none
         std::string saved = {};              // empty: the bytes read
+        std::string edited = {};             // saved after `edit`; unchecked when empty
+        void (*edit)(t_parts_list&) = seven_pieces;
+        bool quoted_texts = false;
     } cases[] = {
         {"caption, byte order mark, CR LF, UTF-8",
          "\xEF\xBB\xBF" + std::string(caption) +
@@ -195,12 +220,126 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
          {"600;400;2;Eiche;1;Tisch;;;;;0;0;0;0;K;Ma\xC3\x9F"
           "e siehe Blatt\r12;8",
           "500;300;1;Eiche;1;Regal;;;;;0;0;0;0;K;ok"}},
-        {"CR CR LF, as a converter run twice writes lines: the line feeds kept",
+        // Every carriage return right before a line feed belongs to the line
+        // end: a file of CR CR LF lines reads as its CR LF form, and is
+        // written back with its own line ends.
+        {"CR CR LF, as a converter run twice writes lines",
          german + "\r\r\n" + row("600", "T\xFCr") + "\r\r\n" + row("300", "Boden") + "\r\r\n",
+         0,
+         t_line_end::crcrlf,
+         true,
+         {row("600", "T\xC3\xBCr"), row("300", "Boden")},
+         0,
+         {},
+         german + "\r\r\n600;300;7;;1;T\xFCr;;;;;0;0;0;0;;\r\r\n" + row("300", "Boden") + "\r\r\n"},
+        {"CR CR LF, a number last, as a script writes CR LF through a text-mode file",
+         "600;400;2\r\r\n500;300;1\r\r\n",
+         0,
+         t_line_end::crcrlf,
+         false,
+         {"600;400;2;;1;;;;;;0;0;0;0;;", "500;300;1;;1;;;;;;0;0;0;0;;"},
+         0,
+         "600;400;2;;1;;;;;;0;0;0;0;;\r\r\n500;300;1;;1;;;;;;0;0;0;0;;\r\r\n",
+         "600;400;7;;1;;;;;;0;0;0;0;;\r\r\n500;300;1;;1;;;;;;0;0;0;0;;\r\r\n"},
+        {"CR CR LF, a text last",
+         "600;400;2;Eiche\r\r\n500;300;1;Eiche\r\r\n",
+         0,
+         t_line_end::crcrlf,
+         false,
+         {"600;400;2;Eiche;1;;;;;;0;0;0;0;;", "500;300;1;Eiche;1;;;;;;0;0;0;0;;"},
+         0,
+         "600;400;2;Eiche;1;;;;;;0;0;0;0;;\r\r\n500;300;1;Eiche;1;;;;;;0;0;0;0;;\r\r\n"},
+        // A spreadsheet's quoted fields: the separator, a double quote and a
+        // line break inside them, whatever line ends the file has, and every
+        // text quoted where the spreadsheet quotes all text cells. A field
+        // not edited is written back as it stood; one written anew is quoted
+        // as the file quotes.
+        {"a quoted caption and texts, as a spreadsheet quotes every text",
+         "\"Longueur\";\"Largeur\";\"Quantit\xC3\xA9\";\"Mat\xC3\xA9riau\"\r\n"
+         "600;400;2;\"Ch\xC3\xAAne\";1;\"Porte\";;;;;0;0;0;0;\"Mme Roux\";\r\n"
+         "500;300;1;\"Ch\xC3\xAAne\";1;;;;;;0;0;0;0;12;\r\n",
+         0,
+         t_line_end::crlf,
+         false,
+         {"600;400;2;\"Ch\xC3\xAAne\";1;\"Porte\";;;;;0;0;0;0;\"Mme Roux\";",
+          "500;300;1;\"Ch\xC3\xAAne\";1;;;;;;0;0;0;0;12;"},
+         0,
+         {},
+         "\"Longueur\";\"Largeur\";\"Quantit\xC3\xA9\";\"Mat\xC3\xA9riau\"\r\n"
+         "600;400;2;\"Ch\xC3\xAAne\";1;\"Porte\";;;;;0;0;0;0;\"Mme Roux\";\r\n"
+         "500;300;1;\"Ch\xC3\xAAne\";1;\"Tiroir\";;;;;0;0;0;0;12;\r\n",
+         [](t_parts_list& list) { list.rows[1].label.assign_text("Tiroir"); },
+         true},
+        {"the separator and a doubled quote inside quotes, fields after the fifteenth",
+         "500;400;1;;1;\"Porte haute; vitr\xC3\xA9"
+         "e\";;;;;0;0;0;0;Mme Roux;note;\"a;b\"\n"
+         "600;400;1;;1;\"T\xC3\xBCr 12\"\" breit\";;;;;0;0;0;0;;\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         {},
+         "500;400;7;;1;\"Porte haute; vitr\xC3\xA9"
+         "e\";;;;;0;0;0;0;Mme Roux;note;\"a;b\"\n"
+         "600;400;1;;1;\"T\xC3\xBCr 12\"\" breit\";;;;;0;0;0;0;;\n"},
+        {"texts written anew: quoted where they hold the separator, a line break or begin with a quote",
+         "500;400;1;;1;Door;;;;;0;0;0;0;;\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         {},
+         "500;400;1;\"a;b\";1;\"\"\"x\"\" 12\"\" door\";;;;;0;0;0;0;\"1\r\n2\";\n",
+         [](t_parts_list& list)
+         {
+             list.rows[0].material.assign_text("a;b");
+             list.rows[0].label.assign_text("\"x\" 12\" door");
+             list.rows[0].customer.assign_text("1\r\n2");
+         }},
+        {"a quoted line feed in a file of line feeds",
+         "716;596;2;;0;\"Porte gauche\nsous \xC3\xA9vier\";;;;;0;0;0;0;;\n" + row("500", "Side") + "\n",
+         0,
+         t_line_end::lf,
+         false,
+         {"716;596;2;;0;\"Porte gauche\nsous \xC3\xA9vier\";;;;;0;0;0;0;;", row("500", "Side")},
+         0,
+         {},
+         "716;596;7;;0;\"Porte gauche\nsous \xC3\xA9vier\";;;;;0;0;0;0;;\n" + row("500", "Side") + "\n"},
+        {"a quoted line feed in a file of CR LF lines",
+         "Ma\xDF;B\r\n716;596;2;;0;\"T\xFCr\nlinks\";;;;;0;0;0;0;;\r\n" + row("500", "Side") + "\r\n",
          0,
          t_line_end::crlf,
          true,
-         {row("600", "T\xC3\xBCr") + "\r", row("300", "Boden") + "\r"}},
+         {"716;596;2;;0;\"T\xC3\xBCr\nlinks\";;;;;0;0;0;0;;", row("500", "Side")},
+         0,
+         {},
+         "Ma\xDF;B\r\n716;596;7;;0;\"T\xFCr\nlinks\";;;;;0;0;0;0;;\r\n" + row("500", "Side") + "\r\n"},
+        // An older spreadsheet's file of CR lines keeps a cell's line feed
+        // inside its cell: line ends are judged outside quoted fields.
+        {"a quoted line feed in a file of CR lines",
+         "716;596;2;;0;\"Porte\ngauche\";;;;;0;0;0;0;;\r" + row("500", "Side") + "\r",
+         0,
+         t_line_end::cr,
+         false,
+         {"716;596;2;;0;\"Porte\ngauche\";;;;;0;0;0;0;;", row("500", "Side")},
+         0,
+         {},
+         "716;596;7;;0;\"Porte\ngauche\";;;;;0;0;0;0;;\r" + row("500", "Side") + "\r"},
+        // An opening quote never closed is a character, as older files of
+        // the program may hold a text that begins with one. Such a text is
+        // written back quoted: as it stood, a quote of another row could
+        // close it.
+        {"an unclosed quote",
+         row("600", "\"T\xC3\xBCr 12") + "\n" + row("500", "a 12\" door") + "\n",
+         0,
+         t_line_end::lf,
+         false,
+         {row("600", "\"\"\"T\xC3\xBCr 12\""), row("500", "a 12\" door")},
+         0,
+         row("600", "\"\"\"T\xC3\xBCr 12\"") + "\n" + row("500", "a 12\" door") + "\n",
+         "600;300;7;;1;\"\"\"T\xC3\xBCr 12\";;;;;0;0;0;0;;\n" + row("500", "a 12\" door") + "\n"},
         // Another program's CR LF lines in a file of LF lines: their carriage
         // returns end the line, as the file is written back.
         {"CR LF and CR CR LF lines in a file of LF lines",
@@ -216,6 +355,20 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
          t_line_end::crlf, false},
         {"a Windows-1252 row of 9,998 bytes, longer in UTF-8", row_of_bytes(9998, "600", '\xE4') + "\n", 0,
          t_line_end::lf, true},
+        // A line is measured alike whether a line end follows it or not, so
+        // a last line the open takes gets its line end at a save.
+        {"a last row of 9,998 bytes without a line end",
+         row("500", "Side") + "\n" + row_of_bytes(9998, "600", 'x'),
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         row("500", "Side") + "\n" + row_of_bytes(9998, "600", 'x') + "\n"},
+        // A mark alone on the first line stays there: on the row, it would
+        // make that longer than the open takes.
+        {"a mark alone on a blank first line, a row of 9,998 bytes after it",
+         "\xEF\xBB\xBF\r\n" + row_of_bytes(9998, "600", 'x') + "\r\n", 1, t_line_end::crlf, false},
     };
     model_temp_folder folder;
     const std::string file = folder.file("order.csv");
@@ -241,6 +394,7 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
         EXPECT_EQ(form.byte_order_marks, c.marks);
         EXPECT_EQ(form.line_end, c.line_end);
         EXPECT_EQ(form.windows_1252, c.windows_1252);
+        EXPECT_EQ(form.quoted_texts, c.quoted_texts);
         EXPECT_TRUE(form.skipped_lines.empty());
         std::string failure;
         ASSERT_TRUE(
@@ -256,9 +410,17 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
                                              &failure, read_again))
             << failure;
         EXPECT_EQ(read_whole_file(again), saved) << "a second save writes the same bytes";
-        EXPECT_TRUE(parts_csv_losses(first.rows, std::vector<int>(first.rows.size(), 1), text_file_separator,
-                                     text_file_decimal_character)
-                        .empty());
+        EXPECT_TRUE(parts_csv_losses(first.rows, std::vector<int>(first.rows.size(), 1)).empty());
+        if (c.edited.empty())
+            continue;
+        t_parts_list edited = first;
+        c.edit(edited);
+        ASSERT_TRUE(
+            edited.write_columns_csv(again, text_file_separator, text_file_decimal_character, &failure, form))
+            << failure;
+        EXPECT_EQ(escape_invalid_utf8(read_whole_file(again)), escape_invalid_utf8(c.edited));
+        t_delimited_form edited_form;
+        EXPECT_EQ(values_of(opened(again, edited_form)), values_of(edited)) << "the edited file reads back";
     }
 }
 
@@ -359,17 +521,29 @@ TEST(PartsCsvForm, ASaveNeverWritesAFileTheOpenWouldRefuse)
         const char* what;
         std::string bytes;
         std::function<void(t_parts_list&)> change;
-        int refused_line; // 0: written, and it opens
+        int refused_line;       // 0: written, and it opens
+        std::string saved = {}; // what is written; empty: the bytes read
     } cases[] = {
         {"a marked row at the limit, saved as it is",
          mark + row_of_bytes(9995, "600", 'x') + "\r\n" + second + "\r\n", [](t_parts_list&) {}, 0},
         {"a marked row at the limit, its quantity made longer",
          mark + row_of_bytes(9995, "600", 'x') + "\r\n" + second + "\r\n",
          [](t_parts_list& list) { list.rows[0].quantity = 1234567; }, 1},
-        {"a row the writer makes longer by one character, a caption before it",
-         "Length;Width\n" + lengthened + "\n" + second + "\n", [](t_parts_list&) {}, 2},
-        {"a Windows-1252 caption written in UTF-8 behind its mark",
-         mark + "L" + std::string(5000, '\xE4') + ";Breite\r\n" + second + "\r\n", [](t_parts_list&) {}, 1},
+        // One byte more: only the mark takes the line past the limit.
+        {"a marked row at the limit, its quantity one character longer",
+         mark + row_of_bytes(9995, "600", 'x') + "\r\n" + second + "\r\n",
+         [](t_parts_list& list) { list.rows[0].quantity = 10; }, 1},
+        // Only what the user typed makes a line too long: a line no one
+        // edited that the program's form would lengthen past the limit is
+        // written as it was read.
+        {"a row the writer would make longer by one character, a caption before it",
+         "Length;Width\n" + lengthened + "\n" + second + "\n", [](t_parts_list&) {}, 0},
+        {"a row of four columns at the limit, the other row edited",
+         "600;300;1;" + std::string(9988, 'x') + "\n" + second + "\n",
+         [](t_parts_list& list) { list.rows[1].quantity = 5; }, 0,
+         "600;300;1;" + std::string(9988, 'x') + "\n500;300;5;;1;Side;;;;;0;0;0;0;;\n"},
+        {"that row edited", "Length;Width\n" + lengthened + "\n" + second + "\n",
+         [](t_parts_list& list) { list.rows[0].quantity = 2; }, 2},
     };
     model_temp_folder folder;
     const std::string file = folder.file("order.csv");
@@ -389,7 +563,7 @@ TEST(PartsCsvForm, ASaveNeverWritesAFileTheOpenWouldRefuse)
         {
             EXPECT_TRUE(written) << failure;
             EXPECT_EQ(refusal, "");
-            EXPECT_EQ(read_whole_file(file), c.bytes);
+            EXPECT_EQ(read_whole_file(file), c.saved.empty() ? c.bytes : c.saved);
             t_delimited_form read_again;
             EXPECT_EQ(lines_of(opened(file, read_again)), lines_of(list));
             continue;
@@ -470,8 +644,7 @@ TEST(PartsCsvForm, SkippedLinesAreNamedAndNulBytesReplaced)
     EXPECT_EQ(result.notice, fill_text(txt_line_of_file, {quoted_text(file), "6"}) + ": " +
                                  txt_control_characters_were_replaced);
 
-    const std::vector<t_csv_loss> losses =
-        parts_csv_losses(list.rows, {1, 2, 3}, ';', '.', form.skipped_lines);
+    const std::vector<t_csv_loss> losses = parts_csv_losses(list.rows, {1, 2, 3}, form.skipped_lines);
     ASSERT_EQ(losses.size(), 1u);
     EXPECT_EQ(losses[0].kind, t_csv_loss_kind::skipped_lines);
     const std::string question = csv_loss_question(losses);

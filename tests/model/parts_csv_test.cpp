@@ -82,9 +82,7 @@ TEST(PartsCsv, OpenedAndSavedAgainKeepsEveryColumn)
             EXPECT_EQ(columns_of(second.rows[i]), columns_of(first.rows[i])) << "row " << i;
             EXPECT_EQ(second.rows[i].grain, 255);
         }
-        EXPECT_TRUE(parts_csv_losses(second.rows, std::vector<int>(second.rows.size(), 1),
-                                     text_file_separator, text_file_decimal_character)
-                        .empty())
+        EXPECT_TRUE(parts_csv_losses(second.rows, std::vector<int>(second.rows.size(), 1)).empty())
             << "what a CSV held loses nothing when saved as CSV again";
     }
 }
@@ -184,22 +182,20 @@ TEST(PartsCsv, LossesAreFoundPerKindWithTheRowsThatHoldThem)
          {k::hidden_values}},
         {"an identifier", [](t_part& p) { p.id = 7; }, {k::hidden_values}},
         {"a run's mark", [](t_part& p) { p.utilized_in_optimization = 1; }, {k::hidden_values}},
-        {"the separator in a label", [](t_part& p) { p.label.assign_text("A;B"); }, {k::split_value}},
-        {"a line feed in a customer", [](t_part& p) { p.customer.assign_text("x\ny"); }, {k::split_value}},
-        {"a carriage return in a material",
-         [](t_part& p) { p.material.assign_text("a\rb"); },
-         {k::split_value}},
-        {"CR LF in an edge band",
-         [](t_part& p) { p.edge_bands.left_name.assign_text("a\r\n"); },
-         {k::split_value}},
+        // Quoted, they read back as they were.
+        {"the separator in a label", [](t_part& p) { p.label.assign_text("A;B"); }, {}},
+        {"a line feed in a customer", [](t_part& p) { p.customer.assign_text("x\ny"); }, {}},
+        {"a carriage return in a material", [](t_part& p) { p.material.assign_text("a\rb"); }, {}},
+        {"CR LF in an edge band", [](t_part& p) { p.edge_bands.left_name.assign_text("a\r\n"); }, {}},
+        {"a double quote first", [](t_part& p) { p.label.assign_text("\"A\";\"B"); }, {}},
         {"a control character the open replaces",
          [](t_part& p)
          {
              p.label.assign_text("a\x01"
                                  "b");
          },
-         {k::split_value}},
-        {"bytes that are not UTF-8", [](t_part& p) { p.label.assign_text("caf\xE9"); }, {k::split_value}},
+         {k::changed_text}},
+        {"bytes that are not UTF-8", [](t_part& p) { p.label.assign_text("caf\xE9"); }, {k::changed_text}},
         {"blanks around texts, a tab, accents, CJK",
          [](t_part& p)
          {
@@ -223,16 +219,16 @@ TEST(PartsCsv, LossesAreFoundPerKindWithTheRowsThatHoldThem)
              p.color = 0xFF00;
              p.use_it = 0;
              p.id = 3;
-             p.customer.assign_text("a;b");
+             p.customer.assign_text("a\x02;b");
          },
-         {k::texture_direction, k::colour, k::not_used, k::hidden_values, k::split_value}},
+         {k::texture_direction, k::colour, k::not_used, k::hidden_values, k::changed_text}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         std::vector<t_part> rows(3, imported_part());
         c.change(rows[1]);
-        const std::vector<t_csv_loss> losses = parts_csv_losses(rows, {1, 4, 5}, ';', '.');
+        const std::vector<t_csv_loss> losses = parts_csv_losses(rows, {1, 4, 5});
         std::vector<k> kinds;
         for (const t_csv_loss& loss : losses)
         {
@@ -251,7 +247,7 @@ TEST(PartsCsv, RowsTheGridDoesNotShowAreCounted)
     t_part square_bar = mitred_bar();
     square_bar.angle_1 = square_bar.angle_2 = 90;
     const std::vector<t_part> rows = {imported_part(), drawn_part(), mitred_bar(), square_bar};
-    const std::vector<t_csv_loss> losses = parts_csv_losses(rows, {1, 0, 0, 0}, ';', '.');
+    const std::vector<t_csv_loss> losses = parts_csv_losses(rows, {1, 0, 0, 0});
     ASSERT_EQ(losses.size(), 1u);
     EXPECT_EQ(losses[0].kind, t_csv_loss_kind::hidden_values);
     EXPECT_TRUE(losses[0].rows.empty());
@@ -280,8 +276,11 @@ TEST(PartsCsv, TheQuestionNamesEachLossAndBoundsItsRows)
               "\n"
               "Save the parts as an XML file instead? No saves them as CSV all the same.");
     losses.assign(1, t_csv_loss());
-    losses[0].kind = t_csv_loss_kind::split_value;
+    losses[0].kind = t_csv_loss_kind::changed_text;
     losses[0].rows = {9};
-    EXPECT_NE(csv_loss_question(losses).find("A text holding \";\" or a line break: 9\n"), std::string::npos);
+    EXPECT_NE(
+        csv_loss_question(losses).find(
+            "A text that would read back otherwise (a control character, or bytes that are not UTF-8): 9\n"),
+        std::string::npos);
 }
 } // namespace
