@@ -172,9 +172,10 @@ void on_export_csv_clicked(t_main_quil_window& window)
     const std::optional<std::string> path = choose_save_path(&window, request);
     if (!path)
         return;
+    std::string failure;
     if (!analyzer->export_result_sheets_csv(*path, choice[0] != 0, choice[1] != 0, choice[2] != 0,
-                                            plan_captions_from_ui_texts()))
-        report_unwritten(txt_cannot_create_file, *path, std::string());
+                                            plan_captions_from_ui_texts(), &failure))
+        report_unwritten(txt_cannot_create_file, *path, failure);
 }
 
 void on_export_dxf_clicked(t_main_quil_window& window)

@@ -337,7 +337,7 @@ TEST_F(message_languages_test, the_main_window_says_its_failures_in_the_language
              scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
              press_button(main_window->export_csv_button);
          },
-         {no_folder + "/plan.csv"}},
+         {no_folder + "/plan.csv", std::strerror(ENOENT)}},
         {"stock",
          [=]
          {

@@ -124,25 +124,42 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     EXPECT_GT(count_ink(picture, 0, 0, picture_width, picture_height), 10000);
     EXPECT_EQ(count_ink(picture, 0, 0, 5, 5), 0) << "the margin stays white";
 
-    // A picture that cannot be written is reported with the reason, by paths
-    // that fail for root too; nothing is left behind.
+    // A picture or a plan CSV that cannot be written is reported with the
+    // file and the reason, by paths that fail for root too; nothing is left
+    // behind.
     std::ofstream(folder / "plain_file") << "x";
-    fs::create_directory(folder / "folder.png");
-    for (const fs::path& unwritable : {folder / "missing" / "sheet.png", fs::path("/proc/quil_sheet.png"),
-                                       folder / "plain_file" / "sheet.png", folder / "folder.png"})
+    const struct
     {
-        SCOPED_TRACE(unwritable.string());
-        save_path = unwritable.string();
-        prompted.messages.clear();
-        press_button(main_window->save_picture_button);
-        ASSERT_EQ(prompted.messages.size(), 1u);
-        EXPECT_EQ(prompted.messages[0].caption, "Error");
-        const std::string said = prompted.messages[0].text;
-        const std::string lead = std::string(txt_cannot_create_file) + " " + save_path + "\n";
-        ASSERT_EQ(said.rfind(lead, 0), 0u) << said;
-        EXPECT_GT(said.size(), lead.size()) << "the reason follows";
+        const char* command;
+        wxButton* button;
+        bool with_options;
+        const char* extension;
+    } savers[] = {
+        {"picture", main_window->save_picture_button, false, ".png"},
+        {"plan CSV", main_window->export_csv_button, true, ".csv"},
+    };
+    for (const auto& saver : savers)
+    {
+        fs::create_directory(folder / (std::string("folder") + saver.extension));
+        for (const fs::path& unwritable : {folder / "missing" / "sheet", fs::path("/proc/quil_sheet"),
+                                           folder / "plain_file" / "sheet", folder / "folder"})
+        {
+            save_path = unwritable.string() + saver.extension;
+            SCOPED_TRACE(std::string(saver.command) + " " + save_path);
+            prompted.messages.clear();
+            t_modal_scripts scripts;
+            if (saver.with_options)
+                scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+            press_button(saver.button);
+            ASSERT_EQ(prompted.messages.size(), 1u);
+            EXPECT_EQ(prompted.messages[0].caption, "Error");
+            const std::string said = prompted.messages[0].text;
+            const std::string lead = std::string(txt_cannot_create_file) + " " + save_path + "\n";
+            ASSERT_EQ(said.rfind(lead, 0), 0u) << said;
+            EXPECT_EQ(said.find(quoted_text(save_path)), lead.size()) << "the reason follows: " << said;
+        }
+        EXPECT_TRUE(fs::is_directory(folder / (std::string("folder") + saver.extension)));
     }
-    EXPECT_TRUE(fs::is_directory(folder / "folder.png"));
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     prompted.messages.clear();
