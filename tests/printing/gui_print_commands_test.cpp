@@ -304,6 +304,7 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
         press_button(main_window->export_dxf_button);
     };
     const std::size_t sheets = analyzer->result_sheets.size();
+    ASSERT_GE(sheets, 3u) << "a file in the middle of the set";
     const auto numbered = [&](std::size_t number)
     { return folder / ("plan(" + std::to_string(number) + ").dxf"); };
     const auto all_written = [&]
@@ -311,6 +312,7 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
         for (std::size_t i = 1; i <= sheets; ++i)
             EXPECT_NE(read_file(numbered(i)).find("AC1015"), std::string::npos) << i;
     };
+    save_path = (folder / "plan.dxf").string();
     export_dxf({});
     all_written();
     EXPECT_FALSE(fs::exists(folder / "plan.dxf"));
@@ -352,6 +354,49 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
     EXPECT_EQ(prompted.messages.size(), 1u);
     all_written();
     EXPECT_EQ(read_file(numbered(sheets + 2)), "earlier");
+
+    // A file of the set that cannot be written keeps every one from being
+    // written: said in place of the question, with the file and why.
+    for (std::size_t i = 1; i <= sheets; ++i)
+        std::ofstream(numbered(i)) << "kept " << i;
+    fs::permissions(numbered(2), fs::perms(0444));
+    const std::map<std::string, std::string> earlier_set = folder_contents();
+    export_dxf({t_message_answer::yes});
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].caption, "Error");
+    EXPECT_EQ(prompted.messages[0].text,
+              fill_text(txt_numbered_files_refused, {"1", std::to_string(sheets)}) + "\n" +
+                  fill_text(txt_was_not_saved, {quoted_text(numbered(2).string()), txt_it_is_read_only}));
+    EXPECT_TRUE(folder_contents() == earlier_set) << "none written";
+
+    // A file that fails while the set is written (made read-only while the
+    // question was up, as a full disk comes unforeseen) stops the export,
+    // which says which files it wrote and which it did not.
+    fs::permissions(numbered(2), fs::perms(0644));
+    prompted.while_shown = [&](const t_message& m)
+    {
+        if (m.kind == t_message_kind::yes_no)
+            fs::permissions(numbered(2), fs::perms(0444));
+    };
+    export_dxf({t_message_answer::yes});
+    prompted.while_shown = nullptr;
+    ASSERT_EQ(prompted.messages.size(), 2u);
+    const std::string stopped = prompted.messages[1].text;
+    EXPECT_EQ(stopped.rfind(
+                  "Cannot create file: " + numbered(2).string() + "\n" +
+                      fill_text(txt_was_not_saved, {quoted_text(numbered(2).string()), txt_it_is_read_only}) +
+                      "\n\n" + sentence_lead(txt_numbered_files_written, {"1", std::to_string(sheets)}),
+                  0),
+              0u)
+        << stopped;
+    EXPECT_NE(stopped.find(sentence_lead(txt_numbered_files_not_written,
+                                         {std::to_string(sheets - 1), std::to_string(sheets)})),
+              std::string::npos)
+        << stopped;
+    EXPECT_NE(read_file(numbered(1)).find("AC1015"), std::string::npos);
+    for (std::size_t i = 2; i <= sheets; ++i)
+        EXPECT_EQ(read_file(numbered(i)), "kept " + std::to_string(i)) << i;
+    fs::permissions(numbered(2), fs::perms(0644));
 
     // One file for every sheet: the chooser asked about the only file written.
     options.export_all_diagrams_in_one_file = 1;
