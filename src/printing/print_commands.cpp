@@ -187,12 +187,15 @@ void on_export_dxf_clicked(t_main_quil_window& window)
     t_dxf_export_options& options = interface_config.interface_settings.dxf_export_options;
     if (!ask_dxf_export_options(window, options, static_cast<int>(analyzer->result_sheets.size())))
         return;
-    const t_save_file_request request{"Save dxf", "AutoCad DXF(.dxf)|*.dxf",
-                                      "DXF_" + wxString::FromUTF8(make_timestamp_text())};
+    const bool numbered = options.export_all_diagrams && !options.export_all_diagrams_in_one_file;
+    // The numbered export does not write the file named, so the chooser
+    // does not ask about it; the export asks about the files it writes.
+    t_save_file_request request{"Save dxf", "AutoCad DXF(.dxf)|*.dxf",
+                                "DXF_" + wxString::FromUTF8(make_timestamp_text())};
+    request.asks_before_replacing = !numbered;
     const std::optional<std::string> path = choose_save_path(&window, request);
     if (!path)
         return;
-    const bool numbered = options.export_all_diagrams && !options.export_all_diagrams_in_one_file;
     const int count = static_cast<int>(analyzer->result_sheets.size());
     if (numbered)
     {

@@ -312,6 +312,22 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
         for (std::size_t i = 1; i <= sheets; ++i)
             EXPECT_NE(read_file(numbered(i)).find("AC1015"), std::string::npos) << i;
     };
+    // The name chosen is no file this export writes: neither the chooser
+    // nor the program asks about it, typed whole or without its extension.
+    std::ofstream(folder / "plan.dxf") << "the user's";
+    for (const char* typed : {"plan.dxf", "plan"})
+    {
+        save_path = (folder / typed).string();
+        export_dxf({});
+        ASSERT_FALSE(prompted.file_requests.empty());
+        EXPECT_FALSE(prompted.file_requests.back().asks_before_replacing);
+        all_written();
+        EXPECT_EQ(read_file(folder / "plan.dxf"), "the user's");
+        EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+        for (std::size_t i = 1; i <= sheets; ++i)
+            fs::remove(numbered(i));
+    }
+    fs::remove(folder / "plan.dxf");
     save_path = (folder / "plan.dxf").string();
     export_dxf({});
     all_written();
@@ -402,6 +418,7 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
     options.export_all_diagrams_in_one_file = 1;
     export_dxf({});
     EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_TRUE(prompted.file_requests.back().asks_before_replacing);
     EXPECT_NE(read_file(folder / "plan.dxf").find("AC1015"), std::string::npos);
     options.export_all_diagrams_in_one_file = 0;
 
