@@ -115,11 +115,12 @@ bool t_interface_config::read_xml(const pugi::xml_document& document)
     return true;
 }
 
-bool t_interface_config::save(const std::string& path, bool with_1d, bool with_2d, bool with_shapes) const
+bool t_interface_config::save(const std::string& path, bool with_1d, bool with_2d, bool with_shapes,
+                              std::string* failure) const
 {
     pugi::xml_document document;
     write_xml(document, with_1d, with_2d, with_shapes);
-    return save_xml_file_atomically(path, document);
+    return save_xml_file_atomically(path, document, "\t", failure);
 }
 
 t_file_result t_interface_config::load(const std::string& path)

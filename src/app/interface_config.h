@@ -63,8 +63,9 @@ struct t_interface_config
     void init_columns();
 
     // Writes the file atomically; false, with any old file untouched, when it
-    // cannot be written.
-    bool save(const std::string& path, bool with_1d, bool with_2d, bool with_shapes) const;
+    // cannot be written, and `failure`, when given, says why for the user.
+    bool save(const std::string& path, bool with_1d, bool with_2d, bool with_shapes,
+              std::string* failure = nullptr) const;
     // Fails, with nothing changed, when the file is missing, does not parse
     // or has no top-level "data"; start-up tells the first from the others so
     // that it never writes over a file it could not read.

@@ -141,32 +141,38 @@ void complete_font_faces(t_interface_settings& settings, const t_system_font_loo
         }
 }
 
-std::vector<std::string> settings_save_refusals(const t_user_paths& paths)
+std::vector<t_settings_refusal> settings_save_refusals(const t_user_paths& paths)
 {
-    std::vector<std::string> refusals;
+    std::vector<t_settings_refusal> refusals;
     for (const std::string* file : {&paths.interface_file, &paths.technical_file})
     {
-        const std::string refusal = save_refusal(*file);
+        std::string refusal = save_refusal(*file);
         if (!refusal.empty())
-            refusals.push_back(refusal);
+            refusals.push_back({*file, std::move(refusal)});
     }
     return refusals;
 }
 
 std::vector<std::string> save_settings_files(const t_interface_config& config,
                                              const t_technical_parameters& technical,
-                                             const t_user_paths& paths)
+                                             const t_user_paths& paths,
+                                             const std::vector<std::string>& left_unsaved)
 {
+    const auto left = [&left_unsaved](const std::string& file)
+    { return std::find(left_unsaved.begin(), left_unsaved.end(), file) != left_unsaved.end(); };
     std::vector<std::string> failures;
-    if (!config.save(paths.interface_file, false, true, true))
-        failures.push_back(std::string("Cannot save interface settings! Please contact us at ") +
-                           contact_address);
+    // The fixed text says only what failed; the file and the reason follow.
+    const auto report = [&failures](const char* fixed_text, const std::string& failure)
+    { failures.push_back(fixed_text + std::string(contact_address) + "\n" + failure); };
+    std::string failure;
+    if (!left(paths.interface_file) && !config.save(paths.interface_file, false, true, true, &failure))
+        report("Cannot save interface settings! Please contact us at ", failure);
     // The bar section is left out, as the sheet program's settings hold none,
     // unless it holds what a file gave it: dropped, it would read back as
     // its defaults at the next start.
-    if (!technical.save_file(paths.technical_file, technical.linear.differs_from_constructor_values(), true,
-                             true))
-        failures.push_back(std::string("Cannot save technical settings! Please contact us at ") +
-                           contact_address);
+    if (!left(paths.technical_file) &&
+        !technical.save_file(paths.technical_file, technical.linear.differs_from_constructor_values(), true,
+                             true, &failure))
+        report("Cannot save technical settings! Please contact us at ", failure);
     return failures;
 }

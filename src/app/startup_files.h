@@ -63,16 +63,26 @@ using t_system_font_lookup = std::function<t_font_record()>;
 void clear_font_faces(t_interface_settings& settings);
 void complete_font_faces(t_interface_settings& settings, const t_system_font_lookup& system_font);
 
-// Why each of the settings files that the exit writes would not be written
-// (save_refusal), one line per file: asked about at the close, while the
-// user can still keep the program open.
-std::vector<std::string> settings_save_refusals(const t_user_paths& paths);
+// A settings file that the exit would not write, and why, as save_refusal
+// says it (the file named).
+struct t_settings_refusal
+{
+    std::string file;
+    std::string failure;
+};
 
-// Exit: "interface.xml" and "technical.xml", each written atomically; one
-// message per file that could not be written.
+// Each of the settings files that the exit writes and that would not be
+// written: asked about at the close, while the user can still keep the
+// program open.
+std::vector<t_settings_refusal> settings_save_refusals(const t_user_paths& paths);
+
+// Exit: "interface.xml" and "technical.xml", each written atomically, but
+// for the files of `left_unsaved`, which the user chose to close without;
+// one message per file that could not be written, naming it and why.
 std::vector<std::string> save_settings_files(const t_interface_config& config,
                                              const t_technical_parameters& technical,
-                                             const t_user_paths& paths);
+                                             const t_user_paths& paths,
+                                             const std::vector<std::string>& left_unsaved = {});
 
 // The maker's contact address that ends the start-up and exit errors.
 extern const char* const contact_address;

@@ -265,13 +265,47 @@ bool may_save(const std::string& path, std::string& target, std::string* failure
     return resolve_links(path, target, failure) && may_replace(path, target, failure) &&
            may_write(path, target, failure);
 }
+
+// The temporary file that takes the content, beside `target`, locked and
+// given what it keeps of the file it replaces; -1 when the save cannot go
+// on. What a folder or the owner rule allow is known only by trying, so a
+// check before the save makes this file too.
+int open_temporary(const std::string& path, const std::string& target, std::string& temporary,
+                   std::string* failure)
+{
+    const int fd = create_temporary(target, temporary);
+    if (fd < 0)
+    {
+        fail(failure, path, std::string(txt_no_temporary_file_beside_it) + " " + std::strerror(errno));
+        return -1;
+    }
+    struct stat old_status;
+    if (stat(target.c_str(), &old_status) == 0 && S_ISREG(old_status.st_mode) &&
+        !keep_owner_and_mode(fd, old_status))
+    {
+        unlink(temporary.c_str());
+        close(fd);
+        fail(failure, path, txt_its_owner_could_not_read_it);
+        return -1;
+    }
+    return fd;
+}
 } // namespace
 
 std::string save_refusal(const std::string& path)
 {
     std::string target;
+    std::string temporary;
     std::string failure;
-    return may_save(path, target, &failure) ? std::string() : failure;
+    if (!may_save(path, target, &failure))
+        return failure;
+    const int fd = open_temporary(path, target, temporary, &failure);
+    if (fd >= 0)
+    {
+        unlink(temporary.c_str());
+        close(fd);
+    }
+    return failure;
 }
 
 bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content,
@@ -283,17 +317,9 @@ bool write_file_atomically(const std::string& path, const std::function<bool(std
     remove_stale_temporaries(target);
     std::string temporary;
     // The lock lives on this descriptor until the rename is done.
-    const int lock_fd = create_temporary(target, temporary);
+    const int lock_fd = open_temporary(path, target, temporary, failure);
     if (lock_fd < 0)
-        return fail(failure, path, std::string(txt_no_temporary_file_beside_it) + " " + std::strerror(errno));
-    struct stat old_status;
-    if (stat(target.c_str(), &old_status) == 0 && S_ISREG(old_status.st_mode) &&
-        !keep_owner_and_mode(lock_fd, old_status))
-    {
-        unlink(temporary.c_str());
-        close(lock_fd);
-        return fail(failure, path, txt_its_owner_could_not_read_it);
-    }
+        return false;
 
     const int write_fd = dup(lock_fd);
     std::FILE* file = write_fd < 0 ? nullptr : fdopen(write_fd, "wb");

@@ -33,10 +33,12 @@ bool write_file_atomically(const std::string& path, const std::function<bool(std
 
 bool write_file_atomically(const std::string& path, const std::string& bytes, std::string* failure = nullptr);
 
-// Why a save of `path` would be refused before it writes anything (a file
-// its user may not write, a folder or device at the path, a link that
-// cannot be followed), as write_file_atomically says it; empty when the save
-// would go ahead. For saves that come when asking is no longer possible.
+// Why a save of `path` would be refused before it writes anything, as
+// write_file_atomically says it; empty when the save would go ahead. It asks
+// what the save asks: the link, what stands at the path, the permission to
+// write it, a temporary file beside it (made and removed again) and the
+// owner rule. For saves that come when asking is no longer possible, or
+// that must know of every file before writing any.
 std::string save_refusal(const std::string& path);
 
 // The document with its declaration, indented with `indent` per level.

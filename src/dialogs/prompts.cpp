@@ -173,7 +173,7 @@ std::optional<std::string> choose_save_path(wxFileDialog& dialog, const std::vec
     const std::string path =
         saved_file_path(chosen, dialog.GetWildcard().utf8_string(), dialog.GetFilterIndex(), also_kept);
     std::error_code error;
-    if (path != chosen &&
+    if (path != chosen && dialog.HasFlag(wxFD_OVERWRITE_PROMPT) &&
         std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
         show_message(fill_text(txt_the_file_already_exists_replace, {quoted_text(path)}), "Confirmation",
                      t_message_kind::yes_no) != t_message_answer::yes)
@@ -184,7 +184,8 @@ std::optional<std::string> choose_save_path(wxFileDialog& dialog, const std::vec
 std::optional<std::string> choose_save_path(wxWindow* parent, const t_save_file_request& request)
 {
     wxFileDialog dialog(parent, request.message, wxEmptyString, wxEmptyString, request.wildcard,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+                        wxFD_SAVE | (request.asks_before_replacing ? wxFD_OVERWRITE_PROMPT : 0),
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
     dialog.SetFilename(request.default_name);
     return choose_save_path(dialog);
 }

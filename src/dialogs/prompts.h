@@ -47,14 +47,18 @@ struct t_save_file_request
     wxString message;
     wxString wildcard;
     wxString default_name;
+    // False for a save that writes other files than the one named (numbered
+    // after it), which asks about those itself.
+    bool asks_before_replacing = true;
 };
 
-// The path (UTF-8) to save to, chosen in `dialog`, a save dialog that asks
-// before a file of the name typed is overwritten; nothing on Cancel. A name
-// typed without an extension of the chosen file type, nor of `also_kept`,
-// gets the type's extension (saved_file_path); a file that already stands at
-// the name so completed, which the dialog did not ask about, is replaced only
-// when the user says so, and nothing is chosen when the user says No.
+// The path (UTF-8) to save to, chosen in `dialog`, a save dialog; nothing on
+// Cancel. A name typed without an extension of the chosen file type, nor of
+// `also_kept`, gets the type's extension (saved_file_path). Where the dialog
+// asks before a file of the name typed is overwritten, a file that already
+// stands at the name so completed, which the dialog did not ask about, is
+// replaced only when the user says so, and nothing is chosen when the user
+// says No.
 std::optional<std::string> choose_save_path(wxFileDialog& dialog,
                                             const std::vector<std::string>& also_kept = {});
 // The same in a save dialog made for the request.

@@ -494,10 +494,5 @@ std::string t_dxf_writer::to_text() const
 
 bool t_dxf_writer::write_file(const std::string& path, std::string* failure) const
 {
-    std::string reason;
-    if (write_file_atomically(path, to_text(), &reason))
-        return true;
-    if (failure)
-        *failure = "Cannot create file: " + path + " (" + reason + ")";
-    return false;
+    return write_file_atomically(path, to_text(), failure);
 }

@@ -104,20 +104,26 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
         // from ending: the user decides, and the settings are written anyway.
         // The question says what failed: the stock itself, or only its backup.
         // The settings are written once the window is gone; a settings file
-        // the user may not write is told here, while the close can be undone.
+        // that would not be written is told here, while the close can be
+        // undone.
         const char* question =
             stock_written ? txt_close_without_a_backup_of_the_stock : txt_close_without_saving_the_stock;
-        const std::vector<std::string> settings = settings_save_refusals(user_paths);
+        const std::vector<t_settings_refusal> settings = settings_save_refusals(user_paths);
         if (failures.empty() && !settings.empty())
             question = txt_close_without_saving_the_settings;
-        for (const std::string& refusal : settings)
-            failures += (failures.empty() ? "" : "\n") + refusal;
-        if (!failures.empty() && event.CanVeto() &&
-            show_message(std::string(question) + "\n\n" + failures, "info", t_message_kind::yes_no) !=
-                t_message_answer::yes)
+        for (const t_settings_refusal& refusal : settings)
+            failures += (failures.empty() ? "" : "\n") + refusal.failure;
+        if (!failures.empty() && event.CanVeto())
         {
-            event.Veto();
-            return;
+            if (show_message(std::string(question) + "\n\n" + failures, "info", t_message_kind::yes_no) !=
+                t_message_answer::yes)
+            {
+                event.Veto();
+                return;
+            }
+            // Said once, and answered: the exit does not fail on them again.
+            for (const t_settings_refusal& refusal : settings)
+                settings_left_unsaved.push_back(refusal.file);
         }
     }
     if (window_layout)

@@ -278,7 +278,7 @@ bool t_edge_band_list::load_file(const std::string& path)
 }
 
 bool t_edge_band_list::write_csv(const std::string& path, char separator, char decimal_character,
-                                 const t_csv_captions& captions) const
+                                 const t_csv_captions& captions, std::string* failure) const
 {
     std::string lines;
     for (const t_edge_band& band : bands)
@@ -289,5 +289,5 @@ bool t_edge_band_list::write_csv(const std::string& path, char separator, char d
     return write_library_csv(path,
                              {captions.txt_name, captions.txt_quantity, captions.txt_thickness,
                               captions.txt_price, captions.txt_label},
-                             separator, lines);
+                             separator, lines, failure);
 }

@@ -86,6 +86,8 @@ class t_edge_band_list
     bool read_xml(pugi::xml_node element);
     bool save_file(const std::string& path);
     bool load_file(const std::string& path);
+    // Replaced atomically; false when not written, and `failure`, when
+    // given, says why for the user.
     bool write_csv(const std::string& path, char separator, char decimal_character,
-                   const t_csv_captions& captions = t_csv_captions()) const;
+                   const t_csv_captions& captions = t_csv_captions(), std::string* failure = nullptr) const;
 };

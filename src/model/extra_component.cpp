@@ -150,7 +150,7 @@ bool t_extra_component_list::load_file(const std::string& path)
 }
 
 bool t_extra_component_list::write_csv(const std::string& path, char separator, char decimal_character,
-                                       const t_csv_captions& captions) const
+                                       const t_csv_captions& captions, std::string* failure) const
 {
     std::string lines;
     for (const t_extra_component& component : components)
@@ -161,7 +161,7 @@ bool t_extra_component_list::write_csv(const std::string& path, char separator, 
     return write_library_csv(path,
                              {captions.txt_name, captions.txt_quantity, captions.txt_measurement_unit,
                               captions.txt_price, captions.txt_label},
-                             separator, lines);
+                             separator, lines, failure);
 }
 
 t_component_ref& t_component_ref::assign(const t_component_ref& other)

@@ -65,8 +65,8 @@ std::string csv_line(const std::vector<std::string>& fields, char separator)
 }
 
 bool write_library_csv(const std::string& file, const std::vector<std::string>& captions, char separator,
-                       const std::string& lines)
+                       const std::string& lines, std::string* failure)
 {
     static const char byte_order_marks[] = "\xEF\xBB\xBF\xEF\xBB\xBF";
-    return write_file_atomically(file, byte_order_marks + csv_line(captions, separator) + lines);
+    return write_file_atomically(file, byte_order_marks + csv_line(captions, separator) + lines, failure);
 }

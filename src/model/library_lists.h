@@ -119,6 +119,7 @@ bool load_library_file(const std::string& file, const std::vector<const char*>& 
 // The fields (csv_field) joined by the separator, ending with a line feed.
 std::string csv_line(const std::vector<std::string>& fields, char separator);
 // The UTF-8 byte order mark twice, the caption line, then `lines`; the file is
-// replaced atomically. Returns whether it was written.
+// replaced atomically. Returns whether it was written; when not, `failure`,
+// when given, says why for the user.
 bool write_library_csv(const std::string& file, const std::vector<std::string>& captions, char separator,
-                       const std::string& lines);
+                       const std::string& lines, std::string* failure = nullptr);

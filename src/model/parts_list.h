@@ -69,9 +69,10 @@ class t_parts_list : public t_row_list<t_part>
     // in the form's code page.
     bool columns_csv_bytes(char separator, char decimal_character, const t_delimited_form& form,
                            std::string& bytes) const;
-    // Doubled byte order mark, a caption line, then every row.
+    // Doubled byte order mark, a caption line, then every row; `failure`, when
+    // given, says why it was not written.
     bool write_text(const std::string& path, char separator, char decimal_character,
-                    const t_csv_captions& captions = t_csv_captions()) const;
+                    const t_csv_captions& captions = t_csv_captions(), std::string* failure = nullptr) const;
     bool write_text_true_shape(const std::string& path, char separator, char decimal_character) const;
     bool write_text_linear(const std::string& path, char separator, char decimal_character) const;
     // Exactly length, width and quantity per line; refused at the first line

@@ -224,7 +224,7 @@ bool t_parts_list::write_columns_csv(const std::string& path, char separator, ch
 }
 
 bool t_parts_list::write_text(const std::string& path, char separator, char decimal_character,
-                              const t_csv_captions& c) const
+                              const t_csv_captions& c, std::string* failure) const
 {
     const std::vector<std::string> captions = {
         c.txt_length,   c.txt_width,      c.txt_quantity,   c.txt_material,   c.txt_texture,
@@ -236,7 +236,7 @@ bool t_parts_list::write_text(const std::string& path, char separator, char deci
                                            p.width.to_text(decimal_character), signed_byte_text(p.grain),
                                            decimal_character),
                           separator);
-    return write_library_csv(path, captions, separator, lines);
+    return write_library_csv(path, captions, separator, lines, failure);
 }
 
 bool t_parts_list::write_text_true_shape(const std::string& path, char separator,

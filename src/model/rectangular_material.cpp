@@ -177,7 +177,7 @@ bool t_rectangular_material_list::load_file(const std::string& path)
 }
 
 bool t_rectangular_material_list::write_csv(const std::string& path, char separator, char decimal_character,
-                                            const t_csv_captions& captions) const
+                                            const t_csv_captions& captions, std::string* failure) const
 {
     std::string lines;
     for (const t_rectangular_material& material : materials)
@@ -185,7 +185,7 @@ bool t_rectangular_material_list::write_csv(const std::string& path, char separa
             {material.name.str(), material.thickness.to_text(decimal_character), material.label.str()},
             separator);
     return write_library_csv(path, {captions.txt_name, captions.txt_thickness, captions.txt_label}, separator,
-                             lines);
+                             lines, failure);
 }
 
 t_linear_material& t_linear_material::assign(const t_linear_material& other)

@@ -45,8 +45,10 @@ class t_stock_list : public t_row_list<t_stock_item>
     t_file_result load_file(const std::string& path);
 
     bool write_csv(const std::string& path, char separator, char decimal_character) const;
+    // Doubled byte order mark, a caption line, then every row; `failure`, when
+    // given, says why it was not written.
     bool write_text(const std::string& path, char separator, char decimal_character,
-                    const t_csv_captions& captions = t_csv_captions()) const;
+                    const t_csv_captions& captions = t_csv_captions(), std::string* failure = nullptr) const;
     bool write_text_true_shape(const std::string& path, char separator, char decimal_character) const;
     bool write_text_linear(const std::string& path, char separator, char decimal_character) const;
     // Exactly length, width and quantity per line; refused at the first line

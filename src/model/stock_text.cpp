@@ -11,7 +11,7 @@ bool t_stock_list::write_csv(const std::string& path, char separator, char decim
 }
 
 bool t_stock_list::write_text(const std::string& path, char separator, char decimal_character,
-                              const t_csv_captions& c) const
+                              const t_csv_captions& c, std::string* failure) const
 {
     const std::vector<std::string> captions = {c.txt_length,  c.txt_width, c.txt_quantity, c.txt_material,
                                                c.txt_texture, c.txt_label, c.txt_price,    c.txt_trim,
@@ -24,7 +24,7 @@ bool t_stock_list::write_text(const std::string& path, char separator, char deci
                            real_to_text(d, s.price), s.trims.top.to_text(d), s.trims.left.to_text(d),
                            s.trims.bottom.to_text(d), s.trims.right.to_text(d), integer_text(s.priority)},
                           separator);
-    return write_library_csv(path, captions, separator, lines);
+    return write_library_csv(path, captions, separator, lines, failure);
 }
 
 bool t_stock_list::write_text_true_shape(const std::string& path, char separator,

@@ -285,12 +285,12 @@ bool t_technical_parameters::read_xml(pugi::xml_node element)
 }
 
 bool t_technical_parameters::save_file(const std::string& path, bool write_linear, bool write_rectangular,
-                                       bool write_true_shape_and_dxf) const
+                                       bool write_true_shape_and_dxf, std::string* failure) const
 {
     pugi::xml_document document;
     write_xml(document.append_child("data").append_child("technical_parameters"), write_linear,
               write_rectangular, write_true_shape_and_dxf);
-    return save_xml_file_atomically(path, document, "\t");
+    return save_xml_file_atomically(path, document, "\t", failure);
 }
 
 t_file_result t_technical_parameters::load_file(const std::string& path)

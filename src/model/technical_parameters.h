@@ -119,9 +119,9 @@ class t_technical_parameters
     bool read_xml(pugi::xml_node element);
 
     // Written atomically with a tab as indentation; false when the file was not
-    // replaced.
+    // replaced, and `failure`, when given, says why for the user.
     bool save_file(const std::string& path, bool write_linear, bool write_rectangular,
-                   bool write_true_shape_and_dxf) const;
+                   bool write_true_shape_and_dxf, std::string* failure = nullptr) const;
     // Fails, telling a missing file from one that does not read or lacks
     // "data" > "technical_parameters"; the record then keeps its values.
     t_file_result load_file(const std::string& path);

@@ -1,5 +1,6 @@
 #include "printing/numbered_files.h"
 
+#include "core/atomic_file.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
@@ -47,14 +48,30 @@ bool beyond(const std::string& digits, int count)
     return digits.size() != last.size() ? digits.size() > last.size() : digits > last;
 }
 
-std::string names_text(const std::vector<std::string>& names)
+// The first few of `items`, joined by `separator`; a longer list ends in "…".
+std::string first_few(const std::vector<std::string>& items, const char* separator)
 {
     std::string text;
-    for (std::size_t i = 0; i < names.size() && i < named_files; ++i)
-        text += (i > 0 ? ", " : "") + names[i];
-    if (names.size() > named_files)
-        text += ", …";
+    for (std::size_t i = 0; i < items.size() && i < named_files; ++i)
+        text += (i > 0 ? separator : "") + items[i];
+    if (items.size() > named_files)
+        text += std::string(separator) + "…";
     return text;
+}
+
+std::string names_text(const std::vector<std::string>& names)
+{
+    return first_few(names, ", ");
+}
+
+// The names, without their folder, of the files numbered `first` … `last`.
+std::vector<std::string> numbered_names(const std::string& path, int first, int last)
+{
+    const std::size_t name_start = name_parts(path).first;
+    std::vector<std::string> names;
+    for (int number = first; number <= last; ++number)
+        names.push_back(numbered_file_name(path, number).substr(name_start));
+    return names;
 }
 } // namespace
 
@@ -111,4 +128,34 @@ std::string numbered_files_question(const t_numbered_files& files, int count)
                 fill_text(txt_numbered_files_remain,
                           {std::to_string(files.remaining.size()), names_text(files.remaining)});
     return text + "\n\n" + txt_export_all_the_same;
+}
+
+std::vector<std::string> numbered_files_refusals(const std::string& path, int count)
+{
+    std::vector<std::string> refusals;
+    for (int number = 1; number <= count; ++number)
+    {
+        std::string refusal = save_refusal(numbered_file_name(path, number));
+        if (!refusal.empty())
+            refusals.push_back(std::move(refusal));
+    }
+    return refusals;
+}
+
+std::string numbered_files_refused_text(const std::vector<std::string>& refusals, int count)
+{
+    return fill_text(txt_numbered_files_refused, {std::to_string(refusals.size()), std::to_string(count)}) +
+           "\n" + first_few(refusals, "\n");
+}
+
+std::string numbered_files_stopped_text(const std::string& path, int count, int failed)
+{
+    std::string text;
+    if (failed > 1)
+        text = fill_text(txt_numbered_files_written, {std::to_string(failed - 1), std::to_string(count),
+                                                      names_text(numbered_names(path, 1, failed - 1))}) +
+               " ";
+    return text + fill_text(txt_numbered_files_not_written,
+                            {std::to_string(count - failed + 1), std::to_string(count),
+                             names_text(numbered_names(path, failed, count))});
 }

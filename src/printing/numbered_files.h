@@ -3,7 +3,9 @@
 // path with the sheet's number: "cut.dxf" gives "cut(1).dxf" … "cut(n).dxf".
 // Files of those names already in the folder, from an earlier export or the
 // user's own, are found here so the export can ask before it replaces them
-// or leaves them beside the new ones.
+// or leaves them beside the new ones. A folder fed to a cutting machine
+// must not hold sheets of two plans under one name: the export writes all of
+// its files or none, and says which it wrote when a write fails half-way.
 
 #include <string>
 #include <vector>
@@ -34,3 +36,17 @@ t_numbered_files existing_numbered_files(const std::string& path, int count);
 // `files` exists, naming how many it would replace and how many would remain,
 // each count with its first few names; empty when there is nothing to ask.
 std::string numbered_files_question(const t_numbered_files& files, int count);
+
+// Why files of the export of `count` numbered files of `path` would not be
+// written, each as its save would say it (save_refusal), in the order of
+// their numbers; none when every one would be.
+std::vector<std::string> numbered_files_refusals(const std::string& path, int count);
+
+// Said in place of the question when `refusals` holds any: nothing was
+// written, and the first few files that cannot be, each with why.
+std::string numbered_files_refused_text(const std::vector<std::string>& refusals, int count);
+
+// Said after the file numbered `failed` of the `count` numbered files of
+// `path` could not be written, the export stopping there: which of them
+// were written and which were not, each with its first few names.
+std::string numbered_files_stopped_text(const std::string& path, int count, int failed);

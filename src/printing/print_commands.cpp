@@ -88,10 +88,12 @@ void print_grid(t_main_quil_window& window, wxGrid* grid, const char* title)
 }
 } // namespace
 
-void report_unwritten(const char* lead, const std::string& path, const std::string& failure)
+void report_unwritten(const char* lead, const std::string& path, const std::string& failure,
+                      const std::string& consequence)
 {
-    show_message(std::string(lead) + " " + path + (failure.empty() ? std::string() : "\n" + failure), "Error",
-                 t_message_kind::error);
+    show_message(std::string(lead) + " " + path + (failure.empty() ? std::string() : "\n" + failure) +
+                     (consequence.empty() ? std::string() : "\n\n" + consequence),
+                 "Error", t_message_kind::error);
 }
 
 void bind_print_commands(t_main_quil_window& window)
@@ -172,9 +174,10 @@ void on_export_csv_clicked(t_main_quil_window& window)
     const std::optional<std::string> path = choose_save_path(&window, request);
     if (!path)
         return;
+    std::string failure;
     if (!analyzer->export_result_sheets_csv(*path, choice[0] != 0, choice[1] != 0, choice[2] != 0,
-                                            plan_captions_from_ui_texts()))
-        report_unwritten(txt_cannot_create_file, *path, std::string());
+                                            plan_captions_from_ui_texts(), &failure))
+        report_unwritten(txt_cannot_create_file, *path, failure);
 }
 
 void on_export_dxf_clicked(t_main_quil_window& window)
@@ -184,18 +187,29 @@ void on_export_dxf_clicked(t_main_quil_window& window)
     t_dxf_export_options& options = interface_config.interface_settings.dxf_export_options;
     if (!ask_dxf_export_options(window, options, static_cast<int>(analyzer->result_sheets.size())))
         return;
-    const t_save_file_request request{"Save dxf", "AutoCad DXF(.dxf)|*.dxf",
-                                      "DXF_" + wxString::FromUTF8(make_timestamp_text())};
+    const bool numbered = options.export_all_diagrams && !options.export_all_diagrams_in_one_file;
+    // The numbered export does not write the file named, so the chooser
+    // does not ask about it; the export asks about the files it writes.
+    t_save_file_request request{"Save dxf", "AutoCad DXF(.dxf)|*.dxf",
+                                "DXF_" + wxString::FromUTF8(make_timestamp_text())};
+    request.asks_before_replacing = !numbered;
     const std::optional<std::string> path = choose_save_path(&window, request);
     if (!path)
         return;
-    const bool numbered = options.export_all_diagrams && !options.export_all_diagrams_in_one_file;
+    const int count = static_cast<int>(analyzer->result_sheets.size());
     if (numbered)
     {
-        // The chooser asked only about the name chosen, which this export
-        // does not write. Numbered files of an earlier, longer export left
-        // beside the new ones would be cut as sheets of this plan.
-        const int count = static_cast<int>(analyzer->result_sheets.size());
+        // Some files written and the rest refused would leave sheets of this
+        // plan beside those of an earlier one: every file is checked as its
+        // save will check it before any is written.
+        const std::vector<std::string> refusals = numbered_files_refusals(*path, count);
+        if (!refusals.empty())
+        {
+            show_message(numbered_files_refused_text(refusals, count), "Error", t_message_kind::error);
+            return;
+        }
+        // Numbered files of an earlier, longer export left beside the new
+        // ones would be cut as sheets of this plan.
         const std::string question = numbered_files_question(existing_numbered_files(*path, count), count);
         if (!question.empty() &&
             show_message(question, "Confirmation", t_message_kind::yes_no) != t_message_answer::yes)
@@ -216,10 +230,14 @@ void on_export_dxf_clicked(t_main_quil_window& window)
         for (std::size_t i = 0; i < analyzer->result_sheets.size(); ++i)
         {
             export_sheet_dxf(writer, analyzer->result_sheets[i], options);
-            const std::string file = numbered_file_name(*path, static_cast<int>(i) + 1);
+            const int number = static_cast<int>(i) + 1;
+            const std::string file = numbered_file_name(*path, number);
+            // What no check foresaw (a full disk) stops the export: the user
+            // learns which files of this plan stand beside which of another.
             if (!writer.write_file(file, &failure))
             {
-                report_unwritten(dxf_unwritten_text, file, failure);
+                report_unwritten(dxf_unwritten_text, file, failure,
+                                 numbered_files_stopped_text(*path, count, number));
                 break;
             }
             writer.clear();

@@ -25,8 +25,10 @@ void on_print_preview_image_clicked(t_main_quil_window& window);
 void on_statistics_clicked(t_main_quil_window& window);
 
 // A file that could not be written: `lead`, the path and, on a line of its
-// own, the writer's reason when it gave one.
-void report_unwritten(const char* lead, const std::string& path, const std::string& failure);
+// own, the writer's reason when it gave one; then, apart, what the failure
+// left undone, when given.
+void report_unwritten(const char* lead, const std::string& path, const std::string& failure,
+                      const std::string& consequence = std::string());
 
 constexpr int picture_width = 1350;
 constexpr int picture_height = 1100;

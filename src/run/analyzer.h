@@ -298,9 +298,11 @@ class t_analyzer
     bool can_ungroup_result_sheets() const { return check_ungrouping() == ungroup_possible; }
 
     // --- Plan CSV and the sample project.
-    // Replaces the file atomically; false when it could not be written whole.
+    // Replaces the file atomically; false when it could not be written whole,
+    // and `failure`, when given, says why for the user.
     bool export_result_sheets_csv(const std::string& path, bool with_pieces, bool with_wastes, bool with_cuts,
-                                  const t_plan_csv_captions& captions = t_plan_csv_captions()) const;
+                                  const t_plan_csv_captions& captions = t_plan_csv_captions(),
+                                  std::string* failure = nullptr) const;
     // The text of the plan CSV.
     std::string result_sheets_csv(bool with_pieces, bool with_wastes, bool with_cuts,
                                   const t_plan_csv_captions& captions = t_plan_csv_captions()) const;

@@ -22,9 +22,11 @@ std::string t_analyzer::result_sheets_csv(bool with_pieces, bool with_wastes, bo
 }
 
 bool t_analyzer::export_result_sheets_csv(const std::string& path, bool with_pieces, bool with_wastes,
-                                          bool with_cuts, const t_plan_csv_captions& captions) const
+                                          bool with_cuts, const t_plan_csv_captions& captions,
+                                          std::string* failure) const
 {
-    return write_file_atomically(path, result_sheets_csv(with_pieces, with_wastes, with_cuts, captions));
+    return write_file_atomically(path, result_sheets_csv(with_pieces, with_wastes, with_cuts, captions),
+                                 failure);
 }
 
 namespace

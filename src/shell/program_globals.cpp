@@ -7,4 +7,5 @@ std::unique_ptr<t_interface_layout> window_layout;
 t_user_paths user_paths;
 std::string current_parts_file;
 t_delimited_form current_parts_form;
+std::vector<std::string> settings_left_unsaved;
 const char* const program_version = "2020.09.12.0";

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 extern std::unique_ptr<t_analyzer> analyzer;
 extern std::unique_ptr<t_layout_editor> layout_editor;
@@ -24,5 +25,8 @@ extern std::string current_parts_file;
 // The form of that file when the parts were read from delimited text, which
 // their saves as delimited text keep; the program's own form otherwise.
 extern t_delimited_form current_parts_form;
+// The settings files the user chose at the close to end without, when they
+// could not be written; the exit leaves them as they are.
+extern std::vector<std::string> settings_left_unsaved;
 // The program's version, as the About window and the update check show it.
 extern const char* const program_version;

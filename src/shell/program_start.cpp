@@ -164,6 +164,7 @@ bool start_program(const std::vector<std::string>& arguments)
 
     load_stock_file(*analyzer->stock, user_paths, messages);
     current_parts_file.clear();
+    settings_left_unsaved.clear();
     current_parts_form = t_delimited_form();
     if (!arguments.empty())
     {
@@ -189,9 +190,10 @@ bool start_program(const std::vector<std::string>& arguments)
 int finish_program()
 {
     if (analyzer)
-        for (const std::string& failure :
-             save_settings_files(interface_config, *analyzer->technical_parameters, user_paths))
+        for (const std::string& failure : save_settings_files(
+                 interface_config, *analyzer->technical_parameters, user_paths, settings_left_unsaved))
             show_message(failure, "Error", t_message_kind::error);
+    settings_left_unsaved.clear();
     interface_config.interface_layout = nullptr;
     window_layout.reset();
     analyzer.reset();

@@ -124,10 +124,15 @@ void fill_ui_texts_afrikaans()
                 "nie ooreenstem; Ander parameters het verkeerd is ingestel.");
     set_ui_text(txt_not_an_xml_document, "nie 'n XML-dokument nie");
     set_ui_text(txt_numbered_files_exist,
-                "%1 van die %2 lêers wat hierdie uitvoer skryf, bestaan reeds en sou vervang word: %3.");
+                "Lêers wat hierdie uitvoer sou vervang (%1 van die %2 wat dit skryf): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 genommerde lêers van 'n vorige uitvoer sou langs hulle bly staan, waar hulle vir plate "
-                "van hierdie plan aangesien kon word: %2.");
+                "Genommerde lêers van 'n vorige uitvoer wat hierdie uitvoer langs sy eie sou laat staan, "
+                "waar hulle vir plate van hierdie plan aangesien kon word (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Lêers van hierdie uitvoer wat nie geskryf is nie (%1 van "
+                                                "%2), vroeëre lêers met hul name onveranderd gelaat: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Niks is uitgevoer nie: lêers van hierdie uitvoer kan nie geskryf word nie (%1 van %2):");
+    set_ui_text(txt_numbered_files_written, "Lêers van hierdie uitvoer wat geskryf is (%1 van %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "niks bly oor nadat die randstroke of die randafsnye afgetrek is nie");
     set_ui_text(txt_nothing_was_optimized, "Niks is geoptimaliseer nie.");

@@ -123,10 +123,16 @@ void fill_ui_texts_albanian()
                 "Parametrat e tjerë janë vendosur gabimisht.");
     set_ui_text(txt_not_an_xml_document, "nuk është dokument XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 nga %2 skedarët që shkruan ky eksport ekzistojnë tashmë dhe do të zëvendësoheshin: %3.");
+                "Skedarët që ky eksport do të zëvendësonte (%1 nga %2 që shkruan): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 skedarë të numëruar nga një eksport i mëparshëm do të mbeteshin pranë tyre, ku mund të "
-                "merreshin për fletë të këtij plani: %2.");
+                "Skedarë të numëruar nga një eksport i mëparshëm që ky eksport do t'i linte pranë të vetëve, "
+                "ku mund të merreshin për fletë të këtij plani (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written,
+                "Skedarët e këtij eksporti që nuk u shkruan (%1 nga %2), skedarët e mëparshëm me të njëjtin "
+                "emër mbetën siç ishin: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Asgjë nuk u eksportua: skedarë të këtij eksporti nuk mund të shkruhen (%1 nga %2):");
+    set_ui_text(txt_numbered_files_written, "Skedarët e këtij eksporti që u shkruan (%1 nga %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "nuk mbetet asgjë pasi hiqen shiritat e skajeve ose prerjet e skajeve");
     set_ui_text(txt_nothing_was_optimized, "Nuk u optimizua asgjë.");

@@ -116,10 +116,13 @@ void fill_ui_texts_arabic()
                 "لم يتم احتساب جميع القطع.الأسباب المحتملة : لا يوجد قطع كافية في المخزون, القطع غير ممكّنة, "
                 "طبيعة مواد القطع والمخزون مختلفة, تم تعيين العوامل الأخرى بشكل غير صحيح.");
     set_ui_text(txt_not_an_xml_document, "ليس مستند XML");
-    set_ui_text(txt_numbered_files_exist,
-                "من بين الملفات التي يكتبها هذا التصدير وعددها %2، يوجد %1 بالفعل وسيتم استبدالها: %3.");
-    set_ui_text(txt_numbered_files_remain,
-                "ستبقى بجانبها ملفات مرقّمة من تصدير سابق عددها %1، وقد يُظن أنها ألواح من هذه الخطة: %2.");
+    set_ui_text(txt_numbered_files_exist, "الملفات التي سيستبدلها هذا التصدير (%1 من %2 يكتبها): %3.");
+    set_ui_text(txt_numbered_files_remain, "ملفات مرقّمة من تصدير سابق سيتركها هذا التصدير بجانب ملفاته، وقد "
+                                           "يُظن أنها ألواح من هذه الخطة (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written,
+                "ملفات هذا التصدير التي لم تُكتب (%1 من %2)، وبقيت الملفات السابقة بأسمائها كما كانت: %3.");
+    set_ui_text(txt_numbered_files_refused, "لم يُصدَّر شيء: لا يمكن كتابة ملفات من هذا التصدير (%1 من %2):");
+    set_ui_text(txt_numbered_files_written, "ملفات هذا التصدير التي كُتبت (%1 من %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "لا يتبقى شيء بعد طرح أشرطة الحواف أو التشذيب");
     set_ui_text(txt_nothing_was_optimized, "لم يتم احتساب أي شيء.");
     set_ui_text(txt_number_of_pieces, "عدد القطع");

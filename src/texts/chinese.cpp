@@ -108,9 +108,13 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_not_all_pieces_have_been, "并非所有部件都已优化。可能的原因：库存件数不足；件未启用；物料"
                                               "和库存的材料不同；其他参数设置不正确。");
     set_ui_text(txt_not_an_xml_document, "不是 XML 文档");
-    set_ui_text(txt_numbered_files_exist, "此导出写入的 %2 个文件中有 %1 个已存在，将被替换：%3。");
+    set_ui_text(txt_numbered_files_exist, "此导出将替换的文件（所写 %2 个中的 %1 个）：%3。");
     set_ui_text(txt_numbered_files_remain,
-                "先前导出的 %1 个编号文件将留在它们旁边，可能被误认为此方案的板材：%2。");
+                "此导出会留在自己文件旁边的先前导出的编号文件，可能被误认为此方案的板材（%1 个）：%2。");
+    set_ui_text(txt_numbered_files_not_written,
+                "此导出未写入的文件（%2 个中的 %1 个），同名的先前文件保持原样：%3。");
+    set_ui_text(txt_numbered_files_refused, "未导出任何内容：此导出的文件无法写入（%2 个中的 %1 个）：");
+    set_ui_text(txt_numbered_files_written, "此导出已写入的文件（%2 个中的 %1 个）：%3。");
     set_ui_text(txt_nothing_is_left_once, "扣除封边或修边后已无剩余");
     set_ui_text(txt_nothing_was_optimized, "未进行任何优化。");
     set_ui_text(txt_number_of_pieces, "件数");

@@ -118,9 +118,16 @@ void fill_ui_texts_croatian()
                 "parametri su pogrešno postavljen.");
     set_ui_text(txt_not_an_xml_document, "nije XML dokument");
     set_ui_text(txt_numbered_files_exist,
-                "%1 od %2 datoteka koje zapisuje ovaj izvoz već postoje i bile bi zamijenjene: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 numeriranih datoteka iz ranijeg izvoza ostalo bi pokraj njih, "
-                                           "gdje bi se mogle zamijeniti s pločama ovog plana: %2.");
+                "Datoteke koje bi ovaj izvoz zamijenio (%1 od %2 koje zapisuje): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Numerirane datoteke iz ranijeg izvoza koje bi ovaj izvoz ostavio pokraj svojih, gdje bi se "
+                "mogle zamijeniti s pločama ovog plana (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_written,
+        "Nezapisane datoteke ovog izvoza (%1 od %2), ranije datoteke istih imena ostaju kakve su bile: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Ništa nije izvezeno: datoteke ovog izvoza ne mogu se zapisati (%1 od %2):");
+    set_ui_text(txt_numbered_files_written, "Zapisane datoteke ovog izvoza (%1 od %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "nakon oduzimanja rubnih traka ili obreza ne ostaje ništa");
     set_ui_text(txt_nothing_was_optimized, "Ništa nije optimizirano.");
     set_ui_text(txt_number_of_pieces, "Broj komada");

@@ -119,9 +119,15 @@ void fill_ui_texts_czech()
                 "parametry byly nesprávně nastaven.");
     set_ui_text(txt_not_an_xml_document, "není to dokument XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 z %2 souborů, které tento export zapisuje, již existuje a bylo by nahrazeno: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 číslovaných souborů z dřívějšího exportu by zůstalo vedle "
-                                           "nich, kde by mohly být považovány za desky tohoto plánu: %2.");
+                "Soubory, které by tento export nahradil (%1 z %2, které zapisuje): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Číslované soubory z dřívějšího exportu, které by tento export ponechal vedle svých, kde by "
+                "mohly být považovány za desky tohoto plánu (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Nezapsané soubory tohoto exportu (%1 z %2), dřívější "
+                                                "soubory stejných jmen zůstávají beze změny: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Nic nebylo exportováno: soubory tohoto exportu nelze zapsat (%1 z %2):");
+    set_ui_text(txt_numbered_files_written, "Zapsané soubory tohoto exportu (%1 z %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "po odečtení hran nebo zarovnání okrajů nic nezbývá");
     set_ui_text(txt_nothing_was_optimized, "Nic nebylo optimalizováno.");
     set_ui_text(txt_number_of_pieces, "Počet kusů");

@@ -120,12 +120,16 @@ void fill_ui_texts_danish()
         "Ikke alle stykker er optimeret. Mulige årsager: Der er ikke nok stykker på lageret; Stykker er ikke "
         "aktiveret; Stoffets og lagerets materiale er forskellige; Andre parametre er forkert indstillet.");
     set_ui_text(txt_not_an_xml_document, "ikke et XML-dokument");
-    set_ui_text(
-        txt_numbered_files_exist,
-        "%1 af de %2 filer, som denne eksport skriver, findes allerede og ville blive erstattet: %3.");
+    set_ui_text(txt_numbered_files_exist,
+                "Filer, som denne eksport ville erstatte (%1 af de %2, den skriver): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 nummererede filer fra en tidligere eksport ville blive liggende ved siden af dem, hvor "
-                "de kunne forveksles med plader i denne plan: %2.");
+                "Nummererede filer fra en tidligere eksport, som denne eksport ville lade ligge ved siden af "
+                "sine egne, hvor de kunne forveksles med plader i denne plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Filer fra denne eksport, der ikke blev skrevet (%1 af %2), "
+                                                "tidligere filer med deres navne er uændrede: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Intet blev eksporteret: filer fra denne eksport kan ikke skrives (%1 af %2):");
+    set_ui_text(txt_numbered_files_written, "Skrevne filer fra denne eksport (%1 af %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "intet er tilbage, når kantbåndene eller kantafskæringerne er trukket fra");
     set_ui_text(txt_nothing_was_optimized, "Intet blev optimeret.");

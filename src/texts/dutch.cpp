@@ -126,12 +126,18 @@ void fill_ui_texts_dutch()
                 "de voorraad; Piece worden niet gebruikt in optimalisatie; Materialen van vraag en "
                 "inventaris zijn niet bij elkaar aan; Andere parameters zijn onjuist ingesteld.");
     set_ui_text(txt_not_an_xml_document, "geen XML-document");
-    set_ui_text(
-        txt_numbered_files_exist,
-        "%1 van de %2 bestanden die deze export schrijft, bestaan al en zouden worden vervangen: %3.");
+    set_ui_text(txt_numbered_files_exist,
+                "Bestanden die deze export zou vervangen (%1 van de %2 die hij schrijft): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 genummerde bestanden van een eerdere export zouden ernaast blijven staan, waar ze voor "
-                "platen van dit plan kunnen worden aangezien: %2.");
+                "Genummerde bestanden van een eerdere export die deze export naast zijn eigen zou laten "
+                "staan, waar ze voor platen van dit plan kunnen worden aangezien (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written,
+                "Niet geschreven bestanden van deze export (%1 van %2), eerdere bestanden met hun namen "
+                "blijven zoals ze waren: %3.");
+    set_ui_text(
+        txt_numbered_files_refused,
+        "Er is niets geëxporteerd: bestanden van deze export kunnen niet worden geschreven (%1 van %2):");
+    set_ui_text(txt_numbered_files_written, "Geschreven bestanden van deze export (%1 van %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "er blijft niets over na aftrek van de kantenbanden of de trims");
     set_ui_text(txt_nothing_was_optimized, "Er is niets geoptimaliseerd.");
     set_ui_text(txt_number_of_pieces, "Aantal stukken");

@@ -117,10 +117,15 @@ void fill_ui_texts_english()
                 "Stock. Pieces are not enabled. Material of the pieces and Stock are different. Other "
                 "parameters have been incorrectly set.");
     set_ui_text(txt_not_an_xml_document, "not an XML document");
-    set_ui_text(txt_numbered_files_exist,
-                "%1 of the %2 files this export writes already exist and would be replaced: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 numbered files of an earlier export would remain beside them, "
-                                           "where they could be taken for sheets of this plan: %2.");
+    set_ui_text(txt_numbered_files_exist, "Files this export would replace (%1 of the %2 it writes): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Numbered files of an earlier export that this export would leave beside its own, where they "
+                "could be taken for sheets of this plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Files of this export not written (%1 of %2), any earlier "
+                                                "files of their names left as they were: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Nothing was exported: files of this export cannot be written (%1 of %2):");
+    set_ui_text(txt_numbered_files_written, "Files of this export written (%1 of %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "nothing is left once the edge bands or the trims are taken off");
     set_ui_text(txt_nothing_was_optimized, "Nothing was optimized.");
     set_ui_text(txt_number_of_pieces, "Number of pieces");

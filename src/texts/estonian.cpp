@@ -121,9 +121,16 @@ void fill_ui_texts_estonian()
                 "näitajad on valesti seatud.");
     set_ui_text(txt_not_an_xml_document, "ei ole XML-dokument");
     set_ui_text(txt_numbered_files_exist,
-                "Selle ekspordi kirjutatavast %2 failist %1 on juba olemas ja asendataks: %3.");
-    set_ui_text(txt_numbered_files_remain, "Varasema ekspordi %1 nummerdatud faili jääksid nende kõrvale, "
-                                           "kus neid võidaks pidada selle plaani plaatideks: %2.");
+                "Failid, mille see eksport asendaks (%1 tema kirjutatavast %2 failist): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Varasema ekspordi nummerdatud failid, mille see eksport jätaks oma failide kõrvale, kus "
+                "neid võidaks pidada selle plaani plaatideks (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_written,
+        "Selle ekspordi kirjutamata failid (%1 %2-st), samanimelised varasemad failid jäävad muutmata: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Midagi ei eksporditud: selle ekspordi faile ei saa kirjutada (%1 %2-st):");
+    set_ui_text(txt_numbered_files_written, "Selle ekspordi kirjutatud failid (%1 %2-st): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "pärast servaribade või servalõigete mahaarvamist ei jää midagi alles");
     set_ui_text(txt_nothing_was_optimized, "Midagi ei optimeeritud.");

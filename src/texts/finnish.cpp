@@ -121,10 +121,15 @@ void fill_ui_texts_finnish()
                 "parametrit on väärin asetettu.");
     set_ui_text(txt_not_an_xml_document, "ei ole XML-asiakirja");
     set_ui_text(txt_numbered_files_exist,
-                "%1 tämän viennin kirjoittamasta %2 tiedostosta on jo olemassa ja korvattaisiin: %3.");
+                "Tiedostot, jotka tämä vienti korvaisi (%1 sen kirjoittamista %2 tiedostosta): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 aiemman viennin numeroitua tiedostoa jäisi niiden viereen, jolloin niitä voitaisiin "
-                "luulla tämän suunnitelman levyiksi: %2.");
+                "Aiemman viennin numeroidut tiedostot, jotka tämä vienti jättäisi omiensa viereen, jolloin "
+                "niitä voitaisiin luulla tämän suunnitelman levyiksi (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Tämän viennin kirjoittamatta jääneet tiedostot (%1/%2), "
+                                                "samannimiset aiemmat tiedostot säilyvät ennallaan: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Mitään ei viety: tämän viennin tiedostoja ei voi kirjoittaa (%1/%2):");
+    set_ui_text(txt_numbered_files_written, "Tämän viennin kirjoitetut tiedostot (%1/%2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "mitään ei jää jäljelle, kun reunanauhat tai trimmaukset vähennetään");
     set_ui_text(txt_nothing_was_optimized, "Mitään ei optimoitu.");

@@ -126,10 +126,16 @@ void fill_ui_texts_french()
                 "différents; D'autres paramètres ont été mal réglés.");
     set_ui_text(txt_not_an_xml_document, "pas un document XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 des %2 fichiers qu'écrit cette exportation existent déjà et seraient remplacés : %3.");
+                "Fichiers que cette exportation remplacerait (%1 des %2 qu'elle écrit) : %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 fichiers numérotés d'une exportation précédente resteraient à côté d'eux, où ils "
-                "pourraient être pris pour des feuilles de ce plan : %2.");
+                "Fichiers numérotés d'une exportation précédente que cette exportation laisserait à côté des "
+                "siens, où ils pourraient être pris pour des feuilles de ce plan (%1) : %2.");
+    set_ui_text(txt_numbered_files_not_written, "Fichiers de cette exportation non écrits (%1 sur %2), les "
+                                                "fichiers antérieurs de même nom restant tels quels : %3.");
+    set_ui_text(
+        txt_numbered_files_refused,
+        "Rien n'a été exporté : des fichiers de cette exportation ne peuvent pas être écrits (%1 sur %2) :");
+    set_ui_text(txt_numbered_files_written, "Fichiers de cette exportation écrits (%1 sur %2) : %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "il ne reste rien une fois les bords de chant ou les coupes de bord retirés");
     set_ui_text(txt_nothing_was_optimized, "Rien n'a été optimisé.");

@@ -123,9 +123,16 @@ void fill_ui_texts_german()
                 "wurden falsch eingestellt.");
     set_ui_text(txt_not_an_xml_document, "kein XML-Dokument");
     set_ui_text(txt_numbered_files_exist,
-                "%1 der %2 Dateien, die dieser Export schreibt, existieren bereits und würden ersetzt: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 nummerierte Dateien eines früheren Exports blieben daneben "
-                                           "liegen, wo man sie für Platten dieses Plans halten könnte: %2.");
+                "Dateien, die dieser Export ersetzen würde (%1 der %2, die er schreibt): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Nummerierte Dateien eines früheren Exports, die dieser Export neben seinen eigenen liegen "
+                "ließe, wo man sie für Platten dieses Plans halten könnte (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Nicht geschriebene Dateien dieses Exports (%1 von %2), "
+                                                "frühere Dateien ihres Namens bleiben, wie sie waren: %3.");
+    set_ui_text(
+        txt_numbered_files_refused,
+        "Nichts wurde exportiert: Dateien dieses Exports können nicht geschrieben werden (%1 von %2):");
+    set_ui_text(txt_numbered_files_written, "Geschriebene Dateien dieses Exports (%1 von %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "nach Abzug der Kanten oder der Randabschnitte bleibt nichts übrig");
     set_ui_text(txt_nothing_was_optimized, "Es wurde nichts optimiert.");

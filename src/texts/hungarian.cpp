@@ -120,9 +120,15 @@ void fill_ui_texts_hungarian()
                 "Egyéb paraméterek is rosszul van beállítva.");
     set_ui_text(txt_not_an_xml_document, "nem XML-dokumentum");
     set_ui_text(txt_numbered_files_exist,
-                "Az ezen exportálás által írt %2 fájl közül %1 már létezik, és lecserélődne: %3.");
-    set_ui_text(txt_numbered_files_remain, "Egy korábbi exportálás %1 számozott fájlja mellettük maradna, "
-                                           "ahol e terv tábláinak lehetne nézni őket: %2.");
+                "Fájlok, amelyeket ez az exportálás lecserélne (az általa írt %2 közül %1): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Egy korábbi exportálás számozott fájljai, amelyeket ez az exportálás a sajátjai mellett "
+                "hagyna, ahol e terv tábláinak lehetne nézni őket (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Ennek az exportálásnak a ki nem írt fájljai (%2 közül %1), "
+                                                "az azonos nevű korábbi fájlok változatlanok maradnak: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Semmi sem lett exportálva: ennek az exportálásnak a fájljai nem írhatók ki (%2 közül %1):");
+    set_ui_text(txt_numbered_files_written, "Ennek az exportálásnak a kiírt fájljai (%2 közül %1): %3.");
     set_ui_text(txt_nothing_is_left_once, "az élzárók vagy a szélezések levonása után semmi sem marad");
     set_ui_text(txt_nothing_was_optimized, "Semmi sem lett optimalizálva.");
     set_ui_text(txt_number_of_pieces, "Darabszám");

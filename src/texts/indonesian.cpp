@@ -117,10 +117,15 @@ void fill_ui_texts_indonesian()
                 "tidak diaktifkan; Bahan potongan dan Stok berbeda; Parameter lain salah diatur.");
     set_ui_text(txt_not_an_xml_document, "bukan dokumen XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 dari %2 berkas yang ditulis ekspor ini sudah ada dan akan diganti: %3.");
+                "Berkas yang akan diganti ekspor ini (%1 dari %2 yang ditulisnya): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 berkas bernomor dari ekspor sebelumnya akan tetap berada di sampingnya, tempat berkas "
-                "itu bisa dikira lembar rencana ini: %2.");
+                "Berkas bernomor dari ekspor sebelumnya yang akan dibiarkan ekspor ini di samping berkasnya "
+                "sendiri, tempat berkas itu bisa dikira lembar rencana ini (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Berkas ekspor ini yang tidak ditulis (%1 dari %2), berkas "
+                                                "sebelumnya dengan nama yang sama tetap seperti semula: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Tidak ada yang diekspor: berkas ekspor ini tidak dapat ditulis (%1 dari %2):");
+    set_ui_text(txt_numbered_files_written, "Berkas ekspor ini yang ditulis (%1 dari %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "tidak ada yang tersisa setelah band tepi atau pangkasan dikurangi");
     set_ui_text(txt_nothing_was_optimized, "Tidak ada yang dioptimalkan.");

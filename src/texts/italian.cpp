@@ -120,10 +120,16 @@ void fill_ui_texts_italian()
                 "del magazzino non corrispondono; Altri parametri sono stati impostati in modo errato.");
     set_ui_text(txt_not_an_xml_document, "non è un documento XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 dei %2 file che questa esportazione scrive esistono già e verrebbero sostituiti: %3.");
+                "File che questa esportazione sostituirebbe (%1 dei %2 che scrive): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 file numerati di un'esportazione precedente resterebbero accanto a questi, dove "
-                "potrebbero essere scambiati per pannelli di questo piano: %2.");
+                "File numerati di un'esportazione precedente che questa esportazione lascerebbe accanto ai "
+                "propri, dove potrebbero essere scambiati per pannelli di questo piano (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "File di questa esportazione non scritti (%1 di %2), i file "
+                                                "precedenti con lo stesso nome restano come erano: %3.");
+    set_ui_text(
+        txt_numbered_files_refused,
+        "Non è stato esportato nulla: file di questa esportazione non possono essere scritti (%1 di %2):");
+    set_ui_text(txt_numbered_files_written, "File di questa esportazione scritti (%1 di %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "non resta nulla tolti i bordi o le rifilature");
     set_ui_text(txt_nothing_was_optimized, "Non è stato ottimizzato nulla.");
     set_ui_text(txt_number_of_pieces, "Numero di pezzi");

@@ -114,11 +114,14 @@ void fill_ui_texts_korean()
         "모든 부분이 최적화 된 것은 아닙니다. 가능한 원인 : 재고에 조각이 충분하지 않습니다. 조각이 "
         "활성화되지 않았습니다. 조각의 자재와 재고가 다릅니다. 다른 매개 변수가 잘못 설정되었습니다.");
     set_ui_text(txt_not_an_xml_document, "XML 문서가 아닙니다");
-    set_ui_text(txt_numbered_files_exist,
-                "이 내보내기가 쓰는 파일 %2개 중 %1개가 이미 있어 바뀌게 됩니다: %3.");
-    set_ui_text(
-        txt_numbered_files_remain,
-        "이전 내보내기에서 번호를 붙여 쓴 파일 %1개가 그 옆에 남아 이 계획의 판재로 오인될 수 있습니다: %2.");
+    set_ui_text(txt_numbered_files_exist, "이 내보내기가 바꿀 파일(쓰는 파일 %2개 중 %1개): %3.");
+    set_ui_text(txt_numbered_files_remain, "이 내보내기가 자기 파일 옆에 그대로 둘 이전 내보내기의 번호 붙은 "
+                                           "파일로, 이 계획의 판재로 오인될 수 있음(%1개): %2.");
+    set_ui_text(txt_numbered_files_not_written,
+                "이 내보내기가 쓰지 못한 파일(%2개 중 %1개), 같은 이름의 이전 파일은 그대로 남음: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "아무것도 내보내지 않았습니다. 이 내보내기의 파일을 쓸 수 없습니다(%2개 중 %1개):");
+    set_ui_text(txt_numbered_files_written, "이 내보내기가 쓴 파일(%2개 중 %1개): %3.");
     set_ui_text(txt_nothing_is_left_once, "엣지 밴드나 다듬기를 빼면 남는 것이 없습니다");
     set_ui_text(txt_nothing_was_optimized, "아무것도 최적화되지 않았습니다.");
     set_ui_text(txt_number_of_pieces, "개수");

@@ -121,10 +121,15 @@ void fill_ui_texts_latvian()
                 "nosūtīt mums reportu atverot izvēlni -> Palīdzība -> Serviss -> Saglabāt visu.  Lūdzu "
                 "nosūtiet mums uz e-pastu uzģenerēto failu.");
     set_ui_text(txt_not_an_xml_document, "nav XML dokuments");
-    set_ui_text(txt_numbered_files_exist,
-                "%1 no %2 failiem, ko raksta šis eksports, jau pastāv un tiktu aizstāti: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 numurēti faili no agrāka eksporta paliktu blakus tiem, kur "
-                                           "tos varētu noturēt par šī plāna loksnēm: %2.");
+    set_ui_text(txt_numbered_files_exist, "Faili, ko šis eksports aizstātu (%1 no %2, ko tas raksta): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Numurēti faili no agrāka eksporta, ko šis eksports atstātu blakus saviem, kur tos varētu "
+                "noturēt par šī plāna loksnēm (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Neierakstītie šī eksporta faili (%1 no %2), agrākie faili "
+                                                "ar tiem pašiem nosaukumiem paliek nemainīti: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Nekas netika eksportēts: šī eksporta failus nevar ierakstīt (%1 no %2):");
+    set_ui_text(txt_numbered_files_written, "Ierakstītie šī eksporta faili (%1 no %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "pēc malu apmaļu vai apgriezumu atņemšanas nekas nepaliek");
     set_ui_text(txt_nothing_was_optimized, "Nekas netika optimizēts.");
     set_ui_text(txt_number_of_pieces, "Gabalu skaits");

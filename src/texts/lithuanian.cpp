@@ -119,9 +119,16 @@ void fill_ui_texts_lithuanian()
         "neįgalinti. Detalių ir atsargų medžiagos skiriasi. Kiti parametrai buvo neteisingai nustatyti.");
     set_ui_text(txt_not_an_xml_document, "tai ne XML dokumentas");
     set_ui_text(txt_numbered_files_exist,
-                "%1 iš %2 failų, kuriuos rašo šis eksportas, jau yra ir būtų pakeisti: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 sunumeruoti ankstesnio eksporto failai liktų šalia jų, kur "
-                                           "juos būtų galima palaikyti šio plano lakštais: %2.");
+                "Failai, kuriuos šis eksportas pakeistų (%1 iš %2, kuriuos jis rašo): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Sunumeruoti ankstesnio eksporto failai, kuriuos šis eksportas paliktų šalia savųjų, kur "
+                "juos būtų galima palaikyti šio plano lakštais (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_written,
+        "Neįrašyti šio eksporto failai (%1 iš %2), ankstesni tų pačių pavadinimų failai lieka nepakitę: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Niekas nebuvo eksportuota: šio eksporto failų negalima įrašyti (%1 iš %2):");
+    set_ui_text(txt_numbered_files_written, "Įrašyti šio eksporto failai (%1 iš %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "atėmus briaunų juostas ar krašto apipjovimus nieko nelieka");
     set_ui_text(txt_nothing_was_optimized, "Niekas nebuvo optimizuota.");
     set_ui_text(txt_number_of_pieces, "Dalių skaičius");

@@ -118,9 +118,15 @@ void fill_ui_texts_malaysian()
                 "lain telah ditetapkan dengan salah.");
     set_ui_text(txt_not_an_xml_document, "bukan dokumen XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 daripada %2 fail yang ditulis oleh eksport ini sudah wujud dan akan diganti: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 fail bernombor daripada eksport terdahulu akan kekal di "
-                                           "sebelahnya, dan boleh disangka lembaran pelan ini: %2.");
+                "Fail yang akan diganti oleh eksport ini (%1 daripada %2 yang ditulisnya): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Fail bernombor daripada eksport terdahulu yang akan dibiarkan oleh eksport ini di sebelah "
+                "failnya sendiri, dan boleh disangka lembaran pelan ini (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Fail eksport ini yang tidak ditulis (%1 daripada %2), fail "
+                                                "terdahulu dengan nama yang sama kekal seperti asal: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Tiada apa yang dieksport: fail eksport ini tidak dapat ditulis (%1 daripada %2):");
+    set_ui_text(txt_numbered_files_written, "Fail eksport ini yang ditulis (%1 daripada %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "tiada apa yang tinggal selepas band tepi atau potongan tepi ditolak");
     set_ui_text(txt_nothing_was_optimized, "Tiada apa yang dioptimumkan.");

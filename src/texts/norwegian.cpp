@@ -123,10 +123,15 @@ void fill_ui_texts_norwegian()
                 "Vennligst send oss ??via e-post, den genererte filen.");
     set_ui_text(txt_not_an_xml_document, "ikke et XML-dokument");
     set_ui_text(txt_numbered_files_exist,
-                "%1 av de %2 filene denne eksporten skriver, finnes allerede og ville blitt erstattet: %3.");
+                "Filer denne eksporten ville erstatte (%1 av de %2 den skriver): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 nummererte filer fra en tidligere eksport ville bli liggende ved siden av dem, der de "
-                "kunne forveksles med plater i denne planen: %2.");
+                "Nummererte filer fra en tidligere eksport som denne eksporten ville la ligge ved siden av "
+                "sine egne, der de kunne forveksles med plater i denne planen (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Filer fra denne eksporten som ikke ble skrevet (%1 av %2), "
+                                                "tidligere filer med samme navn er uendret: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Ingenting ble eksportert: filer fra denne eksporten kan ikke skrives (%1 av %2):");
+    set_ui_text(txt_numbered_files_written, "Skrevne filer fra denne eksporten (%1 av %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "ingenting blir igjen når kantbåndene eller kantkappene er trukket fra");
     set_ui_text(txt_nothing_was_optimized, "Ingenting ble optimalisert.");

@@ -117,11 +117,16 @@ void fill_ui_texts_polish()
                 "liczby arkuszy w magazynie, pole użyj go nie zostało zaznaczone, materiały na liście "
                 "formatek i w magazynie są różne. Sprawdź także inne parametry optymalizacji!");
     set_ui_text(txt_not_an_xml_document, "to nie jest dokument XML");
-    set_ui_text(
-        txt_numbered_files_exist,
-        "Pliki zapisywane przez ten eksport, które już istnieją i zostałyby zastąpione (%1 z %2): %3.");
-    set_ui_text(txt_numbered_files_remain, "Ponumerowane pliki z wcześniejszego eksportu, które pozostałyby "
-                                           "obok nich i mogłyby zostać wzięte za płyty tego planu (%1): %2.");
+    set_ui_text(txt_numbered_files_exist,
+                "Pliki, które ten eksport by zastąpił (%1 z %2, które zapisuje): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Ponumerowane pliki z wcześniejszego eksportu, które ten eksport pozostawiłby obok swoich, "
+                "gdzie mogłyby zostać wzięte za płyty tego planu (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Niezapisane pliki tego eksportu (%1 z %2), wcześniejsze "
+                                                "pliki o tych nazwach pozostają bez zmian: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Nic nie wyeksportowano: plików tego eksportu nie można zapisać (%1 z %2):");
+    set_ui_text(txt_numbered_files_written, "Zapisane pliki tego eksportu (%1 z %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "po odjęciu obrzeży lub przycięć nic nie zostaje");
     set_ui_text(txt_nothing_was_optimized, "Nic nie zostało zoptymalizowane.");
     set_ui_text(txt_number_of_pieces, "Ilość formatek");

@@ -121,10 +121,16 @@ void fill_ui_texts_portuguese()
                 "diferentes. Outros parâmetros foram definidos incorretamente.");
     set_ui_text(txt_not_an_xml_document, "não é um documento XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 dos %2 ficheiros que esta exportação escreve já existem e seriam substituídos: %3.");
+                "Ficheiros que esta exportação substituiria (%1 dos %2 que escreve): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 ficheiros numerados de uma exportação anterior ficariam ao lado deles, onde poderiam ser "
-                "confundidos com chapas deste plano: %2.");
+                "Ficheiros numerados de uma exportação anterior que esta exportação deixaria ao lado dos "
+                "seus, onde poderiam ser confundidos com chapas deste plano (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written,
+                "Ficheiros desta exportação não escritos (%1 de %2), ficando os ficheiros anteriores com os "
+                "mesmos nomes como estavam: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Nada foi exportado: ficheiros desta exportação não podem ser escritos (%1 de %2):");
+    set_ui_text(txt_numbered_files_written, "Ficheiros desta exportação escritos (%1 de %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "não resta nada depois de retirar as fitas de orla ou os cortes de margem");
     set_ui_text(txt_nothing_was_optimized, "Nada foi otimizado.");

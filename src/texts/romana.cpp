@@ -125,9 +125,15 @@ void fill_ui_texts_romana()
                 "Alți parametri sunt setați greșit.");
     set_ui_text(txt_not_an_xml_document, "nu este un document XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 din cele %2 fișiere pe care le scrie acest export există deja și ar fi înlocuite: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 fișiere numerotate ale unui export anterior ar rămâne lângă "
-                                           "ele, unde ar putea fi luate drept plăci ale acestui plan: %2.");
+                "Fișiere pe care acest export le-ar înlocui (%1 din cele %2 pe care le scrie): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Fișiere numerotate ale unui export anterior pe care acest export le-ar lăsa lângă ale sale, "
+                "unde ar putea fi luate drept plăci ale acestui plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Fișiere nescrise ale acestui export (%1 din %2), fișierele "
+                                                "anterioare cu aceleași nume rămân neschimbate: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Nu s-a exportat nimic: fișiere ale acestui export nu pot fi scrise (%1 din %2):");
+    set_ui_text(txt_numbered_files_written, "Fișiere scrise ale acestui export (%1 din %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "nu rămâne nimic după scăderea canturilor sau a tăierilor de margine");
     set_ui_text(txt_nothing_was_optimized, "Nu s-a optimizat nimic.");

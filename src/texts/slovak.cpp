@@ -118,9 +118,16 @@ void fill_ui_texts_slovak()
                 "súbor nám, prosím, pošlite e-mailom.");
     set_ui_text(txt_not_an_xml_document, "nie je to dokument XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 z %2 súborov, ktoré tento export zapisuje, už existuje a bolo by nahradených: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 očíslovaných súborov zo skoršieho exportu by zostalo vedľa "
-                                           "nich, kde by ich bolo možné považovať za dosky tohto plánu: %2.");
+                "Súbory, ktoré by tento export nahradil (%1 z %2, ktoré zapisuje): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Očíslované súbory zo skoršieho exportu, ktoré by tento export ponechal vedľa svojich, kde "
+                "by ich bolo možné považovať za dosky tohto plánu (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_written,
+        "Nezapísané súbory tohto exportu (%1 z %2), skoršie súbory rovnakých mien zostávajú nezmenené: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Nič sa neexportovalo: súbory tohto exportu nemožno zapísať (%1 z %2):");
+    set_ui_text(txt_numbered_files_written, "Zapísané súbory tohto exportu (%1 z %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "po odčítaní hranových pások alebo orezaní okrajov nič nezostane");
     set_ui_text(txt_nothing_was_optimized, "Nič nebolo optimalizované.");
     set_ui_text(txt_number_of_pieces, "Počet kusov");

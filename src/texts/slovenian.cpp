@@ -119,9 +119,15 @@ void fill_ui_texts_slovenian()
                 "optimizacije so bili nastavljeni napačno.");
     set_ui_text(txt_not_an_xml_document, "ni dokument XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 od %2 datotek, ki jih zapiše ta izvoz, že obstaja; zamenjane bi bile: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 oštevilčenih datotek prejšnjega izvoza bi ostalo poleg njih, "
-                                           "kjer bi jih lahko zamenjali s ploščami tega načrta: %2.");
+                "Datoteke, ki bi jih ta izvoz zamenjal (%1 od %2, ki jih zapiše): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Oštevilčene datoteke prejšnjega izvoza, ki bi jih ta izvoz pustil poleg svojih, kjer bi jih "
+                "lahko zamenjali s ploščami tega načrta (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Nezapisane datoteke tega izvoza (%1 od %2), prejšnje "
+                                                "datoteke z enakimi imeni ostanejo nespremenjene: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Nič ni bilo izvoženo: datotek tega izvoza ni mogoče zapisati (%1 od %2):");
+    set_ui_text(txt_numbered_files_written, "Zapisane datoteke tega izvoza (%1 od %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "ko se odštejejo robni trakovi ali obrezi robov, ne ostane nič");
     set_ui_text(txt_nothing_was_optimized, "Nič ni bilo optimizirano.");
     set_ui_text(txt_number_of_pieces, "Število kosov");

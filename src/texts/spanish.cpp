@@ -121,10 +121,16 @@ void fill_ui_texts_spanish()
                 "del stock son diferentes. Otros parámetros se han configurado incorrectamente.");
     set_ui_text(txt_not_an_xml_document, "no es un documento XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 de los %2 archivos que escribe esta exportación ya existen y se reemplazarían: %3.");
+                "Archivos que esta exportación reemplazaría (%1 de los %2 que escribe): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 archivos numerados de una exportación anterior quedarían junto a ellos, donde podrían "
-                "confundirse con tableros de este plan: %2.");
+                "Archivos numerados de una exportación anterior que esta exportación dejaría junto a los "
+                "suyos, donde podrían confundirse con tableros de este plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written,
+                "Archivos de esta exportación no escritos (%1 de %2), quedando como estaban los archivos "
+                "anteriores con sus nombres: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "No se exportó nada: no se pueden escribir archivos de esta exportación (%1 de %2):");
+    set_ui_text(txt_numbered_files_written, "Archivos de esta exportación escritos (%1 de %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "no queda nada después de quitar los cantos o los refilados");
     set_ui_text(txt_nothing_was_optimized, "No se optimizó nada.");
     set_ui_text(txt_number_of_pieces, "Número de piezas");

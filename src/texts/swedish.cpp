@@ -120,10 +120,15 @@ void fill_ui_texts_swedish()
                 "Skicka den skapade filen till oss med e-post.");
     set_ui_text(txt_not_an_xml_document, "inte ett XML-dokument");
     set_ui_text(txt_numbered_files_exist,
-                "%1 av de %2 filer som den här exporten skriver finns redan och skulle ersättas: %3.");
+                "Filer som den här exporten skulle ersätta (%1 av de %2 den skriver): %3.");
     set_ui_text(txt_numbered_files_remain,
-                "%1 numrerade filer från en tidigare export skulle ligga kvar bredvid dem, där de kunde "
-                "misstas för skivor i den här planen: %2.");
+                "Numrerade filer från en tidigare export som den här exporten skulle lämna bredvid sina "
+                "egna, där de kunde misstas för skivor i den här planen (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Filer i den här exporten som inte skrevs (%1 av %2), "
+                                                "tidigare filer med samma namn är oförändrade: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Ingenting exporterades: filer i den här exporten kan inte skrivas (%1 av %2):");
+    set_ui_text(txt_numbered_files_written, "Skrivna filer i den här exporten (%1 av %2): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "ingenting blir kvar när kantlisterna eller kantskärningarna dras av");
     set_ui_text(txt_nothing_was_optimized, "Ingenting optimerades.");

@@ -117,9 +117,17 @@ void fill_ui_texts_turkish()
                 "farklı. Diğer optimizasyon parametreleri yanlış ayarlanmış.");
     set_ui_text(txt_not_an_xml_document, "bir XML belgesi değil");
     set_ui_text(txt_numbered_files_exist,
-                "Bu dışa aktarmanın yazdığı %2 dosyadan %1 tanesi zaten var ve değiştirilirdi: %3.");
-    set_ui_text(txt_numbered_files_remain, "Önceki bir dışa aktarmanın numaralı %1 dosyası bunların yanında "
-                                           "kalırdı ve bu planın levhaları sanılabilirdi: %2.");
+                "Bu dışa aktarmanın değiştireceği dosyalar (yazdığı %2 dosyadan %1 tanesi): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Önceki bir dışa aktarmanın, bu dışa aktarmanın kendi dosyalarının yanında bırakacağı ve bu "
+                "planın levhaları sanılabilecek numaralı dosyaları (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Bu dışa aktarmanın yazılamayan dosyaları (%2 dosyadan %1 "
+                                                "tanesi), aynı adlı önceki dosyalar olduğu gibi kalır: %3.");
+    set_ui_text(
+        txt_numbered_files_refused,
+        "Hiçbir şey dışa aktarılmadı: bu dışa aktarmanın dosyaları yazılamıyor (%2 dosyadan %1 tanesi):");
+    set_ui_text(txt_numbered_files_written,
+                "Bu dışa aktarmanın yazılan dosyaları (%2 dosyadan %1 tanesi): %3.");
     set_ui_text(txt_nothing_is_left_once,
                 "kenar bantları ya da kenar kesimleri çıkarılınca hiçbir şey kalmıyor");
     set_ui_text(txt_nothing_was_optimized, "Hiçbir şey optimize edilmedi.");

@@ -114,6 +114,9 @@
     X(txt_not_an_xml_document, 352)                                                                          \
     X(txt_numbered_files_exist, 704)                                                                         \
     X(txt_numbered_files_remain, 704)                                                                        \
+    X(txt_numbered_files_not_written, 704)                                                                   \
+    X(txt_numbered_files_refused, 704)                                                                       \
+    X(txt_numbered_files_written, 704)                                                                       \
     X(txt_nothing_is_left_once, 352)                                                                         \
     X(txt_nothing_was_optimized, 352)                                                                        \
     X(txt_number_of_pieces, 352)                                                                             \

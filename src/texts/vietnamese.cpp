@@ -118,9 +118,15 @@ void fill_ui_texts_vietnamese()
                 "kho khác nhau. Các tham số tối ưu hóa khác được đặt không đúng.");
     set_ui_text(txt_not_an_xml_document, "không phải là tài liệu XML");
     set_ui_text(txt_numbered_files_exist,
-                "%1 trong số %2 tệp mà lần xuất này ghi đã tồn tại và sẽ bị thay thế: %3.");
-    set_ui_text(txt_numbered_files_remain, "%1 tệp đánh số của một lần xuất trước sẽ vẫn ở cạnh chúng, nơi "
-                                           "chúng có thể bị nhầm là các tấm của kế hoạch này: %2.");
+                "Các tệp mà lần xuất này sẽ thay thế (%1 trong số %2 tệp nó ghi): %3.");
+    set_ui_text(txt_numbered_files_remain,
+                "Các tệp đánh số của một lần xuất trước mà lần xuất này sẽ để lại cạnh các tệp của nó, nơi "
+                "chúng có thể bị nhầm là các tấm của kế hoạch này (%1): %2.");
+    set_ui_text(txt_numbered_files_not_written, "Các tệp của lần xuất này chưa được ghi (%1 trong số %2), "
+                                                "các tệp trước đó cùng tên vẫn giữ nguyên: %3.");
+    set_ui_text(txt_numbered_files_refused,
+                "Không có gì được xuất: không thể ghi các tệp của lần xuất này (%1 trong số %2):");
+    set_ui_text(txt_numbered_files_written, "Các tệp của lần xuất này đã được ghi (%1 trong số %2): %3.");
     set_ui_text(txt_nothing_is_left_once, "không còn lại gì sau khi trừ dán cạnh hoặc cắt tỉa biên");
     set_ui_text(txt_nothing_was_optimized, "Không có gì được tối ưu hóa.");
     set_ui_text(txt_number_of_pieces, "Số lượng các mảnh cắt");

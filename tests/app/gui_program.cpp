@@ -45,7 +45,7 @@ std::string t_test_prompts::choose_file(wxFileDialog& dialog)
 {
     file_requests.push_back({dialog.GetMessage().utf8_string(), dialog.GetFilename().utf8_string(),
                              dialog.GetWildcard().utf8_string(), dialog.HasFlag(wxFD_SAVE),
-                             dialog.GetDirectory().utf8_string()});
+                             dialog.GetDirectory().utf8_string(), dialog.HasFlag(wxFD_OVERWRITE_PROMPT)});
     if (file_answer)
         return file_answer(file_requests.back());
     if (file_answers.empty())

@@ -46,6 +46,8 @@ struct t_file_request
     bool save = false;
     // The folder the dialog opens in.
     std::string directory;
+    // The dialog asks before a file of the name typed is replaced.
+    bool asks_before_replacing = false;
 };
 
 // The one double of the prompts: records what was asked and answers it.

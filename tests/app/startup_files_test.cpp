@@ -5,11 +5,15 @@
 #include "temporary_folder.h"
 
 #include "app/startup_files.h"
+#include "texts/text_format.h"
+#include "texts/ui_texts.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace
@@ -274,13 +278,29 @@ TEST_F(startup_files_test, a_bar_section_the_technical_file_was_read_with_is_wri
         << "settings without one are written as before";
 }
 
+// Written once the window is gone: each message names its file and why, as
+// a save that fails for what no check foresaw (a full disk) says it. The
+// files the user chose at the close to end without are left, and not told
+// of again.
 TEST_F(startup_files_test, settings_that_cannot_be_written_are_reported_one_by_one)
 {
     t_interface_config config;
     t_technical_parameters technical;
     EXPECT_TRUE(save_settings_files(config, technical, paths).empty());
     fs::remove_all(paths.settings_folder);
-    EXPECT_EQ(save_settings_files(config, technical, paths).size(), 2u);
+    const std::vector<std::string> failures = save_settings_files(config, technical, paths);
+    ASSERT_EQ(failures.size(), 2u);
+    const std::string reason = std::string(txt_no_temporary_file_beside_it) + " " + std::strerror(ENOENT);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_NE(failures[i].find(
+                      fill_text(txt_was_not_saved,
+                                {quoted_text(i == 0 ? paths.interface_file : paths.technical_file), reason})),
+                  std::string::npos)
+            << failures[i];
+    EXPECT_EQ(save_settings_files(config, technical, paths, {paths.technical_file}),
+              std::vector<std::string>{failures[0]});
+    EXPECT_TRUE(
+        save_settings_files(config, technical, paths, {paths.interface_file, paths.technical_file}).empty());
 }
 } // namespace
 

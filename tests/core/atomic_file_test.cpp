@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -288,12 +289,17 @@ TEST(AtomicFile, RefusesToReplaceWhatIsNotARegularFile)
 namespace
 {
 // Who saves or owns a file: the user running the tests (root in CI), the
-// unprivileged "nobody", or a user the system does not know.
+// unprivileged "nobody", and users the system does not know: "stranger",
+// and "joined", whose group the child processes that save as nobody belong
+// to besides nobody's own. "daemon_user" is "daemon", a user the system knows, who is no
+// member of nobody's group.
 enum t_who
 {
     tester,
     nobody,
-    stranger
+    stranger,
+    joined,
+    daemon_user
 };
 
 struct t_user
@@ -308,21 +314,26 @@ enum t_child_save
     child_saved = 0,
     child_refused_as_expected = 10,
     child_refused_otherwise = 11,
-    child_not_that_user = 12
+    child_not_that_user = 12,
+    child_check_said_otherwise = 13
 };
 
-// Saves `bytes` to `path` in a child process that has become `user`, as a
-// program run by that user would. The child only saves and compares; it
-// tells the outcome through its exit status.
-int save_as_other_user(const t_user& user, const std::string& path, const std::string& bytes,
-                       const std::string& expected_failure)
+// Saves `bytes` to `path` in a child process that has become `user`, also a
+// member of the group `joined_group`, as a program run by that user would,
+// after the check that comes before a save (save_refusal) has said the
+// same. The child only saves and compares; it tells the outcome through its
+// exit status.
+int save_as_other_user(const t_user& user, gid_t joined_group, const std::string& path,
+                       const std::string& bytes, const std::string& expected_failure)
 {
     const pid_t child = fork();
     if (child == 0)
     {
-        if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0 ||
+        if (setgroups(1, &joined_group) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0 ||
             geteuid() != user.uid)
             _exit(child_not_that_user);
+        if (save_refusal(path) != expected_failure)
+            _exit(child_check_said_otherwise);
         std::string failure;
         if (write_file_atomically(path, bytes, &failure))
             _exit(child_saved);
@@ -339,41 +350,66 @@ int save_as_other_user(const t_user& user, const std::string& path, const std::s
 // file its user may not write, and give the file of another user to the
 // process's user. Root may write anything, so for root a file that no one
 // may write is read-only. An ordinary user is seen through a child process
-// that has dropped to "nobody", in a folder "nobody" owns.
+// that has dropped to "nobody", in a folder "nobody" owns. The check made
+// before a save that cannot ask later (save_refusal) says what the save says.
 TEST(AtomicFile, AFileItsUserMayNotWriteIsNotReplacedAndAReplacedOneKeepsItsOwner)
 {
-    const passwd* nobody_entry = getpwnam("nobody");
+    // Each look-up overwrites the record the one before returned.
+    const passwd* entry = getpwnam("nobody");
+    const uid_t nobody_uid = entry ? entry->pw_uid : 65534;
     const group* nogroup_entry = getgrnam("nogroup");
+    const gid_t nogroup_gid = nogroup_entry ? nogroup_entry->gr_gid : 65534;
+    entry = getpwnam("daemon");
+    const t_user daemon_ids = entry ? t_user{entry->pw_uid, entry->pw_gid} : t_user{1, 1};
     const bool root = geteuid() == 0;
     const t_user users[] = {
-        {geteuid(), getegid()},
-        {nobody_entry ? nobody_entry->pw_uid : 65534, nogroup_entry ? nogroup_entry->gr_gid : 65534},
-        {12345, 12345}};
+        {geteuid(), getegid()}, {nobody_uid, nogroup_gid}, {12345, 12345}, {23456, 23456}, daemon_ids};
+    const std::string no_temporary_file =
+        std::string(txt_no_temporary_file_beside_it) + " " + std::strerror(EACCES);
     const struct
     {
         const char* what;
         t_who saver;
         t_who owner;
+        t_who group;
         mode_t mode;
-        const char* reason; // nullptr: saved
+        std::string reason; // empty: saved
         t_who owner_after;
+        t_who group_after;
+        mode_t folder_mode = 0700;
     } cases[] = {
-        {"one's own file that no one may write", tester, tester, 0444, txt_it_is_read_only, tester},
-        {"root's file that others may only read", nobody, tester, 0644, txt_it_is_read_only, tester},
-        {"nobody's own file that no one may write", nobody, nobody, 0444, txt_it_is_read_only, nobody},
-        {"nobody's own file", nobody, nobody, 0644, nullptr, nobody},
-        {"nobody's own file, saved by root", tester, nobody, 0600, nullptr, nobody},
+        {"one's own file that no one may write", tester, tester, tester, 0444, txt_it_is_read_only, tester,
+         tester},
+        {"root's file that others may only read", nobody, tester, tester, 0644, txt_it_is_read_only, tester,
+         tester},
+        {"nobody's own file that no one may write", nobody, nobody, nobody, 0444, txt_it_is_read_only, nobody,
+         nobody},
+        {"nobody's own file", nobody, nobody, nobody, 0644, "", nobody, nobody},
+        {"nobody's own file, saved by root", tester, nobody, nobody, 0600, "", nobody, nobody},
+        // Root may write a file that anyone may write, whoever that is.
+        {"a file only its group or others may write, saved by root", tester, nobody, nobody, 0464, "", nobody,
+         nobody},
         // Only root may give a file away: the new one is nobody's, and its
         // owner may read it only through the permissions for others.
-        {"another user's file that others may write and read", nobody, stranger, 0666, nullptr, nobody},
-        {"another user's file that others may write but not read", nobody, stranger, 0602,
-         txt_its_owner_could_not_read_it, stranger},
+        {"another user's file that others may write and read", nobody, stranger, stranger, 0666, "", nobody,
+         nobody},
+        {"another user's file that others may write but not read", nobody, stranger, stranger, 0602,
+         txt_its_owner_could_not_read_it, stranger, stranger},
+        // Nobody may write it as a member of its group, and may give the new
+        // file that group.
+        {"another user's file of a group nobody belongs to", nobody, stranger, joined, 0664, "", nobody,
+         joined},
+        // The new file would be nobody's, of a group its owner is not in.
+        {"another user's file of nobody's group that others may not read", nobody, daemon_user, nobody, 0660,
+         txt_its_owner_could_not_read_it, daemon_user, nobody},
+        {"nobody's own file in a folder nobody may not write", nobody, nobody, nobody, 0644,
+         no_temporary_file, nobody, nobody, 0555},
     };
     int skipped = 0;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        if (!root && (c.saver != tester || c.owner != tester))
+        if (!root && (c.saver != tester || c.owner != tester || c.group != tester))
         {
             ++skipped;
             continue;
@@ -385,30 +421,33 @@ TEST(AtomicFile, AFileItsUserMayNotWriteIsNotReplacedAndAReplacedOneKeepsItsOwne
         {
             ASSERT_EQ(chown(folder.path.c_str(), users[nobody].uid, users[nobody].gid), 0);
         }
-        ASSERT_EQ(chown(path.c_str(), users[c.owner].uid, users[c.owner].gid), 0);
+        ASSERT_EQ(chown(path.c_str(), users[c.owner].uid, users[c.group].gid), 0);
         ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        ASSERT_EQ(chmod(folder.path.c_str(), c.folder_mode), 0);
 
         const std::string expected_failure =
-            c.reason ? fill_text(txt_was_not_saved, {quoted_text(path), c.reason}) : std::string();
+            c.reason.empty() ? std::string() : fill_text(txt_was_not_saved, {quoted_text(path), c.reason});
         if (c.saver == tester)
         {
+            EXPECT_EQ(save_refusal(path), expected_failure);
             std::string failure;
-            EXPECT_EQ(write_file_atomically(path, std::string("new"), &failure), c.reason == nullptr);
+            EXPECT_EQ(write_file_atomically(path, std::string("new"), &failure), c.reason.empty());
             EXPECT_EQ(failure, expected_failure);
         }
         else
         {
-            EXPECT_EQ(save_as_other_user(users[nobody], path, "new", expected_failure),
-                      c.reason ? child_refused_as_expected : child_saved);
+            EXPECT_EQ(save_as_other_user(users[nobody], users[joined].gid, path, "new", expected_failure),
+                      c.reason.empty() ? child_saved : child_refused_as_expected);
         }
 
-        EXPECT_EQ(read_all(path), c.reason ? "old" : "new");
+        EXPECT_EQ(read_all(path), c.reason.empty() ? "new" : "old");
         EXPECT_EQ(folder.names(), std::vector<std::string>{"order.csv"}) << "a temporary file was left";
         struct stat status;
         ASSERT_EQ(stat(path.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, c.mode);
         EXPECT_EQ(status.st_uid, users[c.owner_after].uid);
-        EXPECT_EQ(status.st_gid, users[c.owner_after].gid);
+        EXPECT_EQ(status.st_gid, users[c.group_after].gid);
+        chmod(folder.path.c_str(), 0700);
     }
     if (skipped > 0)
         GTEST_SKIP() << skipped << " cases need root, to save as another user or to give files to one";

@@ -1,4 +1,5 @@
 #include "drawing/dxf_writer.h"
+#include "texts/text_format.h"
 
 #include "dxf_groups.h"
 
@@ -346,7 +347,9 @@ TEST_F(dxf_writer_file, a_file_that_cannot_be_created_is_reported_with_its_path_
     {
         std::string failure;
         EXPECT_FALSE(writer.write_file(path, &failure)) << path;
-        EXPECT_EQ(failure.rfind("Cannot create file: " + path, 0), 0u) << failure;
+        // As every save says it; the message that shows it leads with its own words.
+        EXPECT_NE(failure.find(quoted_text(path)), std::string::npos) << failure;
+        EXPECT_EQ(failure.find("Cannot create file"), std::string::npos) << failure;
         EXPECT_FALSE(writer.write_file(path)) << "without a failure text";
     }
     EXPECT_EQ(folder_entries(), (std::vector<std::string>{"a folder"}));

@@ -20,11 +20,21 @@
 #include <wx/splitter.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Last: Xlib's macros (None, Status) would clash with the names above.
 #include "app/window_manager.h"
@@ -65,6 +75,56 @@ int backup_count()
         std::distance(fs::directory_iterator(user_paths.backup_folder), fs::directory_iterator()));
 }
 
+// Root may write into any folder, and its saves may give a file to its
+// owner: an ordinary user is who a read-only folder and the owner rule bind.
+// A test run as root makes these closes as nobody, in a home given to
+// nobody first (a tester who is not root is bound already).
+const uid_t nobody = 65534;
+const gid_t nogroup = 65534;
+
+bool give_home_to_ordinary_user(const std::string& home)
+{
+    if (geteuid() != 0)
+        return true;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home))
+        if (lchown(entry.path().c_str(), nobody, nogroup) != 0)
+            return false;
+    return chown(home.c_str(), nobody, nogroup) == 0;
+}
+
+// Runs `steps` as that user: root becomes nobody for them, its effective
+// user and group alone, and takes them back after. False when root may not
+// become nobody.
+bool as_ordinary_user(const std::string& home, const std::function<void()>& steps)
+{
+    if (geteuid() != 0)
+    {
+        steps();
+        return true;
+    }
+    // The folder of the test homes is root's alone.
+    const std::string homes = fs::path(home).parent_path().string();
+    const fs::perms homes_permissions = fs::status(homes).permissions();
+    fs::permissions(homes, homes_permissions | fs::perms::others_exec);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(
+        static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    const gid_t group = getegid();
+    const bool became = setgroups(0, nullptr) == 0 && setegid(nogroup) == 0 && seteuid(nobody) == 0;
+    if (became)
+        steps();
+    const bool back = seteuid(0) == 0 && setegid(group) == 0 && setgroups(groups.size(), groups.data()) == 0;
+    fs::permissions(homes, homes_permissions);
+    EXPECT_TRUE(back) << "the test could not become root again";
+    return became;
+}
+
+std::string text_of_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails_or_is_cancelled)
 {
     enum t_path
@@ -72,6 +132,17 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         no_path,
         good_path,
         bad_path
+    };
+    // What keeps the settings, which are written once the window is gone,
+    // from being written; each is asked about while the close can still be
+    // undone. A read-only folder and the owner rule bind an ordinary user,
+    // so those closes are made as one.
+    enum t_settings_obstacle
+    {
+        none,
+        technical_file_read_only,
+        folder_read_only,
+        technical_file_of_another_user
     };
     struct close_case
     {
@@ -87,9 +158,7 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         // The stock file is there but its permissions let no one write it:
         // a rename in its writable folder would replace it all the same.
         bool stock_read_only = false;
-        // The same of the technical settings, written once the window is
-        // gone: asked about while the close can still be undone.
-        bool settings_read_only = false;
+        t_settings_obstacle settings_obstacle = none;
     };
     const close_case cases[] = {
         {"unmodified parts", false, t_message_answer::no, no_path, true, false},
@@ -111,11 +180,22 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         {"stock file read-only, staying", false, t_message_answer::no, no_path, false, true,
          t_message_answer::no, true, true},
         {"technical settings read-only, staying", false, t_message_answer::no, no_path, true, true,
-         t_message_answer::no, true, false, true},
+         t_message_answer::no, true, false, technical_file_read_only},
+        {"technical settings read-only, closing anyway", false, t_message_answer::no, no_path, true, false,
+         t_message_answer::yes, true, false, technical_file_read_only},
+        {"settings folder read-only, staying", false, t_message_answer::no, no_path, true, true,
+         t_message_answer::no, true, false, folder_read_only},
+        {"technical settings of another user, staying", false, t_message_answer::no, no_path, true, true,
+         t_message_answer::no, true, false, technical_file_of_another_user},
     };
     for (const close_case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        if (c.settings_obstacle == technical_file_of_another_user && geteuid() != 0)
+        {
+            std::cout << "skipped (needs root to give a file to another user): " << c.name << "\n";
+            continue;
+        }
         const std::string home = make_test_home();
         start_test_program();
         ASSERT_NE(main_window, nullptr);
@@ -146,15 +226,48 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         const std::string settings_file = user_paths.interface_file;
         fs::remove(settings_file);
         const std::string technical_file = user_paths.technical_file;
-        const std::string read_only_settings = "<?xml version=\"1.0\"?>\n<data />\n";
-        if (c.settings_read_only)
+        const std::string kept_settings = "<?xml version=\"1.0\"?>\n<data />\n";
+        // Each settings file that will not be written, with why.
+        std::vector<std::pair<std::string, std::string>> unwritten;
+        const fs::perms technical_permissions =
+            c.settings_obstacle == technical_file_read_only ? fs::perms(0444) : fs::perms(0660);
+        if (c.settings_obstacle == technical_file_read_only ||
+            c.settings_obstacle == technical_file_of_another_user)
         {
-            std::ofstream(technical_file, std::ios::binary) << read_only_settings;
-            ASSERT_EQ(chmod(technical_file.c_str(), 0444), 0);
+            std::ofstream(technical_file, std::ios::binary) << kept_settings;
+            fs::permissions(technical_file, technical_permissions);
+            unwritten.emplace_back(technical_file, c.settings_obstacle == technical_file_read_only
+                                                       ? txt_it_is_read_only
+                                                       : txt_its_owner_could_not_read_it);
+        }
+        const std::string settings_folder = fs::path(technical_file).parent_path().string();
+        if (c.settings_obstacle == folder_read_only)
+        {
+            fs::permissions(settings_folder, fs::perms(0555));
+            for (const std::string& file : {settings_file, technical_file})
+                unwritten.emplace_back(file, std::string(txt_no_temporary_file_beside_it) + " " +
+                                                 std::strerror(EACCES));
         }
 
-        main_window->Close(false);
-        settle_windows();
+        const auto close = []
+        {
+            main_window->Close(false);
+            settle_windows();
+        };
+        if (c.settings_obstacle == folder_read_only || c.settings_obstacle == technical_file_of_another_user)
+        {
+            ASSERT_TRUE(give_home_to_ordinary_user(home));
+            // daemon, who is no member of nobody's group, could not read the
+            // file nobody's save would make in its place.
+            const passwd* daemon = getpwnam("daemon");
+            if (c.settings_obstacle == technical_file_of_another_user)
+            {
+                ASSERT_EQ(chown(technical_file.c_str(), daemon ? daemon->pw_uid : 1, nogroup), 0);
+            }
+            ASSERT_TRUE(as_ordinary_user(home, close));
+        }
+        else
+            close();
         user_paths.backup_folder = backup_folder;
 
         EXPECT_EQ(main_window != nullptr, c.stays_open);
@@ -187,20 +300,39 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
             {
                 return m.kind == t_message_kind::yes_no &&
                        m.text.rfind(txt_close_without_saving_the_settings, 0) == 0 &&
-                       m.text.find(fill_text(txt_was_not_saved, {quoted_text(technical_file),
-                                                                 txt_it_is_read_only})) != std::string::npos;
+                       std::all_of(unwritten.begin(), unwritten.end(),
+                                   [&m](const auto& file)
+                                   {
+                                       return m.text.find(fill_text(txt_was_not_saved,
+                                                                    {quoted_text(file.first),
+                                                                     file.second})) != std::string::npos;
+                                   });
             });
-        EXPECT_EQ(settings_question, c.settings_read_only) << "a settings file that cannot be saved is told";
-        if (c.settings_read_only)
+        EXPECT_EQ(settings_question, c.settings_obstacle != none)
+            << "a settings file that cannot be saved is named, with why";
+        if (c.settings_obstacle == technical_file_read_only ||
+            c.settings_obstacle == technical_file_of_another_user)
         {
-            std::ifstream in(technical_file, std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), read_only_settings);
-            EXPECT_EQ(fs::status(technical_file).permissions(), fs::perms(0444));
-            fs::remove(technical_file);
+            EXPECT_EQ(text_of_file(technical_file), kept_settings);
+            EXPECT_EQ(fs::status(technical_file).permissions(), technical_permissions);
         }
+        if (c.settings_obstacle == technical_file_of_another_user)
+        {
+            struct stat status;
+            ASSERT_EQ(stat(technical_file.c_str(), &status), 0);
+            EXPECT_NE(status.st_uid, nobody) << "still daemon's";
+        }
+        if (c.settings_obstacle == folder_read_only)
+        {
+            EXPECT_FALSE(fs::exists(settings_file));
+            EXPECT_FALSE(fs::exists(technical_file));
+            fs::permissions(settings_folder, fs::perms(0755));
+        }
+        if (c.stays_open)
+            fs::remove(technical_file);
         EXPECT_EQ(fs::exists(parts_file), c.parts_path == good_path && c.answer == t_message_answer::yes);
         const bool stock_step_reached =
-            !c.stays_open || !c.stock_writable || !c.backup_writable || c.settings_read_only;
+            !c.stays_open || !c.stock_writable || !c.backup_writable || c.settings_obstacle != none;
         const bool stock_saved = stock_step_reached && c.stock_writable;
         EXPECT_EQ(fs::exists(stock_file), stock_saved || c.stock_read_only);
         if (c.stock_read_only)
@@ -224,8 +356,17 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
 
         user_paths.stock_file = stock_file;
         prompted.answers = {t_message_answer::no};
+        prompted.messages.clear();
         stop_test_program();
         EXPECT_TRUE(fs::exists(settings_file)) << "the settings are written at every end";
+        for (const t_message& m : prompted.messages)
+            EXPECT_NE(m.caption, "Error")
+                << "a file the user chose to close without is not told again: " << m.text;
+        if (c.settings_obstacle == technical_file_read_only && !c.stays_open)
+        {
+            EXPECT_EQ(text_of_file(technical_file), kept_settings);
+            fs::remove(technical_file);
+        }
     }
 }
 

@@ -2,7 +2,10 @@
 // that is there but does not read, and neither changes what they load into.
 
 #include "core/file_reading.h"
+#include "model/edge_band.h"
+#include "model/extra_component.h"
 #include "model/project_file.h"
+#include "model/rectangular_material.h"
 #include "model/unit_bound.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
@@ -234,6 +237,15 @@ TEST(FileSaving, AFailedSaveSaysWhyNamingTheFile)
         {"parts file", [&](const std::string& p, std::string* f) { return parts.save_file(p, f); }},
         {"parts csv", [&](const std::string& p, std::string* f) { return parts.write_csv(p, ';', '.', f); }},
         {"stock file", [&](const std::string& p, std::string* f) { return stock.save_file(p, f); }},
+        // The library lists' CSV exports, with their caption line.
+        {"stock csv with captions",
+         [&](const std::string& p, std::string* f) { return stock.write_text(p, ';', '.', {}, f); }},
+        {"edge band csv", [&](const std::string& p, std::string* f)
+         { return t_edge_band_list().write_csv(p, ';', '.', {}, f); }},
+        {"extra component csv", [&](const std::string& p, std::string* f)
+         { return t_extra_component_list().write_csv(p, ';', '.', {}, f); }},
+        {"material csv", [&](const std::string& p, std::string* f)
+         { return t_rectangular_material_list().write_csv(p, ';', '.', {}, f); }},
         {"project",
          [&](const std::string& p, std::string* f) {
              return save_project_file(p, t_project_content{&parts, nullptr, &stock}, f);

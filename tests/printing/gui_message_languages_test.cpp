@@ -337,7 +337,19 @@ TEST_F(message_languages_test, the_main_window_says_its_failures_in_the_language
              scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
              press_button(main_window->export_csv_button);
          },
-         {no_folder + "/plan.csv"}},
+         {no_folder + "/plan.csv", std::strerror(ENOENT)}},
+        {"numbered DXF files",
+         [=]
+         {
+             t_dxf_export_options& options = interface_config.interface_settings.dxf_export_options;
+             options.export_all_diagrams = 1;
+             options.export_all_diagrams_in_one_file = 0;
+             save_path = no_folder + "/plan.dxf";
+             t_modal_scripts scripts;
+             scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+             press_button(main_window->export_dxf_button);
+         },
+         {no_folder + "/plan(1).dxf", std::strerror(ENOENT)}},
         {"stock",
          [=]
          {

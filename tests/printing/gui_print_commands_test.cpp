@@ -124,25 +124,42 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     EXPECT_GT(count_ink(picture, 0, 0, picture_width, picture_height), 10000);
     EXPECT_EQ(count_ink(picture, 0, 0, 5, 5), 0) << "the margin stays white";
 
-    // A picture that cannot be written is reported with the reason, by paths
-    // that fail for root too; nothing is left behind.
+    // A picture or a plan CSV that cannot be written is reported with the
+    // file and the reason, by paths that fail for root too; nothing is left
+    // behind.
     std::ofstream(folder / "plain_file") << "x";
-    fs::create_directory(folder / "folder.png");
-    for (const fs::path& unwritable : {folder / "missing" / "sheet.png", fs::path("/proc/quil_sheet.png"),
-                                       folder / "plain_file" / "sheet.png", folder / "folder.png"})
+    const struct
     {
-        SCOPED_TRACE(unwritable.string());
-        save_path = unwritable.string();
-        prompted.messages.clear();
-        press_button(main_window->save_picture_button);
-        ASSERT_EQ(prompted.messages.size(), 1u);
-        EXPECT_EQ(prompted.messages[0].caption, "Error");
-        const std::string said = prompted.messages[0].text;
-        const std::string lead = std::string(txt_cannot_create_file) + " " + save_path + "\n";
-        ASSERT_EQ(said.rfind(lead, 0), 0u) << said;
-        EXPECT_GT(said.size(), lead.size()) << "the reason follows";
+        const char* command;
+        wxButton* button;
+        bool with_options;
+        const char* extension;
+    } savers[] = {
+        {"picture", main_window->save_picture_button, false, ".png"},
+        {"plan CSV", main_window->export_csv_button, true, ".csv"},
+    };
+    for (const auto& saver : savers)
+    {
+        fs::create_directory(folder / (std::string("folder") + saver.extension));
+        for (const fs::path& unwritable : {folder / "missing" / "sheet", fs::path("/proc/quil_sheet"),
+                                           folder / "plain_file" / "sheet", folder / "folder"})
+        {
+            save_path = unwritable.string() + saver.extension;
+            SCOPED_TRACE(std::string(saver.command) + " " + save_path);
+            prompted.messages.clear();
+            t_modal_scripts scripts;
+            if (saver.with_options)
+                scripts.then([](wxDialog& dialog) { press(dialog, wxID_OK); });
+            press_button(saver.button);
+            ASSERT_EQ(prompted.messages.size(), 1u);
+            EXPECT_EQ(prompted.messages[0].caption, "Error");
+            const std::string said = prompted.messages[0].text;
+            const std::string lead = std::string(txt_cannot_create_file) + " " + save_path + "\n";
+            ASSERT_EQ(said.rfind(lead, 0), 0u) << said;
+            EXPECT_EQ(said.find(quoted_text(save_path)), lead.size()) << "the reason follows: " << said;
+        }
+        EXPECT_TRUE(fs::is_directory(folder / (std::string("folder") + saver.extension)));
     }
-    EXPECT_TRUE(fs::is_directory(folder / "folder.png"));
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     prompted.messages.clear();
@@ -287,6 +304,7 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
         press_button(main_window->export_dxf_button);
     };
     const std::size_t sheets = analyzer->result_sheets.size();
+    ASSERT_GE(sheets, 3u) << "a file in the middle of the set";
     const auto numbered = [&](std::size_t number)
     { return folder / ("plan(" + std::to_string(number) + ").dxf"); };
     const auto all_written = [&]
@@ -294,6 +312,23 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
         for (std::size_t i = 1; i <= sheets; ++i)
             EXPECT_NE(read_file(numbered(i)).find("AC1015"), std::string::npos) << i;
     };
+    // The name chosen is no file this export writes: neither the chooser
+    // nor the program asks about it, typed whole or without its extension.
+    std::ofstream(folder / "plan.dxf") << "the user's";
+    for (const char* typed : {"plan.dxf", "plan"})
+    {
+        save_path = (folder / typed).string();
+        export_dxf({});
+        ASSERT_FALSE(prompted.file_requests.empty());
+        EXPECT_FALSE(prompted.file_requests.back().asks_before_replacing);
+        all_written();
+        EXPECT_EQ(read_file(folder / "plan.dxf"), "the user's");
+        EXPECT_TRUE(prompted.messages.empty()) << prompted.messages[0].text;
+        for (std::size_t i = 1; i <= sheets; ++i)
+            fs::remove(numbered(i));
+    }
+    fs::remove(folder / "plan.dxf");
+    save_path = (folder / "plan.dxf").string();
     export_dxf({});
     all_written();
     EXPECT_FALSE(fs::exists(folder / "plan.dxf"));
@@ -336,10 +371,54 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
     all_written();
     EXPECT_EQ(read_file(numbered(sheets + 2)), "earlier");
 
+    // A file of the set that cannot be written keeps every one from being
+    // written: said in place of the question, with the file and why.
+    for (std::size_t i = 1; i <= sheets; ++i)
+        std::ofstream(numbered(i)) << "kept " << i;
+    fs::permissions(numbered(2), fs::perms(0444));
+    const std::map<std::string, std::string> earlier_set = folder_contents();
+    export_dxf({t_message_answer::yes});
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    EXPECT_EQ(prompted.messages[0].caption, "Error");
+    EXPECT_EQ(prompted.messages[0].text,
+              fill_text(txt_numbered_files_refused, {"1", std::to_string(sheets)}) + "\n" +
+                  fill_text(txt_was_not_saved, {quoted_text(numbered(2).string()), txt_it_is_read_only}));
+    EXPECT_TRUE(folder_contents() == earlier_set) << "none written";
+
+    // A file that fails while the set is written (made read-only while the
+    // question was up, as a full disk comes unforeseen) stops the export,
+    // which says which files it wrote and which it did not.
+    fs::permissions(numbered(2), fs::perms(0644));
+    prompted.while_shown = [&](const t_message& m)
+    {
+        if (m.kind == t_message_kind::yes_no)
+            fs::permissions(numbered(2), fs::perms(0444));
+    };
+    export_dxf({t_message_answer::yes});
+    prompted.while_shown = nullptr;
+    ASSERT_EQ(prompted.messages.size(), 2u);
+    const std::string stopped = prompted.messages[1].text;
+    EXPECT_EQ(stopped.rfind(
+                  "Cannot create file: " + numbered(2).string() + "\n" +
+                      fill_text(txt_was_not_saved, {quoted_text(numbered(2).string()), txt_it_is_read_only}) +
+                      "\n\n" + sentence_lead(txt_numbered_files_written, {"1", std::to_string(sheets)}),
+                  0),
+              0u)
+        << stopped;
+    EXPECT_NE(stopped.find(sentence_lead(txt_numbered_files_not_written,
+                                         {std::to_string(sheets - 1), std::to_string(sheets)})),
+              std::string::npos)
+        << stopped;
+    EXPECT_NE(read_file(numbered(1)).find("AC1015"), std::string::npos);
+    for (std::size_t i = 2; i <= sheets; ++i)
+        EXPECT_EQ(read_file(numbered(i)), "kept " + std::to_string(i)) << i;
+    fs::permissions(numbered(2), fs::perms(0644));
+
     // One file for every sheet: the chooser asked about the only file written.
     options.export_all_diagrams_in_one_file = 1;
     export_dxf({});
     EXPECT_TRUE(prompted.messages.empty());
+    EXPECT_TRUE(prompted.file_requests.back().asks_before_replacing);
     EXPECT_NE(read_file(folder / "plan.dxf").find("AC1015"), std::string::npos);
     options.export_all_diagrams_in_one_file = 0;
 

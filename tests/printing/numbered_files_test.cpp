@@ -3,12 +3,17 @@
 // asked before they are replaced or left beside the new ones.
 
 #include "printing/numbered_files.h"
+#include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -95,20 +100,120 @@ TEST(NumberedFiles, QuestionSaysWhatWouldBeReplacedAndWhatWouldRemain)
         {{{}, {}}, 3, ""},
         {{{"cut(1).dxf", "cut(3).dxf"}, {}},
          3,
-         "2 of the 3 files this export writes already exist and would be replaced: cut(1).dxf, cut(3).dxf." +
-             last},
+         "Files this export would replace (2 of the 3 it writes): cut(1).dxf, cut(3).dxf." + last},
+        {{{"cut(2).dxf"}, {}},
+         3,
+         "Files this export would replace (1 of the 3 it writes): cut(2).dxf." + last},
         {{{}, {"cut(6).dxf", "cut(60).dxf"}},
          5,
-         "2 numbered files of an earlier export would remain beside them, where they could be taken for "
-         "sheets of this plan: cut(6).dxf, cut(60).dxf." +
+         "Numbered files of an earlier export that this export would leave beside its own, where they could "
+         "be "
+         "taken for sheets of this plan (2): cut(6).dxf, cut(60).dxf." +
+             last},
+        // None replaced, and one left: the sentence stands alone, its count
+        // beside its names.
+        {{{}, {"cut(4).dxf"}},
+         3,
+         "Numbered files of an earlier export that this export would leave beside its own, where they could "
+         "be "
+         "taken for sheets of this plan (1): cut(4).dxf." +
              last},
         {{fifty_nine, {"cut(60).dxf"}},
          59,
-         "59 of the 59 files this export writes already exist and would be replaced: cut(1).dxf, cut(2).dxf, "
-         "cut(3).dxf, cut(4).dxf, cut(5).dxf, cut(6).dxf, …. 1 numbered files of an earlier export would "
-         "remain beside them, where they could be taken for sheets of this plan: cut(60).dxf." +
+         "Files this export would replace (59 of the 59 it writes): cut(1).dxf, cut(2).dxf, cut(3).dxf, "
+         "cut(4).dxf, cut(5).dxf, cut(6).dxf, …. Numbered files of an earlier export that this export would "
+         "leave beside its own, where they could be taken for sheets of this plan (1): cut(60).dxf." +
              last},
     };
     for (const auto& c : cases)
         EXPECT_EQ(numbered_files_question(c.files, c.count), c.question);
+}
+
+// A set of which some files are this plan's and the rest an earlier plan's
+// would be cut as one: before any file is written, every one is checked as
+// its save will check it, and the check leaves the folder as it was.
+TEST(NumberedFiles, EveryFileIsCheckedAsItsSaveWillCheckIt)
+{
+    fill_ui_texts_english();
+    const fs::path folder =
+        fs::temp_directory_path() / ("quil-numbered-refusals-" + std::to_string(::getpid()));
+    const std::string no_folder = std::string(txt_no_temporary_file_beside_it) + " " + std::strerror(ENOENT);
+    const struct
+    {
+        const char* what;
+        const char* chosen;
+        std::function<void()> obstacle;
+        std::vector<std::pair<std::string, std::string>> refused; // name, reason
+    } cases[] = {
+        {"nothing in the way", "cut.dxf", [] {}, {}},
+        {"a read-only file in the middle of the set",
+         "cut.dxf",
+         [&] { fs::permissions(folder / "cut(2).dxf", fs::perms(0444)); },
+         {{"cut(2).dxf", txt_it_is_read_only}}},
+        {"a folder where the last file goes",
+         "cut.dxf",
+         [&]
+         {
+             fs::remove(folder / "cut(3).dxf");
+             fs::create_directory(folder / "cut(3).dxf");
+         },
+         {{"cut(3).dxf", txt_it_is_a_folder_not_a_file}}},
+        {"a folder that does not exist",
+         "missing/cut.dxf",
+         [] {},
+         {{"missing/cut(1).dxf", no_folder},
+          {"missing/cut(2).dxf", no_folder},
+          {"missing/cut(3).dxf", no_folder}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (int i = 1; i <= 3; ++i)
+            std::ofstream(folder / ("cut(" + std::to_string(i) + ").dxf")) << "earlier " << i;
+        c.obstacle();
+        std::vector<std::string> expected;
+        for (const auto& [name, reason] : c.refused)
+            expected.push_back(fill_text(txt_was_not_saved, {quoted_text((folder / name).string()), reason}));
+        std::vector<std::string> before;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            before.push_back(entry.path().filename().string());
+
+        EXPECT_EQ(numbered_files_refusals((folder / c.chosen).string(), 3), expected);
+        std::vector<std::string> after;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            after.push_back(entry.path().filename().string());
+        EXPECT_EQ(after, before);
+    }
+    fs::remove_all(folder);
+}
+
+// What the export says when it writes none of its files, or stops at one:
+// which were written and which were not, each count beside its names.
+TEST(NumberedFiles, MessagesSayWhichFilesWereWrittenAndWhichWereNot)
+{
+    fill_ui_texts_english();
+    std::vector<std::string> seven;
+    for (int i = 1; i <= 7; ++i)
+        seven.push_back("“/d/cut(" + std::to_string(i) + ").dxf” was not saved: it is read-only");
+    const std::pair<std::string, std::string> cases[] = {
+        {numbered_files_refused_text({seven[1]}, 3),
+         "Nothing was exported: files of this export cannot be written (1 of 3):\n" + seven[1]},
+        {numbered_files_refused_text(seven, 9),
+         "Nothing was exported: files of this export cannot be written (7 of 9):\n" + seven[0] + "\n" +
+             seven[1] + "\n" + seven[2] + "\n" + seven[3] + "\n" + seven[4] + "\n" + seven[5] + "\n…"},
+        {numbered_files_stopped_text("/d/cut.dxf", 3, 2),
+         "Files of this export written (1 of 3): cut(1).dxf. Files of this export not written (2 of 3), any "
+         "earlier files of their names left as they were: cut(2).dxf, cut(3).dxf."},
+        {numbered_files_stopped_text("/d/cut.dxf", 3, 1),
+         "Files of this export not written (3 of 3), any earlier files of their names left as they were: "
+         "cut(1).dxf, cut(2).dxf, cut(3).dxf."},
+        {numbered_files_stopped_text("/d/cut.dxf", 9, 9),
+         "Files of this export written (8 of 9): cut(1).dxf, cut(2).dxf, cut(3).dxf, cut(4).dxf, cut(5).dxf, "
+         "cut(6).dxf, …. Files of this export not written (1 of 9), any earlier files of their names left as "
+         "they were: cut(9).dxf."},
+    };
+    for (const auto& [said, expected] : cases)
+        EXPECT_EQ(said, expected);
 }
