@@ -633,22 +633,20 @@ t_file_result delimited_text_detail::rows_of(const std::string& bytes, const std
             for (int mark = 0; mark < record.marks; ++mark)
                 marks_kept += byte_order_mark;
         const std::string line = marks_kept + text;
-        if (!holds_more_than_blanks(line, separator))
+        const bool blank = !holds_more_than_blanks(line, separator);
+        if (blank || !is_row_line(line))
         {
             if (first)
                 read_form.marks_on_their_own_line += record.marks;
-            continue;
-        }
-        if (!is_row_line(line))
-        {
-            if (first)
-                read_form.marks_on_their_own_line += record.marks;
-            read_form.skipped_lines.push_back(number);
+            if (!blank)
+                read_form.skipped_lines.push_back(number);
             continue;
         }
         t_delimited_row row;
         row.line = number;
         row.text = text;
+        // Split again in the text as read: in UTF-8 its bytes took another
+        // length, and its quotes, separators and line breaks stand as they did.
         for (const t_field_span& span : field_spans(text, separator, breaks))
         {
             row.fields.push_back(unquoted(text, span));
