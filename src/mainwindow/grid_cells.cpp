@@ -542,12 +542,12 @@ int sized_row_count(const t_grid_cells& cells, int length_column, int width_colu
 
 bool grid_can_show(const t_part& part)
 {
-    return !part.is_linear() && !part.has_outline();
+    return part.is_plain_sheet_row();
 }
 
 bool grid_can_show(const t_stock_item& item)
 {
-    return !item.is_linear() && !item.has_outline();
+    return item.is_plain_sheet_row();
 }
 
 void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row,

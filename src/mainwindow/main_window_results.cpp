@@ -356,8 +356,8 @@ void t_main_quil_window::set_bookable_result_state()
     // its sheets and parts off a second time.
     const bool booked = analyzer->is_plan_booked();
     // Sheets loaded from a project find their rows in the stock as it is now.
-    const bool bookable = !booked && (!ui_state.results_from_project ||
-                                      name_sheet_stock_rows(analyzer->result_sheets, *analyzer->stock));
+    const bool bookable =
+        !booked && (!ui_state.results_from_project || analyzer->name_result_sheet_stock_rows());
     ui_state.result_state = analyzer->is_solution_applied() ? 2 : bookable ? 1 : 0;
     update_accept_button();
     set_accept_button_tip(ui_state.result_state != 0 ? nullptr

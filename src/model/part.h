@@ -91,6 +91,9 @@ class t_part
     bool has_rectangular_outline() const;
     bool is_true_shape() const { return !is_linear() && !is_rectangle(); }
     bool is_sheet_part() const { return is_true_shape() || is_rectangle(); }
+    // A row told by its sizes alone, neither a bar piece nor drawn: what a
+    // row of the parts table holds.
+    bool is_plain_sheet_row() const { return !is_linear() && !has_outline(); }
 
     // Append the row's children to `row` in the form of each flow. The sheet
     // form of a drawn part adds its outline, mirror and rotation, and that of

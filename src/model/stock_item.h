@@ -61,6 +61,9 @@ class t_stock_item
     // Only an item with an outline can be a true-shape sheet.
     bool is_true_shape() const { return has_outline() && !is_linear() && !has_rectangular_outline(); }
     bool is_sheet_stock() const { return is_true_shape() || has_rectangular_outline(); }
+    // A row told by its sizes alone, neither a bar nor drawn: what a row of
+    // the stock table holds.
+    bool is_plain_sheet_row() const { return !is_linear() && !has_outline(); }
 
     // The sheet form of a drawn sheet adds its outline, so it reads back whole.
     bool write_xml_rectangular(pugi::xml_node row) const;

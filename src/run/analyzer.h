@@ -145,6 +145,11 @@ class t_analyzer
     std::unique_ptr<t_technical_parameters> technical_parameters;
     // Rotation rules per bar material; not owned, null in this edition.
     const t_linear_material_list* linear_materials = nullptr;
+    // Set by the main window, whose tables show no material: the plain sheet
+    // rows are planned, and their plans booked, as one material whatever
+    // material they keep for their files (t_planned_materials). Unset, as for
+    // a project run on its own, every material is planned apart.
+    bool plan_table_rows_as_one_material = false;
 
     // --- Results of the last run.
     std::vector<t_result_sheet> result_sheets;
@@ -270,6 +275,9 @@ class t_analyzer
 
     // --- Booking a plan and grouping.
     t_apply_result apply_solution();
+    // Results read from a project find the stock rows they are cut from
+    // (name_sheet_stock_rows), by the materials they were planned with.
+    bool name_result_sheet_stock_rows();
     void undo_apply_solution();
     bool is_solution_applied() const { return parts_before_apply != nullptr; }
     // The results carry the booked mark: booked here, or read back from a
@@ -317,6 +325,9 @@ class t_analyzer
     void convert_linear_bar(int engine_bar, t_result_bar& bar);
     bool plan_names_valid_stock_rows() const;
     void collect_offcuts(t_stock_list& offcuts) const;
+    // The parts the results place and the sheets and bars they use, taken off
+    // the quantities of their rows.
+    void take_results_off_the_rows();
 };
 
 // What every run refuses whatever its parts and stock, for the technical

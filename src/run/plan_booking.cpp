@@ -6,9 +6,11 @@
 #include "model/library_lists.h"
 #include "model/row_list.h"
 #include "model/unit_bound.h"
+#include "run/planned_materials.h"
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <type_traits>
 
 namespace
@@ -228,7 +230,31 @@ void take_back_booking(t_analyzer& a)
         bar.applied = 0;
 }
 
+// Whether `test` holds of the plan, tried with the materials the rows were
+// planned with, which `planned` then keeps in place. A plan made here names
+// the table rows' sheets by no material; one read from a project planned
+// material by material names them by their own, and is tried so when the
+// first try fails.
+template <class T_test>
+bool with_planned_materials(t_analyzer& a, std::optional<t_planned_materials>& planned, T_test test)
+{
+    planned.emplace(a);
+    if (test())
+        return true;
+    if (!a.plan_table_rows_as_one_material)
+        return false;
+    planned.reset();
+    return test();
+}
+
 } // namespace
+
+bool t_analyzer::name_result_sheet_stock_rows()
+{
+    std::optional<t_planned_materials> planned;
+    return with_planned_materials(*this, planned,
+                                  [this] { return name_sheet_stock_rows(result_sheets, *stock); });
+}
 
 bool t_analyzer::plan_names_valid_stock_rows() const
 {
@@ -310,22 +336,8 @@ bool t_analyzer::is_plan_booked() const
            std::any_of(result_bars.begin(), result_bars.end(), booked);
 }
 
-t_apply_result t_analyzer::apply_solution()
+void t_analyzer::take_results_off_the_rows()
 {
-    if (is_plan_booked())
-        return apply_result_already_applied;
-    // Refused before anything changes: a result without its stock row cannot
-    // take sheets from the stock.
-    if (!plan_names_valid_stock_rows())
-        return apply_result_invalid_stock_row;
-
-    parts_before_apply = std::make_unique<t_parts_list>(*parts);
-    stock_before_apply = std::make_unique<t_stock_list>(*stock);
-
-    // The offcuts are priced from the stock rows as they were before booking.
-    t_stock_list offcuts;
-    collect_offcuts(offcuts);
-
     std::vector<t_part>& part_rows = parts->rows;
     if (!result_sheets.empty())
     {
@@ -394,7 +406,32 @@ t_apply_result t_analyzer::apply_solution()
             row_at(*stock, bar.stock_index).quantity -= bar.quantity;
         }
     }
+}
 
+t_apply_result t_analyzer::apply_solution()
+{
+    if (is_plan_booked())
+        return apply_result_already_applied;
+    // The undo copies keep every row's own material.
+    auto parts_before = std::make_unique<t_parts_list>(*parts);
+    auto stock_before = std::make_unique<t_stock_list>(*stock);
+    t_stock_list offcuts;
+    {
+        // Pieces, sheets and bars find their rows by the materials they were
+        // planned with; the rows keep their own.
+        std::optional<t_planned_materials> planned;
+        // Refused before anything changes: a result without its stock row
+        // cannot take sheets from the stock.
+        if (!with_planned_materials(*this, planned, [this] { return plan_names_valid_stock_rows(); }))
+            return apply_result_invalid_stock_row;
+        // The offcuts are priced from the stock rows as they were before booking.
+        collect_offcuts(offcuts);
+        take_results_off_the_rows();
+    }
+    parts_before_apply = std::move(parts_before);
+    stock_before_apply = std::move(stock_before);
+
+    std::vector<t_part>& part_rows = parts->rows;
     part_rows.erase(std::remove_if(part_rows.begin(), part_rows.end(),
                                    [](const t_part& part) { return part.quantity == 0; }),
                     part_rows.end());

@@ -3,6 +3,7 @@
 
 #include "run/analyzer.h"
 #include "run/flow_groups.h"
+#include "run/planned_materials.h"
 
 #include <cmath>
 #include <ctime>
@@ -148,6 +149,7 @@ t_run_summary t_analyzer::run(const t_progress_function& progress_function)
     // ending the thread with the progress window still waiting for it.
     try
     {
+        const t_planned_materials planned(*this);
         return run_flows(progress_function);
     }
     catch (const std::bad_alloc&)

@@ -100,6 +100,8 @@ bool start_program(const std::vector<std::string>& arguments)
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     analyzer = std::make_unique<t_analyzer>();
+    // The tables show no material, so what they show is planned as one.
+    analyzer->plan_table_rows_as_one_material = true;
     layout_editor = std::make_unique<t_layout_editor>();
     interface_config = t_interface_config();
     window_layout = std::make_unique<t_interface_layout>();

@@ -822,7 +822,7 @@ std::string plan_csv(t_analyzer& planner, const std::string& path)
     return read_file(path);
 }
 
-TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_plans_its_file)
+TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_plans_the_grids_rows)
 {
     const std::string project = folder + "inches.xml";
     write_inch_project(project);
@@ -834,6 +834,8 @@ TEST_F(gui_grid_files_test, a_loaded_project_is_planned_as_the_run_controller_pl
     t_project_load_choice choice;
     choice.parts = choice.stock = choice.technical = true;
     ASSERT_TRUE(load_project_file(project, content, choice));
+    // The grids show no material: the window plans what they show as one.
+    reference.plan_table_rows_as_one_material = true;
     reference.prepare_run();
     reference.run(nullptr);
     ASSERT_FALSE(reference.result_sheets.empty());

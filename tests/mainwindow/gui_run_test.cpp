@@ -187,8 +187,6 @@ TEST_F(gui_results_test, each_run_status_shows_its_message_and_unplaced_rows_tur
         const char* cutter_thickness;
         std::string message;
         std::vector<int> red_rows;
-        // The material of each parts row, as a loaded file gives it; none when empty.
-        std::vector<const char*> materials = {};
     };
     fill_ui_texts_english();
     const status_case cases[] = {
@@ -203,16 +201,9 @@ TEST_F(gui_results_test, each_run_status_shows_its_message_and_unplaced_rows_tur
          "5",
          txt_not_all_pieces_have_been,
          {2}},
-        // No sheet at all: the only part is too big, or of a material no stock row has.
+        // No sheet at all: the only part is too big. (A material the grids do
+        // not show keeps no part off the stock: gui_table_materials_test.)
         {{{"2000", "300", "1"}}, {{"1000", "500", "1"}}, "5", txt_not_all_pieces_have_been, {0}},
-        {{{"500", "300", "2"}}, {{"1000", "500", "1"}}, "5", txt_not_all_pieces_have_been, {0}, {"Oak"}},
-        // One part planned, one of a material without stock.
-        {{{"500", "300", "1"}, {"400", "200", "3"}},
-         {{"1000", "500", "1"}},
-         "5",
-         txt_not_all_pieces_have_been,
-         {1},
-         {"", "Oak"}},
         {{{"2.5", "100", "1"}},
          {{"1000", "2000 1/2", "1"}},
          "5",
@@ -226,15 +217,6 @@ TEST_F(gui_results_test, each_run_status_shows_its_message_and_unplaced_rows_tur
         SCOPED_TRACE(c.message);
         main_window->clear_parts_grid();
         set_grid(main_window->parts_grid, c.parts);
-        if (!c.materials.empty())
-        {
-            t_parts_list parts;
-            main_window->read_parts_grid(parts);
-            for (std::size_t i = 0; i < c.materials.size(); ++i)
-                parts.rows[i].material = t_cstring(c.materials[i]);
-            main_window->clear_parts_grid();
-            main_window->fill_parts_grid(parts);
-        }
         main_window->clear_stock_grid();
         set_grid(main_window->stock_grid, c.stock);
         ASSERT_TRUE(

@@ -61,9 +61,15 @@ int material_number(std::vector<const t_cstring*>& known, const t_cstring& mater
     return static_cast<int>(known.size()) - 1;
 }
 
-} // namespace
+// The material a row is planned with: a controller that plans its tables'
+// rows as one material plans every plain sheet row with none.
+template <class T_row> const t_cstring& planned_material(const T_row& row, bool one_material)
+{
+    static const t_cstring none;
+    return one_material && row.is_plain_sheet_row() ? none : row.material;
+}
 
-sheet_check::report check_result_sheets(const t_analyzer& analyzer)
+sheet_check::report check_with_materials(const t_analyzer& analyzer, bool one_material)
 {
     const t_parts_list& parts = *analyzer.parts;
     const t_stock_list& stock = *analyzer.stock;
@@ -95,7 +101,7 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
         take_outline(row, item.length, item.width, item.trims, item.grain);
         row.priority = item.priority;
         row.quantity = item.use_it ? item.quantity : 0;
-        row.material = material_number(materials, item.material);
+        row.material = material_number(materials, planned_material(item, one_material));
         rows.push_back(row);
     }
 
@@ -111,7 +117,8 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
         s.stock = board.stock_index;
         const std::string where = "result sheet " + std::to_string(n);
         if (board.stock_index >= 0 && board.stock_index < stock.count() &&
-            !stock.rows[static_cast<std::size_t>(board.stock_index)].material.equals(board.material))
+            !planned_material(stock.rows[static_cast<std::size_t>(board.stock_index)], one_material)
+                 .equals(board.material))
             extra.push_back(where + ": board of another material than its stock row");
         for (const t_placed_piece& piece : result.pieces)
         {
@@ -126,7 +133,8 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
                 !near(piece.bottom_y.to_double() - c.y, c.width))
                 extra.push_back(where + ": piece corners disagree with its extents");
             if (piece.demand_index >= 0 && piece.demand_index < parts.count() &&
-                !parts.rows[static_cast<std::size_t>(piece.demand_index)].material.equals(board.material))
+                !planned_material(parts.rows[static_cast<std::size_t>(piece.demand_index)], one_material)
+                     .equals(board.material))
                 extra.push_back(where + ": piece of another material");
             s.pieces.push_back(c);
         }
@@ -157,5 +165,22 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
     }
     sheet_check::report report = sheet_check::check_plan(demand, rows, sheets, options);
     report.faults.insert(report.faults.end(), extra.begin(), extra.end());
+    return report;
+}
+
+} // namespace
+
+sheet_check::report check_result_sheets(const t_analyzer& analyzer)
+{
+    if (!analyzer.plan_table_rows_as_one_material)
+        return check_with_materials(analyzer, false);
+    // A plan read from a project may have been made material by material.
+    sheet_check::report report = check_with_materials(analyzer, true);
+    if (!report.ok())
+    {
+        sheet_check::report by_material = check_with_materials(analyzer, false);
+        if (by_material.ok())
+            return by_material;
+    }
     return report;
 }

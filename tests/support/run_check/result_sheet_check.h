@@ -13,5 +13,8 @@
 // breaks, maximal cut length; stages for the staged strategy; the skyline
 // strategy's sheets are not held to guillotine cuts). Faults the checker cannot
 // see are added: a piece whose corners disagree with its extents, a piece of
-// another material than its board, a board of another material than its row.
+// another material than its board, a board of another material than its row
+// (a controller that plans its tables' rows as one material plans each plain
+// sheet row with none, or, for a plan read from a project, each row with its
+// own).
 sheet_check::report check_result_sheets(const t_analyzer& analyzer);
