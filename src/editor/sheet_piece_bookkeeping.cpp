@@ -6,8 +6,10 @@
 #include "editor/sheet_bridge.h"
 #include "model/unit_bound.h"
 #include "run/analyzer.h"
+#include "run/planned_materials.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace
@@ -171,7 +173,16 @@ int32_t t_sheet_bridge::insert_piece_into_sheet(t_part& part, int32_t& row)
         parts = parts_before;
         put_sheet_back();
     };
-    const int32_t r = parts.add_or_merge(part, sheet->quantity);
+    int32_t r = -1;
+    {
+        // On a sheet planned with no material, the piece joins the row it is
+        // alike with in the tables, whatever material that row keeps for
+        // its file.
+        std::optional<t_planned_materials> planned;
+        if (part.material.length() == 0)
+            planned.emplace(analyzer);
+        r = parts.add_or_merge(part, sheet->quantity);
+    }
     if (parts.count() > max_file_units)
     {
         put_back_as_before();

@@ -1032,3 +1032,48 @@ TEST(sheet_bridge, an_inserted_piece_goes_into_the_chosen_offcut_whose_corner_it
         EXPECT_EQ(plan.plan_faults(), "");
     }
 }
+
+// The window plans what its tables show as one material: a piece inserted
+// on such a sheet joins the demand row it is alike with there, and the row
+// keeps the material it holds for its file.
+TEST(sheet_bridge, a_piece_inserted_on_a_sheet_planned_as_one_material_joins_the_row_it_is_alike_with)
+{
+    planned plan(
+        [](t_analyzer& a)
+        {
+            a.plan_table_rows_as_one_material = true;
+            a.technical_parameters->rectangular.optimization_level = 1;
+            a.technical_parameters->rectangular.random_seed = 1;
+            t_stock_item board;
+            board.length = number("1000");
+            board.width = number("800");
+            board.quantity = 1;
+            board.material = "Eiche 19";
+            a.stock->rows = {board};
+            t_part part = sized_part("300", "200");
+            part.quantity = 1;
+            part.material = "Melamina blanca 16";
+            a.parts->rows = {part};
+            a.prepare_run();
+            a.run(nullptr);
+        });
+    t_analyzer& a = plan.analyzer;
+    ASSERT_EQ(a.result_sheets.size(), 1u);
+    t_result_sheet& s = plan.sheet();
+    ASSERT_STREQ(s.board.material.c_str(), "");
+    for (int w = 0; w < s.num_wastes() && plan.state.selected_waste_index < 0; ++w)
+        if (fn::greater_or_equal(s.wastes[static_cast<std::size_t>(w)].length, number("300")) &&
+            fn::greater_or_equal(s.wastes[static_cast<std::size_t>(w)].width, number("200")))
+            plan.state.selected_waste_index = w;
+    ASSERT_GE(plan.state.selected_waste_index, 0);
+
+    t_part part = sized_part("300", "200");
+    int32_t row = -1;
+    ASSERT_EQ(plan.bridge->insert_piece_into_sheet(part, row), insert_piece_done);
+    EXPECT_EQ(row, 0);
+    ASSERT_EQ(a.parts->count(), 1);
+    EXPECT_EQ(a.parts->rows[0].quantity, 2);
+    EXPECT_STREQ(a.parts->rows[0].material.c_str(), "Melamina blanca 16");
+    EXPECT_STREQ(a.stock->rows[0].material.c_str(), "Eiche 19");
+    EXPECT_EQ(plan.plan_faults(), "");
+}
