@@ -61,6 +61,10 @@ struct t_delimited_form
     // Every text the file holds is quoted, as a spreadsheet writes CSV with
     // "quote all text cells": a text written anew is quoted like them.
     bool quoted_texts = false;
+    // Every row held the fifteen fields of a parts line and no separator
+    // after the last, as a spreadsheet writes a sheet of fifteen columns: a
+    // row written anew is written so too.
+    bool rows_end_at_the_last_column = false;
     // The caption line as read (in UTF-8, its quotes kept); none when the
     // file had none.
     bool has_caption = false;

@@ -84,7 +84,16 @@ t_file_result t_parts_list::import_text(const std::string& path, char separator,
                                         t_delimited_form* form)
 {
     // Imported parts are in rotation mode: their grain stays unset.
-    return import_rows<t_part>(path, separator, rows, part_csv_reader(separator, decimal_character), form);
+    std::size_t ending_at_the_last_column = 0;
+    const auto read = [&](t_part& part, const t_delimited_row& row)
+    {
+        ending_at_the_last_column += row.fields.size() == part_text_columns().size();
+        return read_part_csv_fields(part, row, separator, decimal_character);
+    };
+    const t_file_result result = import_rows<t_part>(path, separator, rows, read, form);
+    if (result && form)
+        form->rows_end_at_the_last_column = !rows.empty() && ending_at_the_last_column == rows.size();
+    return result;
 }
 
 std::string parts_csv_reopen_refusal(const std::string& bytes, const std::string& path, char separator,
@@ -110,20 +119,33 @@ std::string part_csv_line(const t_part& part, char separator, char decimal_chara
     const std::vector<std::string> fields = part_csv_fields(part, decimal_character);
     const std::vector<std::string> read =
         part.csv_line.empty() ? std::vector<std::string>() : csv_fields_as_written(part.csv_line, separator);
+    // A row is written with the fields it was read with: a spreadsheet
+    // writes a sheet of fifteen columns without a separator after the last,
+    // and a row of more with its own fields after them. A row of fewer, or
+    // one written anew, takes the program's form, a separator after every
+    // field, but in a file whose rows all end at the last column.
+    const bool ends_at_the_last_column =
+        part.csv_unread_fields.empty() &&
+        (read.empty() ? form.rows_end_at_the_last_column : read.size() == fields.size());
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
     {
+        if (i > 0)
+            line += separator;
         // A text still holding what it was read from stands as it did, where
         // it reads back so; one written anew is quoted as the file quotes.
         if (!texts[i])
             line += fields[i];
         else if (i < read.size() && csv_field_value(read[i]) == fields[i] &&
-                 field_stands_as_written(read[i], form.line_end, false))
+                 field_stands_as_written(read[i], form.line_end,
+                                         ends_at_the_last_column && i + 1 == fields.size()))
             line += read[i];
         else
             line += csv_field(fields[i], separator, form.quoted_texts);
-        line += separator;
     }
+    if (ends_at_the_last_column)
+        return line;
+    line += separator;
     if (part.csv_unread_fields.empty())
         return line;
     return line + csv_fields_standing_as_written(part.csv_unread_fields, separator, form.line_end);
