@@ -153,9 +153,10 @@ std::string part_csv_line(const t_part& part, char separator, char decimal_chara
 
 namespace
 {
-// The line the part was read from, when it reads as the part does now (no
-// column of it was edited since) and reads back so wherever it is written
-// in that form; empty otherwise.
+// The line the part was read from, each field that would not read back as it
+// stood in that form quoted anew (csv_fields_standing_as_written), when it
+// reads as the part does now (no column of it was edited since); empty
+// otherwise. The open measured it so: it fits.
 std::string line_as_read(const t_part& part, char separator, char decimal_character,
                          const t_delimited_form& form)
 {
@@ -165,33 +166,14 @@ std::string line_as_read(const t_part& part, char separator, char decimal_charac
     t_delimited_row row;
     row.text = part.csv_line;
     row.written = written;
-    for (std::size_t i = 0; i < written.size(); ++i)
-    {
-        if (!field_stands_as_written(written[i], form.line_end, i + 1 == written.size()))
-            return std::string();
-        row.fields.push_back(csv_field_value(written[i]));
-    }
+    for (const std::string& field : written)
+        row.fields.push_back(csv_field_value(field));
     t_part read;
     if (!read_part_csv_fields(read, row, separator, decimal_character).empty() ||
         part_csv_line(read, separator, decimal_character, form) !=
             part_csv_line(part, separator, decimal_character, form))
         return std::string();
-    return part.csv_line;
-}
-
-// Whether the line, written as the file's first or a later one, is longer
-// than the open takes.
-bool too_long_for_the_open(const std::string& line, const t_delimited_form& form, bool first)
-{
-    std::string bytes;
-    for (int mark = first ? form.byte_order_marks - form.marks_on_their_own_line : 0; mark > 0; --mark)
-        bytes += "\xEF\xBB\xBF";
-    std::string encoded;
-    if (form.windows_1252 && windows_1252_from_utf8(line, encoded))
-        bytes += encoded;
-    else
-        bytes += line;
-    return !line_lengths_fit(bytes, form.line_end);
+    return csv_fields_standing_as_written(part.csv_line, separator, form.line_end);
 }
 } // namespace
 
@@ -206,12 +188,13 @@ bool t_parts_list::columns_csv_bytes(char separator, char decimal_character, con
         // The program's form of a line that no one edited may be longer
         // than the line it was read from (an empty number written as 0, the
         // columns a short line lacks): past what the open takes, the line is
-        // written as it was read, so that every file that opens saves back.
+        // written as it was read, but for the fields quoted anew, as the open
+        // measured it, so that every file that opens saves back.
         const bool first = lines.size() == 1 && !form.has_caption;
-        if (too_long_for_the_open(lines.back(), form, first))
+        if (overlong_line_as_written(lines.back(), form, first) != 0)
         {
             const std::string as_read = line_as_read(part, separator, decimal_character, form);
-            if (!as_read.empty() && !too_long_for_the_open(as_read, form, first))
+            if (!as_read.empty() && overlong_line_as_written(as_read, form, first) == 0)
                 lines.back() = as_read;
         }
     }

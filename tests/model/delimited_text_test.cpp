@@ -297,6 +297,18 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
         {"lone CRs in a file of line feeds", "cr_characters.csv", "100;50;3\n\r\r\n100;fifty;3\n", '.',
          t_file_status::unreadable, 3,
          "line 3: the Width \"fifty\" is not a number written with \".\" as decimal character"},
+        // A save writes a field that would not read back as it stood quoted
+        // anew, its quotes doubled: a line that makes too long could never be
+        // saved back, and the open refuses it, naming the line.
+        {"an unclosed quote its quotes would take past the limit", "unclosed.csv",
+         "1;2;3\n600;300;1;;1;\"" + std::string(9968, 'x') + ";;;;;0;0;0;0;;\n", '.',
+         t_file_status::unreadable, 2, "line 2: the line is longer than 9,998 characters"},
+        {"a lone quote in a quoted field over two lines, doubled past the limit", "lone_quote.csv",
+         "1;2;3\n600;400;1;;1;\"left\n12\" " + std::string(9979, 'x') + "\";;;;;0;0;0;0;;\n", '.',
+         t_file_status::unreadable, 3, "line 3: the line is longer than 9,998 characters"},
+        {"an unclosed quote in a caption its quotes would take past the limit", "unclosed_caption.csv",
+         "Length;\"" + std::string(9988, 'x') + "\n1;2;3\n", '.', t_file_status::unreadable, 1,
+         "line 1: the line is longer than 9,998 characters"},
     };
     for (const auto& c : cases)
     {

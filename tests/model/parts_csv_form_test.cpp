@@ -416,6 +416,36 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
          seven_pieces,
          false,
          true},
+        // A field quoted anew grows by its quotes: the open measured it so.
+        {"an unclosed quote that its quotes take to the limit",
+         filled(9995, "600;300;1;;1;\"", 'x', ";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         filled(9998, "600;300;1;;1;\"\"\"", 'x', "\";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n",
+         filled(9998, "600;300;7;;1;\"\"\"", 'x', "\";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n"},
+        {"a lone quote in a quoted field over two lines, doubled to the limit",
+         "600;400;1;;1;\"left\n" + filled(9997, "12\" ", 'x', "\";;;;;0;0;0;0;;") + "\n" +
+             row("500", "Side") + "\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         "600;400;1;;1;\"left\n" + filled(9998, "12\"\" ", 'x', "\";;;;;0;0;0;0;;") + "\n" +
+             row("500", "Side") + "\n"},
+        // The program's form would write the empty quantity as 0, one byte
+        // past the limit: the row is written as it stood, but for its quotes.
+        {"an empty quantity and an unclosed quote, the quotes taking the row to the limit",
+         filled(9995, "600;300;;;1;\"", 'x', ";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         filled(9998, "600;300;;;1;\"\"\"", 'x', "\";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n"},
     };
     model_temp_folder folder;
     const std::string file = folder.file("order.csv");
