@@ -48,18 +48,24 @@ function(quil_fails_without_a_display target)
     COMMAND "${PROJECT_SOURCE_DIR}/tests/gui_without_a_display.sh" "$<TARGET_FILE:${target}>")
 endfunction()
 
-# quil_tests(<name> [DEPS <targets>...]): one GoogleTest program from every
-# source file of the current tests folder, registered with CTest test by test.
+# quil_tests(<name> [TIMEOUT <seconds>] [DEPS <targets>...]): one GoogleTest
+# program from every source file of the current tests folder, registered with
+# CTest test by test. With TIMEOUT, CTest stops and fails a test of it that
+# runs longer; without, CTest waits for it as long as it runs.
 function(quil_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quil_test_support GTest::gtest_main)
+  set(timeout "")
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
   quil_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QUIL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT "QUIL_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" ${timeout}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
 

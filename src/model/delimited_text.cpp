@@ -394,6 +394,19 @@ bool line_lengths_fit(const std::string& bytes, t_line_end line_end)
     return first_overlong_line(bytes, line_end) == 0;
 }
 
+int overlong_line_as_written(const std::string& line, const t_delimited_form& form, bool first)
+{
+    std::string bytes;
+    for (int mark = first ? form.byte_order_marks - form.marks_on_their_own_line : 0; mark > 0; --mark)
+        bytes += byte_order_mark;
+    std::string encoded;
+    if (form.windows_1252 && windows_1252_from_utf8(line, encoded))
+        bytes += encoded;
+    else
+        bytes += line;
+    return first_overlong_line(bytes, form.line_end);
+}
+
 bool is_row_line(const std::string& line)
 {
     // Counted with its line feed, a row line is longer than four characters.
@@ -588,6 +601,7 @@ t_file_result delimited_text_detail::rows_of(const std::string& bytes, const std
     // happens to be valid UTF-8 in a Windows-1252 file is read in that code
     // page, and is written back with the bytes it was read with.
     const bool utf8 = marks > 0 || is_well_formed_utf8(bytes);
+    read_form.windows_1252 = !utf8;
     int first_foreign_line = 0;
     bool first = true;
     int first_replaced_line = 0;
@@ -604,21 +618,15 @@ t_file_result delimited_text_detail::rows_of(const std::string& bytes, const std
         // written into XML files as they are, which no reader then takes.
         // A line of a marked file that is not UTF-8 was written by
         // another program: it is read as Windows-1252, and said.
+        bool foreign = false;
         if (!utf8)
             text = utf8_from_windows_1252(text);
         else if (!is_well_formed_utf8(text))
         {
             text = utf8_from_windows_1252(text);
+            foreign = true;
             if (first_foreign_line == 0)
                 first_foreign_line = number;
-            // A save writes it in UTF-8, as the file's mark says: so
-            // measured, with the marks before it, it must fit as any line.
-            std::string written;
-            for (int mark = first ? record.marks : 0; mark > 0; --mark)
-                written += byte_order_mark;
-            if (const int over = first_overlong_line(written + text, read_form.line_end))
-                return t_file_result::unreadable_file(path, fill_text(txt_the_line_is_longer_than, {"9,998"}),
-                                                      number + over - 1);
         }
         // A database writes a line break inside a field as a
         // control character, which no XML file may hold.
@@ -642,6 +650,20 @@ t_file_result delimited_text_detail::rows_of(const std::string& bytes, const std
                 read_form.skipped_lines.push_back(number);
             continue;
         }
+        // A save writes the caption and every row no one edited back as
+        // they stood, but in UTF-8 where the file's mark says so and with
+        // each field that would not read back as it stood quoted anew, its
+        // quotes doubled: so measured, with the marks before the first, each
+        // must fit as any line, or a file that opens could not be saved back.
+        // Only a field that holds a quote or a line break may be quoted anew.
+        const std::string standing =
+            text.find_first_of("\"\r\n") == std::string::npos
+                ? text
+                : csv_fields_standing_as_written(text, separator, read_form.line_end);
+        if (foreign || standing != text)
+            if (const int over = overlong_line_as_written(standing, read_form, first))
+                return t_file_result::unreadable_file(path, fill_text(txt_the_line_is_longer_than, {"9,998"}),
+                                                      number + over - 1);
         t_delimited_row row;
         row.line = number;
         row.text = text;
@@ -682,7 +704,6 @@ t_file_result delimited_text_detail::rows_of(const std::string& bytes, const std
     // An empty list is written as its caption alone, or as nothing.
     if (rows.empty() && (!form || !read_form.skipped_lines.empty()))
         return t_file_result::unreadable_file(path, txt_it_holds_no_rows);
-    read_form.windows_1252 = !utf8;
     read_form.quoted_texts = quoted_field && !unquoted_text;
     if (form)
         *form = std::move(read_form);

@@ -61,6 +61,10 @@ struct t_delimited_form
     // Every text the file holds is quoted, as a spreadsheet writes CSV with
     // "quote all text cells": a text written anew is quoted like them.
     bool quoted_texts = false;
+    // Every row held the fifteen fields of a parts line and no separator
+    // after the last, as a spreadsheet writes a sheet of fifteen columns: a
+    // row written anew is written so too.
+    bool rows_end_at_the_last_column = false;
     // The caption line as read (in UTF-8, its quotes kept); none when the
     // file had none.
     bool has_caption = false;
@@ -89,6 +93,12 @@ t_file_result read_text_lines(const std::string& path, std::vector<std::string>&
 // says, is no longer than the open takes: 9,998 bytes, its line end not
 // counted, whether one follows it or not.
 bool line_lengths_fit(const std::string& bytes, t_line_end line_end);
+// The first line of a caption or row (in UTF-8, without its line end),
+// from 1, that is longer than the open takes when the row is written in the
+// form given, in its code page, as the file's first line (after the byte
+// order marks that do not stand on a line of their own) or a later one; 0
+// when every line of it fits.
+int overlong_line_as_written(const std::string& line, const t_delimited_form& form, bool first);
 
 // Only lines of at least four characters hold a row; shorter ones are skipped.
 bool is_row_line(const std::string& line);
@@ -171,9 +181,13 @@ std::string read_count_field(const std::string& field, const char* column, int32
 // marked file that is not UTF-8 is read as Windows-1252 and the result's
 // notice names it. A row that does not read, a line longer than 9,998
 // bytes in the file (its line end not counted, a byte order mark before it
-// counted, a last line without a line end alike), a file without any row, or
-// one of more than max_file_units rows refuses the whole file: the result
-// names the line (the one a row starts on) and `rows` stay as they were.
+// counted, a last line without a line end alike) or as a save writes its
+// caption or row back (overlong_line_as_written: a line of a marked file
+// read as Windows-1252 in UTF-8, each field that would not read back as it
+// stood quoted anew, csv_fields_standing_as_written), a file without any
+// row, or one of more than max_file_units rows refuses the whole file: the
+// result names the line (the one a row starts on, or the one too long) and
+// `rows` stay as they were.
 // With `form`, the file's form is recorded there, and a file of no rows that
 // holds nothing but blank lines and a caption (as an empty list is written)
 // reads as no rows.

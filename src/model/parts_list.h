@@ -123,8 +123,10 @@ std::vector<std::string> part_csv_fields(const t_part& part, char decimal_charac
 std::string csv_rotation_text(const t_part& part);
 // The whole line in a file of that form: those fields, each followed by the
 // separator, then the fields of the line it was read from that no column
-// reads. A text still holding what it was read from stands as its field did
-// in csv_line, where it reads back so (field_stands_as_written); one written
+// reads; a row read with fifteen fields, or written anew into a file whose
+// rows all end at the last column, without a separator after the last. A
+// text still holding what it was read from stands as its field did in
+// csv_line, where it reads back so (field_stands_as_written); one written
 // anew is quoted as csv_field quotes it, and, in a file of quoted texts,
 // whenever it is not empty.
 std::string part_csv_line(const t_part& part, char separator, char decimal_character,

@@ -84,7 +84,16 @@ t_file_result t_parts_list::import_text(const std::string& path, char separator,
                                         t_delimited_form* form)
 {
     // Imported parts are in rotation mode: their grain stays unset.
-    return import_rows<t_part>(path, separator, rows, part_csv_reader(separator, decimal_character), form);
+    std::size_t ending_at_the_last_column = 0;
+    const auto read = [&](t_part& part, const t_delimited_row& row)
+    {
+        ending_at_the_last_column += row.fields.size() == part_text_columns().size();
+        return read_part_csv_fields(part, row, separator, decimal_character);
+    };
+    const t_file_result result = import_rows<t_part>(path, separator, rows, read, form);
+    if (result && form)
+        form->rows_end_at_the_last_column = !rows.empty() && ending_at_the_last_column == rows.size();
+    return result;
 }
 
 std::string parts_csv_reopen_refusal(const std::string& bytes, const std::string& path, char separator,
@@ -110,20 +119,33 @@ std::string part_csv_line(const t_part& part, char separator, char decimal_chara
     const std::vector<std::string> fields = part_csv_fields(part, decimal_character);
     const std::vector<std::string> read =
         part.csv_line.empty() ? std::vector<std::string>() : csv_fields_as_written(part.csv_line, separator);
+    // A row is written with the fields it was read with: a spreadsheet
+    // writes a sheet of fifteen columns without a separator after the last,
+    // and a row of more with its own fields after them. A row of fewer, or
+    // one written anew, takes the program's form, a separator after every
+    // field, but in a file whose rows all end at the last column.
+    const bool ends_at_the_last_column =
+        part.csv_unread_fields.empty() &&
+        (read.empty() ? form.rows_end_at_the_last_column : read.size() == fields.size());
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
     {
+        if (i > 0)
+            line += separator;
         // A text still holding what it was read from stands as it did, where
         // it reads back so; one written anew is quoted as the file quotes.
         if (!texts[i])
             line += fields[i];
         else if (i < read.size() && csv_field_value(read[i]) == fields[i] &&
-                 field_stands_as_written(read[i], form.line_end, false))
+                 field_stands_as_written(read[i], form.line_end,
+                                         ends_at_the_last_column && i + 1 == fields.size()))
             line += read[i];
         else
             line += csv_field(fields[i], separator, form.quoted_texts);
-        line += separator;
     }
+    if (ends_at_the_last_column)
+        return line;
+    line += separator;
     if (part.csv_unread_fields.empty())
         return line;
     return line + csv_fields_standing_as_written(part.csv_unread_fields, separator, form.line_end);
@@ -131,9 +153,10 @@ std::string part_csv_line(const t_part& part, char separator, char decimal_chara
 
 namespace
 {
-// The line the part was read from, when it reads as the part does now (no
-// column of it was edited since) and reads back so wherever it is written
-// in that form; empty otherwise.
+// The line the part was read from, each field that would not read back as it
+// stood in that form quoted anew (csv_fields_standing_as_written), when it
+// reads as the part does now (no column of it was edited since); empty
+// otherwise. The open measured it so: it fits.
 std::string line_as_read(const t_part& part, char separator, char decimal_character,
                          const t_delimited_form& form)
 {
@@ -143,33 +166,14 @@ std::string line_as_read(const t_part& part, char separator, char decimal_charac
     t_delimited_row row;
     row.text = part.csv_line;
     row.written = written;
-    for (std::size_t i = 0; i < written.size(); ++i)
-    {
-        if (!field_stands_as_written(written[i], form.line_end, i + 1 == written.size()))
-            return std::string();
-        row.fields.push_back(csv_field_value(written[i]));
-    }
+    for (const std::string& field : written)
+        row.fields.push_back(csv_field_value(field));
     t_part read;
     if (!read_part_csv_fields(read, row, separator, decimal_character).empty() ||
         part_csv_line(read, separator, decimal_character, form) !=
             part_csv_line(part, separator, decimal_character, form))
         return std::string();
-    return part.csv_line;
-}
-
-// Whether the line, written as the file's first or a later one, is longer
-// than the open takes.
-bool too_long_for_the_open(const std::string& line, const t_delimited_form& form, bool first)
-{
-    std::string bytes;
-    for (int mark = first ? form.byte_order_marks - form.marks_on_their_own_line : 0; mark > 0; --mark)
-        bytes += "\xEF\xBB\xBF";
-    std::string encoded;
-    if (form.windows_1252 && windows_1252_from_utf8(line, encoded))
-        bytes += encoded;
-    else
-        bytes += line;
-    return !line_lengths_fit(bytes, form.line_end);
+    return csv_fields_standing_as_written(part.csv_line, separator, form.line_end);
 }
 } // namespace
 
@@ -184,12 +188,13 @@ bool t_parts_list::columns_csv_bytes(char separator, char decimal_character, con
         // The program's form of a line that no one edited may be longer
         // than the line it was read from (an empty number written as 0, the
         // columns a short line lacks): past what the open takes, the line is
-        // written as it was read, so that every file that opens saves back.
+        // written as it was read, but for the fields quoted anew, as the open
+        // measured it, so that every file that opens saves back.
         const bool first = lines.size() == 1 && !form.has_caption;
-        if (too_long_for_the_open(lines.back(), form, first))
+        if (overlong_line_as_written(lines.back(), form, first) != 0)
         {
             const std::string as_read = line_as_read(part, separator, decimal_character, form);
-            if (!as_read.empty() && !too_long_for_the_open(as_read, form, first))
+            if (!as_read.empty() && overlong_line_as_written(as_read, form, first) == 0)
                 lines.back() = as_read;
         }
     }

@@ -43,7 +43,8 @@ std::string form_text(const t_delimited_form& form)
     std::string text = std::to_string(form.byte_order_marks) + " marks (" +
                        std::to_string(form.marks_on_their_own_line) + " on a line of their own), " +
                        line_end_name(form.line_end) + ", " + (form.windows_1252 ? "Windows-1252" : "UTF-8") +
-                       (form.quoted_texts ? ", quoted texts, " : ", ");
+                       (form.quoted_texts ? ", quoted texts, " : ", ") +
+                       (form.rows_end_at_the_last_column ? "rows ending at the last column, " : "");
     text += form.has_caption ? "caption " + fuzz_excerpt(form.caption) : std::string("no caption");
     text += ", " + std::to_string(form.skipped_lines.size()) + " skipped lines";
     return text;
@@ -93,6 +94,11 @@ void check_same_form(const t_delimited_form& first, const t_delimited_form& seco
     // that opened it and that no other closed, a line break of another
     // file's), which may leave every text of the file quoted.
     fuzz_check(second.quoted_texts || !first.quoted_texts, "The quoting of texts differs" + forms);
+    // A row of fifteen fields is written with fifteen, and any other with
+    // another count (one of fewer with all fifteen and a separator after
+    // them): whether every row ends at the last column stays.
+    fuzz_check(first.rows_end_at_the_last_column == second.rows_end_at_the_last_column,
+               "The rows' last columns differ" + forms);
     fuzz_check(first.has_caption == second.has_caption &&
                    values_of(first.caption) == values_of(second.caption),
                "The captions differ" + forms);

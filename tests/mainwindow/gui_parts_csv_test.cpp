@@ -154,8 +154,8 @@ TEST_F(gui_parts_csv_test, an_order_opened_changed_and_saved_at_the_close_keeps_
     ASSERT_EQ(main_window, nullptr);
     ASSERT_EQ(prompted.messages.size(), 1u) << "only whether to save: the CSV holds all these parts hold";
     EXPECT_EQ(prompted.messages[0].text, txt_do_you_want_to_save);
-    EXPECT_EQ(read_file(order), "23 5/8;35 3/16;5;;1;Kitchen W1;;;;;0;0;0;0;Smith;\n"
-                                "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;0 1/4;Müller;\n");
+    EXPECT_EQ(read_file(order), "23 5/8;35 3/16;5;;1;Kitchen W1;;;;;0;0;0;0;Smith\n"
+                                "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;0 1/4;Müller\n");
     expected[0][2] = "5";
     EXPECT_EQ(csv_columns(order), expected);
 }
@@ -246,8 +246,8 @@ TEST_F(gui_parts_csv_test, what_the_csv_cannot_hold_is_asked_about_before_anythi
     prompted.answers = {t_message_answer::no};
     press(main_window->parts_save_button);
     expect_asked(0);
-    EXPECT_EQ(read_file(order), "23 5/8;35 3/16;4;;1;\"A;B\";;;;;0;0;0;0;Smith;\n"
-                                "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;0 1/4;Müller;\n");
+    EXPECT_EQ(read_file(order), "23 5/8;35 3/16;4;;1;\"A;B\";;;;;0;0;0;0;Smith\n"
+                                "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;0 1/4;Müller\n");
     EXPECT_FALSE(ui_state.parts_modified);
 
     // Yes saves them whole as the XML file chosen, which becomes the parts

@@ -33,10 +33,18 @@ std::string describe(const t_part& p)
            g.right.to_text('.') + "|" + p.customer.str() + "|" + std::to_string(p.grain);
 }
 
+std::string repeated(int times, const std::string& line)
+{
+    std::string bytes;
+    for (int i = 0; i < times; ++i)
+        bytes += line;
+    return bytes;
+}
+
 struct import_case
 {
     const char* what;
-    const char* bytes;
+    std::string bytes;
     char decimal_character;
     std::vector<std::string> rows;
     // The first line whose control characters became spaces; 0 for none.
@@ -171,6 +179,16 @@ TEST(DelimitedText, PartsImport)
          "716;596;2;;0;\"Porte\r\ngauche\";;;;;0;0;0;0;Roux\r\n",
          '.',
          {"716|596|2||0|Porte\r\ngauche|,,,|0,0,0,0|Roux|255"}},
+        // A doubled quote right before the separator or a line break is one
+        // quote of the field, which goes on.
+        {"a doubled quote before the separator inside quotes",
+         "600;400;2;\"12\"\";b\";1;x\n",
+         '.',
+         {"600|400|2|12\";b|1|x|,,,|0,0,0,0||255"}},
+        {"a doubled quote before a line feed inside quotes",
+         "716;596;2;;0;\"Porte 12\"\"\ngauche\";;;;;0;0;0;0;Roux\n500;300;1\n",
+         '.',
+         {"716|596|2||0|Porte 12\"\ngauche|,,,|0,0,0,0|Roux|255", "500|300|1||255||,,,|0,0,0,0||255"}},
         {"a quoted line feed in a file of CR lines",
          "716;596;2;;0;\"Porte\ngauche\"\r500;300;1\r",
          '.',
@@ -189,6 +207,12 @@ TEST(DelimitedText, PartsImport)
          '.',
          {"1|2|3||0|\xC2\x81 \xC2\x85|,,,|0,0,0,0||255", "10|5|1|Oak |0|top shelf|,,,|0,0,0,0|A  B|255"},
          2},
+        // About 1 MB of quotes that nothing closes: the search for a closing
+        // quote goes through the file once, not once for every quote, which
+        // takes minutes, past the time CTest gives a test.
+        {"a megabyte of unclosed quotes",
+         repeated(24000, "600;400;1;\"a;1;\"b;\"c;\"d;\"e;\"f;0;0;0;0;\"g;\"h;\"i;\"j;\"k\n"), '.',
+         std::vector<std::string>(24000, "600|400|1|\"a|1|\"b|\"c,\"d,\"e,\"f|0,0,0,0|\"g|255")},
     };
     model_temp_folder folder;
     for (const import_case& c : cases)
@@ -297,6 +321,18 @@ TEST(DelimitedText, ImportsRefuseWhatDoesNotReadAndChangeNothing)
         {"lone CRs in a file of line feeds", "cr_characters.csv", "100;50;3\n\r\r\n100;fifty;3\n", '.',
          t_file_status::unreadable, 3,
          "line 3: the Width \"fifty\" is not a number written with \".\" as decimal character"},
+        // A save writes a field that would not read back as it stood quoted
+        // anew, its quotes doubled: a line that makes too long could never be
+        // saved back, and the open refuses it, naming the line.
+        {"an unclosed quote its quotes would take past the limit", "unclosed.csv",
+         "1;2;3\n600;300;1;;1;\"" + std::string(9968, 'x') + ";;;;;0;0;0;0;;\n", '.',
+         t_file_status::unreadable, 2, "line 2: the line is longer than 9,998 characters"},
+        {"a lone quote in a quoted field over two lines, doubled past the limit", "lone_quote.csv",
+         "1;2;3\n600;400;1;;1;\"left\n12\" " + std::string(9979, 'x') + "\";;;;;0;0;0;0;;\n", '.',
+         t_file_status::unreadable, 3, "line 3: the line is longer than 9,998 characters"},
+        {"an unclosed quote in a caption its quotes would take past the limit", "unclosed_caption.csv",
+         "Length;\"" + std::string(9988, 'x') + "\n1;2;3\n", '.', t_file_status::unreadable, 1,
+         "line 1: the line is longer than 9,998 characters"},
     };
     for (const auto& c : cases)
     {

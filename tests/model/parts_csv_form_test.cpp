@@ -55,6 +55,7 @@ void expect_same_form(const t_delimited_form& a, const t_delimited_form& b)
     EXPECT_EQ(a.marks_on_their_own_line, b.marks_on_their_own_line);
     EXPECT_EQ(a.line_end, b.line_end);
     EXPECT_EQ(a.quoted_texts, b.quoted_texts);
+    EXPECT_EQ(a.rows_end_at_the_last_column, b.rows_end_at_the_last_column);
     EXPECT_EQ(a.windows_1252, b.windows_1252);
     EXPECT_EQ(a.has_caption, b.has_caption);
     EXPECT_EQ(a.caption, b.caption);
@@ -70,13 +71,17 @@ std::string row(const std::string& length, const std::string& label)
     return length + ";300;1;;1;" + label + ";;;;;0;0;0;0;;";
 }
 
+// A line of `bytes` bytes: `head`, then `filler` up to `tail`.
+std::string filled(std::size_t bytes, const std::string& head, char filler, const std::string& tail)
+{
+    return head + std::string(bytes - head.size() - tail.size(), filler) + tail;
+}
+
 // A part's line of `bytes` bytes as the saves write it, its label filled
 // with `filler`.
 std::string row_of_bytes(std::size_t bytes, const std::string& length, char filler)
 {
-    const std::string head = length + ";300;1;;1;";
-    const std::string tail = ";;;;;0;0;0;0;;";
-    return head + std::string(bytes - head.size() - tail.size(), filler) + tail;
+    return filled(bytes, length + ";300;1;;1;", filler, ";;;;;0;0;0;0;;");
 }
 
 // The first row's quantity made 7, as a user edits an order.
@@ -110,6 +115,7 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
         std::string edited = {};             // saved after `edit`; unchecked when empty
         void (*edit)(t_parts_list&) = seven_pieces;
         bool quoted_texts = false;
+        bool rows_end_at_the_last_column = false;
     } cases[] = {
         {"caption, byte order mark, CR LF, UTF-8",
          "\xEF\xBB\xBF" + std::string(caption) +
@@ -369,6 +375,77 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
         // make that longer than the open takes.
         {"a mark alone on a blank first line, a row of 9,998 bytes after it",
          "\xEF\xBB\xBF\r\n" + row_of_bytes(9998, "600", 'x') + "\r\n", 1, t_line_end::crlf, false},
+        // A spreadsheet writes a sheet of fifteen columns without a separator
+        // after the last: its rows are written so, and so is a row typed in.
+        {"fifteen fields, as a spreadsheet writes a sheet of fifteen columns",
+         std::string(caption) + "\r\n600;400;2;Ch\xC3\xAAne;1;Porte;;;;;0;0;0;0;Mme Roux\r\n"
+                                "500;300;1;Ch\xC3\xAAne;1;Tiroir;;;;;0;0;0;0;Mme Roux\r\n",
+         0,
+         t_line_end::crlf,
+         false,
+         {},
+         0,
+         {},
+         std::string(caption) + "\r\n600;400;7;Ch\xC3\xAAne;1;Porte;;;;;0;0;0;0;Mme Roux\r\n"
+                                "500;300;1;Ch\xC3\xAAne;1;Tiroir;;;;;0;0;0;0;Mme Roux\r\n"
+                                "100;50;2;;1;Neu;;;;;0;0;0;0;Mme Roux\r\n",
+         [](t_parts_list& list)
+         {
+             seven_pieces(list);
+             t_part typed;
+             typed.length.parse("100", '.');
+             typed.width.parse("50", '.');
+             typed.quantity = 2;
+             typed.label.assign_text("Neu");
+             typed.customer.assign_text("Mme Roux");
+             list.rows.push_back(typed);
+         },
+         false,
+         true},
+        {"a row of fifteen fields at the limit, its quantity edited",
+         filled(9998, "600;300;1;;1;", 'x', ";;;;;0;0;0;0;Mme Roux") + "\n" +
+             "500;300;1;;1;Side;;;;;0;0;0;0;Mme Roux\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         {},
+         filled(9998, "600;300;7;;1;", 'x', ";;;;;0;0;0;0;Mme Roux") + "\n" +
+             "500;300;1;;1;Side;;;;;0;0;0;0;Mme Roux\n",
+         seven_pieces,
+         false,
+         true},
+        // A field quoted anew grows by its quotes: the open measured it so.
+        {"an unclosed quote that its quotes take to the limit",
+         filled(9995, "600;300;1;;1;\"", 'x', ";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         filled(9998, "600;300;1;;1;\"\"\"", 'x', "\";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n",
+         filled(9998, "600;300;7;;1;\"\"\"", 'x', "\";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n"},
+        {"a lone quote in a quoted field over two lines, doubled to the limit",
+         "600;400;1;;1;\"left\n" + filled(9997, "12\" ", 'x', "\";;;;;0;0;0;0;;") + "\n" +
+             row("500", "Side") + "\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         "600;400;1;;1;\"left\n" + filled(9998, "12\"\" ", 'x', "\";;;;;0;0;0;0;;") + "\n" +
+             row("500", "Side") + "\n"},
+        // The program's form would write the empty quantity as 0, one byte
+        // past the limit: the row is written as it stood, but for its quotes.
+        {"an empty quantity and an unclosed quote, the quotes taking the row to the limit",
+         filled(9995, "600;300;;;1;\"", 'x', ";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n",
+         0,
+         t_line_end::lf,
+         false,
+         {},
+         0,
+         filled(9998, "600;300;;;1;\"\"\"", 'x', "\";;;;;0;0;0;0;;") + "\n" + row("500", "Side") + "\n"},
     };
     model_temp_folder folder;
     const std::string file = folder.file("order.csv");
@@ -395,6 +472,7 @@ TEST(PartsCsvForm, ASpreadsheetsFileSavedBackKeepsItsBytes)
         EXPECT_EQ(form.line_end, c.line_end);
         EXPECT_EQ(form.windows_1252, c.windows_1252);
         EXPECT_EQ(form.quoted_texts, c.quoted_texts);
+        EXPECT_EQ(form.rows_end_at_the_last_column, c.rows_end_at_the_last_column);
         EXPECT_TRUE(form.skipped_lines.empty());
         std::string failure;
         ASSERT_TRUE(

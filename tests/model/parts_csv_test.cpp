@@ -34,7 +34,9 @@ t_parts_list opened(const std::string& path)
 }
 
 // A file a user's spreadsheet wrote, opened, saved by the parts commands
-// and opened again: the saved bytes, and every column read back the same.
+// and opened again: the saved bytes, and every column read back the same. A
+// row of fifteen fields keeps fifteen; a shorter one is written with all
+// fifteen, a separator after each.
 TEST(PartsCsv, OpenedAndSavedAgainKeepsEveryColumn)
 {
     const struct
@@ -44,19 +46,19 @@ TEST(PartsCsv, OpenedAndSavedAgainKeepsEveryColumn)
         const char* saved;
     } cases[] = {
         {"fractions, an empty material, a customer", "23 5/8;35 3/16;4;;1;Kitchen W1;;;;;;;;;Smith\n",
-         "23 5/8;35 3/16;4;;1;Kitchen W1;;;;;0;0;0;0;Smith;\n"},
+         "23 5/8;35 3/16;4;;1;Kitchen W1;;;;;0;0;0;0;Smith\n"},
         {"decimals, accents, bands and grinding",
          "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;1/4;Müller\n",
-         "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;0 1/4;Müller;\n"},
+         "24.375;36;2;oak;0;Küche W2;b1;b2;b3;b4;1;2;0.5;0 1/4;Müller\n"},
         {"CJK texts", "600;300;1;橡木;1;厨房 西2;封边A;;封边B;;;;;;山田 太郎\n",
-         "600;300;1;橡木;1;厨房 西2;封边A;;封边B;;0;0;0;0;山田 太郎;\n"},
+         "600;300;1;橡木;1;厨房 西2;封边A;;封边B;;0;0;0;0;山田 太郎\n"},
         // Without a rotation column the part has no rule at all, which the
         // XML form too reads back as a permission to turn.
         {"sizes and quantity only", "100;50;3\n", "100;50;3;;1;;;;;;0;0;0;0;;\n"},
         {"rotation above 1 and below 0, empty quantity", "10;5;;Oak;7\n10;5;1;Oak;-1\n",
          "10;5;0;Oak;1;;;;;;0;0;0;0;;\n10;5;1;Oak;0;;;;;;0;0;0;0;;\n"},
         {"blanks around texts and a tab inside", "10;5;1; oak ;1;  door \t;;;;;;;;; Smith \n",
-         "10;5;1; oak ;1;  door \t;;;;;0;0;0;0; Smith ;\n"},
+         "10;5;1; oak ;1;  door \t;;;;;0;0;0;0; Smith \n"},
         {"large sizes, fine fractions and decimals", "9999999 1023/1024;1234567.000125;2147483647;;1\n",
          "9999999 1023/1024;1234567.000125;2147483647;;1;;;;;;0;0;0;0;;\n"},
         {"CR LF line ends and a caption line", "Length;Width;Quantity\r\n1200;600;2;Oak;1;Door\r\n",
