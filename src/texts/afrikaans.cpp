@@ -128,6 +128,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_numbered_files_remain,
                 "Genommerde lêers van 'n vorige uitvoer wat hierdie uitvoer langs sy eie sou laat staan, "
                 "waar hulle vir plate van hierdie plan aangesien kon word (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Niks is uitgevoer nie: 'n lêer van hierdie uitvoer kon nie "
+                                                 "geskryf word nie, en elke lêer is gelaat soos dit was:");
     set_ui_text(txt_numbered_files_not_written, "Lêers van hierdie uitvoer wat nie geskryf is nie (%1 van "
                                                 "%2), vroeëre lêers met hul name onveranderd gelaat: %3.");
     set_ui_text(txt_numbered_files_refused,

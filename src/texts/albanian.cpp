@@ -127,6 +127,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_numbered_files_remain,
                 "Skedarë të numëruar nga një eksport i mëparshëm që ky eksport do t'i linte pranë të vetëve, "
                 "ku mund të merreshin për fletë të këtij plani (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Asgjë nuk u eksportua: një skedar i këtij eksporti nuk "
+                                                 "mund të shkruhej dhe çdo skedar mbeti siç ishte:");
     set_ui_text(txt_numbered_files_not_written,
                 "Skedarët e këtij eksporti që nuk u shkruan (%1 nga %2), skedarët e mëparshëm me të njëjtin "
                 "emër mbetën siç ishin: %3.");

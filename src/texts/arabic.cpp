@@ -119,6 +119,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_numbered_files_exist, "الملفات التي سيستبدلها هذا التصدير (%1 من %2 يكتبها): %3.");
     set_ui_text(txt_numbered_files_remain, "ملفات مرقّمة من تصدير سابق سيتركها هذا التصدير بجانب ملفاته، وقد "
                                            "يُظن أنها ألواح من هذه الخطة (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "لم يُصدَّر شيء: تعذّرت كتابة ملف من هذا التصدير، وبقي كل ملف كما كان:");
     set_ui_text(txt_numbered_files_not_written,
                 "ملفات هذا التصدير التي لم تُكتب (%1 من %2)، وبقيت الملفات السابقة بأسمائها كما كانت: %3.");
     set_ui_text(txt_numbered_files_refused, "لم يُصدَّر شيء: لا يمكن كتابة ملفات من هذا التصدير (%1 من %2):");

@@ -111,6 +111,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_numbered_files_exist, "此导出将替换的文件（所写 %2 个中的 %1 个）：%3。");
     set_ui_text(txt_numbered_files_remain,
                 "此导出会留在自己文件旁边的先前导出的编号文件，可能被误认为此方案的板材（%1 个）：%2。");
+    set_ui_text(txt_numbered_files_not_exported,
+                "未导出任何内容：此导出的一个文件无法写入，所有文件均保持原样：");
     set_ui_text(txt_numbered_files_not_written,
                 "此导出未写入的文件（%2 个中的 %1 个），同名的先前文件保持原样：%3。");
     set_ui_text(txt_numbered_files_refused, "未导出任何内容：此导出的文件无法写入（%2 个中的 %1 个）：");

@@ -122,6 +122,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_numbered_files_remain,
                 "Numerirane datoteke iz ranijeg izvoza koje bi ovaj izvoz ostavio pokraj svojih, gdje bi se "
                 "mogle zamijeniti s pločama ovog plana (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Ništa nije izvezeno: datoteku ovog izvoza nije bilo moguće "
+                                                 "zapisati, a sve datoteke ostaju kakve su bile:");
     set_ui_text(
         txt_numbered_files_not_written,
         "Nezapisane datoteke ovog izvoza (%1 od %2), ranije datoteke istih imena ostaju kakve su bile: %3.");

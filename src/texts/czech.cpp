@@ -123,6 +123,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_numbered_files_remain,
                 "Číslované soubory z dřívějšího exportu, které by tento export ponechal vedle svých, kde by "
                 "mohly být považovány za desky tohoto plánu (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Nic nebylo exportováno: soubor tohoto exportu nelze zapsat a všechny soubory zůstávají beze změny:");
     set_ui_text(txt_numbered_files_not_written, "Nezapsané soubory tohoto exportu (%1 z %2), dřívější "
                                                 "soubory stejných jmen zůstávají beze změny: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -125,6 +125,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_numbered_files_remain,
                 "Nummererede filer fra en tidligere eksport, som denne eksport ville lade ligge ved siden af "
                 "sine egne, hvor de kunne forveksles med plader i denne plan (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Intet blev eksporteret: en fil fra denne eksport kunne ikke skrives, og alle filer er uændrede:");
     set_ui_text(txt_numbered_files_not_written, "Filer fra denne eksport, der ikke blev skrevet (%1 af %2), "
                                                 "tidligere filer med deres navne er uændrede: %3.");
     set_ui_text(txt_numbered_files_refused,

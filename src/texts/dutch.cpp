@@ -131,6 +131,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_numbered_files_remain,
                 "Genummerde bestanden van een eerdere export die deze export naast zijn eigen zou laten "
                 "staan, waar ze voor platen van dit plan kunnen worden aangezien (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Er is niets geëxporteerd: een bestand van deze export kon niet worden geschreven, en alle "
+                "bestanden blijven zoals ze waren:");
     set_ui_text(txt_numbered_files_not_written,
                 "Niet geschreven bestanden van deze export (%1 van %2), eerdere bestanden met hun namen "
                 "blijven zoals ze waren: %3.");

@@ -121,6 +121,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_numbered_files_remain,
                 "Numbered files of an earlier export that this export would leave beside its own, where they "
                 "could be taken for sheets of this plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nothing was exported: a file of this export could not be "
+                                                 "written, and every file is left as it was:");
     set_ui_text(txt_numbered_files_not_written, "Files of this export not written (%1 of %2), any earlier "
                                                 "files of their names left as they were: %3.");
     set_ui_text(txt_numbered_files_refused,

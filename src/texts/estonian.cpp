@@ -125,6 +125,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_numbered_files_remain,
                 "Varasema ekspordi nummerdatud failid, mille see eksport jätaks oma failide kõrvale, kus "
                 "neid võidaks pidada selle plaani plaatideks (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Midagi ei eksporditud: selle ekspordi faili ei õnnestunud "
+                                                 "kirjutada ja kõik failid jäävad muutmata:");
     set_ui_text(
         txt_numbered_files_not_written,
         "Selle ekspordi kirjutamata failid (%1 %2-st), samanimelised varasemad failid jäävad muutmata: %3.");

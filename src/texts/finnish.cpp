@@ -125,6 +125,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_numbered_files_remain,
                 "Aiemman viennin numeroidut tiedostot, jotka tämä vienti jättäisi omiensa viereen, jolloin "
                 "niitä voitaisiin luulla tämän suunnitelman levyiksi (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Mitään ei viety: tämän viennin tiedostoa ei voitu "
+                                                 "kirjoittaa, ja kaikki tiedostot säilyvät ennallaan:");
     set_ui_text(txt_numbered_files_not_written, "Tämän viennin kirjoittamatta jääneet tiedostot (%1/%2), "
                                                 "samannimiset aiemmat tiedostot säilyvät ennallaan: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -130,6 +130,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_numbered_files_remain,
                 "Fichiers numérotés d'une exportation précédente que cette exportation laisserait à côté des "
                 "siens, où ils pourraient être pris pour des feuilles de ce plan (%1) : %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Rien n'a été exporté : un fichier de cette exportation n'a pas pu être écrit, et tous les "
+                "fichiers restent tels quels :");
     set_ui_text(txt_numbered_files_not_written, "Fichiers de cette exportation non écrits (%1 sur %2), les "
                                                 "fichiers antérieurs de même nom restant tels quels : %3.");
     set_ui_text(

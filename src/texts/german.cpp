@@ -127,6 +127,9 @@ void fill_ui_texts_german()
     set_ui_text(txt_numbered_files_remain,
                 "Nummerierte Dateien eines früheren Exports, die dieser Export neben seinen eigenen liegen "
                 "ließe, wo man sie für Platten dieses Plans halten könnte (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Nichts wurde exportiert: Eine Datei dieses Exports konnte nicht geschrieben werden, und "
+                "alle Dateien bleiben, wie sie waren:");
     set_ui_text(txt_numbered_files_not_written, "Nicht geschriebene Dateien dieses Exports (%1 von %2), "
                                                 "frühere Dateien ihres Namens bleiben, wie sie waren: %3.");
     set_ui_text(

@@ -124,6 +124,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_numbered_files_remain,
                 "Egy korábbi exportálás számozott fájljai, amelyeket ez az exportálás a sajátjai mellett "
                 "hagyna, ahol e terv tábláinak lehetne nézni őket (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Semmi sem lett exportálva: ennek az exportálásnak egy fájlját nem sikerült kiírni, és "
+                "minden fájl változatlan maradt:");
     set_ui_text(txt_numbered_files_not_written, "Ennek az exportálásnak a ki nem írt fájljai (%2 közül %1), "
                                                 "az azonos nevű korábbi fájlok változatlanok maradnak: %3.");
     set_ui_text(txt_numbered_files_refused,

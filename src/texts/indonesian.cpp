@@ -121,6 +121,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_numbered_files_remain,
                 "Berkas bernomor dari ekspor sebelumnya yang akan dibiarkan ekspor ini di samping berkasnya "
                 "sendiri, tempat berkas itu bisa dikira lembar rencana ini (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Tidak ada yang diekspor: sebuah berkas ekspor ini tidak "
+                                                 "dapat ditulis, dan setiap berkas tetap seperti semula:");
     set_ui_text(txt_numbered_files_not_written, "Berkas ekspor ini yang tidak ditulis (%1 dari %2), berkas "
                                                 "sebelumnya dengan nama yang sama tetap seperti semula: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -124,6 +124,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_numbered_files_remain,
                 "File numerati di un'esportazione precedente che questa esportazione lascerebbe accanto ai "
                 "propri, dove potrebbero essere scambiati per pannelli di questo piano (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Non è stato esportato nulla: un file di questa esportazione non è stato scritto, e tutti i "
+                "file restano come erano:");
     set_ui_text(txt_numbered_files_not_written, "File di questa esportazione non scritti (%1 di %2), i file "
                                                 "precedenti con lo stesso nome restano come erano: %3.");
     set_ui_text(

@@ -117,6 +117,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_numbered_files_exist, "이 내보내기가 바꿀 파일(쓰는 파일 %2개 중 %1개): %3.");
     set_ui_text(txt_numbered_files_remain, "이 내보내기가 자기 파일 옆에 그대로 둘 이전 내보내기의 번호 붙은 "
                                            "파일로, 이 계획의 판재로 오인될 수 있음(%1개): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "아무것도 내보내지 않았습니다. 이 내보내기의 파일 하나를 쓸 "
+                                                 "수 없었으며 모든 파일은 그대로 남아 있습니다:");
     set_ui_text(txt_numbered_files_not_written,
                 "이 내보내기가 쓰지 못한 파일(%2개 중 %1개), 같은 이름의 이전 파일은 그대로 남음: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -125,6 +125,9 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_numbered_files_remain,
                 "Numurēti faili no agrāka eksporta, ko šis eksports atstātu blakus saviem, kur tos varētu "
                 "noturēt par šī plāna loksnēm (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Nekas netika eksportēts: šī eksporta failu neizdevās ierakstīt, un visi faili paliek nemainīti:");
     set_ui_text(txt_numbered_files_not_written, "Neierakstītie šī eksporta faili (%1 no %2), agrākie faili "
                                                 "ar tiem pašiem nosaukumiem paliek nemainīti: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -124,6 +124,9 @@ void fill_ui_texts_lithuanian()
                 "Sunumeruoti ankstesnio eksporto failai, kuriuos šis eksportas paliktų šalia savųjų, kur "
                 "juos būtų galima palaikyti šio plano lakštais (%1): %2.");
     set_ui_text(
+        txt_numbered_files_not_exported,
+        "Niekas nebuvo eksportuota: šio eksporto failo įrašyti nepavyko, ir visi failai lieka nepakitę:");
+    set_ui_text(
         txt_numbered_files_not_written,
         "Neįrašyti šio eksporto failai (%1 iš %2), ankstesni tų pačių pavadinimų failai lieka nepakitę: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -122,6 +122,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_numbered_files_remain,
                 "Fail bernombor daripada eksport terdahulu yang akan dibiarkan oleh eksport ini di sebelah "
                 "failnya sendiri, dan boleh disangka lembaran pelan ini (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Tiada apa yang dieksport: sebuah fail eksport ini tidak "
+                                                 "dapat ditulis, dan setiap fail kekal seperti asal:");
     set_ui_text(txt_numbered_files_not_written, "Fail eksport ini yang tidak ditulis (%1 daripada %2), fail "
                                                 "terdahulu dengan nama yang sama kekal seperti asal: %3.");
     set_ui_text(txt_numbered_files_refused,

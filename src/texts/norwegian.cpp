@@ -127,6 +127,9 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_numbered_files_remain,
                 "Nummererte filer fra en tidligere eksport som denne eksporten ville la ligge ved siden av "
                 "sine egne, der de kunne forveksles med plater i denne planen (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Ingenting ble eksportert: en fil fra denne eksporten kunne ikke skrives, og alle filer er uendret:");
     set_ui_text(txt_numbered_files_not_written, "Filer fra denne eksporten som ikke ble skrevet (%1 av %2), "
                                                 "tidligere filer med samme navn er uendret: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -122,6 +122,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_numbered_files_remain,
                 "Ponumerowane pliki z wcześniejszego eksportu, które ten eksport pozostawiłby obok swoich, "
                 "gdzie mogłyby zostać wzięte za płyty tego planu (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nic nie wyeksportowano: nie można było zapisać pliku tego "
+                                                 "eksportu, a wszystkie pliki pozostają bez zmian:");
     set_ui_text(txt_numbered_files_not_written, "Niezapisane pliki tego eksportu (%1 z %2), wcześniejsze "
                                                 "pliki o tych nazwach pozostają bez zmian: %3.");
     set_ui_text(txt_numbered_files_refused,

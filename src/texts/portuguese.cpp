@@ -125,6 +125,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_numbered_files_remain,
                 "Ficheiros numerados de uma exportação anterior que esta exportação deixaria ao lado dos "
                 "seus, onde poderiam ser confundidos com chapas deste plano (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Nada foi exportado: não foi possível escrever um ficheiro desta exportação, e todos os "
+                "ficheiros ficam como estavam:");
     set_ui_text(txt_numbered_files_not_written,
                 "Ficheiros desta exportação não escritos (%1 de %2), ficando os ficheiros anteriores com os "
                 "mesmos nomes como estavam: %3.");

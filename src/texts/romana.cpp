@@ -129,6 +129,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_numbered_files_remain,
                 "Fișiere numerotate ale unui export anterior pe care acest export le-ar lăsa lângă ale sale, "
                 "unde ar putea fi luate drept plăci ale acestui plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nu s-a exportat nimic: un fișier al acestui export nu a "
+                                                 "putut fi scris, iar toate fișierele rămân neschimbate:");
     set_ui_text(txt_numbered_files_not_written, "Fișiere nescrise ale acestui export (%1 din %2), fișierele "
                                                 "anterioare cu aceleași nume rămân neschimbate: %3.");
     set_ui_text(txt_numbered_files_refused,

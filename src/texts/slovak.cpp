@@ -122,6 +122,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_numbered_files_remain,
                 "Očíslované súbory zo skoršieho exportu, ktoré by tento export ponechal vedľa svojich, kde "
                 "by ich bolo možné považovať za dosky tohto plánu (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nič sa neexportovalo: súbor tohto exportu sa nepodarilo "
+                                                 "zapísať a všetky súbory zostávajú nezmenené:");
     set_ui_text(
         txt_numbered_files_not_written,
         "Nezapísané súbory tohto exportu (%1 z %2), skoršie súbory rovnakých mien zostávajú nezmenené: %3.");

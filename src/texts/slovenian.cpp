@@ -123,6 +123,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_numbered_files_remain,
                 "Oštevilčene datoteke prejšnjega izvoza, ki bi jih ta izvoz pustil poleg svojih, kjer bi jih "
                 "lahko zamenjali s ploščami tega načrta (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nič ni bilo izvoženo: datoteke tega izvoza ni bilo mogoče "
+                                                 "zapisati, vse datoteke pa ostanejo nespremenjene:");
     set_ui_text(txt_numbered_files_not_written, "Nezapisane datoteke tega izvoza (%1 od %2), prejšnje "
                                                 "datoteke z enakimi imeni ostanejo nespremenjene: %3.");
     set_ui_text(txt_numbered_files_refused,

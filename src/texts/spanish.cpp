@@ -125,6 +125,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_numbered_files_remain,
                 "Archivos numerados de una exportación anterior que esta exportación dejaría junto a los "
                 "suyos, donde podrían confundirse con tableros de este plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "No se exportó nada: no se pudo escribir un archivo de esta "
+                                                 "exportación, y todos los archivos quedan como estaban:");
     set_ui_text(txt_numbered_files_not_written,
                 "Archivos de esta exportación no escritos (%1 de %2), quedando como estaban los archivos "
                 "anteriores con sus nombres: %3.");

@@ -124,6 +124,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_numbered_files_remain,
                 "Numrerade filer från en tidigare export som den här exporten skulle lämna bredvid sina "
                 "egna, där de kunde misstas för skivor i den här planen (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Ingenting exporterades: en fil i den här exporten kunde "
+                                                 "inte skrivas, och alla filer är oförändrade:");
     set_ui_text(txt_numbered_files_not_written, "Filer i den här exporten som inte skrevs (%1 av %2), "
                                                 "tidigare filer med samma namn är oförändrade: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -121,6 +121,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_numbered_files_remain,
                 "Önceki bir dışa aktarmanın, bu dışa aktarmanın kendi dosyalarının yanında bırakacağı ve bu "
                 "planın levhaları sanılabilecek numaralı dosyaları (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Hiçbir şey dışa aktarılmadı: bu dışa aktarmanın bir "
+                                                 "dosyası yazılamadı ve tüm dosyalar olduğu gibi kalır:");
     set_ui_text(txt_numbered_files_not_written, "Bu dışa aktarmanın yazılamayan dosyaları (%2 dosyadan %1 "
                                                 "tanesi), aynı adlı önceki dosyalar olduğu gibi kalır: %3.");
     set_ui_text(

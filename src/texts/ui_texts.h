@@ -114,6 +114,7 @@
     X(txt_not_an_xml_document, 352)                                                                          \
     X(txt_numbered_files_exist, 704)                                                                         \
     X(txt_numbered_files_remain, 704)                                                                        \
+    X(txt_numbered_files_not_exported, 704)                                                                  \
     X(txt_numbered_files_not_written, 704)                                                                   \
     X(txt_numbered_files_refused, 704)                                                                       \
     X(txt_numbered_files_written, 704)                                                                       \

@@ -122,6 +122,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_numbered_files_remain,
                 "Các tệp đánh số của một lần xuất trước mà lần xuất này sẽ để lại cạnh các tệp của nó, nơi "
                 "chúng có thể bị nhầm là các tấm của kế hoạch này (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Không có gì được xuất: không thể ghi một tệp của lần xuất này, và mọi tệp vẫn giữ nguyên:");
     set_ui_text(txt_numbered_files_not_written, "Các tệp của lần xuất này chưa được ghi (%1 trong số %2), "
                                                 "các tệp trước đó cùng tên vẫn giữ nguyên: %3.");
     set_ui_text(txt_numbered_files_refused,
