@@ -38,6 +38,9 @@ void fill_ui_texts_greek()
                 "Τα κελιά δεξιά από την τελευταία στήλη του πίνακα δεν επικολλήθηκαν: %1");
     set_ui_text(txt_change_cut_direction, "Αλλάξτε την κατεύθυνση.");
     set_ui_text(txt_clear, "Καθαρισμός");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Το απόθεμα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η εγγραφή του αντιγράφου ασφαλείας του και "
+                "των ρυθμίσεων. Κλείσιμο του προγράμματος χωρίς αυτά;");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Το απόθεμα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η εγγραφή του αντιγράφου ασφαλείας του. "
                 "Κλείσιμο του προγράμματος χωρίς το αντίγραφο ασφαλείας;");
@@ -45,6 +48,9 @@ void fill_ui_texts_greek()
                                                        "του προγράμματος χωρίς αποθήκευση των ρυθμίσεων;");
     set_ui_text(txt_close_without_saving_the_stock, "Δεν ήταν δυνατή η αποθήκευση του αποθέματος. Κλείσιμο "
                                                     "του προγράμματος χωρίς αποθήκευση του αποθέματος;");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Δεν ήταν δυνατή η αποθήκευση του αποθέματος και των ρυθμίσεων. Κλείσιμο του προγράμματος "
+                "χωρίς αποθήκευσή τους;");
     set_ui_text(txt_color, "Χρώμα");
     set_ui_text(txt_columns, "Στήλες");
     set_ui_text(txt_control_characters_were_replaced,

@@ -34,6 +34,9 @@ void fill_ui_texts_latvian()
                 "Šūnas pa labi no tabulas pēdējās kolonnas netika ielīmētas: %1");
     set_ui_text(txt_change_cut_direction, "Mainīt virzienu");
     set_ui_text(txt_clear, "Notīrīt");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Uzkrājums tika saglabāts, bet tā rezerves kopiju un iestatījumus neizdevās ierakstīt. Vai "
+                "aizvērt programmu bez tiem?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Uzkrājums tika saglabāts, bet tā rezerves kopiju neizdevās ierakstīt. Vai aizvērt programmu "
                 "bez rezerves kopijas?");
@@ -41,6 +44,8 @@ void fill_ui_texts_latvian()
                 "Iestatījumus neizdevās saglabāt. Vai aizvērt programmu, tos nesaglabājot?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Uzkrājumu neizdevās saglabāt. Vai aizvērt programmu, nesaglabājot uzkrājumu?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Uzkrājumu un iestatījumus neizdevās saglabāt. Vai aizvērt programmu, tos nesaglabājot?");
     set_ui_text(txt_color, "Krāsa");
     set_ui_text(txt_columns, "Kolonnas");
     set_ui_text(txt_control_characters_were_replaced,

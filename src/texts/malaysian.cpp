@@ -31,6 +31,9 @@ void fill_ui_texts_malaysian()
                 "Sel di sebelah kanan lajur terakhir jadual tidak ditampal: %1");
     set_ui_text(txt_change_cut_direction, "Tukar arahan potong");
     set_ui_text(txt_clear, "Jelas");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Stok telah disimpan, tetapi salinan sandarannya dan tetapan tidak dapat ditulis. Tutup "
+                "program tanpanya?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Stok telah disimpan, tetapi salinan sandarannya tidak dapat ditulis. Tutup program tanpa "
                 "salinan sandaran?");
@@ -38,6 +41,8 @@ void fill_ui_texts_malaysian()
                 "Tetapan tidak dapat disimpan. Tutup program tanpa menyimpannya?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Stok tidak dapat disimpan. Tutup program tanpa menyimpan stok?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Stok dan tetapan tidak dapat disimpan. Tutup program tanpa menyimpannya?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Lajur");
     set_ui_text(txt_control_characters_were_replaced,

@@ -32,6 +32,9 @@ void fill_ui_texts_portuguese()
                 "As células à direita da última coluna da tabela não foram coladas: %1");
     set_ui_text(txt_change_cut_direction, "Alterar a direção do corte");
     set_ui_text(txt_clear, "Limpar");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "O armazém foi guardado, mas não foi possível gravar a sua cópia de segurança nem as "
+                "configurações. Fechar o programa sem elas?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "O armazém foi guardado, mas não foi possível gravar a sua cópia de segurança. Fechar o "
                 "programa sem a cópia de segurança?");
@@ -39,6 +42,8 @@ void fill_ui_texts_portuguese()
                 "Não foi possível guardar as configurações. Fechar o programa sem as guardar?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Não foi possível guardar o armazém. Fechar o programa sem guardar o armazém?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Não foi possível guardar o armazém nem as configurações. Fechar o programa sem os guardar?");
     set_ui_text(txt_color, "Cor");
     set_ui_text(txt_columns, "Colunas");
     set_ui_text(

@@ -32,12 +32,16 @@ void fill_ui_texts_thai()
     set_ui_text(txt_cells_right_of_the_last_column, "ไม่ได้วางเซลล์ที่อยู่ทางขวาของคอลัมน์สุดท้ายของตาราง: %1");
     set_ui_text(txt_change_cut_direction, "เปลี่ยนทิศทางการตัด");
     set_ui_text(txt_clear, "ล้าง");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "บันทึกคลังสินค้าแล้วแต่ไม่สามารถเขียนสำเนาสำรองและการตั้งค่าได้ คุณต้องการปิดโปรแกรมโดยไม่มีสิ่งเหล่านี้หรือไม่?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "บันทึกคลังสินค้าแล้วแต่ไม่สามารถเขียนสำเนาสำรองได้ คุณต้องการปิดโปรแกรมโดยไม่มีสำเนาสำรองหรือไม่?");
     set_ui_text(txt_close_without_saving_the_settings,
                 "ไม่สามารถบันทึกการตั้งค่าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกการตั้งค่าหรือไม่?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "ไม่สามารถบันทึกคลังสินค้าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกคลังสินค้าหรือไม่?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "ไม่สามารถบันทึกคลังสินค้าและการตั้งค่าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกสิ่งเหล่านี้หรือไม่?");
     set_ui_text(txt_color, "สี");
     set_ui_text(txt_columns, "คอลัมน์");
     set_ui_text(txt_control_characters_were_replaced, "อักขระควบคุมซึ่งไฟล์เก็บไม่ได้ถูกแทนที่ด้วยช่องว่าง");
