@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -141,14 +142,56 @@ void complete_font_faces(t_interface_settings& settings, const t_system_font_loo
         }
 }
 
-std::vector<t_settings_refusal> settings_save_refusals(const t_user_paths& paths)
+namespace
 {
+// A settings file with the document it holds.
+struct t_settings_file
+{
+    const std::string& path;
+    pugi::xml_document document;
+};
+
+std::string document_bytes(const pugi::xml_document& document)
+{
+    std::ostringstream bytes;
+    document.save(bytes, "\t");
+    return bytes.str();
+}
+} // namespace
+
+std::vector<t_settings_refusal> write_settings_files(const t_interface_config& config,
+                                                     const t_technical_parameters& technical,
+                                                     const t_user_paths& paths,
+                                                     const std::vector<std::string>& left_unsaved,
+                                                     t_settings_written& written)
+{
+    t_settings_file files[] = {
+        {paths.interface_file, {}},
+        {paths.technical_file, {}},
+    };
+    config.write_xml(files[0].document, false, true, true);
+    // The bar section is left out, as the sheet program's settings hold none,
+    // unless it holds what a file gave it: dropped, it would read back as
+    // its defaults at the next start.
+    technical.write_document(files[1].document, technical.linear.differs_from_constructor_values(), true,
+                             true);
     std::vector<t_settings_refusal> refusals;
-    for (const std::string* file : {&paths.interface_file, &paths.technical_file})
+    for (const t_settings_file& file : files)
     {
-        std::string refusal = save_refusal(*file);
-        if (!refusal.empty())
-            refusals.push_back({*file, std::move(refusal)});
+        if (std::find(left_unsaved.begin(), left_unsaved.end(), file.path) != left_unsaved.end())
+            continue;
+        std::string bytes = document_bytes(file.document);
+        const auto found = written.find(file.path);
+        if (found != written.end() && found->second == bytes)
+            continue;
+        std::string failure;
+        if (save_xml_file_atomically(file.path, file.document, "\t", &failure))
+            written[file.path] = std::move(bytes);
+        else
+        {
+            written.erase(file.path);
+            refusals.push_back({file.path, std::move(failure)});
+        }
     }
     return refusals;
 }
@@ -156,23 +199,17 @@ std::vector<t_settings_refusal> settings_save_refusals(const t_user_paths& paths
 std::vector<std::string> save_settings_files(const t_interface_config& config,
                                              const t_technical_parameters& technical,
                                              const t_user_paths& paths,
-                                             const std::vector<std::string>& left_unsaved)
+                                             const std::vector<std::string>& left_unsaved,
+                                             t_settings_written* written)
 {
-    const auto left = [&left_unsaved](const std::string& file)
-    { return std::find(left_unsaved.begin(), left_unsaved.end(), file) != left_unsaved.end(); };
+    t_settings_written none;
     std::vector<std::string> failures;
     // The fixed text says only what failed; the file and the reason follow.
-    const auto report = [&failures](const char* fixed_text, const std::string& failure)
-    { failures.push_back(fixed_text + std::string(contact_address) + "\n" + failure); };
-    std::string failure;
-    if (!left(paths.interface_file) && !config.save(paths.interface_file, false, true, true, &failure))
-        report("Cannot save interface settings! Please contact us at ", failure);
-    // The bar section is left out, as the sheet program's settings hold none,
-    // unless it holds what a file gave it: dropped, it would read back as
-    // its defaults at the next start.
-    if (!left(paths.technical_file) &&
-        !technical.save_file(paths.technical_file, technical.linear.differs_from_constructor_values(), true,
-                             true, &failure))
-        report("Cannot save technical settings! Please contact us at ", failure);
+    for (const t_settings_refusal& refusal :
+         write_settings_files(config, technical, paths, left_unsaved, written ? *written : none))
+        failures.push_back((refusal.file == paths.interface_file
+                                ? "Cannot save interface settings! Please contact us at "
+                                : "Cannot save technical settings! Please contact us at ") +
+                           std::string(contact_address) + "\n" + refusal.failure);
     return failures;
 }

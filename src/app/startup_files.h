@@ -15,6 +15,7 @@
 #include "model/technical_parameters.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,26 +64,37 @@ using t_system_font_lookup = std::function<t_font_record()>;
 void clear_font_faces(t_interface_settings& settings);
 void complete_font_faces(t_interface_settings& settings, const t_system_font_lookup& system_font);
 
-// A settings file that the exit would not write, and why, as save_refusal
-// says it (the file named).
+// A settings file that was not written, and why, as its save says it (the
+// file named).
 struct t_settings_refusal
 {
     std::string file;
     std::string failure;
 };
 
-// Each of the settings files that the exit writes and that would not be
-// written: asked about at the close, while the user can still keep the
-// program open.
-std::vector<t_settings_refusal> settings_save_refusals(const t_user_paths& paths);
+// The bytes that this run last wrote into each settings file, by file.
+using t_settings_written = std::map<std::string, std::string>;
 
-// Exit: "interface.xml" and "technical.xml", each written atomically, but
-// for the files of `left_unsaved`, which the user chose to close without;
-// one message per file that could not be written, naming it and why.
+// "interface.xml" and "technical.xml", each written atomically (a file that
+// fails keeps its earlier bytes), but for the files of `left_unsaved`, which
+// the user chose at the close to end without, and those that `written`
+// records holding their content already; `written` records each file
+// written. Each file that could not be written, with why. The close writes
+// them while the user can still keep the program open, and the exit writes
+// what changed since.
+std::vector<t_settings_refusal> write_settings_files(const t_interface_config& config,
+                                                     const t_technical_parameters& technical,
+                                                     const t_user_paths& paths,
+                                                     const std::vector<std::string>& left_unsaved,
+                                                     t_settings_written& written);
+
+// Exit: the same, one message per file that could not be written, naming it
+// and why after the fixed text of its kind.
 std::vector<std::string> save_settings_files(const t_interface_config& config,
                                              const t_technical_parameters& technical,
                                              const t_user_paths& paths,
-                                             const std::vector<std::string>& left_unsaved = {});
+                                             const std::vector<std::string>& left_unsaved = {},
+                                             t_settings_written* written = nullptr);
 
 // The maker's contact address that ends the start-up and exit errors.
 extern const char* const contact_address;

@@ -5,6 +5,7 @@
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <mutex>
 #include <pwd.h>
 #include <string>
 #include <sys/file.h>
@@ -308,59 +310,317 @@ std::string save_refusal(const std::string& path)
     return failure;
 }
 
-bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content,
-                           std::string* failure)
+namespace
 {
-    std::string target;
-    if (!may_save(path, target, failure))
-        return false;
-    remove_stale_temporaries(target);
-    std::string temporary;
-    // The lock lives on this descriptor until the rename is done.
-    const int lock_fd = open_temporary(path, target, temporary, failure);
-    if (lock_fd < 0)
-        return false;
+// The room a test gives the saves of one folder (t_simulated_disk_room).
+struct t_simulated_room
+{
+    std::mutex lock;
+    std::atomic<bool> active{false};
+    std::string folder;
+    long long room = 0;
+} simulated_room;
 
-    const int write_fd = dup(lock_fd);
-    std::FILE* file = write_fd < 0 ? nullptr : fdopen(write_fd, "wb");
+bool inside_simulated_folder(const std::string& target)
+{
+    if (!simulated_room.active)
+        return false;
+    const std::lock_guard<std::mutex> held(simulated_room.lock);
+    const std::string& folder = simulated_room.folder;
+    return target.compare(0, folder.size(), folder) == 0 && target.size() > folder.size() &&
+           (target[folder.size()] == '/' || folder.back() == '/');
+}
+
+// How much of `size` bytes the simulated disk still takes, taken from its
+// room; all of them when no test limits it.
+std::size_t take_simulated_room(std::size_t size)
+{
+    const std::lock_guard<std::mutex> held(simulated_room.lock);
+    if (!simulated_room.active)
+        return size;
+    const std::size_t taken = std::min(size, static_cast<std::size_t>(std::max(simulated_room.room, 0LL)));
+    simulated_room.room -= static_cast<long long>(taken);
+    return taken;
+}
+
+// The stream a writer fills, written straight to the temporary file. The C
+// library's own stream forgets why a write failed once the writer has gone
+// on (it says only that one did), and a writer that notices says no more
+// than that its content was not written: the reason of the first write the
+// system refused is kept here for the message.
+struct t_temporary_stream
+{
+    int fd;
+    bool simulated;
+    int first_error = 0;
+
+    static ssize_t write(void* cookie, const char* data, std::size_t size)
+    {
+        auto& stream = *static_cast<t_temporary_stream*>(cookie);
+        std::size_t done = 0;
+        while (done < size)
+        {
+            std::size_t chunk = size - done;
+            if (stream.simulated && (chunk = take_simulated_room(chunk)) == 0)
+            {
+                errno = ENOSPC;
+                return stream.refused(done);
+            }
+            const ssize_t written = ::write(stream.fd, data + done, chunk);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+            {
+                if (written == 0)
+                    errno = EIO;
+                return stream.refused(done);
+            }
+            done += static_cast<std::size_t>(written);
+        }
+        return static_cast<ssize_t>(done);
+    }
+
+    // A short count marks the stream as failed; the C library asks for no
+    // negative one.
+    ssize_t refused(std::size_t done)
+    {
+        if (first_error == 0)
+            first_error = errno;
+        return static_cast<ssize_t>(done);
+    }
+};
+
+std::string writing_failed(int error)
+{
+    return std::string(txt_writing_failed) + " " + std::strerror(error);
+}
+
+// Writes the content to the temporary file open at `fd` and makes it reach
+// the disk; empty when it has, else why not.
+std::string write_temporary(int fd, bool simulated, const std::function<bool(std::FILE*)>& write_content)
+{
+    t_temporary_stream stream{fd, simulated};
+    cookie_io_functions_t functions{};
+    functions.write = &t_temporary_stream::write;
+    std::FILE* file = fopencookie(&stream, "w", functions);
     if (file == nullptr)
-    {
-        const int error = errno;
-        if (write_fd >= 0)
-            close(write_fd);
-        unlink(temporary.c_str());
-        close(lock_fd);
-        return fail(failure, path, std::strerror(error));
-    }
+        return writing_failed(errno);
     const bool content = write_content(file);
-    const bool flushed = content && std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
-    const int flush_error = errno;
-    const bool closed = std::fclose(file) == 0;
-    std::string reason;
+    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    std::fclose(file);
+    if (stream.first_error != 0)
+        return writing_failed(stream.first_error);
     if (!content)
-        reason = txt_its_content_could_not_be_written;
-    else if (!flushed || !closed)
-        reason = std::string(txt_writing_failed) + " " + std::strerror(flushed ? errno : flush_error);
-    else if (std::rename(temporary.c_str(), target.c_str()) == 0)
+        return txt_its_content_could_not_be_written;
+    if (!flushed)
+        return writing_failed(EIO);
+    if (fsync(fd) != 0)
+        return writing_failed(errno);
+    return std::string();
+}
+
+bool exists(const std::string& path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
+}
+
+// How a file of a set was replaced, and so how it is put back.
+enum class t_replaced
+{
+    // Swapped with its temporary file, which now holds the earlier bytes.
+    swapped,
+    // Renamed to a name nothing stood at: put back by removing it.
+    created,
+    // Renamed over the earlier file, which is gone.
+    for_good
+};
+
+// A file system that cannot swap or refuses to replace nothing says so
+// thus; any other error is the rename's own.
+bool unsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// Renames `temporary` to `target`, in the way that lets it be put back
+// where `undoable` asks for one; false with errno set when it failed.
+bool rename_into_place(const std::string& temporary, const std::string& target, bool undoable,
+                       t_replaced& how)
+{
+    how = t_replaced::for_good;
+    if (undoable && exists(target))
     {
-        close(lock_fd);
-        sync_folder(target);
-        return true;
+        if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+        {
+            how = t_replaced::swapped;
+            return true;
+        }
+        if (!unsupported(errno))
+            return false;
     }
-    else
-        reason = std::string(txt_the_file_could_not_be_replaced) + " " + std::strerror(errno);
-    unlink(temporary.c_str());
-    close(lock_fd);
+    else if (undoable)
+    {
+        // Something made at the name since the check is not replaced
+        // unasked, nor removed again when the set is put back.
+        if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        {
+            how = t_replaced::created;
+            return true;
+        }
+        if (!unsupported(errno))
+            return false;
+        how = t_replaced::created;
+    }
+    return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+} // namespace
+
+t_atomic_file_set::~t_atomic_file_set()
+{
+    abandon();
+}
+
+void t_atomic_file_set::abandon()
+{
+    for (const t_entry& entry : entries_)
+    {
+        unlink(entry.temporary.c_str());
+        close(entry.lock_fd);
+    }
+    entries_.clear();
+}
+
+bool t_atomic_file_set::write(const std::string& path, const std::function<bool(std::FILE*)>& write_content,
+                              std::string* failure)
+{
+    t_entry entry;
+    entry.path = path;
+    if (!may_save(path, entry.target, failure))
+    {
+        abandon();
+        return false;
+    }
+    remove_stale_temporaries(entry.target);
+    // The lock lives on this descriptor until the set is done with the file.
+    entry.lock_fd = open_temporary(path, entry.target, entry.temporary, failure);
+    if (entry.lock_fd < 0)
+    {
+        abandon();
+        return false;
+    }
+    entries_.push_back(entry);
+    const std::string reason =
+        write_temporary(entry.lock_fd, inside_simulated_folder(entry.target), write_content);
+    if (reason.empty())
+        return true;
+    abandon();
     return fail(failure, path, reason);
 }
 
-bool write_file_atomically(const std::string& path, const std::string& bytes, std::string* failure)
+bool t_atomic_file_set::write(const std::string& path, const std::string& bytes, std::string* failure)
 {
-    return write_file_atomically(
+    return write(
         path,
         [&bytes](std::FILE* file)
         { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); },
         failure);
+}
+
+bool t_atomic_file_set::replace_all(std::string* failure, std::vector<std::string>* replaced)
+{
+    // What stands at each target now is what is replaced: a file made
+    // read-only, removed and replaced, or given to another since its
+    // temporary file was made is refused as its save would refuse it.
+    for (const t_entry& entry : entries_)
+        if (!may_replace(entry.path, entry.target, failure) || !may_write(entry.path, entry.target, failure))
+        {
+            abandon();
+            return false;
+        }
+    // Each rename but the last may have to be put back when a later one
+    // fails; the last has none after it.
+    std::vector<t_replaced> done;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+    {
+        const t_entry& entry = entries_[i];
+        t_replaced how = t_replaced::for_good;
+        if (rename_into_place(entry.temporary, entry.target, i + 1 < entries_.size(), how))
+        {
+            done.push_back(how);
+            continue;
+        }
+        const std::string reason =
+            std::string(txt_the_file_could_not_be_replaced) + " " + std::strerror(errno);
+        for (std::size_t k = done.size(); k-- > 0;)
+        {
+            const t_entry& back = entries_[k];
+            const bool put_back = done[k] == t_replaced::swapped
+                                      ? renameat2(AT_FDCWD, back.temporary.c_str(), AT_FDCWD,
+                                                  back.target.c_str(), RENAME_EXCHANGE) == 0
+                                      : done[k] == t_replaced::created && unlink(back.target.c_str()) == 0;
+            if (!put_back && replaced)
+                replaced->insert(replaced->begin(), back.path);
+        }
+        const std::string path = entry.path;
+        abandon();
+        return fail(failure, path, reason);
+    }
+    // A file in each folder, whose entries then reach the disk.
+    std::vector<std::string> in_folders;
+    for (const t_entry& entry : entries_)
+        if (std::none_of(in_folders.begin(), in_folders.end(),
+                         [&entry](const std::string& other)
+                         { return folder_of(other) == folder_of(entry.target); }))
+            in_folders.push_back(entry.target);
+    // Swapped temporary files hold the earlier bytes, no longer wanted.
+    abandon();
+    for (const std::string& target : in_folders)
+        sync_folder(target);
+    return true;
+}
+
+bool write_file_atomically(const std::string& path, const std::function<bool(std::FILE*)>& write_content,
+                           std::string* failure)
+{
+    t_atomic_file_set file;
+    return file.write(path, write_content, failure) && file.replace_all(failure);
+}
+
+bool write_file_atomically(const std::string& path, const std::string& bytes, std::string* failure)
+{
+    t_atomic_file_set file;
+    return file.write(path, bytes, failure) && file.replace_all(failure);
+}
+
+t_simulated_disk_room::t_simulated_disk_room(const std::string& folder, long long room)
+{
+    const std::lock_guard<std::mutex> held(simulated_room.lock);
+    simulated_room.folder = folder;
+    simulated_room.room = room;
+    simulated_room.active = true;
+}
+
+t_simulated_disk_room::~t_simulated_disk_room()
+{
+    const std::lock_guard<std::mutex> held(simulated_room.lock);
+    simulated_room.active = false;
+}
+
+std::string save_failure_reason(const std::string& path, const std::string& failure)
+{
+    // The reason's place in the sentence, wherever the language puts it.
+    const std::string marker = "\x1f";
+    const std::string frame = fill_text(txt_was_not_saved, {quoted_text(path), marker});
+    const std::string::size_type at = frame.find(marker);
+    if (at == std::string::npos)
+        return failure;
+    const std::string before = frame.substr(0, at);
+    const std::string after = frame.substr(at + marker.size());
+    if (failure.size() < before.size() + after.size() || failure.compare(0, before.size(), before) != 0 ||
+        failure.compare(failure.size() - after.size(), after.size(), after) != 0)
+        return failure;
+    return failure.substr(before.size(), failure.size() - before.size() - after.size());
 }
 
 namespace

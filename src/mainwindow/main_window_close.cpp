@@ -1,5 +1,6 @@
 // Closing the main window: the offer to save modified parts, the stock saved
-// with its time-stamped backup, and the window layout kept for the next start.
+// with its time-stamped backup, and the settings with the window layout kept
+// for the next start.
 
 #include "app/message_sink.h"
 #include "app/startup_files.h"
@@ -15,6 +16,22 @@
 #include <wx/utils.h>
 
 #include <ctime>
+
+namespace
+{
+// The close's question names all that Yes gives up: the stock file or only
+// its backup copy, the settings, or both.
+const char* close_question(bool stock_failed, bool stock_written, bool settings_failed)
+{
+    if (!stock_failed)
+        return txt_close_without_saving_the_settings;
+    if (stock_written)
+        return settings_failed ? txt_close_without_a_backup_and_the_settings
+                               : txt_close_without_a_backup_of_the_stock;
+    return settings_failed ? txt_close_without_saving_the_stock_and_the_settings
+                           : txt_close_without_saving_the_stock;
+}
+} // namespace
 
 void t_main_quil_window::end_worker_thread()
 {
@@ -94,25 +111,29 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
     }
     // Nothing may touch the controller while a worker still runs.
     end_worker_thread();
+    // Written with the settings below.
+    if (window_layout)
+        store_window_layout(*window_layout);
     if (analyzer)
     {
         t_stock_list stock;
         read_stock_grid(stock, t_unshown_rows::in_place);
         bool stock_written = false;
         std::string failures = stock_save_failures(stock, &stock_written);
-        // A stock folder that cannot be written must not keep the program
-        // from ending: the user decides, and the settings are written anyway.
-        // The question says what failed: the stock itself, or only its backup.
-        // The settings are written once the window is gone; a settings file
-        // that would not be written is told here, while the close can be
-        // undone.
-        const char* question =
-            stock_written ? txt_close_without_a_backup_of_the_stock : txt_close_without_saving_the_stock;
-        const std::vector<t_settings_refusal> settings = settings_save_refusals(user_paths);
-        if (failures.empty() && !settings.empty())
-            question = txt_close_without_saving_the_settings;
+        // The settings are written now, as the stock is, while the close can
+        // still be undone: a file that could not be written (a full disk, a
+        // read-only folder) keeps its earlier bytes and is named in the
+        // question. A close that cannot ask leaves it to the exit, which
+        // tries again and tells what fails.
+        settings_written.clear();
+        const std::vector<t_settings_refusal> settings =
+            write_settings_files(interface_config, *analyzer->technical_parameters, user_paths,
+                                 settings_left_unsaved, settings_written);
+        const char* question = close_question(!failures.empty(), stock_written, !settings.empty());
         for (const t_settings_refusal& refusal : settings)
             failures += (failures.empty() ? "" : "\n") + refusal.failure;
+        // A stock or settings folder that cannot be written must not keep the
+        // program from ending: the user decides, knowing what Yes gives up.
         if (!failures.empty() && event.CanVeto())
         {
             if (show_message(std::string(question) + "\n\n" + failures, "info", t_message_kind::yes_no) !=
@@ -126,8 +147,6 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
                 settings_left_unsaved.push_back(refusal.file);
         }
     }
-    if (window_layout)
-        store_window_layout(*window_layout);
     clear_results_view();
     Destroy();
 }

@@ -284,12 +284,18 @@ bool t_technical_parameters::read_xml(pugi::xml_node element)
     return true;
 }
 
+void t_technical_parameters::write_document(pugi::xml_document& document, bool write_linear,
+                                            bool write_rectangular, bool write_true_shape_and_dxf) const
+{
+    write_xml(document.append_child("data").append_child("technical_parameters"), write_linear,
+              write_rectangular, write_true_shape_and_dxf);
+}
+
 bool t_technical_parameters::save_file(const std::string& path, bool write_linear, bool write_rectangular,
                                        bool write_true_shape_and_dxf, std::string* failure) const
 {
     pugi::xml_document document;
-    write_xml(document.append_child("data").append_child("technical_parameters"), write_linear,
-              write_rectangular, write_true_shape_and_dxf);
+    write_document(document, write_linear, write_rectangular, write_true_shape_and_dxf);
     return save_xml_file_atomically(path, document, "\t", failure);
 }
 

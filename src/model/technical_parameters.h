@@ -118,6 +118,9 @@ class t_technical_parameters
     // found in neither place keeps its values, as true_shape and dxf do.
     bool read_xml(pugi::xml_node element);
 
+    // The document that `save_file` writes: "data" > "technical_parameters".
+    void write_document(pugi::xml_document& document, bool write_linear, bool write_rectangular,
+                        bool write_true_shape_and_dxf) const;
     // Written atomically with a tab as indentation; false when the file was not
     // replaced, and `failure`, when given, says why for the user.
     bool save_file(const std::string& path, bool write_linear, bool write_rectangular,

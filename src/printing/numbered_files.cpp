@@ -12,7 +12,9 @@
 
 namespace
 {
-// The names a question shows of each list; a longer list ends in "…".
+// The names a question shows of each list; a longer list shows the first
+// of them, "…" and the last, so that a sentence never ends in "…." and the
+// extent of the numbers is seen.
 const std::size_t named_files = 6;
 
 // Where the file name of `path` starts and where its extension starts (its
@@ -48,30 +50,21 @@ bool beyond(const std::string& digits, int count)
     return digits.size() != last.size() ? digits.size() > last.size() : digits > last;
 }
 
-// The first few of `items`, joined by `separator`; a longer list ends in "…".
+// The first few of `items`, joined by `separator`, and the last of a longer list.
 std::string first_few(const std::vector<std::string>& items, const char* separator)
 {
+    const bool cut = items.size() > named_files;
     std::string text;
-    for (std::size_t i = 0; i < items.size() && i < named_files; ++i)
+    for (std::size_t i = 0; i < items.size() && i + (cut ? 1 : 0) < named_files; ++i)
         text += (i > 0 ? separator : "") + items[i];
-    if (items.size() > named_files)
-        text += std::string(separator) + "…";
+    if (cut)
+        text += separator + std::string("…") + separator + items.back();
     return text;
 }
 
 std::string names_text(const std::vector<std::string>& names)
 {
     return first_few(names, ", ");
-}
-
-// The names, without their folder, of the files numbered `first` … `last`.
-std::vector<std::string> numbered_names(const std::string& path, int first, int last)
-{
-    const std::size_t name_start = name_parts(path).first;
-    std::vector<std::string> names;
-    for (int number = first; number <= last; ++number)
-        names.push_back(numbered_file_name(path, number).substr(name_start));
-    return names;
 }
 } // namespace
 
@@ -148,14 +141,39 @@ std::string numbered_files_refused_text(const std::vector<std::string>& refusals
            "\n" + first_few(refusals, "\n");
 }
 
-std::string numbered_files_stopped_text(const std::string& path, int count, int failed)
+std::string numbered_files_not_exported_text(const std::string& failure)
 {
+    return std::string(txt_numbered_files_not_exported) + "\n" + failure;
+}
+
+bool holds_files_not_asked_about(const t_numbered_files& now, const t_numbered_files& asked)
+{
+    const auto unasked = [](const std::vector<std::string>& names, const std::vector<std::string>& named)
+    {
+        return std::any_of(names.begin(), names.end(),
+                           [&named](const std::string& name)
+                           { return std::find(named.begin(), named.end(), name) == named.end(); });
+    };
+    return unasked(now.replaced, asked.replaced) || unasked(now.remaining, asked.remaining);
+}
+
+std::string numbered_files_stopped_text(const std::string& path, int count,
+                                        const std::vector<std::string>& written)
+{
+    std::vector<std::string> written_names;
+    std::vector<std::string> unwritten_names;
+    for (int number = 1; number <= count; ++number)
+    {
+        const std::string file = numbered_file_name(path, number);
+        (std::find(written.begin(), written.end(), file) != written.end() ? written_names : unwritten_names)
+            .push_back(file.substr(name_parts(path).first));
+    }
     std::string text;
-    if (failed > 1)
-        text = fill_text(txt_numbered_files_written, {std::to_string(failed - 1), std::to_string(count),
-                                                      names_text(numbered_names(path, 1, failed - 1))}) +
+    if (!written_names.empty())
+        text = fill_text(txt_numbered_files_written, {std::to_string(written_names.size()),
+                                                      std::to_string(count), names_text(written_names)}) +
                " ";
-    return text + fill_text(txt_numbered_files_not_written,
-                            {std::to_string(count - failed + 1), std::to_string(count),
-                             names_text(numbered_names(path, failed, count))});
+    return text +
+           fill_text(txt_numbered_files_not_written, {std::to_string(unwritten_names.size()),
+                                                      std::to_string(count), names_text(unwritten_names)});
 }

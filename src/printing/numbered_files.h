@@ -5,7 +5,7 @@
 // user's own, are found here so the export can ask before it replaces them
 // or leaves them beside the new ones. A folder fed to a cutting machine
 // must not hold sheets of two plans under one name: the export writes all of
-// its files or none, and says which it wrote when a write fails half-way.
+// its files or none (t_atomic_file_set), and says why when it writes none.
 
 #include <string>
 #include <vector>
@@ -46,7 +46,17 @@ std::vector<std::string> numbered_files_refusals(const std::string& path, int co
 // written, and the first few files that cannot be, each with why.
 std::string numbered_files_refused_text(const std::vector<std::string>& refusals, int count);
 
-// Said after the file numbered `failed` of the `count` numbered files of
-// `path` could not be written, the export stopping there: which of them
-// were written and which were not, each with its first few names.
-std::string numbered_files_stopped_text(const std::string& path, int count, int failed);
+// Said when a file of the set could not be written after all (a full disk),
+// `failure` naming it and why: nothing was exported.
+std::string numbered_files_not_exported_text(const std::string& failure);
+
+// Whether the folder now holds numbered files that the question, asked
+// about `asked`, did not name: the answer was given to other facts.
+bool holds_files_not_asked_about(const t_numbered_files& now, const t_numbered_files& asked);
+
+// Said when the files of the export of `count` numbered files of `path`
+// could not all be replaced and those of `written` could not be put back as
+// they were: which of them were written and which were not, each with its
+// first few names.
+std::string numbered_files_stopped_text(const std::string& path, int count,
+                                        const std::vector<std::string>& written);

@@ -34,6 +34,7 @@
 #include <wx/weakref.h>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -86,12 +87,68 @@ void print_grid(t_main_quil_window& window, wxGrid* grid, const char* title)
     t_printout_grid printout(grid, ui(title));
     print_printout(&window, printout);
 }
+// Some files written and the rest refused would leave sheets of this plan
+// beside those of an earlier one: every file is checked as its save will
+// check it before any is written, and again once the question is answered,
+// since a file may have changed while it was up. Numbered files of an
+// earlier, longer export left beside the new ones would be cut as sheets of
+// this plan, so the user is asked about them, again when files the question
+// did not name have come meanwhile. False when nothing is to be written.
+bool ask_about_numbered_files(const std::string& path, int count)
+{
+    std::optional<t_numbered_files> asked;
+    for (;;)
+    {
+        const std::vector<std::string> refusals = numbered_files_refusals(path, count);
+        if (!refusals.empty())
+        {
+            show_message(numbered_files_refused_text(refusals, count), "Error", t_message_kind::error);
+            return false;
+        }
+        const t_numbered_files existing = existing_numbered_files(path, count);
+        if (asked && !holds_files_not_asked_about(existing, *asked))
+            return true;
+        const std::string question = numbered_files_question(existing, count);
+        if (question.empty())
+            return true;
+        if (show_message(question, "Confirmation", t_message_kind::yes_no) != t_message_answer::yes)
+            return false;
+        asked = existing;
+    }
+}
+
+// Every file is written beside its earlier one before any is replaced: a
+// write that fails (a full disk) leaves the folder as it was.
+void export_numbered_files(t_dxf_writer& writer, const std::string& path, const t_dxf_export_options& options)
+{
+    const int count = static_cast<int>(analyzer->result_sheets.size());
+    t_atomic_file_set files;
+    std::string failure;
+    for (int number = 1; number <= count; ++number)
+    {
+        export_sheet_dxf(writer, analyzer->result_sheets[static_cast<std::size_t>(number) - 1], options);
+        if (!files.write(numbered_file_name(path, number), writer.to_text(), &failure))
+        {
+            show_message(numbered_files_not_exported_text(failure), "Error", t_message_kind::error);
+            return;
+        }
+        writer.clear();
+    }
+    std::vector<std::string> written;
+    if (files.replace_all(&failure, &written))
+        return;
+    show_message(written.empty() ? numbered_files_not_exported_text(failure)
+                                 : failure + "\n\n" + numbered_files_stopped_text(path, count, written),
+                 "Error", t_message_kind::error);
+}
 } // namespace
 
 void report_unwritten(const char* lead, const std::string& path, const std::string& failure,
                       const std::string& consequence)
 {
-    show_message(std::string(lead) + " " + path + (failure.empty() ? std::string() : "\n" + failure) +
+    // The lead names the file: the failure adds only its reason.
+    const std::string reason = save_failure_reason(path, failure);
+    show_message(std::string(lead) + " " + path + (reason.empty() ? std::string() : "\n" + reason) +
                      (consequence.empty() ? std::string() : "\n\n" + consequence),
                  "Error", t_message_kind::error);
 }
@@ -197,24 +254,8 @@ void on_export_dxf_clicked(t_main_quil_window& window)
     if (!path)
         return;
     const int count = static_cast<int>(analyzer->result_sheets.size());
-    if (numbered)
-    {
-        // Some files written and the rest refused would leave sheets of this
-        // plan beside those of an earlier one: every file is checked as its
-        // save will check it before any is written.
-        const std::vector<std::string> refusals = numbered_files_refusals(*path, count);
-        if (!refusals.empty())
-        {
-            show_message(numbered_files_refused_text(refusals, count), "Error", t_message_kind::error);
-            return;
-        }
-        // Numbered files of an earlier, longer export left beside the new
-        // ones would be cut as sheets of this plan.
-        const std::string question = numbered_files_question(existing_numbered_files(*path, count), count);
-        if (!question.empty() &&
-            show_message(question, "Confirmation", t_message_kind::yes_no) != t_message_answer::yes)
-            return;
-    }
+    if (numbered && !ask_about_numbered_files(*path, count))
+        return;
     wxBusyCursor busy;
     t_dxf_writer writer;
     writer.init();
@@ -226,23 +267,7 @@ void on_export_dxf_clicked(t_main_quil_window& window)
             report_unwritten(dxf_unwritten_text, *path, failure);
     }
     else if (numbered)
-    {
-        for (std::size_t i = 0; i < analyzer->result_sheets.size(); ++i)
-        {
-            export_sheet_dxf(writer, analyzer->result_sheets[i], options);
-            const int number = static_cast<int>(i) + 1;
-            const std::string file = numbered_file_name(*path, number);
-            // What no check foresaw (a full disk) stops the export: the user
-            // learns which files of this plan stand beside which of another.
-            if (!writer.write_file(file, &failure))
-            {
-                report_unwritten(dxf_unwritten_text, file, failure,
-                                 numbered_files_stopped_text(*path, count, number));
-                break;
-            }
-            writer.clear();
-        }
-    }
+        export_numbered_files(writer, *path, options);
     else
     {
         export_sheet_dxf(writer, *ui_state.current_sheet, options);

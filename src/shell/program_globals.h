@@ -9,6 +9,7 @@
 #include "model/delimited_text.h"
 #include "run/analyzer.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,5 +29,8 @@ extern t_delimited_form current_parts_form;
 // The settings files the user chose at the close to end without, when they
 // could not be written; the exit leaves them as they are.
 extern std::vector<std::string> settings_left_unsaved;
+// The bytes the close wrote into each settings file: the exit writes only
+// what changed since (t_settings_written).
+extern std::map<std::string, std::string> settings_written;
 // The program's version, as the About window and the update check show it.
 extern const char* const program_version;

@@ -167,6 +167,7 @@ bool start_program(const std::vector<std::string>& arguments)
     load_stock_file(*analyzer->stock, user_paths, messages);
     current_parts_file.clear();
     settings_left_unsaved.clear();
+    settings_written.clear();
     current_parts_form = t_delimited_form();
     if (!arguments.empty())
     {
@@ -191,11 +192,16 @@ bool start_program(const std::vector<std::string>& arguments)
 
 int finish_program()
 {
+    // The close has written the settings while the window was there; what
+    // changed since, or failed at a close that could not ask, is written
+    // now, and a failure can only be told.
     if (analyzer)
-        for (const std::string& failure : save_settings_files(
-                 interface_config, *analyzer->technical_parameters, user_paths, settings_left_unsaved))
+        for (const std::string& failure :
+             save_settings_files(interface_config, *analyzer->technical_parameters, user_paths,
+                                 settings_left_unsaved, &settings_written))
             show_message(failure, "Error", t_message_kind::error);
     settings_left_unsaved.clear();
+    settings_written.clear();
     interface_config.interface_layout = nullptr;
     window_layout.reset();
     analyzer.reset();

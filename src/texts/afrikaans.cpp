@@ -35,6 +35,9 @@ void fill_ui_texts_afrikaans()
                 "Selle regs van die tabel se laaste kolom is nie geplak nie: %1");
     set_ui_text(txt_change_cut_direction, "Verander snyrigting");
     set_ui_text(txt_clear, "Duidelik");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Die voorraad is gestoor, maar sy rugsteunkopie en die instellings kon nie geskryf word nie. "
+                "Sluit die program sonder hulle?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Die voorraad is gestoor, maar sy rugsteunkopie kon nie geskryf word nie. Sluit die program "
                 "sonder die rugsteunkopie?");
@@ -42,6 +45,9 @@ void fill_ui_texts_afrikaans()
                 "Die instellings kon nie gestoor word nie. Sluit die program sonder om hulle te stoor?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Die voorraad kon nie gestoor word nie. Sluit die program sonder om die voorraad te stoor?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Die voorraad en die instellings kon nie gestoor word nie. Sluit die program sonder om hulle "
+                "te stoor?");
     set_ui_text(txt_color, "Kleur");
     set_ui_text(txt_columns, "Kolomme");
     set_ui_text(txt_control_characters_were_replaced,
@@ -128,6 +134,8 @@ void fill_ui_texts_afrikaans()
     set_ui_text(txt_numbered_files_remain,
                 "Genommerde lêers van 'n vorige uitvoer wat hierdie uitvoer langs sy eie sou laat staan, "
                 "waar hulle vir plate van hierdie plan aangesien kon word (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Niks is uitgevoer nie: 'n lêer van hierdie uitvoer kon nie "
+                                                 "geskryf word nie, en elke lêer is gelaat soos dit was:");
     set_ui_text(txt_numbered_files_not_written, "Lêers van hierdie uitvoer wat nie geskryf is nie (%1 van "
                                                 "%2), vroeëre lêers met hul name onveranderd gelaat: %3.");
     set_ui_text(txt_numbered_files_refused,

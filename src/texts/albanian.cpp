@@ -36,12 +36,17 @@ void fill_ui_texts_albanian()
                 "Qelizat djathtas kolonës së fundit të tabelës nuk u ngjitën: %1");
     set_ui_text(txt_change_cut_direction, "Ndrysho drejtimin e prerjes");
     set_ui_text(txt_clear, "Qartë");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Stoku u ruajt, por kopja rezervë e tij dhe cilësimet nuk mund të shkruheshin. Të mbyllet "
+                "programi pa to?");
     set_ui_text(txt_close_without_a_backup_of_the_stock, "Stoku u ruajt, por kopja rezervë e tij nuk mund të "
                                                          "shkruhej. Të mbyllet programi pa kopjen rezervë?");
     set_ui_text(txt_close_without_saving_the_settings,
                 "Cilësimet nuk mund të ruheshin. Të mbyllet programi pa ruajtur cilësimet?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Stoku nuk mund të ruhej. Të mbyllet programi pa ruajtur stokun?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Stoku dhe cilësimet nuk mund të ruheshin. Të mbyllet programi pa i ruajtur ato?");
     set_ui_text(txt_color, "Ngjyra");
     set_ui_text(txt_columns, "Kolona");
     set_ui_text(txt_control_characters_were_replaced,
@@ -127,6 +132,8 @@ void fill_ui_texts_albanian()
     set_ui_text(txt_numbered_files_remain,
                 "Skedarë të numëruar nga një eksport i mëparshëm që ky eksport do t'i linte pranë të vetëve, "
                 "ku mund të merreshin për fletë të këtij plani (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Asgjë nuk u eksportua: një skedar i këtij eksporti nuk "
+                                                 "mund të shkruhej dhe çdo skedar mbeti siç ishte:");
     set_ui_text(txt_numbered_files_not_written,
                 "Skedarët e këtij eksporti që nuk u shkruan (%1 nga %2), skedarët e mëparshëm me të njëjtin "
                 "emër mbetën siç ishin: %3.");

@@ -33,6 +33,8 @@ void fill_ui_texts_arabic()
                 "لم تُلصق الخلايا الواقعة يمين العمود الأخير من الجدول: %1");
     set_ui_text(txt_change_cut_direction, "تغيير اتجاه القص");
     set_ui_text(txt_clear, "مسح");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "تم حفظ المخزون، لكن تعذّرت كتابة نسخته الاحتياطية والإعدادات. هل تريد إغلاق البرنامج دونها؟");
     set_ui_text(
         txt_close_without_a_backup_of_the_stock,
         "تم حفظ المخزون، لكن تعذّرت كتابة نسخته الاحتياطية. هل تريد إغلاق البرنامج دون النسخة الاحتياطية؟");
@@ -40,6 +42,8 @@ void fill_ui_texts_arabic()
                 "تعذّر حفظ الإعدادات. هل تريد إغلاق البرنامج دون حفظها؟");
     set_ui_text(txt_close_without_saving_the_stock,
                 "تعذّر حفظ المخزون. هل تريد إغلاق البرنامج دون حفظ المخزون؟");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "تعذّر حفظ المخزون والإعدادات. هل تريد إغلاق البرنامج دون حفظها؟");
     set_ui_text(txt_color, "اللون");
     set_ui_text(txt_columns, "أعمدة");
     set_ui_text(txt_control_characters_were_replaced,
@@ -119,6 +123,8 @@ void fill_ui_texts_arabic()
     set_ui_text(txt_numbered_files_exist, "الملفات التي سيستبدلها هذا التصدير (%1 من %2 يكتبها): %3.");
     set_ui_text(txt_numbered_files_remain, "ملفات مرقّمة من تصدير سابق سيتركها هذا التصدير بجانب ملفاته، وقد "
                                            "يُظن أنها ألواح من هذه الخطة (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "لم يُصدَّر شيء: تعذّرت كتابة ملف من هذا التصدير، وبقي كل ملف كما كان:");
     set_ui_text(txt_numbered_files_not_written,
                 "ملفات هذا التصدير التي لم تُكتب (%1 من %2)، وبقيت الملفات السابقة بأسمائها كما كانت: %3.");
     set_ui_text(txt_numbered_files_refused, "لم يُصدَّر شيء: لا يمكن كتابة ملفات من هذا التصدير (%1 من %2):");

@@ -35,6 +35,9 @@ void fill_ui_texts_bulgarian()
                 "Клетките вдясно от последната колона на таблицата не бяха поставени: %1");
     set_ui_text(txt_change_cut_direction, "Смяна на посоката на рязане");
     set_ui_text(txt_clear, "Изчисти");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Наличността е съхранена, но резервното ѝ копие и настройките не можаха да бъдат записани. "
+                "Да се затвори ли програмата без тях?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Наличността е съхранена, но резервното ѝ копие не можа да бъде записано. Да се затвори ли "
                 "програмата без резервното копие?");
@@ -43,6 +46,9 @@ void fill_ui_texts_bulgarian()
     set_ui_text(
         txt_close_without_saving_the_stock,
         "Наличността не можа да бъде съхранена. Да се затвори ли програмата, без да се съхрани наличността?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Наличността и настройките не можаха да бъдат съхранени. Да се затвори ли програмата, без да "
+                "се съхранят?");
     set_ui_text(txt_color, "Цвят");
     set_ui_text(txt_columns, "Колони");
     set_ui_text(txt_control_characters_were_replaced,
@@ -130,6 +136,8 @@ void fill_ui_texts_bulgarian()
     set_ui_text(txt_numbered_files_remain,
                 "Номерирани файлове от предишен експорт, които този експорт би оставил до своите, където "
                 "биха могли да бъдат взети за листове от този план (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Нищо не е експортирано: файл от този експорт не можа да "
+                                                 "бъде записан и всички файлове остават непроменени:");
     set_ui_text(txt_numbered_files_not_written, "Незаписани файлове от този експорт (%1 от %2), по-ранните "
                                                 "файлове със същите имена остават непроменени: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -30,10 +30,14 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_cells_right_of_the_last_column, "表格最后一列右侧的单元格未粘贴：%1");
     set_ui_text(txt_change_cut_direction, "更改裁切方向");
     set_ui_text(txt_clear, "明确");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "库存已保存，但无法写入其备份副本和设置。是否不保留它们就关闭程序？");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "库存已保存，但无法写入其备份副本。是否不保留备份副本就关闭程序？");
     set_ui_text(txt_close_without_saving_the_settings, "无法保存设置。是否不保存设置就关闭程序？");
     set_ui_text(txt_close_without_saving_the_stock, "无法保存库存。是否不保存库存就关闭程序？");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "无法保存库存和设置。是否不保存它们就关闭程序？");
     set_ui_text(txt_color, "颜色");
     set_ui_text(txt_columns, "列");
     set_ui_text(txt_control_characters_were_replaced, "文件无法保存的控制字符已替换为空格");
@@ -111,6 +115,8 @@ void fill_ui_texts_chinese()
     set_ui_text(txt_numbered_files_exist, "此导出将替换的文件（所写 %2 个中的 %1 个）：%3。");
     set_ui_text(txt_numbered_files_remain,
                 "此导出会留在自己文件旁边的先前导出的编号文件，可能被误认为此方案的板材（%1 个）：%2。");
+    set_ui_text(txt_numbered_files_not_exported,
+                "未导出任何内容：此导出的一个文件无法写入，所有文件均保持原样：");
     set_ui_text(txt_numbered_files_not_written,
                 "此导出未写入的文件（%2 个中的 %1 个），同名的先前文件保持原样：%3。");
     set_ui_text(txt_numbered_files_refused, "未导出任何内容：此导出的文件无法写入（%2 个中的 %1 个）：");

@@ -31,6 +31,9 @@ void fill_ui_texts_croatian()
                 "Ćelije desno od posljednjeg stupca tablice nisu zalijepljene: %1");
     set_ui_text(txt_change_cut_direction, "Promijenite smjer");
     set_ui_text(txt_clear, "Vedro");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Inventar je spremljen, ali njegovu sigurnosnu kopiju i postavke nije moguće zapisati. "
+                "Zatvoriti program bez njih?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Inventar je spremljen, ali njegovu sigurnosnu kopiju nije moguće zapisati. Zatvoriti "
                 "program bez sigurnosne kopije?");
@@ -38,6 +41,8 @@ void fill_ui_texts_croatian()
                 "Postavke nije moguće spremiti. Zatvoriti program bez spremanja postavki?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventar nije moguće spremiti. Zatvoriti program bez spremanja inventara?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Inventar i postavke nije moguće spremiti. Zatvoriti program bez njihova spremanja?");
     set_ui_text(txt_color, "Boja");
     set_ui_text(txt_columns, "Kolumne");
     set_ui_text(txt_control_characters_were_replaced,
@@ -122,6 +127,8 @@ void fill_ui_texts_croatian()
     set_ui_text(txt_numbered_files_remain,
                 "Numerirane datoteke iz ranijeg izvoza koje bi ovaj izvoz ostavio pokraj svojih, gdje bi se "
                 "mogle zamijeniti s pločama ovog plana (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Ništa nije izvezeno: datoteku ovog izvoza nije bilo moguće "
+                                                 "zapisati, a sve datoteke ostaju kakve su bile:");
     set_ui_text(
         txt_numbered_files_not_written,
         "Nezapisane datoteke ovog izvoza (%1 od %2), ranije datoteke istih imena ostaju kakve su bile: %3.");

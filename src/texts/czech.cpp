@@ -34,12 +34,17 @@ void fill_ui_texts_czech()
     set_ui_text(txt_change_cut_direction, "Změnit směr řezu");
     set_ui_text(txt_clear, "Vymazat");
     set_ui_text(
+        txt_close_without_a_backup_and_the_settings,
+        "Inventář byl uložen, ale jeho záložní kopii a nastavení nelze zapsat. Zavřít program bez nich?");
+    set_ui_text(
         txt_close_without_a_backup_of_the_stock,
         "Inventář byl uložen, ale jeho záložní kopii nelze zapsat. Zavřít program bez záložní kopie?");
     set_ui_text(txt_close_without_saving_the_settings,
                 "Nastavení nelze uložit. Zavřít program bez uložení nastavení?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventář nelze uložit. Zavřít program bez uložení inventáře?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Inventář a nastavení nelze uložit. Zavřít program bez jejich uložení?");
     set_ui_text(txt_color, "Barva");
     set_ui_text(txt_columns, "Sloupce");
     set_ui_text(txt_control_characters_were_replaced,
@@ -123,6 +128,9 @@ void fill_ui_texts_czech()
     set_ui_text(txt_numbered_files_remain,
                 "Číslované soubory z dřívějšího exportu, které by tento export ponechal vedle svých, kde by "
                 "mohly být považovány za desky tohoto plánu (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Nic nebylo exportováno: soubor tohoto exportu nelze zapsat a všechny soubory zůstávají beze změny:");
     set_ui_text(txt_numbered_files_not_written, "Nezapsané soubory tohoto exportu (%1 z %2), dřívější "
                                                 "soubory stejných jmen zůstávají beze změny: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -34,6 +34,9 @@ void fill_ui_texts_danish()
                 "Celler til højre for tabellens sidste kolonne blev ikke indsat: %1");
     set_ui_text(txt_change_cut_direction, "Skift skæreretning");
     set_ui_text(txt_clear, "Ryd");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Lageret blev gemt, men dets sikkerhedskopi og indstillingerne kunne ikke skrives. Vil du "
+                "lukke programmet uden dem?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Lageret blev gemt, men dets sikkerhedskopi kunne ikke skrives. Vil du lukke programmet uden "
                 "sikkerhedskopien?");
@@ -41,6 +44,8 @@ void fill_ui_texts_danish()
                 "Indstillingerne kunne ikke gemmes. Vil du lukke programmet uden at gemme dem?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lageret kunne ikke gemmes. Vil du lukke programmet uden at gemme lageret?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Lageret og indstillingerne kunne ikke gemmes. Vil du lukke programmet uden at gemme dem?");
     set_ui_text(txt_color, "Farve");
     set_ui_text(txt_columns, "Kolonner");
     set_ui_text(txt_control_characters_were_replaced,
@@ -125,6 +130,9 @@ void fill_ui_texts_danish()
     set_ui_text(txt_numbered_files_remain,
                 "Nummererede filer fra en tidligere eksport, som denne eksport ville lade ligge ved siden af "
                 "sine egne, hvor de kunne forveksles med plader i denne plan (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Intet blev eksporteret: en fil fra denne eksport kunne ikke skrives, og alle filer er uændrede:");
     set_ui_text(txt_numbered_files_not_written, "Filer fra denne eksport, der ikke blev skrevet (%1 af %2), "
                                                 "tidligere filer med deres navne er uændrede: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -35,6 +35,9 @@ void fill_ui_texts_dutch()
                 "Cellen rechts van de laatste kolom van de tabel zijn niet geplakt: %1");
     set_ui_text(txt_change_cut_direction, "Verander de richting");
     set_ui_text(txt_clear, "Wis");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "De voorraad is opgeslagen, maar de reservekopie ervan en de instellingen konden niet worden "
+                "geschreven. Het programma sluiten zonder ze?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "De voorraad is opgeslagen, maar de reservekopie ervan kon niet worden geschreven. Het "
                 "programma sluiten zonder de reservekopie?");
@@ -44,6 +47,9 @@ void fill_ui_texts_dutch()
     set_ui_text(
         txt_close_without_saving_the_stock,
         "De voorraad kon niet worden opgeslagen. Het programma sluiten zonder de voorraad op te slaan?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "De voorraad en de instellingen konden niet worden opgeslagen. Het programma sluiten zonder "
+                "ze op te slaan?");
     set_ui_text(txt_color, "Kleur");
     set_ui_text(txt_columns, "Kolommen");
     set_ui_text(txt_control_characters_were_replaced,
@@ -131,6 +137,9 @@ void fill_ui_texts_dutch()
     set_ui_text(txt_numbered_files_remain,
                 "Genummerde bestanden van een eerdere export die deze export naast zijn eigen zou laten "
                 "staan, waar ze voor platen van dit plan kunnen worden aangezien (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Er is niets geëxporteerd: een bestand van deze export kon niet worden geschreven, en alle "
+                "bestanden blijven zoals ze waren:");
     set_ui_text(txt_numbered_files_not_written,
                 "Niet geschreven bestanden van deze export (%1 van %2), eerdere bestanden met hun namen "
                 "blijven zoals ze waren: %3.");

@@ -32,6 +32,9 @@ void fill_ui_texts_english()
                 "Cells right of the table's last column were not pasted: %1");
     set_ui_text(txt_change_cut_direction, "Change cut direction");
     set_ui_text(txt_clear, "Clear");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "The stock was saved, but its backup copy and the settings could not be written. Close the "
+                "program without them?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "The stock was saved, but its backup copy could not be written. Close the program without "
                 "the backup copy?");
@@ -39,6 +42,8 @@ void fill_ui_texts_english()
                 "The settings could not be saved. Close the program without saving them?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "The stock could not be saved. Close the program without saving the stock?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "The stock and the settings could not be saved. Close the program without saving them?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Columns");
     set_ui_text(txt_control_characters_were_replaced,
@@ -121,6 +126,8 @@ void fill_ui_texts_english()
     set_ui_text(txt_numbered_files_remain,
                 "Numbered files of an earlier export that this export would leave beside its own, where they "
                 "could be taken for sheets of this plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nothing was exported: a file of this export could not be "
+                                                 "written, and every file is left as it was:");
     set_ui_text(txt_numbered_files_not_written, "Files of this export not written (%1 of %2), any earlier "
                                                 "files of their names left as they were: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -33,6 +33,9 @@ void fill_ui_texts_estonian()
                 "Tabeli viimasest veerust paremale jäävaid lahtreid ei kleebitud: %1");
     set_ui_text(txt_change_cut_direction, "Muuda suunda");
     set_ui_text(txt_clear, "Kustuta");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Ladu salvestati, kuid selle varukoopiat ja seadeid ei õnnestunud kirjutada. Kas sulgeda "
+                "programm ilma nendeta?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Ladu salvestati, kuid selle varukoopiat ei õnnestunud kirjutada. Kas sulgeda programm ilma "
                 "varukoopiata?");
@@ -40,6 +43,8 @@ void fill_ui_texts_estonian()
                 "Seadeid ei õnnestunud salvestada. Kas sulgeda programm neid salvestamata?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Ladu ei õnnestunud salvestada. Kas sulgeda programm ladu salvestamata?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Ladu ja seadeid ei õnnestunud salvestada. Kas sulgeda programm neid salvestamata?");
     set_ui_text(txt_color, "Värv");
     set_ui_text(txt_columns, "Veerud");
     set_ui_text(txt_control_characters_were_replaced,
@@ -125,6 +130,8 @@ void fill_ui_texts_estonian()
     set_ui_text(txt_numbered_files_remain,
                 "Varasema ekspordi nummerdatud failid, mille see eksport jätaks oma failide kõrvale, kus "
                 "neid võidaks pidada selle plaani plaatideks (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Midagi ei eksporditud: selle ekspordi faili ei õnnestunud "
+                                                 "kirjutada ja kõik failid jäävad muutmata:");
     set_ui_text(
         txt_numbered_files_not_written,
         "Selle ekspordi kirjutamata failid (%1 %2-st), samanimelised varasemad failid jäävad muutmata: %3.");

@@ -33,6 +33,9 @@ void fill_ui_texts_finnish()
                 "Taulukon viimeisen sarakkeen oikealla puolella olevia soluja ei liitetty: %1");
     set_ui_text(txt_change_cut_direction, "Vaihda suuntaa");
     set_ui_text(txt_clear, "Tyhjennä");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Varasto tallennettiin, mutta sen varmuuskopiota ja asetuksia ei voitu kirjoittaa. "
+                "Suljetaanko ohjelma ilman niitä?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Varasto tallennettiin, mutta sen varmuuskopiota ei voitu kirjoittaa. Suljetaanko ohjelma "
                 "ilman varmuuskopiota?");
@@ -40,6 +43,8 @@ void fill_ui_texts_finnish()
                 "Asetuksia ei voitu tallentaa. Suljetaanko ohjelma tallentamatta niitä?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Varastoa ei voitu tallentaa. Suljetaanko ohjelma tallentamatta varastoa?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Varastoa ja asetuksia ei voitu tallentaa. Suljetaanko ohjelma tallentamatta niitä?");
     set_ui_text(txt_color, "Väri");
     set_ui_text(txt_columns, "Sarakkeet");
     set_ui_text(txt_control_characters_were_replaced,
@@ -125,6 +130,8 @@ void fill_ui_texts_finnish()
     set_ui_text(txt_numbered_files_remain,
                 "Aiemman viennin numeroidut tiedostot, jotka tämä vienti jättäisi omiensa viereen, jolloin "
                 "niitä voitaisiin luulla tämän suunnitelman levyiksi (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Mitään ei viety: tämän viennin tiedostoa ei voitu "
+                                                 "kirjoittaa, ja kaikki tiedostot säilyvät ennallaan:");
     set_ui_text(txt_numbered_files_not_written, "Tämän viennin kirjoittamatta jääneet tiedostot (%1/%2), "
                                                 "samannimiset aiemmat tiedostot säilyvät ennallaan: %3.");
     set_ui_text(txt_numbered_files_refused,

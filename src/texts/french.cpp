@@ -34,6 +34,9 @@ void fill_ui_texts_french()
                 "Les cellules à droite de la dernière colonne du tableau n'ont pas été collées : %1");
     set_ui_text(txt_change_cut_direction, "Changez la direction");
     set_ui_text(txt_clear, "Effacer");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Le stock a été enregistré, mais sa copie de sauvegarde et les paramètres n'ont pas pu être "
+                "écrits. Fermer le programme sans eux ?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Le stock a été enregistré, mais sa copie de sauvegarde n'a pas pu être écrite. Fermer le "
                 "programme sans la copie de sauvegarde ?");
@@ -41,6 +44,9 @@ void fill_ui_texts_french()
                 "Les paramètres n'ont pas pu être enregistrés. Fermer le programme sans les enregistrer ?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Le stock n'a pas pu être enregistré. Fermer le programme sans enregistrer le stock ?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Le stock et les paramètres n'ont pas pu être enregistrés. Fermer le programme sans les "
+                "enregistrer ?");
     set_ui_text(txt_color, "Couleur");
     set_ui_text(txt_columns, "Colonnes");
     set_ui_text(
@@ -130,6 +136,9 @@ void fill_ui_texts_french()
     set_ui_text(txt_numbered_files_remain,
                 "Fichiers numérotés d'une exportation précédente que cette exportation laisserait à côté des "
                 "siens, où ils pourraient être pris pour des feuilles de ce plan (%1) : %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Rien n'a été exporté : un fichier de cette exportation n'a pas pu être écrit, et tous les "
+                "fichiers restent tels quels :");
     set_ui_text(txt_numbered_files_not_written, "Fichiers de cette exportation non écrits (%1 sur %2), les "
                                                 "fichiers antérieurs de même nom restant tels quels : %3.");
     set_ui_text(

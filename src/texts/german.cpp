@@ -32,6 +32,9 @@ void fill_ui_texts_german()
                 "Zellen rechts der letzten Spalte der Tabelle wurden nicht eingefügt: %1");
     set_ui_text(txt_change_cut_direction, "Ändern Sie die Richtung.");
     set_ui_text(txt_clear, "Löschen");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Das Lager wurde gespeichert, aber seine Sicherungskopie und die Einstellungen konnten nicht "
+                "geschrieben werden. Programm ohne sie schließen?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Das Lager wurde gespeichert, aber seine Sicherungskopie konnte nicht geschrieben werden. "
                 "Programm ohne die Sicherungskopie schließen?");
@@ -41,6 +44,9 @@ void fill_ui_texts_german()
     set_ui_text(
         txt_close_without_saving_the_stock,
         "Das Lager konnte nicht gespeichert werden. Programm schließen, ohne das Lager zu speichern?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Das Lager und die Einstellungen konnten nicht gespeichert werden. Programm schließen, ohne "
+                "sie zu speichern?");
     set_ui_text(txt_color, "Farbe");
     set_ui_text(txt_columns, "Spalten");
     set_ui_text(txt_control_characters_were_replaced,
@@ -127,6 +133,9 @@ void fill_ui_texts_german()
     set_ui_text(txt_numbered_files_remain,
                 "Nummerierte Dateien eines früheren Exports, die dieser Export neben seinen eigenen liegen "
                 "ließe, wo man sie für Platten dieses Plans halten könnte (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Nichts wurde exportiert: Eine Datei dieses Exports konnte nicht geschrieben werden, und "
+                "alle Dateien bleiben, wie sie waren:");
     set_ui_text(txt_numbered_files_not_written, "Nicht geschriebene Dateien dieses Exports (%1 von %2), "
                                                 "frühere Dateien ihres Namens bleiben, wie sie waren: %3.");
     set_ui_text(

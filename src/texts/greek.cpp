@@ -38,6 +38,9 @@ void fill_ui_texts_greek()
                 "Τα κελιά δεξιά από την τελευταία στήλη του πίνακα δεν επικολλήθηκαν: %1");
     set_ui_text(txt_change_cut_direction, "Αλλάξτε την κατεύθυνση.");
     set_ui_text(txt_clear, "Καθαρισμός");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Το απόθεμα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η εγγραφή του αντιγράφου ασφαλείας του και "
+                "των ρυθμίσεων. Κλείσιμο του προγράμματος χωρίς αυτά;");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Το απόθεμα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η εγγραφή του αντιγράφου ασφαλείας του. "
                 "Κλείσιμο του προγράμματος χωρίς το αντίγραφο ασφαλείας;");
@@ -45,6 +48,9 @@ void fill_ui_texts_greek()
                                                        "του προγράμματος χωρίς αποθήκευση των ρυθμίσεων;");
     set_ui_text(txt_close_without_saving_the_stock, "Δεν ήταν δυνατή η αποθήκευση του αποθέματος. Κλείσιμο "
                                                     "του προγράμματος χωρίς αποθήκευση του αποθέματος;");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Δεν ήταν δυνατή η αποθήκευση του αποθέματος και των ρυθμίσεων. Κλείσιμο του προγράμματος "
+                "χωρίς αποθήκευσή τους;");
     set_ui_text(txt_color, "Χρώμα");
     set_ui_text(txt_columns, "Στήλες");
     set_ui_text(txt_control_characters_were_replaced,
@@ -131,6 +137,8 @@ void fill_ui_texts_greek()
     set_ui_text(txt_numbered_files_remain,
                 "Αριθμημένα αρχεία μιας προηγούμενης εξαγωγής που αυτή η εξαγωγή θα άφηνε δίπλα στα δικά "
                 "της, όπου θα μπορούσαν να εκληφθούν ως φύλλα αυτού του σχεδίου (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Δεν εξήχθη τίποτα: ένα αρχείο αυτής της εξαγωγής δεν "
+                                                 "μπόρεσε να γραφτεί, και όλα τα αρχεία μένουν ως είχαν:");
     set_ui_text(txt_numbered_files_not_written, "Αρχεία αυτής της εξαγωγής που δεν γράφτηκαν (%1 από %2), τα "
                                                 "παλαιότερα αρχεία με τα ίδια ονόματα μένουν ως είχαν: %3.");
     set_ui_text(txt_numbered_files_refused,

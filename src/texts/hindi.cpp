@@ -32,6 +32,9 @@ void fill_ui_texts_hindi()
     set_ui_text(txt_cells_right_of_the_last_column, "तालिका के अंतिम स्तंभ के दाईं ओर के सेल चिपकाए नहीं गए: %1");
     set_ui_text(txt_change_cut_direction, "कट दिशा बदलें");
     set_ui_text(txt_clear, "स्पष्ट");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "भण्डार सहेजा गया, लेकिन उसकी बैकअप प्रति और सेटिंग्स लिखी नहीं जा सकीं। क्या आप इनके बिना प्रोग्राम बंद "
+                "करना चाहते हैं?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "भण्डार सहेजा गया, लेकिन उसकी बैकअप प्रति लिखी नहीं जा सकी। क्या आप बैकअप प्रति के बिना प्रोग्राम बंद "
                 "करना चाहते हैं?");
@@ -39,6 +42,8 @@ void fill_ui_texts_hindi()
                 "सेटिंग्स सहेजी नहीं जा सकीं। क्या आप उन्हें सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "भण्डार सहेजा नहीं जा सका। क्या आप भण्डार सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "भण्डार और सेटिंग्स सहेजी नहीं जा सकीं। क्या आप इन्हें सहेजे बिना प्रोग्राम बंद करना चाहते हैं?");
     set_ui_text(txt_color, "रंग");
     set_ui_text(txt_columns, "कॉलम");
     set_ui_text(txt_control_characters_were_replaced,
@@ -121,6 +126,8 @@ void fill_ui_texts_hindi()
                 "फ़ाइलें जिन्हें यह निर्यात बदल देगा (इसके द्वारा लिखी जाने वाली %2 में से %1): %3।");
     set_ui_text(txt_numbered_files_remain, "पिछले निर्यात की क्रमांकित फ़ाइलें जिन्हें यह निर्यात अपनी फ़ाइलों के बगल में "
                                            "छोड़ देगा, जहाँ उन्हें इस योजना की शीटें समझा जा सकता है (%1): %2।");
+    set_ui_text(txt_numbered_files_not_exported,
+                "कुछ भी निर्यात नहीं हुआ: इस निर्यात की एक फ़ाइल लिखी नहीं जा सकी, और सभी फ़ाइलें जैसी थीं वैसी ही रहीं:");
     set_ui_text(txt_numbered_files_not_written,
                 "इस निर्यात की न लिखी गई फ़ाइलें (%2 में से %1), उन्हीं नामों की पिछली फ़ाइलें जैसी थीं वैसी ही रहीं: %3।");
     set_ui_text(txt_numbered_files_refused,

@@ -34,6 +34,9 @@ void fill_ui_texts_hungarian()
                 "A táblázat utolsó oszlopától jobbra eső cellák nem lettek beillesztve: %1");
     set_ui_text(txt_change_cut_direction, "A változás irányát");
     set_ui_text(txt_clear, "Töröljük");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "A raktár mentése megtörtént, de a biztonsági másolatát és a beállításokat nem sikerült "
+                "kiírni. Bezárja a programot nélkülük?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "A raktár mentése megtörtént, de a biztonsági másolatát nem sikerült kiírni. Bezárja a "
                 "programot a biztonsági másolat nélkül?");
@@ -41,6 +44,8 @@ void fill_ui_texts_hungarian()
                 "A beállításokat nem sikerült menteni. Bezárja a programot a beállítások mentése nélkül?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "A raktárat nem sikerült menteni. Bezárja a programot a raktár mentése nélkül?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "A raktárat és a beállításokat nem sikerült menteni. Bezárja a programot a mentésük nélkül?");
     set_ui_text(txt_color, "Szín");
     set_ui_text(txt_columns, "Oszlopok");
     set_ui_text(txt_control_characters_were_replaced,
@@ -124,6 +129,9 @@ void fill_ui_texts_hungarian()
     set_ui_text(txt_numbered_files_remain,
                 "Egy korábbi exportálás számozott fájljai, amelyeket ez az exportálás a sajátjai mellett "
                 "hagyna, ahol e terv tábláinak lehetne nézni őket (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Semmi sem lett exportálva: ennek az exportálásnak egy fájlját nem sikerült kiírni, és "
+                "minden fájl változatlan maradt:");
     set_ui_text(txt_numbered_files_not_written, "Ennek az exportálásnak a ki nem írt fájljai (%2 közül %1), "
                                                 "az azonos nevű korábbi fájlok változatlanok maradnak: %3.");
     set_ui_text(txt_numbered_files_refused,

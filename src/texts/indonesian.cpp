@@ -31,6 +31,9 @@ void fill_ui_texts_indonesian()
                 "Sel di sebelah kanan kolom terakhir tabel tidak ditempel: %1");
     set_ui_text(txt_change_cut_direction, "Ubah arah pemotongan");
     set_ui_text(txt_clear, "Bersih");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Persediaan telah disimpan, tetapi salinan cadangannya dan pengaturan tidak dapat ditulis. "
+                "Tutup program tanpa keduanya?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Persediaan telah disimpan, tetapi salinan cadangannya tidak dapat ditulis. Tutup program "
                 "tanpa salinan cadangan?");
@@ -38,6 +41,8 @@ void fill_ui_texts_indonesian()
                 "Pengaturan tidak dapat disimpan. Tutup program tanpa menyimpannya?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Persediaan tidak dapat disimpan. Tutup program tanpa menyimpan persediaan?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Persediaan dan pengaturan tidak dapat disimpan. Tutup program tanpa menyimpannya?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Kolom");
     set_ui_text(txt_control_characters_were_replaced,
@@ -121,6 +126,8 @@ void fill_ui_texts_indonesian()
     set_ui_text(txt_numbered_files_remain,
                 "Berkas bernomor dari ekspor sebelumnya yang akan dibiarkan ekspor ini di samping berkasnya "
                 "sendiri, tempat berkas itu bisa dikira lembar rencana ini (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Tidak ada yang diekspor: sebuah berkas ekspor ini tidak "
+                                                 "dapat ditulis, dan setiap berkas tetap seperti semula:");
     set_ui_text(txt_numbered_files_not_written, "Berkas ekspor ini yang tidak ditulis (%1 dari %2), berkas "
                                                 "sebelumnya dengan nama yang sama tetap seperti semula: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -33,6 +33,9 @@ void fill_ui_texts_italian()
                 "Le celle a destra dell'ultima colonna della tabella non sono state incollate: %1");
     set_ui_text(txt_change_cut_direction, "Cambiare la direzione");
     set_ui_text(txt_clear, "Cancella");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Lo stock è stato salvato, ma non è stato possibile scriverne la copia di sicurezza e le "
+                "impostazioni. Chiudere il programma senza di esse?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Lo stock è stato salvato, ma non è stato possibile scriverne la copia di sicurezza. "
                 "Chiudere il programma senza la copia di sicurezza?");
@@ -40,6 +43,8 @@ void fill_ui_texts_italian()
                 "Le impostazioni non sono state salvate. Chiudere il programma senza salvarle?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lo stock non è stato salvato. Chiudere il programma senza salvare lo stock?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Lo stock e le impostazioni non sono stati salvati. Chiudere il programma senza salvarli?");
     set_ui_text(txt_color, "Colore");
     set_ui_text(txt_columns, "Colonne");
     set_ui_text(txt_control_characters_were_replaced,
@@ -124,6 +129,9 @@ void fill_ui_texts_italian()
     set_ui_text(txt_numbered_files_remain,
                 "File numerati di un'esportazione precedente che questa esportazione lascerebbe accanto ai "
                 "propri, dove potrebbero essere scambiati per pannelli di questo piano (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Non è stato esportato nulla: un file di questa esportazione non è stato scritto, e tutti i "
+                "file restano come erano:");
     set_ui_text(txt_numbered_files_not_written, "File di questa esportazione non scritti (%1 di %2), i file "
                                                 "precedenti con lo stesso nome restano come erano: %3.");
     set_ui_text(

@@ -31,12 +31,17 @@ void fill_ui_texts_korean()
                 "표의 마지막 열 오른쪽에 있는 셀은 붙여넣지 않았습니다: %1");
     set_ui_text(txt_change_cut_direction, "절단 방향 변경");
     set_ui_text(txt_clear, "지우기");
+    set_ui_text(
+        txt_close_without_a_backup_and_the_settings,
+        "재고는 저장되었지만 백업 사본과 설정을 쓸 수 없습니다. 이것들 없이 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "재고는 저장되었지만 백업 사본을 쓸 수 없습니다. 백업 사본 없이 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_close_without_saving_the_settings,
                 "설정을 저장할 수 없습니다. 설정을 저장하지 않고 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "재고를 저장할 수 없습니다. 재고를 저장하지 않고 프로그램을 닫으시겠습니까?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "재고와 설정을 저장할 수 없습니다. 저장하지 않고 프로그램을 닫으시겠습니까?");
     set_ui_text(txt_color, "색깔");
     set_ui_text(txt_columns, "열");
     set_ui_text(txt_control_characters_were_replaced,
@@ -117,6 +122,8 @@ void fill_ui_texts_korean()
     set_ui_text(txt_numbered_files_exist, "이 내보내기가 바꿀 파일(쓰는 파일 %2개 중 %1개): %3.");
     set_ui_text(txt_numbered_files_remain, "이 내보내기가 자기 파일 옆에 그대로 둘 이전 내보내기의 번호 붙은 "
                                            "파일로, 이 계획의 판재로 오인될 수 있음(%1개): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "아무것도 내보내지 않았습니다. 이 내보내기의 파일 하나를 쓸 "
+                                                 "수 없었으며 모든 파일은 그대로 남아 있습니다:");
     set_ui_text(txt_numbered_files_not_written,
                 "이 내보내기가 쓰지 못한 파일(%2개 중 %1개), 같은 이름의 이전 파일은 그대로 남음: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -34,6 +34,9 @@ void fill_ui_texts_latvian()
                 "Šūnas pa labi no tabulas pēdējās kolonnas netika ielīmētas: %1");
     set_ui_text(txt_change_cut_direction, "Mainīt virzienu");
     set_ui_text(txt_clear, "Notīrīt");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Uzkrājums tika saglabāts, bet tā rezerves kopiju un iestatījumus neizdevās ierakstīt. Vai "
+                "aizvērt programmu bez tiem?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Uzkrājums tika saglabāts, bet tā rezerves kopiju neizdevās ierakstīt. Vai aizvērt programmu "
                 "bez rezerves kopijas?");
@@ -41,6 +44,8 @@ void fill_ui_texts_latvian()
                 "Iestatījumus neizdevās saglabāt. Vai aizvērt programmu, tos nesaglabājot?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Uzkrājumu neizdevās saglabāt. Vai aizvērt programmu, nesaglabājot uzkrājumu?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Uzkrājumu un iestatījumus neizdevās saglabāt. Vai aizvērt programmu, tos nesaglabājot?");
     set_ui_text(txt_color, "Krāsa");
     set_ui_text(txt_columns, "Kolonnas");
     set_ui_text(txt_control_characters_were_replaced,
@@ -125,6 +130,9 @@ void fill_ui_texts_latvian()
     set_ui_text(txt_numbered_files_remain,
                 "Numurēti faili no agrāka eksporta, ko šis eksports atstātu blakus saviem, kur tos varētu "
                 "noturēt par šī plāna loksnēm (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Nekas netika eksportēts: šī eksporta failu neizdevās ierakstīt, un visi faili paliek nemainīti:");
     set_ui_text(txt_numbered_files_not_written, "Neierakstītie šī eksporta faili (%1 no %2), agrākie faili "
                                                 "ar tiem pašiem nosaukumiem paliek nemainīti: %3.");
     set_ui_text(txt_numbered_files_refused,

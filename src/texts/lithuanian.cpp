@@ -32,6 +32,9 @@ void fill_ui_texts_lithuanian()
                 "Langeliai dešiniau paskutinio lentelės stulpelio nebuvo įklijuoti: %1");
     set_ui_text(txt_change_cut_direction, "Pakeiskite pjovimo kryptį");
     set_ui_text(txt_clear, "Išvalyti");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Atsargos išsaugotos, tačiau jų atsarginės kopijos ir nustatymų įrašyti nepavyko. Ar "
+                "uždaryti programą be jų?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Atsargos išsaugotos, tačiau jų atsarginės kopijos įrašyti nepavyko. Ar uždaryti programą be "
                 "atsarginės kopijos?");
@@ -39,6 +42,8 @@ void fill_ui_texts_lithuanian()
                 "Nustatymų nepavyko išsaugoti. Ar uždaryti programą jų neišsaugojus?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Atsargų nepavyko išsaugoti. Ar uždaryti programą neišsaugojus atsargų?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Atsargų ir nustatymų nepavyko išsaugoti. Ar uždaryti programą jų neišsaugojus?");
     set_ui_text(txt_color, "Spalva");
     set_ui_text(txt_columns, "Stulpeliai");
     set_ui_text(txt_control_characters_were_replaced,
@@ -123,6 +128,9 @@ void fill_ui_texts_lithuanian()
     set_ui_text(txt_numbered_files_remain,
                 "Sunumeruoti ankstesnio eksporto failai, kuriuos šis eksportas paliktų šalia savųjų, kur "
                 "juos būtų galima palaikyti šio plano lakštais (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Niekas nebuvo eksportuota: šio eksporto failo įrašyti nepavyko, ir visi failai lieka nepakitę:");
     set_ui_text(
         txt_numbered_files_not_written,
         "Neįrašyti šio eksporto failai (%1 iš %2), ankstesni tų pačių pavadinimų failai lieka nepakitę: %3.");

@@ -31,6 +31,9 @@ void fill_ui_texts_malaysian()
                 "Sel di sebelah kanan lajur terakhir jadual tidak ditampal: %1");
     set_ui_text(txt_change_cut_direction, "Tukar arahan potong");
     set_ui_text(txt_clear, "Jelas");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Stok telah disimpan, tetapi salinan sandarannya dan tetapan tidak dapat ditulis. Tutup "
+                "program tanpanya?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Stok telah disimpan, tetapi salinan sandarannya tidak dapat ditulis. Tutup program tanpa "
                 "salinan sandaran?");
@@ -38,6 +41,8 @@ void fill_ui_texts_malaysian()
                 "Tetapan tidak dapat disimpan. Tutup program tanpa menyimpannya?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Stok tidak dapat disimpan. Tutup program tanpa menyimpan stok?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Stok dan tetapan tidak dapat disimpan. Tutup program tanpa menyimpannya?");
     set_ui_text(txt_color, "Warna");
     set_ui_text(txt_columns, "Lajur");
     set_ui_text(txt_control_characters_were_replaced,
@@ -122,6 +127,8 @@ void fill_ui_texts_malaysian()
     set_ui_text(txt_numbered_files_remain,
                 "Fail bernombor daripada eksport terdahulu yang akan dibiarkan oleh eksport ini di sebelah "
                 "failnya sendiri, dan boleh disangka lembaran pelan ini (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Tiada apa yang dieksport: sebuah fail eksport ini tidak "
+                                                 "dapat ditulis, dan setiap fail kekal seperti asal:");
     set_ui_text(txt_numbered_files_not_written, "Fail eksport ini yang tidak ditulis (%1 daripada %2), fail "
                                                 "terdahulu dengan nama yang sama kekal seperti asal: %3.");
     set_ui_text(txt_numbered_files_refused,

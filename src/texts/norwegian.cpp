@@ -34,6 +34,9 @@ void fill_ui_texts_norwegian()
                 "Celler til høyre for tabellens siste kolonne ble ikke limt inn: %1");
     set_ui_text(txt_change_cut_direction, "Endre retning");
     set_ui_text(txt_clear, "Fjern");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Lageret ble lagret, men sikkerhetskopien av det og innstillingene kunne ikke skrives. Vil "
+                "du lukke programmet uten dem?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Lageret ble lagret, men sikkerhetskopien av det kunne ikke skrives. Vil du lukke programmet "
                 "uten sikkerhetskopien?");
@@ -41,6 +44,8 @@ void fill_ui_texts_norwegian()
                 "Innstillingene kunne ikke lagres. Vil du lukke programmet uten å lagre dem?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Lageret kunne ikke lagres. Vil du lukke programmet uten å lagre lageret?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Lageret og innstillingene kunne ikke lagres. Vil du lukke programmet uten å lagre dem?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Kolonner");
     set_ui_text(txt_control_characters_were_replaced,
@@ -127,6 +132,9 @@ void fill_ui_texts_norwegian()
     set_ui_text(txt_numbered_files_remain,
                 "Nummererte filer fra en tidligere eksport som denne eksporten ville la ligge ved siden av "
                 "sine egne, der de kunne forveksles med plater i denne planen (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Ingenting ble eksportert: en fil fra denne eksporten kunne ikke skrives, og alle filer er uendret:");
     set_ui_text(txt_numbered_files_not_written, "Filer fra denne eksporten som ikke ble skrevet (%1 av %2), "
                                                 "tidligere filer med samme navn er uendret: %3.");
     set_ui_text(txt_numbered_files_refused,

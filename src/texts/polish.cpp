@@ -31,6 +31,9 @@ void fill_ui_texts_polish()
                 "Komórki na prawo od ostatniej kolumny tabeli nie zostały wklejone: %1");
     set_ui_text(txt_change_cut_direction, "Zmień kierunek cięcia");
     set_ui_text(txt_clear, "Wyczyść");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Magazyn został zapisany, ale nie można zapisać jego kopii zapasowej ani ustawień. Zamknąć "
+                "program bez nich?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Magazyn został zapisany, ale nie można zapisać jego kopii zapasowej. Zamknąć program bez "
                 "kopii zapasowej?");
@@ -38,6 +41,8 @@ void fill_ui_texts_polish()
                 "Nie można zapisać ustawień. Zamknąć program bez ich zapisywania?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Nie można zapisać magazynu. Zamknąć program bez zapisywania magazynu?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Nie można zapisać magazynu ani ustawień. Zamknąć program bez ich zapisywania?");
     set_ui_text(txt_color, "Kolor");
     set_ui_text(txt_columns, "Kolumny");
     set_ui_text(txt_control_characters_were_replaced,
@@ -122,6 +127,8 @@ void fill_ui_texts_polish()
     set_ui_text(txt_numbered_files_remain,
                 "Ponumerowane pliki z wcześniejszego eksportu, które ten eksport pozostawiłby obok swoich, "
                 "gdzie mogłyby zostać wzięte za płyty tego planu (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nic nie wyeksportowano: nie można było zapisać pliku tego "
+                                                 "eksportu, a wszystkie pliki pozostają bez zmian:");
     set_ui_text(txt_numbered_files_not_written, "Niezapisane pliki tego eksportu (%1 z %2), wcześniejsze "
                                                 "pliki o tych nazwach pozostają bez zmian: %3.");
     set_ui_text(txt_numbered_files_refused,

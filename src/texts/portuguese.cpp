@@ -32,6 +32,9 @@ void fill_ui_texts_portuguese()
                 "As células à direita da última coluna da tabela não foram coladas: %1");
     set_ui_text(txt_change_cut_direction, "Alterar a direção do corte");
     set_ui_text(txt_clear, "Limpar");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "O armazém foi guardado, mas não foi possível gravar a sua cópia de segurança nem as "
+                "configurações. Fechar o programa sem elas?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "O armazém foi guardado, mas não foi possível gravar a sua cópia de segurança. Fechar o "
                 "programa sem a cópia de segurança?");
@@ -39,6 +42,8 @@ void fill_ui_texts_portuguese()
                 "Não foi possível guardar as configurações. Fechar o programa sem as guardar?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Não foi possível guardar o armazém. Fechar o programa sem guardar o armazém?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Não foi possível guardar o armazém nem as configurações. Fechar o programa sem os guardar?");
     set_ui_text(txt_color, "Cor");
     set_ui_text(txt_columns, "Colunas");
     set_ui_text(
@@ -125,6 +130,9 @@ void fill_ui_texts_portuguese()
     set_ui_text(txt_numbered_files_remain,
                 "Ficheiros numerados de uma exportação anterior que esta exportação deixaria ao lado dos "
                 "seus, onde poderiam ser confundidos com chapas deste plano (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Nada foi exportado: não foi possível escrever um ficheiro desta exportação, e todos os "
+                "ficheiros ficam como estavam:");
     set_ui_text(txt_numbered_files_not_written,
                 "Ficheiros desta exportação não escritos (%1 de %2), ficando os ficheiros anteriores com os "
                 "mesmos nomes como estavam: %3.");

@@ -35,6 +35,9 @@ void fill_ui_texts_romana()
                 "Celulele din dreapta ultimei coloane a tabelului nu au fost lipite: %1");
     set_ui_text(txt_change_cut_direction, "Schimbă direcția tăieturii");
     set_ui_text(txt_clear, "Golește");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Magazia a fost salvată, dar copia ei de rezervă și setările nu au putut fi scrise. "
+                "Închideți programul fără ele?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Magazia a fost salvată, dar copia ei de rezervă nu a putut fi scrisă. Închideți programul "
                 "fără copia de rezervă?");
@@ -42,6 +45,8 @@ void fill_ui_texts_romana()
                 "Setările nu au putut fi salvate. Închideți programul fără a le salva?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Magazia nu a putut fi salvată. Închideți programul fără a salva magazia?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Magazia și setările nu au putut fi salvate. Închideți programul fără a le salva?");
     set_ui_text(txt_color, "Culoare");
     set_ui_text(txt_columns, "Coloane");
     set_ui_text(txt_control_characters_were_replaced,
@@ -129,6 +134,8 @@ void fill_ui_texts_romana()
     set_ui_text(txt_numbered_files_remain,
                 "Fișiere numerotate ale unui export anterior pe care acest export le-ar lăsa lângă ale sale, "
                 "unde ar putea fi luate drept plăci ale acestui plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nu s-a exportat nimic: un fișier al acestui export nu a "
+                                                 "putut fi scris, iar toate fișierele rămân neschimbate:");
     set_ui_text(txt_numbered_files_not_written, "Fișiere nescrise ale acestui export (%1 din %2), fișierele "
                                                 "anterioare cu aceleași nume rămân neschimbate: %3.");
     set_ui_text(txt_numbered_files_refused,

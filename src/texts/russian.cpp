@@ -32,12 +32,17 @@ void fill_ui_texts_russian()
     set_ui_text(txt_change_cut_direction, "Изменить направление реза");
     set_ui_text(txt_clear, "Очистить");
     set_ui_text(
+        txt_close_without_a_backup_and_the_settings,
+        "Склад сохранён, но его резервную копию и настройки записать не удалось. Закрыть программу без них?");
+    set_ui_text(
         txt_close_without_a_backup_of_the_stock,
         "Склад сохранён, но его резервную копию записать не удалось. Закрыть программу без резервной копии?");
     set_ui_text(txt_close_without_saving_the_settings,
                 "Не удалось сохранить настройки. Закрыть программу без их сохранения?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Не удалось сохранить склад. Закрыть программу без сохранения склада?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Не удалось сохранить склад и настройки. Закрыть программу без их сохранения?");
     set_ui_text(txt_color, "Цвет");
     set_ui_text(txt_columns, "Столбцы");
     set_ui_text(txt_control_characters_were_replaced,
@@ -123,6 +128,8 @@ void fill_ui_texts_russian()
     set_ui_text(txt_numbered_files_remain,
                 "Пронумерованные файлы прежнего экспорта, которые этот экспорт оставил бы рядом со своими, "
                 "где их можно было бы принять за листы этого плана (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Ничего не экспортировано: файл этого экспорта не удалось "
+                                                 "записать, и все файлы остаются без изменений:");
     set_ui_text(txt_numbered_files_not_written, "Незаписанные файлы этого экспорта (%1 из %2), прежние файлы "
                                                 "с теми же именами остаются без изменений: %3.");
     set_ui_text(txt_numbered_files_refused,

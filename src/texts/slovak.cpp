@@ -30,12 +30,17 @@ void fill_ui_texts_slovak()
                 "Bunky napravo od posledného stĺpca tabuľky neboli vložené: %1");
     set_ui_text(txt_change_cut_direction, "Zmeniť smer rezu");
     set_ui_text(txt_clear, "Vyčistiť");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Inventár bol uložený, ale jeho zálohu a nastavenia sa nepodarilo zapísať. Zavrieť program "
+                "bez nich?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Inventár bol uložený, ale jeho zálohu sa nepodarilo zapísať. Zavrieť program bez zálohy?");
     set_ui_text(txt_close_without_saving_the_settings,
                 "Nastavenia sa nepodarilo uložiť. Zavrieť program bez ich uloženia?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Inventár sa nepodarilo uložiť. Zavrieť program bez uloženia inventára?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Inventár a nastavenia sa nepodarilo uložiť. Zavrieť program bez ich uloženia?");
     set_ui_text(txt_color, "Farba");
     set_ui_text(txt_columns, "Stĺpce");
     set_ui_text(txt_control_characters_were_replaced,
@@ -122,6 +127,8 @@ void fill_ui_texts_slovak()
     set_ui_text(txt_numbered_files_remain,
                 "Očíslované súbory zo skoršieho exportu, ktoré by tento export ponechal vedľa svojich, kde "
                 "by ich bolo možné považovať za dosky tohto plánu (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nič sa neexportovalo: súbor tohto exportu sa nepodarilo "
+                                                 "zapísať a všetky súbory zostávajú nezmenené:");
     set_ui_text(
         txt_numbered_files_not_written,
         "Nezapísané súbory tohto exportu (%1 z %2), skoršie súbory rovnakých mien zostávajú nezmenené: %3.");

@@ -31,6 +31,9 @@ void fill_ui_texts_slovenian()
                 "Celice desno od zadnjega stolpca tabele niso bile prilepljene: %1");
     set_ui_text(txt_change_cut_direction, "Spremeni smer reza");
     set_ui_text(txt_clear, "Počisti");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Popis je bil shranjen, vendar njegove varnostne kopije in nastavitev ni bilo mogoče "
+                "zapisati. Ali želite zapreti program brez njih?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Popis je bil shranjen, vendar njegove varnostne kopije ni bilo mogoče zapisati. Ali želite "
                 "zapreti program brez varnostne kopije?");
@@ -39,6 +42,9 @@ void fill_ui_texts_slovenian()
         "Nastavitev ni bilo mogoče shraniti. Ali želite zapreti program brez shranjevanja nastavitev?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Popisa ni bilo mogoče shraniti. Ali želite zapreti program brez shranjevanja popisa?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Popisa in nastavitev ni bilo mogoče shraniti. Ali želite zapreti program brez njihovega "
+                "shranjevanja?");
     set_ui_text(txt_color, "Barva");
     set_ui_text(txt_columns, "Stolpci");
     set_ui_text(txt_control_characters_were_replaced,
@@ -123,6 +129,8 @@ void fill_ui_texts_slovenian()
     set_ui_text(txt_numbered_files_remain,
                 "Oštevilčene datoteke prejšnjega izvoza, ki bi jih ta izvoz pustil poleg svojih, kjer bi jih "
                 "lahko zamenjali s ploščami tega načrta (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Nič ni bilo izvoženo: datoteke tega izvoza ni bilo mogoče "
+                                                 "zapisati, vse datoteke pa ostanejo nespremenjene:");
     set_ui_text(txt_numbered_files_not_written, "Nezapisane datoteke tega izvoza (%1 od %2), prejšnje "
                                                 "datoteke z enakimi imeni ostanejo nespremenjene: %3.");
     set_ui_text(txt_numbered_files_refused,

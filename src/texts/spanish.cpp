@@ -32,6 +32,9 @@ void fill_ui_texts_spanish()
                 "Las celdas a la derecha de la última columna de la tabla no se pegaron: %1");
     set_ui_text(txt_change_cut_direction, "Cambiar la dirección del corte");
     set_ui_text(txt_clear, "Limpiar");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "El stock se guardó, pero no se pudieron escribir su copia de seguridad ni la configuración. "
+                "¿Cerrar el programa sin ellas?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "El stock se guardó, pero no se pudo escribir su copia de seguridad. ¿Cerrar el programa sin "
                 "la copia de seguridad?");
@@ -39,6 +42,8 @@ void fill_ui_texts_spanish()
                 "No se pudo guardar la configuración. ¿Cerrar el programa sin guardarla?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "No se pudo guardar el stock. ¿Cerrar el programa sin guardar el stock?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "No se pudo guardar el stock ni la configuración. ¿Cerrar el programa sin guardarlos?");
     set_ui_text(txt_color, "Color");
     set_ui_text(txt_columns, "Columnas");
     set_ui_text(
@@ -125,6 +130,8 @@ void fill_ui_texts_spanish()
     set_ui_text(txt_numbered_files_remain,
                 "Archivos numerados de una exportación anterior que esta exportación dejaría junto a los "
                 "suyos, donde podrían confundirse con tableros de este plan (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "No se exportó nada: no se pudo escribir un archivo de esta "
+                                                 "exportación, y todos los archivos quedan como estaban:");
     set_ui_text(txt_numbered_files_not_written,
                 "Archivos de esta exportación no escritos (%1 de %2), quedando como estaban los archivos "
                 "anteriores con sus nombres: %3.");

@@ -31,6 +31,9 @@ void fill_ui_texts_swedish()
                 "Celler till höger om tabellens sista kolumn klistrades inte in: %1");
     set_ui_text(txt_change_cut_direction, "Ändra snittriktning");
     set_ui_text(txt_clear, "Rensa");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Varumagasinet sparades, men dess säkerhetskopia och inställningarna kunde inte skrivas. "
+                "Vill du stänga programmet utan dem?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Varumagasinet sparades, men dess säkerhetskopia kunde inte skrivas. Vill du stänga "
                 "programmet utan säkerhetskopian?");
@@ -38,6 +41,9 @@ void fill_ui_texts_swedish()
                 "Inställningarna kunde inte sparas. Vill du stänga programmet utan att spara dem?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Varumagasinet kunde inte sparas. Vill du stänga programmet utan att spara varumagasinet?");
+    set_ui_text(
+        txt_close_without_saving_the_stock_and_the_settings,
+        "Varumagasinet och inställningarna kunde inte sparas. Vill du stänga programmet utan att spara dem?");
     set_ui_text(txt_color, "Färg");
     set_ui_text(txt_columns, "Kolumner");
     set_ui_text(txt_control_characters_were_replaced,
@@ -124,6 +130,8 @@ void fill_ui_texts_swedish()
     set_ui_text(txt_numbered_files_remain,
                 "Numrerade filer från en tidigare export som den här exporten skulle lämna bredvid sina "
                 "egna, där de kunde misstas för skivor i den här planen (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Ingenting exporterades: en fil i den här exporten kunde "
+                                                 "inte skrivas, och alla filer är oförändrade:");
     set_ui_text(txt_numbered_files_not_written, "Filer i den här exporten som inte skrevs (%1 av %2), "
                                                 "tidigare filer med samma namn är oförändrade: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -32,12 +32,16 @@ void fill_ui_texts_thai()
     set_ui_text(txt_cells_right_of_the_last_column, "ไม่ได้วางเซลล์ที่อยู่ทางขวาของคอลัมน์สุดท้ายของตาราง: %1");
     set_ui_text(txt_change_cut_direction, "เปลี่ยนทิศทางการตัด");
     set_ui_text(txt_clear, "ล้าง");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "บันทึกคลังสินค้าแล้วแต่ไม่สามารถเขียนสำเนาสำรองและการตั้งค่าได้ คุณต้องการปิดโปรแกรมโดยไม่มีสิ่งเหล่านี้หรือไม่?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "บันทึกคลังสินค้าแล้วแต่ไม่สามารถเขียนสำเนาสำรองได้ คุณต้องการปิดโปรแกรมโดยไม่มีสำเนาสำรองหรือไม่?");
     set_ui_text(txt_close_without_saving_the_settings,
                 "ไม่สามารถบันทึกการตั้งค่าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกการตั้งค่าหรือไม่?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "ไม่สามารถบันทึกคลังสินค้าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกคลังสินค้าหรือไม่?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "ไม่สามารถบันทึกคลังสินค้าและการตั้งค่าได้ คุณต้องการปิดโปรแกรมโดยไม่บันทึกสิ่งเหล่านี้หรือไม่?");
     set_ui_text(txt_color, "สี");
     set_ui_text(txt_columns, "คอลัมน์");
     set_ui_text(txt_control_characters_were_replaced, "อักขระควบคุมซึ่งไฟล์เก็บไม่ได้ถูกแทนที่ด้วยช่องว่าง");
@@ -117,6 +121,8 @@ void fill_ui_texts_thai()
     set_ui_text(
         txt_numbered_files_remain,
         "ไฟล์ที่มีหมายเลขจากการส่งออกครั้งก่อนซึ่งการส่งออกนี้จะทิ้งไว้ข้างไฟล์ของตนและอาจถูกเข้าใจผิดว่าเป็นแผ่นของแผนนี้ %1 ไฟล์: %2");
+    set_ui_text(txt_numbered_files_not_exported,
+                "ไม่ได้ส่งออกอะไรเลยเพราะเขียนไฟล์หนึ่งของการส่งออกนี้ไม่ได้และทุกไฟล์ยังคงเหมือนเดิม:");
     set_ui_text(txt_numbered_files_not_written,
                 "ไฟล์ของการส่งออกนี้ที่ไม่ได้เขียน %1 จาก %2 ไฟล์ซึ่งไฟล์เดิมที่ชื่อเดียวกันยังคงเหมือนเดิม: %3");
     set_ui_text(txt_numbered_files_refused, "ไม่ได้ส่งออกอะไรเลยเพราะเขียนไฟล์ของการส่งออกนี้ไม่ได้ %1 จาก %2 ไฟล์:");

@@ -31,6 +31,9 @@ void fill_ui_texts_turkish()
                 "Tablonun son sütununun sağındaki hücreler yapıştırılmadı: %1");
     set_ui_text(txt_change_cut_direction, "Kesim yönünü değiştir");
     set_ui_text(txt_clear, "Temizle");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Envanter kaydedildi, ancak yedek kopyası ve ayarlar yazılamadı. Program bunlar olmadan "
+                "kapatılsın mı?");
     set_ui_text(
         txt_close_without_a_backup_of_the_stock,
         "Envanter kaydedildi, ancak yedek kopyası yazılamadı. Program yedek kopya olmadan kapatılsın mı?");
@@ -38,6 +41,8 @@ void fill_ui_texts_turkish()
                 "Ayarlar kaydedilemedi. Program ayarlar kaydedilmeden kapatılsın mı?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Envanter kaydedilemedi. Program envanter kaydedilmeden kapatılsın mı?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Envanter ve ayarlar kaydedilemedi. Program bunlar kaydedilmeden kapatılsın mı?");
     set_ui_text(txt_color, "Renk");
     set_ui_text(txt_columns, "Sütunlar");
     set_ui_text(txt_control_characters_were_replaced,
@@ -121,6 +126,8 @@ void fill_ui_texts_turkish()
     set_ui_text(txt_numbered_files_remain,
                 "Önceki bir dışa aktarmanın, bu dışa aktarmanın kendi dosyalarının yanında bırakacağı ve bu "
                 "planın levhaları sanılabilecek numaralı dosyaları (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported, "Hiçbir şey dışa aktarılmadı: bu dışa aktarmanın bir "
+                                                 "dosyası yazılamadı ve tüm dosyalar olduğu gibi kalır:");
     set_ui_text(txt_numbered_files_not_written, "Bu dışa aktarmanın yazılamayan dosyaları (%2 dosyadan %1 "
                                                 "tanesi), aynı adlı önceki dosyalar olduğu gibi kalır: %3.");
     set_ui_text(

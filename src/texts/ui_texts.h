@@ -36,9 +36,11 @@
     X(txt_cells_right_of_the_last_column, 352)                                                               \
     X(txt_change_cut_direction, 352)                                                                         \
     X(txt_clear, 352)                                                                                        \
+    X(txt_close_without_a_backup_and_the_settings, 704)                                                      \
     X(txt_close_without_a_backup_of_the_stock, 352)                                                          \
     X(txt_close_without_saving_the_settings, 352)                                                            \
     X(txt_close_without_saving_the_stock, 352)                                                               \
+    X(txt_close_without_saving_the_stock_and_the_settings, 704)                                              \
     X(txt_color, 352)                                                                                        \
     X(txt_columns, 352)                                                                                      \
     X(txt_control_characters_were_replaced, 352)                                                             \
@@ -114,6 +116,7 @@
     X(txt_not_an_xml_document, 352)                                                                          \
     X(txt_numbered_files_exist, 704)                                                                         \
     X(txt_numbered_files_remain, 704)                                                                        \
+    X(txt_numbered_files_not_exported, 704)                                                                  \
     X(txt_numbered_files_not_written, 704)                                                                   \
     X(txt_numbered_files_refused, 704)                                                                       \
     X(txt_numbered_files_written, 704)                                                                       \

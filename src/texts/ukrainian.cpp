@@ -31,12 +31,17 @@ void fill_ui_texts_ukrainian()
                 "Клітинки праворуч від останнього стовпця таблиці не вставлено: %1");
     set_ui_text(txt_change_cut_direction, "Змінити напрямок різу");
     set_ui_text(txt_clear, "Очистити");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Склад збережено, але його резервну копію та налаштування записати не вдалося. Закрити "
+                "програму без них?");
     set_ui_text(txt_close_without_a_backup_of_the_stock, "Склад збережено, але його резервну копію записати "
                                                          "не вдалося. Закрити програму без резервної копії?");
     set_ui_text(txt_close_without_saving_the_settings,
                 "Не вдалося зберегти налаштування. Закрити програму без їх збереження?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Не вдалося зберегти склад. Закрити програму без збереження складу?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Не вдалося зберегти склад і налаштування. Закрити програму без їх збереження?");
     set_ui_text(txt_color, "Колір");
     set_ui_text(txt_columns, "Стовпці");
     set_ui_text(txt_control_characters_were_replaced,
@@ -122,6 +127,9 @@ void fill_ui_texts_ukrainian()
     set_ui_text(txt_numbered_files_remain,
                 "Пронумеровані файли попереднього експорту, які цей експорт залишив би поруч зі своїми, де "
                 "їх можна було б сприйняти за аркуші цього плану (%1): %2.");
+    set_ui_text(
+        txt_numbered_files_not_exported,
+        "Нічого не експортовано: файл цього експорту не вдалося записати, і всі файли лишаються незмінними:");
     set_ui_text(txt_numbered_files_not_written, "Незаписані файли цього експорту (%1 з %2), попередні файли "
                                                 "з тими самими назвами лишаються незмінними: %3.");
     set_ui_text(txt_numbered_files_refused,

@@ -31,6 +31,9 @@ void fill_ui_texts_vietnamese()
                 "Các ô bên phải cột cuối cùng của bảng không được dán: %1");
     set_ui_text(txt_change_cut_direction, "Đổi hướng cắt");
     set_ui_text(txt_clear, "Xóa trắng");
+    set_ui_text(txt_close_without_a_backup_and_the_settings,
+                "Tồn kho đã được lưu, nhưng không thể ghi bản sao dự phòng và cài đặt. Đóng chương trình mà "
+                "không có chúng?");
     set_ui_text(txt_close_without_a_backup_of_the_stock,
                 "Tồn kho đã được lưu, nhưng không thể ghi bản sao dự phòng. Đóng chương trình mà không có "
                 "bản sao dự phòng?");
@@ -38,6 +41,8 @@ void fill_ui_texts_vietnamese()
                 "Không thể lưu cài đặt. Đóng chương trình mà không lưu cài đặt?");
     set_ui_text(txt_close_without_saving_the_stock,
                 "Không thể lưu tồn kho. Đóng chương trình mà không lưu tồn kho?");
+    set_ui_text(txt_close_without_saving_the_stock_and_the_settings,
+                "Không thể lưu tồn kho và cài đặt. Đóng chương trình mà không lưu chúng?");
     set_ui_text(txt_color, "Màu sắc");
     set_ui_text(txt_columns, "Cột");
     set_ui_text(txt_control_characters_were_replaced,
@@ -122,6 +127,8 @@ void fill_ui_texts_vietnamese()
     set_ui_text(txt_numbered_files_remain,
                 "Các tệp đánh số của một lần xuất trước mà lần xuất này sẽ để lại cạnh các tệp của nó, nơi "
                 "chúng có thể bị nhầm là các tấm của kế hoạch này (%1): %2.");
+    set_ui_text(txt_numbered_files_not_exported,
+                "Không có gì được xuất: không thể ghi một tệp của lần xuất này, và mọi tệp vẫn giữ nguyên:");
     set_ui_text(txt_numbered_files_not_written, "Các tệp của lần xuất này chưa được ghi (%1 trong số %2), "
                                                 "các tệp trước đó cùng tên vẫn giữ nguyên: %3.");
     set_ui_text(txt_numbered_files_refused,

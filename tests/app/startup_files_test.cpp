@@ -5,6 +5,7 @@
 #include "temporary_folder.h"
 
 #include "app/startup_files.h"
+#include "core/atomic_file.h"
 #include "texts/text_format.h"
 #include "texts/ui_texts.h"
 
@@ -301,6 +302,49 @@ TEST_F(startup_files_test, settings_that_cannot_be_written_are_reported_one_by_o
               std::vector<std::string>{failures[0]});
     EXPECT_TRUE(
         save_settings_files(config, technical, paths, {paths.interface_file, paths.technical_file}).empty());
+}
+
+// The close writes the settings while the user can still keep the program
+// open: on a full disk each file keeps its earlier bytes and is named with
+// the system's reason. The exit then writes only what changed since the
+// close wrote it, so a file written is neither written nor told of again.
+TEST_F(startup_files_test, the_exit_writes_only_the_settings_that_changed_since_the_close)
+{
+    t_interface_config config;
+    t_technical_parameters technical;
+    t_settings_written written;
+    EXPECT_TRUE(write_settings_files(config, technical, paths, {}, written).empty());
+    EXPECT_EQ(written.size(), 2u);
+    const std::string interface_bytes = read_text_file(paths.interface_file);
+    const std::string technical_bytes = read_text_file(paths.technical_file);
+    const std::string disk_full = std::string(txt_writing_failed) + " " + std::strerror(ENOSPC);
+    const auto full_disk_failure = [&](const std::string& file) {
+        return fill_text(txt_was_not_saved, {quoted_text(file), disk_full});
+    };
+    {
+        const t_simulated_disk_room full(paths.settings_folder, 0);
+        EXPECT_TRUE(write_settings_files(config, technical, paths, {}, written).empty())
+            << "nothing changed, nothing written";
+        config.first_start = !config.first_start;
+        const std::vector<t_settings_refusal> failed =
+            write_settings_files(config, technical, paths, {}, written);
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].file, paths.interface_file);
+        EXPECT_EQ(failed[0].failure, full_disk_failure(paths.interface_file));
+        t_settings_written none;
+        const std::vector<t_settings_refusal> both = write_settings_files(config, technical, paths, {}, none);
+        ASSERT_EQ(both.size(), 2u);
+        EXPECT_EQ(both[1].failure, full_disk_failure(paths.technical_file));
+        EXPECT_EQ(save_settings_files(config, technical, paths, {}, &written),
+                  std::vector<std::string>{"Cannot save interface settings! Please contact us at " +
+                                           std::string(contact_address) + "\n" +
+                                           full_disk_failure(paths.interface_file)});
+    }
+    EXPECT_EQ(read_text_file(paths.interface_file), interface_bytes);
+    EXPECT_EQ(read_text_file(paths.technical_file), technical_bytes);
+    EXPECT_TRUE(save_settings_files(config, technical, paths, {}, &written).empty());
+    EXPECT_NE(read_text_file(paths.interface_file), interface_bytes)
+        << "the change written once there is room";
 }
 } // namespace
 

@@ -15,11 +15,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <grp.h>
+#include <iostream>
+#include <linux/fs.h>
+#include <optional>
 #include <pwd.h>
 #include <sstream>
 #include <string>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -191,6 +196,167 @@ TEST(AtomicFile, XmlSavesHoldOnlyTheCharactersXml10Takes)
         EXPECT_STREQ(saved.child("data").child_value("label"), c.saved);
         EXPECT_STREQ(saved.child("data").attribute("note").value(), c.saved);
         EXPECT_STREQ(data.child_value("label"), c.text) << "the caller's document is left as it was";
+    }
+}
+
+// A full disk refuses a write part-way; the C library's stream then says
+// only that a write failed, and each writer only that it could not write
+// its content. The system's reason for the first write it refused reaches
+// the failure, whatever the writer does after it (the XML library and
+// fprintf go on writing), and the earlier file stays as it was, with no
+// temporary file beside it.
+TEST(AtomicFile, AFullDiskSaysWhyAndKeepsTheEarlierFile)
+{
+    fill_ui_texts_english();
+    const std::string long_text(20000, 'x');
+    pugi::xml_document document;
+    for (int i = 0; i < 2000; ++i)
+        document.append_child("row").text().set(i);
+    const struct
+    {
+        const char* what;
+        std::function<bool(const std::string& path, std::string* failure)> save;
+    } writers[] = {
+        {"bytes whole", [&](const std::string& path, std::string* failure)
+         { return write_file_atomically(path, long_text, failure); }},
+        {"XML document", [&](const std::string& path, std::string* failure)
+         { return save_xml_file_atomically(path, document, "\t", failure); }},
+        {"lines that go on after a failed one",
+         [&](const std::string& path, std::string* failure)
+         {
+             return write_file_atomically(
+                 path,
+                 [](std::FILE* file)
+                 {
+                     bool written = true;
+                     for (int i = 0; i < 5000; ++i)
+                         written = std::fprintf(file, "line %d\n", i) > 0 && written;
+                     return written;
+                 },
+                 failure);
+         }},
+    };
+    const std::string disk_full = std::string(txt_writing_failed) + " " + std::strerror(ENOSPC);
+    for (const auto& writer : writers)
+        for (long long room : {0LL, 10LL, 4096LL, 8192LL, 15000LL})
+        {
+            SCOPED_TRACE(std::string(writer.what) + ", room " + std::to_string(room));
+            temp_folder folder;
+            const std::string path = folder.file("full.xml");
+            std::ofstream(path) << "earlier";
+            std::string failure;
+            {
+                const t_simulated_disk_room full(folder.path, room);
+                EXPECT_FALSE(writer.save(path, &failure));
+            }
+            EXPECT_EQ(failure, fill_text(txt_was_not_saved, {quoted_text(path), disk_full}));
+            EXPECT_EQ(save_failure_reason(path, failure), disk_full);
+            EXPECT_EQ(read_all(path), "earlier");
+            EXPECT_EQ(folder.names(), std::vector<std::string>{"full.xml"});
+            // The room was the folder's alone, and is there again.
+            EXPECT_TRUE(writer.save(path, &failure)) << failure;
+        }
+    // A writer that gives up of its own accord says so.
+    temp_folder folder;
+    std::string failure;
+    EXPECT_FALSE(write_file_atomically(
+        folder.file("a.xml"), [](std::FILE*) { return false; }, &failure));
+    EXPECT_EQ(save_failure_reason(folder.file("a.xml"), failure), txt_its_content_could_not_be_written);
+    EXPECT_EQ(save_failure_reason(folder.file("b.xml"), failure), failure) << "another file's failure whole";
+}
+
+namespace
+{
+// Sets the file's immutable flag, which lets not even root replace it, on a
+// file system that has one; false where there is none.
+bool make_immutable(const std::string& path, bool immutable)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    int flags = 0;
+    const bool done =
+        fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+        ioctl(fd, FS_IOC_SETFLAGS,
+              (flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL, &flags)) == 0;
+    if (fd >= 0)
+        close(fd);
+    return done;
+}
+} // namespace
+
+// Files that must be replaced together are all replaced or none is: a
+// write that fails (a full disk with room for two of five), a file made
+// read-only after its new content was written, and a rename that fails
+// after others were done (a file even root may not replace) leave every
+// earlier file byte for byte, and no temporary file.
+TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
+{
+    fill_ui_texts_english();
+    const std::string content(1000, 'n');
+    const auto name = [](int i) { return "cut(" + std::to_string(i) + ").dxf"; };
+    enum t_obstacle
+    {
+        none,
+        room_for_two,
+        made_read_only,
+        immutable
+    };
+    const struct
+    {
+        const char* what;
+        t_obstacle obstacle;
+        // The file named in the failure and why, when the set fails.
+        int failed;
+        std::string reason;
+    } cases[] = {
+        {"nothing in the way", none, 0, ""},
+        {"a full disk", room_for_two, 3, std::string(txt_writing_failed) + " " + std::strerror(ENOSPC)},
+        {"the third file made read-only once written", made_read_only, 3, txt_it_is_read_only},
+        {"the third file made immutable", immutable, 3,
+         std::string(txt_the_file_could_not_be_replaced) + " " + std::strerror(EPERM)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        temp_folder folder;
+        // Four files of an earlier set, the fifth new.
+        for (int i = 1; i <= 4; ++i)
+            std::ofstream(folder.file(name(i))) << "earlier " << i;
+        if (c.obstacle == immutable && (geteuid() != 0 || !make_immutable(folder.file(name(3)), true)))
+        {
+            std::cout << "skipped (needs root and a file system with an immutable flag): " << c.what << "\n";
+            continue;
+        }
+        std::vector<std::string> before = folder.names();
+        std::string failure;
+        std::vector<std::string> replaced;
+        bool whole = true;
+        {
+            t_atomic_file_set files;
+            const std::optional<t_simulated_disk_room> full =
+                c.obstacle == room_for_two ? std::make_optional<t_simulated_disk_room>(folder.path, 2000)
+                                           : std::nullopt;
+            for (int i = 1; i <= 5 && whole; ++i)
+                whole = files.write(folder.file(name(i)), content, &failure);
+            if (whole && c.obstacle == made_read_only)
+                chmod(folder.file(name(3)).c_str(), 0444);
+            whole = whole && files.replace_all(&failure, &replaced);
+        }
+        make_immutable(folder.file(name(3)), false);
+        EXPECT_EQ(whole, c.failed == 0);
+        EXPECT_TRUE(replaced.empty()) << "every file put back";
+        if (c.failed == 0)
+        {
+            for (int i = 1; i <= 5; ++i)
+                EXPECT_EQ(read_all(folder.file(name(i))), content) << i;
+            before.push_back(name(5));
+            EXPECT_EQ(folder.names(), before);
+            continue;
+        }
+        EXPECT_EQ(failure,
+                  fill_text(txt_was_not_saved, {quoted_text(folder.file(name(c.failed))), c.reason}));
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(read_all(folder.file(name(i))), "earlier " + std::to_string(i)) << i;
+        EXPECT_EQ(folder.names(), before) << "no temporary file left, the new file not made";
     }
 }
 

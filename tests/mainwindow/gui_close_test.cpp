@@ -4,6 +4,7 @@
 
 #include "app/gtk_widgets.h"
 #include "app/gui_program.h"
+#include "core/atomic_file.h"
 #include "gui_results_support.h"
 
 #include "drawing/device_mapping.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,16 +135,18 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         good_path,
         bad_path
     };
-    // What keeps the settings, which are written once the window is gone,
-    // from being written; each is asked about while the close can still be
-    // undone. A read-only folder and the owner rule bind an ordinary user,
-    // so those closes are made as one.
+    // What keeps the settings, which the close writes while the window is
+    // there, from being written; each is asked about while the close can
+    // still be undone. A read-only folder and the owner rule bind an
+    // ordinary user, so those closes are made as one. A full disk lets a
+    // check's empty file be made, and fails only the write.
     enum t_settings_obstacle
     {
         none,
         technical_file_read_only,
         folder_read_only,
-        technical_file_of_another_user
+        technical_file_of_another_user,
+        folder_on_a_full_disk
     };
     struct close_case
     {
@@ -187,6 +191,15 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
          t_message_answer::no, true, false, folder_read_only},
         {"technical settings of another user, staying", false, t_message_answer::no, no_path, true, true,
          t_message_answer::no, true, false, technical_file_of_another_user},
+        {"settings folder on a full disk, staying", false, t_message_answer::no, no_path, true, true,
+         t_message_answer::no, true, false, folder_on_a_full_disk},
+        {"settings folder on a full disk, closing anyway", false, t_message_answer::no, no_path, true, false,
+         t_message_answer::yes, true, false, folder_on_a_full_disk},
+        // The question names all that Yes gives up.
+        {"stock and technical settings unwritable, staying", false, t_message_answer::no, no_path, false,
+         true, t_message_answer::no, true, false, technical_file_read_only},
+        {"backup and settings unwritable, staying", false, t_message_answer::no, no_path, true, true,
+         t_message_answer::no, false, false, folder_on_a_full_disk},
     };
     for (const close_case& c : cases)
     {
@@ -248,6 +261,19 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
                 unwritten.emplace_back(file, std::string(txt_no_temporary_file_beside_it) + " " +
                                                  std::strerror(EACCES));
         }
+        std::optional<t_simulated_disk_room> full_disk;
+        const auto previous_margin = interface_config.interface_settings.image_margin_2d;
+        if (c.settings_obstacle == folder_on_a_full_disk)
+        {
+            for (const std::string& file : {settings_file, technical_file})
+            {
+                std::ofstream(file, std::ios::binary) << kept_settings;
+                unwritten.emplace_back(file, std::string(txt_writing_failed) + " " + std::strerror(ENOSPC));
+            }
+            full_disk.emplace(settings_folder, 0);
+            // A change of the settings, which a close the user undoes keeps.
+            interface_config.interface_settings.image_margin_2d = previous_margin + 7;
+        }
 
         const auto close = []
         {
@@ -269,6 +295,7 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         else
             close();
         user_paths.backup_folder = backup_folder;
+        full_disk.reset();
 
         EXPECT_EQ(main_window != nullptr, c.stays_open);
         const bool asked =
@@ -277,39 +304,40 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         const bool reported = std::any_of(prompted.messages.begin(), prompted.messages.end(),
                                           [](const t_message& m) { return m.caption == "Error"; });
         EXPECT_EQ(reported, c.parts_path == bad_path) << "a failed parts save is reported";
-        const bool stock_question =
-            std::any_of(prompted.messages.begin(), prompted.messages.end(),
-                        [](const t_message& m) {
-                            return m.kind == t_message_kind::yes_no &&
-                                   m.text.rfind(txt_close_without_saving_the_stock, 0) == 0;
-                        });
-        EXPECT_EQ(stock_question, !c.stock_writable)
-            << "a stock that cannot be saved is told, with a way out";
-        const bool backup_question =
-            std::any_of(prompted.messages.begin(), prompted.messages.end(),
-                        [](const t_message& m)
-                        {
-                            return m.kind == t_message_kind::yes_no &&
-                                   m.text.rfind(txt_close_without_a_backup_of_the_stock, 0) == 0;
-                        });
-        EXPECT_EQ(backup_question, c.stock_writable && !c.backup_writable)
-            << "a stock saved without its backup is told as such";
-        const bool settings_question = std::any_of(
-            prompted.messages.begin(), prompted.messages.end(),
-            [&](const t_message& m)
+        // One question for all that would not be saved, saying what Yes
+        // gives up: the stock file or only its backup, the settings, or both.
+        const bool settings_unwritten = c.settings_obstacle != none;
+        const char* lead =
+            !c.stock_writable    ? (settings_unwritten ? txt_close_without_saving_the_stock_and_the_settings
+                                                       : txt_close_without_saving_the_stock)
+            : !c.backup_writable ? (settings_unwritten ? txt_close_without_a_backup_and_the_settings
+                                                       : txt_close_without_a_backup_of_the_stock)
+            : settings_unwritten ? txt_close_without_saving_the_settings
+                                 : nullptr;
+        std::vector<std::string> close_questions;
+        for (const t_message& m : prompted.messages)
+            if (m.kind == t_message_kind::yes_no)
+                close_questions.push_back(m.text);
+        ASSERT_EQ(close_questions.size(), lead ? 1u : 0u) << "asked once, when anything would not be saved";
+        if (lead)
+        {
+            EXPECT_EQ(close_questions[0].rfind(std::string(lead) + "\n\n", 0), 0u) << close_questions[0];
+            for (const auto& [file, reason] : unwritten)
+                EXPECT_NE(close_questions[0].find(fill_text(txt_was_not_saved, {quoted_text(file), reason})),
+                          std::string::npos)
+                    << "a settings file that cannot be saved is named, with why: " << close_questions[0];
+        }
+        if (c.settings_obstacle == folder_on_a_full_disk)
+        {
+            EXPECT_EQ(text_of_file(settings_file), kept_settings);
+            EXPECT_EQ(text_of_file(technical_file), kept_settings);
+            if (c.stays_open)
             {
-                return m.kind == t_message_kind::yes_no &&
-                       m.text.rfind(txt_close_without_saving_the_settings, 0) == 0 &&
-                       std::all_of(unwritten.begin(), unwritten.end(),
-                                   [&m](const auto& file)
-                                   {
-                                       return m.text.find(fill_text(txt_was_not_saved,
-                                                                    {quoted_text(file.first),
-                                                                     file.second})) != std::string::npos;
-                                   });
-            });
-        EXPECT_EQ(settings_question, c.settings_obstacle != none)
-            << "a settings file that cannot be saved is named, with why";
+                EXPECT_EQ(interface_config.interface_settings.image_margin_2d, previous_margin + 7)
+                    << "No keeps the change";
+                fs::remove(settings_file);
+            }
+        }
         if (c.settings_obstacle == technical_file_read_only ||
             c.settings_obstacle == technical_file_of_another_user)
         {
@@ -359,6 +387,18 @@ TEST(gui_close_test, saves_stock_on_every_close_and_stays_open_when_a_save_fails
         prompted.messages.clear();
         stop_test_program();
         EXPECT_TRUE(fs::exists(settings_file)) << "the settings are written at every end";
+        if (c.settings_obstacle == folder_on_a_full_disk)
+        {
+            if (c.stays_open)
+                EXPECT_NE(text_of_file(settings_file)
+                              .find("<image_margin_2d>" + std::to_string(previous_margin + 7)),
+                          std::string::npos)
+                    << "the change kept open is written at the next close";
+            else
+                EXPECT_EQ(text_of_file(settings_file), kept_settings) << "left as the user chose";
+            fs::remove(settings_file);
+            fs::remove(technical_file);
+        }
         for (const t_message& m : prompted.messages)
             EXPECT_NE(m.caption, "Error")
                 << "a file the user chose to close without is not told again: " << m.text;

@@ -1,6 +1,7 @@
 // The loaders start-up and the file commands use tell a missing file from one
 // that is there but does not read, and neither changes what they load into.
 
+#include "core/atomic_file.h"
 #include "core/file_reading.h"
 #include "model/edge_band.h"
 #include "model/extra_component.h"
@@ -16,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 
@@ -221,7 +224,8 @@ TEST(FileLoading, MissingIsToldFromUnreadableAndNeitherChangesTheRecords)
 
 // The file commands tell the user why a save failed: each writer says it,
 // naming the file, and a save into a folder (where no file can stand) leaves
-// the folder alone.
+// the folder alone. A full disk, which stops a writer part-way, is told in
+// the system's words.
 TEST(FileSaving, AFailedSaveSaysWhyNamingTheFile)
 {
     model_temp_folder folder;
@@ -251,6 +255,7 @@ TEST(FileSaving, AFailedSaveSaysWhyNamingTheFile)
              return save_project_file(p, t_project_content{&parts, nullptr, &stock}, f);
          }},
     };
+    const std::string disk_full = std::string(txt_writing_failed) + " " + std::strerror(ENOSPC);
     for (const auto& s : savers)
     {
         for (const std::string& path : {blocked, folder.file("no_such_folder/file.xml")})
@@ -262,6 +267,15 @@ TEST(FileSaving, AFailedSaveSaysWhyNamingTheFile)
         std::string failure = "untouched";
         EXPECT_TRUE(s.save(folder.file("good.xml"), &failure)) << s.what;
         EXPECT_EQ(failure, "untouched") << s.what;
+        const std::string written = read_whole_file(folder.file("good.xml"));
+        // On a full disk the system's reason is told, and the file kept.
+        {
+            const t_simulated_disk_room full(folder.path, 0);
+            EXPECT_FALSE(s.save(folder.file("good.xml"), &failure)) << s.what;
+        }
+        EXPECT_EQ(failure, fill_text(txt_was_not_saved, {quoted_text(folder.file("good.xml")), disk_full}))
+            << s.what;
+        EXPECT_EQ(read_whole_file(folder.file("good.xml")), written) << s.what;
     }
     struct stat status;
     ASSERT_EQ(stat(blocked.c_str(), &status), 0);

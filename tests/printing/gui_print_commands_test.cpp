@@ -4,6 +4,7 @@
 // the statistics window.
 
 #include "app/ui_language.h"
+#include "core/atomic_file.h"
 #include "dialogs/modal_script.h"
 #include "dialogs/print_direction_selector_window.h"
 #include "gui_pages.h"
@@ -24,6 +25,7 @@
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -124,10 +126,13 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     EXPECT_GT(count_ink(picture, 0, 0, picture_width, picture_height), 10000);
     EXPECT_EQ(count_ink(picture, 0, 0, 5, 5), 0) << "the margin stays white";
 
-    // A picture or a plan CSV that cannot be written is reported with the
-    // file and the reason, by paths that fail for root too; nothing is left
-    // behind.
+    // A picture, a plan CSV or a sheet's DXF file that cannot be written is
+    // reported with the file, named once, and the reason, by paths that fail
+    // for root too and on a full disk, where the writer gives up half-way;
+    // nothing is left behind.
     std::ofstream(folder / "plain_file") << "x";
+    fs::create_directory(folder / "full");
+    interface_config.interface_settings.dxf_export_options.export_all_diagrams = 0;
     const struct
     {
         const char* command;
@@ -137,15 +142,21 @@ TEST_F(print_commands_test, picture_and_csv_exports)
     } savers[] = {
         {"picture", main_window->save_picture_button, false, ".png"},
         {"plan CSV", main_window->export_csv_button, true, ".csv"},
+        {"sheet DXF", main_window->export_dxf_button, true, ".dxf"},
     };
+    const std::string disk_full = std::string(txt_writing_failed) + " " + std::strerror(ENOSPC);
     for (const auto& saver : savers)
     {
         fs::create_directory(folder / (std::string("folder") + saver.extension));
-        for (const fs::path& unwritable : {folder / "missing" / "sheet", fs::path("/proc/quil_sheet"),
-                                           folder / "plain_file" / "sheet", folder / "folder"})
+        for (const fs::path& unwritable :
+             {folder / "missing" / "sheet", fs::path("/proc/quil_sheet"), folder / "plain_file" / "sheet",
+              folder / "folder", folder / "full" / "sheet"})
         {
             save_path = unwritable.string() + saver.extension;
             SCOPED_TRACE(std::string(saver.command) + " " + save_path);
+            std::ofstream(folder / "full" / "sheet" += saver.extension) << "earlier";
+            // Room for a little of what the writer writes.
+            const t_simulated_disk_room full_disk((folder / "full").string(), 100);
             prompted.messages.clear();
             t_modal_scripts scripts;
             if (saver.with_options)
@@ -156,12 +167,20 @@ TEST_F(print_commands_test, picture_and_csv_exports)
             const std::string said = prompted.messages[0].text;
             const std::string lead = std::string(txt_cannot_create_file) + " " + save_path + "\n";
             ASSERT_EQ(said.rfind(lead, 0), 0u) << said;
-            EXPECT_EQ(said.find(quoted_text(save_path)), lead.size()) << "the reason follows: " << said;
+            EXPECT_GT(said.size(), lead.size()) << "the reason follows";
+            EXPECT_EQ(said.find(save_path, lead.size()), std::string::npos)
+                << "the file named once: " << said;
+            if (unwritable.parent_path() == folder / "full")
+            {
+                EXPECT_EQ(said, lead + disk_full);
+                EXPECT_EQ(read_file(save_path), "earlier");
+            }
         }
         EXPECT_TRUE(fs::is_directory(folder / (std::string("folder") + saver.extension)));
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    for (const fs::path& checked : {folder, folder / "full"})
+        for (const fs::directory_entry& entry : fs::directory_iterator(checked))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     prompted.messages.clear();
 
     // The plan CSV takes its captions from the current language.
@@ -385,9 +404,9 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
                   fill_text(txt_was_not_saved, {quoted_text(numbered(2).string()), txt_it_is_read_only}));
     EXPECT_TRUE(folder_contents() == earlier_set) << "none written";
 
-    // A file that fails while the set is written (made read-only while the
-    // question was up, as a full disk comes unforeseen) stops the export,
-    // which says which files it wrote and which it did not.
+    // What the question was asked about is checked again once it is
+    // answered: a file made read-only while it was up keeps every file from
+    // being written, and the message names it and why.
     fs::permissions(numbered(2), fs::perms(0644));
     prompted.while_shown = [&](const t_message& m)
     {
@@ -397,22 +416,52 @@ TEST_F(print_commands_test, dxf_export_of_every_sheet_in_numbered_files)
     export_dxf({t_message_answer::yes});
     prompted.while_shown = nullptr;
     ASSERT_EQ(prompted.messages.size(), 2u);
-    const std::string stopped = prompted.messages[1].text;
-    EXPECT_EQ(stopped.rfind(
-                  "Cannot create file: " + numbered(2).string() + "\n" +
-                      fill_text(txt_was_not_saved, {quoted_text(numbered(2).string()), txt_it_is_read_only}) +
-                      "\n\n" + sentence_lead(txt_numbered_files_written, {"1", std::to_string(sheets)}),
-                  0),
-              0u)
-        << stopped;
-    EXPECT_NE(stopped.find(sentence_lead(txt_numbered_files_not_written,
-                                         {std::to_string(sheets - 1), std::to_string(sheets)})),
-              std::string::npos)
-        << stopped;
-    EXPECT_NE(read_file(numbered(1)).find("AC1015"), std::string::npos);
-    for (std::size_t i = 2; i <= sheets; ++i)
-        EXPECT_EQ(read_file(numbered(i)), "kept " + std::to_string(i)) << i;
+    EXPECT_EQ(prompted.messages[1].text,
+              fill_text(txt_numbered_files_refused, {"1", std::to_string(sheets)}) + "\n" +
+                  fill_text(txt_was_not_saved, {quoted_text(numbered(2).string()), txt_it_is_read_only}));
+    EXPECT_TRUE(folder_contents() == earlier_set) << "none written";
     fs::permissions(numbered(2), fs::perms(0644));
+
+    // A numbered file that came while the question was up, which the answer
+    // did not see, is asked about before anything is written.
+    const fs::path came = numbered(sheets + 5);
+    prompted.while_shown = [&](const t_message& m)
+    {
+        if (m.kind == t_message_kind::yes_no && !fs::exists(came))
+            std::ofstream(came) << "came";
+    };
+    export_dxf({t_message_answer::yes, t_message_answer::no});
+    prompted.while_shown = nullptr;
+    ASSERT_EQ(prompted.messages.size(), 2u);
+    EXPECT_EQ(prompted.messages[0].text.find(came.filename().string()), std::string::npos);
+    EXPECT_NE(prompted.messages[1].text.find(came.filename().string()), std::string::npos)
+        << prompted.messages[1].text;
+    EXPECT_EQ(read_file(numbered(1)), "kept 1") << "No to the second question writes nothing";
+    fs::remove(came);
+
+    // A write that fails half-way, as on a disk with room for only the
+    // first two files: none is replaced, no temporary file is left, and the
+    // message says that nothing was exported, naming the file and why.
+    export_dxf({t_message_answer::yes});
+    ASSERT_EQ(prompted.messages.size(), 1u);
+    all_written();
+    std::map<std::string, std::string> written = folder_contents();
+    for (std::size_t i = 1; i <= sheets; ++i)
+        std::ofstream(numbered(i)) << "kept " << i;
+    const std::map<std::string, std::string> kept_set = folder_contents();
+    {
+        const t_simulated_disk_room two_files(
+            folder.string(), static_cast<long long>(written[numbered(1).filename().string()].size() +
+                                                    written[numbered(2).filename().string()].size()));
+        export_dxf({t_message_answer::yes});
+    }
+    ASSERT_EQ(prompted.messages.size(), 2u);
+    EXPECT_EQ(prompted.messages[1].caption, "Error");
+    EXPECT_EQ(prompted.messages[1].text, std::string(txt_numbered_files_not_exported) + "\n" +
+                                             fill_text(txt_was_not_saved, {quoted_text(numbered(3).string()),
+                                                                           std::string(txt_writing_failed) +
+                                                                               " " + std::strerror(ENOSPC)}));
+    EXPECT_TRUE(folder_contents() == kept_set) << "every earlier file kept byte for byte, no temporary left";
 
     // One file for every sheet: the chooser asked about the only file written.
     options.export_all_diagrams_in_one_file = 1;

@@ -121,7 +121,7 @@ TEST(NumberedFiles, QuestionSaysWhatWouldBeReplacedAndWhatWouldRemain)
         {{fifty_nine, {"cut(60).dxf"}},
          59,
          "Files this export would replace (59 of the 59 it writes): cut(1).dxf, cut(2).dxf, cut(3).dxf, "
-         "cut(4).dxf, cut(5).dxf, cut(6).dxf, …. Numbered files of an earlier export that this export would "
+         "cut(4).dxf, cut(5).dxf, …, cut(59).dxf. Numbered files of an earlier export that this export would "
          "leave beside its own, where they could be taken for sheets of this plan (1): cut(60).dxf." +
              last},
     };
@@ -189,31 +189,68 @@ TEST(NumberedFiles, EveryFileIsCheckedAsItsSaveWillCheckIt)
     fs::remove_all(folder);
 }
 
-// What the export says when it writes none of its files, or stops at one:
-// which were written and which were not, each count beside its names.
+// What the export says when it writes none of its files, or when some could
+// not be put back as they were: which were written and which were not, each
+// count beside its names, a long list ending in its last name.
 TEST(NumberedFiles, MessagesSayWhichFilesWereWrittenAndWhichWereNot)
 {
     fill_ui_texts_english();
     std::vector<std::string> seven;
     for (int i = 1; i <= 7; ++i)
         seven.push_back("“/d/cut(" + std::to_string(i) + ").dxf” was not saved: it is read-only");
+    const auto files = [](std::initializer_list<int> numbers)
+    {
+        std::vector<std::string> paths;
+        for (int number : numbers)
+            paths.push_back("/d/cut(" + std::to_string(number) + ").dxf");
+        return paths;
+    };
     const std::pair<std::string, std::string> cases[] = {
         {numbered_files_refused_text({seven[1]}, 3),
          "Nothing was exported: files of this export cannot be written (1 of 3):\n" + seven[1]},
         {numbered_files_refused_text(seven, 9),
          "Nothing was exported: files of this export cannot be written (7 of 9):\n" + seven[0] + "\n" +
-             seven[1] + "\n" + seven[2] + "\n" + seven[3] + "\n" + seven[4] + "\n" + seven[5] + "\n…"},
-        {numbered_files_stopped_text("/d/cut.dxf", 3, 2),
+             seven[1] + "\n" + seven[2] + "\n" + seven[3] + "\n" + seven[4] + "\n…\n" + seven[6]},
+        {numbered_files_not_exported_text(seven[2]),
+         "Nothing was exported: a file of this export could not be written, and every file is left as it "
+         "was:\n" +
+             seven[2]},
+        {numbered_files_stopped_text("/d/cut.dxf", 3, files({1})),
          "Files of this export written (1 of 3): cut(1).dxf. Files of this export not written (2 of 3), any "
          "earlier files of their names left as they were: cut(2).dxf, cut(3).dxf."},
-        {numbered_files_stopped_text("/d/cut.dxf", 3, 1),
+        {numbered_files_stopped_text("/d/cut.dxf", 3, files({2})),
+         "Files of this export written (1 of 3): cut(2).dxf. Files of this export not written (2 of 3), any "
+         "earlier files of their names left as they were: cut(1).dxf, cut(3).dxf."},
+        {numbered_files_stopped_text("/d/cut.dxf", 3, {}),
          "Files of this export not written (3 of 3), any earlier files of their names left as they were: "
          "cut(1).dxf, cut(2).dxf, cut(3).dxf."},
-        {numbered_files_stopped_text("/d/cut.dxf", 9, 9),
+        {numbered_files_stopped_text("/d/cut.dxf", 9, files({1, 2, 3, 4, 5, 6, 7, 8})),
          "Files of this export written (8 of 9): cut(1).dxf, cut(2).dxf, cut(3).dxf, cut(4).dxf, cut(5).dxf, "
-         "cut(6).dxf, …. Files of this export not written (1 of 9), any earlier files of their names left as "
+         "…, cut(8).dxf. Files of this export not written (1 of 9), any earlier files of their names left as "
          "they were: cut(9).dxf."},
     };
     for (const auto& [said, expected] : cases)
         EXPECT_EQ(said, expected);
+}
+
+// The answer to the question holds for the files it named: a numbered file
+// that came since is asked about again; one gone since is not.
+TEST(NumberedFiles, FilesThatCameWhileTheQuestionStoodAreAskedAbout)
+{
+    const t_numbered_files asked{{"cut(1).dxf", "cut(2).dxf"}, {"cut(4).dxf"}};
+    const struct
+    {
+        const char* what;
+        t_numbered_files now;
+        bool ask_again;
+    } cases[] = {
+        {"the same files", asked, false},
+        {"one replaced gone", {{"cut(2).dxf"}, {"cut(4).dxf"}}, false},
+        {"all gone", {{}, {}}, false},
+        {"one more to replace", {{"cut(1).dxf", "cut(2).dxf", "cut(3).dxf"}, {"cut(4).dxf"}}, true},
+        {"one more left beside", {{"cut(1).dxf", "cut(2).dxf"}, {"cut(4).dxf", "cut(5).dxf"}}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(holds_files_not_asked_about(c.now, asked), c.ask_again) << c.what;
+    EXPECT_TRUE(holds_files_not_asked_about(asked, {{}, {}})) << "nothing asked about";
 }

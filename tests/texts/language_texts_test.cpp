@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -543,30 +544,35 @@ TEST(LanguageTexts, LettersStayWithinEachAlphabet)
     }
     // Thai separates words by nothing: a blank ends a sentence, follows a
     // numeral or stands before the repetition mark, nowhere else.
+    const std::set<std::string> with_blanks = {
+        "txt_cannot_connect_to_the_internet",
+        "txt_the_parts_have_been_changed",
+        "txt_not_all_pieces_have_been",
+        "txt_2_panels",
+        "txt_other_statistics",
+        "txt_close_without_saving_the_settings",
+        "txt_close_without_saving_the_stock",
+        "txt_close_without_a_backup_of_the_stock",
+        "txt_the_command_could_not_be_finished",
+        "txt_the_program_is_already_running",
+        "txt_the_lock_file_cannot_be_made",
+        "txt_too_long_to_edit_in_its_cell",
+        "txt_type_a_texture_direction",
+        "txt_the_file_already_exists_replace",
+        "txt_save_the_parts_as_an_xml_file",
+        "txt_the_parts_list_is_empty",
+        "txt_the_accepted_plan_placed_every_part",
+        "txt_save_it_in_utf8_instead",
+        "txt_export_all_the_same",
+        "txt_the_csv_would_not_open_again",
+        "txt_close_without_saving_the_stock_and_the_settings",
+        "txt_close_without_a_backup_and_the_settings",
+    };
     fill_ui_texts_english();
     select_ui_language("Thai");
     for (const slot& s : all_slots)
     {
-        const bool may_have_blanks = std::strcmp(s.name, "txt_cannot_connect_to_the_internet") == 0 ||
-                                     std::strcmp(s.name, "txt_the_parts_have_been_changed") == 0 ||
-                                     std::strcmp(s.name, "txt_not_all_pieces_have_been") == 0 ||
-                                     std::strcmp(s.name, "txt_2_panels") == 0 ||
-                                     std::strcmp(s.name, "txt_other_statistics") == 0 ||
-                                     std::strcmp(s.name, "txt_close_without_saving_the_settings") == 0 ||
-                                     std::strcmp(s.name, "txt_close_without_saving_the_stock") == 0 ||
-                                     std::strcmp(s.name, "txt_close_without_a_backup_of_the_stock") == 0 ||
-                                     std::strcmp(s.name, "txt_the_command_could_not_be_finished") == 0 ||
-                                     std::strcmp(s.name, "txt_the_program_is_already_running") == 0 ||
-                                     std::strcmp(s.name, "txt_the_lock_file_cannot_be_made") == 0 ||
-                                     std::strcmp(s.name, "txt_too_long_to_edit_in_its_cell") == 0 ||
-                                     std::strcmp(s.name, "txt_type_a_texture_direction") == 0 ||
-                                     std::strcmp(s.name, "txt_the_file_already_exists_replace") == 0 ||
-                                     std::strcmp(s.name, "txt_save_the_parts_as_an_xml_file") == 0 ||
-                                     std::strcmp(s.name, "txt_the_parts_list_is_empty") == 0 ||
-                                     std::strcmp(s.name, "txt_the_accepted_plan_placed_every_part") == 0 ||
-                                     std::strcmp(s.name, "txt_save_it_in_utf8_instead") == 0 ||
-                                     std::strcmp(s.name, "txt_export_all_the_same") == 0 ||
-                                     std::strcmp(s.name, "txt_the_csv_would_not_open_again") == 0;
+        const bool may_have_blanks = with_blanks.count(s.name) > 0;
         if (!may_have_blanks)
         {
             EXPECT_EQ(without_places(s.buffer).find(' '), std::string::npos) << s.name;
