@@ -486,7 +486,8 @@ void t_atomic_file_set::abandon()
     for (const t_entry& entry : entries_)
     {
         unlink(entry.temporary.c_str());
-        close(entry.lock_fd);
+        if (entry.lock_fd >= 0)
+            close(entry.lock_fd);
     }
     entries_.clear();
 }
@@ -512,10 +513,22 @@ bool t_atomic_file_set::write(const std::string& path, const std::function<bool(
     entries_.push_back(entry);
     const std::string reason =
         write_temporary(entry.lock_fd, inside_simulated_folder(entry.target), write_content);
-    if (reason.empty())
-        return true;
-    abandon();
-    return fail(failure, path, reason);
+    if (!reason.empty())
+    {
+        abandon();
+        return fail(failure, path, reason);
+    }
+    // Every file held open counts against the process's limit, which the
+    // numbered files of a plan of a thousand sheets would reach: past the
+    // first few, a whole temporary file is closed, and so unlocked. A save
+    // that took it for a leftover and removed it meanwhile makes its rename
+    // fail, and the set is put back.
+    if (entries_.size() > max_locked_temporaries)
+    {
+        close(entries_.back().lock_fd);
+        entries_.back().lock_fd = -1;
+    }
+    return true;
 }
 
 bool t_atomic_file_set::write(const std::string& path, const std::string& bytes, std::string* failure)

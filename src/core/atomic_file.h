@@ -73,11 +73,14 @@ class t_atomic_file_set
         // The file the path finally names, and its temporary file beside it.
         std::string target;
         std::string temporary;
-        // Holds the temporary file's lock until the set is done with it.
+        // Holds the temporary file's lock until the set is done with it; -1
+        // once closed.
         int lock_fd = -1;
     };
     void abandon();
 
+    // The temporary files that stay open, and locked, until the set is done.
+    static constexpr std::size_t max_locked_temporaries = 16;
     std::vector<t_entry> entries_;
 };
 

@@ -25,6 +25,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -358,6 +359,38 @@ TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
             EXPECT_EQ(read_all(folder.file(name(i))), "earlier " + std::to_string(i)) << i;
         EXPECT_EQ(folder.names(), before) << "no temporary file left, the new file not made";
     }
+}
+
+// The numbered files of a plan of many sheets: more than the process may
+// hold open at once.
+TEST(AtomicFile, ASetOfMoreFilesThanTheProcessMayHoldOpenIsReplacedWhole)
+{
+    int open_now = 0;
+    if (DIR* fds = opendir("/proc/self/fd"))
+    {
+        while (readdir(fds))
+            ++open_now;
+        closedir(fds);
+    }
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit lowered{static_cast<rlim_t>(open_now + 40), limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    temp_folder folder;
+    const int files = 400;
+    std::string failure;
+    bool whole = true;
+    {
+        t_atomic_file_set set;
+        for (int i = 1; i <= files && whole; ++i)
+            whole = set.write(folder.file("cut(" + std::to_string(i) + ").dxf"), std::to_string(i), &failure);
+        whole = whole && set.replace_all(&failure);
+    }
+    setrlimit(RLIMIT_NOFILE, &limit);
+    ASSERT_TRUE(whole) << failure;
+    EXPECT_EQ(folder.names().size(), static_cast<std::size_t>(files)) << "no temporary file left";
+    for (int i = 1; i <= files; ++i)
+        EXPECT_EQ(read_all(folder.file("cut(" + std::to_string(i) + ").dxf")), std::to_string(i));
 }
 
 TEST(AtomicFile, UnwritableFolderReportsFailure)
