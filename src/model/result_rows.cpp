@@ -342,7 +342,10 @@ bool group_equal_sheets(std::vector<t_result_sheet>& sheets, std::size_t from, b
                             [&](std::size_t k)
                             {
                                 int32_t sum = 0;
-                                return sheets[kept[k]].equals(sheet, 1e-6) &&
+                                // Sheets of two equal stock rows stay apart:
+                                // each is booked on the row it is cut from.
+                                return sheets[kept[k]].board.stock_index == sheet.board.stock_index &&
+                                       sheets[kept[k]].equals(sheet, 1e-6) &&
                                        !__builtin_add_overflow(quantities[k], sheet.quantity, &sum);
                             });
             if (same != t_tolerant_index::none)

@@ -288,9 +288,10 @@ class t_analyzer
     // replaces the results ends it, so that undo never puts back lists of a
     // plan no longer shown.
     void drop_undo_copies();
-    // Identical sheets become one whose quantity is the sum; returns
-    // sheets_grouped. A sum past 32 bits stays a sheet of its own. When memory
-    // runs out the sheets stay as they were (false).
+    // Identical sheets cut from the same stock row become one whose
+    // quantity is the sum; returns sheets_grouped. A sum past 32 bits stays
+    // a sheet of its own. When memory runs out the sheets stay as they were
+    // (false).
     bool group_result_sheets();
     // Every sheet of quantity n becomes n sheets of quantity 1; true when any
     // sheet stood for more than one. Sheets that cannot be ungrouped (below),

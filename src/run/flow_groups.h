@@ -11,6 +11,43 @@
 #include <algorithm>
 #include <cstdint>
 
+// The rows a rectangular or true-shape flow plans together: those of one
+// material and, where the controller plans its tables' rows as one material
+// (`split`), either the plain sheet rows the tables show or the items kept
+// beside them (drawn parts and sheets), never both: a drawn item of no
+// material plans by its own flow, and takes no table row with it.
+struct t_plan_group
+{
+    const t_cstring* material = nullptr;
+    bool split = false;
+    bool table_rows = false;
+
+    // The group `first` opens.
+    template <class Row> static t_plan_group of(const Row& first, bool split)
+    {
+        return {&first.material, split, split && first.is_plain_sheet_row()};
+    }
+    template <class Row> bool holds(const Row& row) const
+    {
+        return row.material.equals(*material) && (!split || row.is_plain_sheet_row() == table_rows);
+    }
+    bool same(const t_plan_group& other) const
+    {
+        return material->equals(*other.material) && table_rows == other.table_rows;
+    }
+    // A group with any true-shape item in use belongs wholly to the
+    // true-shape flow.
+    bool is_true_shape(const t_parts_list& parts, const t_stock_list& stock) const
+    {
+        return std::any_of(parts.rows.begin(), parts.rows.end(),
+                           [this](const t_part& part)
+                           { return part.use_it && holds(part) && part.is_true_shape(); }) ||
+               std::any_of(stock.rows.begin(), stock.rows.end(),
+                           [this](const t_stock_item& item)
+                           { return item.use_it && holds(item) && item.is_true_shape(); });
+    }
+};
+
 // The rows of `all` that `keep` accepts, each carrying its position in `all`
 // as its index: the engines hand it back with every piece and sheet or bar.
 // Returns the sum of their quantities.

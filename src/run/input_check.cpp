@@ -4,6 +4,7 @@
 // the door where that is made true.
 
 #include "run/analyzer.h"
+#include "run/flow_groups.h"
 
 #include <cmath>
 #include <vector>
@@ -106,18 +107,15 @@ int32_t nested_rotations(const t_part& part, double precision)
     return rotation_steps_of(part.rotation_step, precision).count;
 }
 
-bool listed(const std::vector<const t_cstring*>& materials, const t_cstring& material)
+template <class Row> bool listed(const std::vector<t_plan_group>& groups, const Row& row)
 {
-    for (const t_cstring* m : materials)
-        if (m->equals(material))
-            return true;
-    return false;
+    return std::any_of(groups.begin(), groups.end(), [&](const t_plan_group& g) { return g.holds(row); });
 }
 
-void add_listed(std::vector<const t_cstring*>& materials, const t_cstring& material)
+template <class Row> void add_listed(std::vector<t_plan_group>& groups, const Row& row, bool split)
 {
-    if (!listed(materials, material))
-        materials.push_back(&material);
+    if (!listed(groups, row))
+        groups.push_back(t_plan_group::of(row, split));
 }
 
 } // namespace
@@ -211,16 +209,18 @@ t_run_summary t_analyzer::check_run_input() const
     if (check.refused())
         return check.summary;
 
-    // Then the parts no flow plans. A material with any true-shape item
-    // belongs wholly to the true-shape flow.
-    std::vector<const t_cstring*> true_shape_materials;
+    // Then the parts no flow plans. A material (a group, where the tables'
+    // rows plan apart from the items kept beside them) with any true-shape
+    // item belongs wholly to the true-shape flow.
+    const bool split = plan_table_rows_as_one_material;
+    std::vector<t_plan_group> true_shape_materials;
     for (const t_part& part : parts->rows)
         if (part.use_it && part.is_true_shape())
-            add_listed(true_shape_materials, part.material);
+            add_listed(true_shape_materials, part, split);
     for (const t_stock_item& item : stock->rows)
         if (item.use_it && item.is_true_shape())
-            add_listed(true_shape_materials, item.material);
-    std::vector<const t_cstring*> planned_materials;
+            add_listed(true_shape_materials, item, split);
+    std::vector<t_plan_group> planned_materials;
     for (int32_t row = 0; row < part_rows; ++row)
     {
         const t_part& part = parts->rows[static_cast<std::size_t>(row)];
@@ -229,15 +229,14 @@ t_run_summary t_analyzer::check_run_input() const
         // The true-shape flow takes every sheet part of its materials, the
         // rectangular and the linear flow the rectangles and the bar pieces of
         // the others.
-        const bool taken = listed(true_shape_materials, part.material)
-                               ? part.is_sheet_part()
-                               : part.is_rectangle() || part.is_linear();
+        const bool taken = listed(true_shape_materials, part) ? part.is_sheet_part()
+                                                              : part.is_rectangle() || part.is_linear();
         if (!taken)
         {
             check.refuse(row, input_fault_no_flow_takes_it, fn());
             return check.summary;
         }
-        add_listed(planned_materials, part.material);
+        add_listed(planned_materials, part, split);
     }
 
     // Last the units the engine would be given: the parts it plans and the
@@ -265,8 +264,7 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t k = 0; k < stock->count(); ++k)
     {
         const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
-        if (item.use_it && (item.is_sheet_stock() || item.is_linear()) &&
-            listed(planned_materials, item.material))
+        if (item.use_it && (item.is_sheet_stock() || item.is_linear()) && listed(planned_materials, item))
             count_units(item.quantity, part_rows + k);
     }
     if (check.refused())
@@ -293,8 +291,7 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t row = 0; row < part_rows; ++row)
     {
         const t_part& part = parts->rows[static_cast<std::size_t>(row)];
-        if (part.use_it && part.quantity > 0 && part.is_sheet_part() &&
-            listed(true_shape_materials, part.material))
+        if (part.use_it && part.quantity > 0 && part.is_sheet_part() && listed(true_shape_materials, part))
             count_bytes(true_shape_row_bytes(drawn_vertices(part.shape), drawn_holes(part.shape),
                                              nested_rotations(part, true_shape_precision), part.quantity),
                         row);
@@ -302,8 +299,8 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t k = 0; k < stock->count(); ++k)
     {
         const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
-        if (item.use_it && item.quantity > 0 && item.is_sheet_stock() &&
-            listed(true_shape_materials, item.material) && listed(planned_materials, item.material))
+        if (item.use_it && item.quantity > 0 && item.is_sheet_stock() && listed(true_shape_materials, item) &&
+            listed(planned_materials, item))
             count_bytes(
                 true_shape_stock_bytes(drawn_vertices(item.shape), drawn_holes(item.shape), item.quantity),
                 part_rows + k);

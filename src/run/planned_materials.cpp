@@ -2,30 +2,55 @@
 
 #include "run/analyzer.h"
 
+#include <type_traits>
+
 namespace
 {
+using t_set_aside = t_planned_materials::t_set_aside;
+
+// A part row's rotation step; stock rows have none.
+template <class T_row> double& step_of(T_row& row, double& none)
+{
+    if constexpr (std::is_same_v<T_row, t_part>)
+        return row.rotation_step;
+    else
+        return none;
+}
+
+template <class T_row> bool keeps_a_value(T_row& row)
+{
+    double none = 0.0;
+    return row.is_plain_sheet_row() && (row.material.length() > 0 || step_of(row, none) != 0.0);
+}
+
 // Memory is taken before any row changes, so a failure leaves every row whole.
-template <class T_row>
-void set_aside(std::vector<T_row>& rows, std::vector<std::pair<std::size_t, t_cstring>>& aside)
+template <class T_row> void set_aside(std::vector<T_row>& rows, std::vector<t_set_aside>& aside)
 {
     std::size_t count = 0;
-    for (const T_row& row : rows)
-        if (row.is_plain_sheet_row() && row.material.length() > 0)
+    for (T_row& row : rows)
+        if (keeps_a_value(row))
             ++count;
     aside.reserve(count);
     for (std::size_t r = 0; r < rows.size(); ++r)
-        if (rows[r].is_plain_sheet_row() && rows[r].material.length() > 0)
+        if (keeps_a_value(rows[r]))
         {
-            aside.emplace_back(r, std::move(rows[r].material));
+            double none = 0.0;
+            double& step = step_of(rows[r], none);
+            aside.push_back({r, std::move(rows[r].material), step});
             rows[r].material.clear();
+            step = 0.0;
         }
 }
 
-template <class T_row>
-void give_back(std::vector<T_row>& rows, std::vector<std::pair<std::size_t, t_cstring>>& aside)
+template <class T_row> void give_back(std::vector<T_row>& rows, std::vector<t_set_aside>& aside)
 {
-    for (auto& [r, material] : aside)
-        rows[r].material = std::move(material);
+    for (t_set_aside& kept : aside)
+    {
+        T_row& row = rows[kept.row];
+        row.material = std::move(kept.material);
+        double none = 0.0;
+        step_of(row, none) = kept.rotation_step;
+    }
 }
 } // namespace
 
@@ -33,20 +58,20 @@ t_planned_materials::t_planned_materials(t_analyzer& analyzer) : analyzer(analyz
 {
     if (!analyzer.plan_table_rows_as_one_material)
         return;
-    set_aside(analyzer.parts->rows, part_materials);
+    set_aside(analyzer.parts->rows, part_values);
     try
     {
-        set_aside(analyzer.stock->rows, stock_materials);
+        set_aside(analyzer.stock->rows, stock_values);
     }
     catch (...)
     {
-        give_back(analyzer.parts->rows, part_materials);
+        give_back(analyzer.parts->rows, part_values);
         throw;
     }
 }
 
 t_planned_materials::~t_planned_materials()
 {
-    give_back(analyzer.parts->rows, part_materials);
-    give_back(analyzer.stock->rows, stock_materials);
+    give_back(analyzer.parts->rows, part_values);
+    give_back(analyzer.stock->rows, stock_values);
 }

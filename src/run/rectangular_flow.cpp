@@ -28,11 +28,6 @@ fn extent(int32_t from, int32_t to, double scale, int decimals, bool fractions)
     return value;
 }
 
-bool same_material(const t_cstring& a, const t_cstring& b)
-{
-    return a.equals(b);
-}
-
 } // namespace
 
 void t_analyzer::set_rectangular_parameters(const t_technical_parameters& technical, double scale)
@@ -299,7 +294,7 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
     progress = progress_function;
     sheet_scale = 1.0;
     sheets_grouped = 0;
-    std::vector<const t_cstring*> handled;
+    std::vector<t_plan_group> handled;
     bool planned_any = false;
 
     for (const t_part& first : parts->rows)
@@ -308,21 +303,17 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
             progress();
         sheet_placed_count = 0;
         const t_cstring& material = first.material;
-        if (std::any_of(handled.begin(), handled.end(),
-                        [&](const t_cstring* m) { return same_material(*m, material); }))
+        const t_plan_group group = t_plan_group::of(first, plan_table_rows_as_one_material);
+        if (std::any_of(handled.begin(), handled.end(), [&](const t_plan_group& g) { return g.same(group); }))
             continue;
-        handled.push_back(&material);
+        handled.push_back(group);
 
-        // A material with any true-shape item belongs wholly to the true-shape flow.
-        const bool true_shape_material =
-            parts->material_has_true_shape_part(material) || stock->material_has_true_shape_stock(material);
         t_parts_list material_parts;
         int32_t expected = 0;
-        if (!true_shape_material)
+        if (!group.is_true_shape(*parts, *stock))
             expected = collect_group_rows(
                 *parts,
-                [&](const t_part& part)
-                { return part.use_it && same_material(part.material, material) && part.is_rectangle(); },
+                [&](const t_part& part) { return part.use_it && group.holds(part) && part.is_rectangle(); },
                 material_parts);
         if (material_parts.rows.empty())
             continue;
@@ -342,10 +333,8 @@ t_run_summary t_analyzer::run_rectangular_flow(const t_progress_function& progre
         t_stock_list material_stock;
         const int32_t sheets = collect_group_rows(
             *stock,
-            [&](const t_stock_item& item) {
-                return item.use_it && same_material(item.material, material) &&
-                       item.has_rectangular_outline();
-            },
+            [&](const t_stock_item& item)
+            { return item.use_it && group.holds(item) && item.has_rectangular_outline(); },
             material_stock);
         if (material_stock.rows.empty())
         {

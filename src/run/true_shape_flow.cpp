@@ -6,6 +6,7 @@
 #include "nesting/shape_preparation.h"
 #include "nesting/true_shape_nester.h"
 #include "run/analyzer.h"
+#include "run/flow_groups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -420,7 +421,8 @@ void t_analyzer::on_true_shape_solution()
             sheet.solution_cost *= sheet.area_covered;
         const auto same =
             std::find_if(result_true_shape_sheets.begin(), result_true_shape_sheets.end(),
-                         [&](const t_result_true_shape_sheet& other) { return other.equals(sheet, 1e-6); });
+                         [&](const t_result_true_shape_sheet& other)
+                         { return other.stock_index == sheet.stock_index && other.equals(sheet, 1e-6); });
         if (same != result_true_shape_sheets.end())
         {
             same->quantity += 1;
@@ -439,7 +441,7 @@ t_run_summary t_analyzer::run_true_shape_flow(const t_progress_function& progres
     t_run_summary summary;
     progress = progress_function;
     true_shape_sheets_grouped = 0;
-    std::vector<const t_cstring*> handled;
+    std::vector<t_plan_group> handled;
     for (const t_part& first : parts->rows)
     {
         if (progress)
@@ -448,18 +450,18 @@ t_run_summary t_analyzer::run_true_shape_flow(const t_progress_function& progres
             break;
         true_shape_placed_count = 0;
         const t_cstring& material = first.material;
+        const t_plan_group group = t_plan_group::of(first, plan_table_rows_as_one_material);
         if (std::any_of(handled.begin(), handled.end(),
-                        [&](const t_cstring* m) { return m->equals(material); }) ||
-            (!parts->material_has_true_shape_part(material) &&
-             !stock->material_has_true_shape_stock(material)))
+                        [&](const t_plan_group& g) { return g.same(group); }) ||
+            !group.is_true_shape(*parts, *stock))
             continue;
-        handled.push_back(&material);
+        handled.push_back(group);
         t_parts_list material_parts;
         int32_t expected = 0;
         for (int p = 0; p < parts->count(); ++p)
         {
             const t_part& part = parts->rows[static_cast<size_t>(p)];
-            if (!part.use_it || !part.material.equals(material) || !part.is_sheet_part())
+            if (!part.use_it || !group.holds(part) || !part.is_sheet_part())
                 continue;
             material_parts.rows.push_back(part);
             material_parts.rows.back().index = p;
@@ -476,7 +478,7 @@ t_run_summary t_analyzer::run_true_shape_flow(const t_progress_function& progres
         for (int k = 0; k < stock->count(); ++k)
         {
             const t_stock_item& item = stock->rows[static_cast<size_t>(k)];
-            if (!item.use_it || !item.material.equals(material) || !item.is_sheet_stock())
+            if (!item.use_it || !group.holds(item) || !item.is_sheet_stock())
                 continue;
             material_stock.rows.push_back(item);
             material_stock.rows.back().index = k;

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <sstream>
 
 t_fractional_number number(const char* text)
@@ -38,6 +39,17 @@ t_stock_item make_stock(const char* length, const char* width, int quantity, con
     item.price = price;
     item.label = label;
     return item;
+}
+
+t_part drawn_l_part(int quantity, const char* material)
+{
+    t_part part = make_part("6", "4", quantity, material, "L");
+    part.shape.shape = std::make_unique<t_shape_with_holes>();
+    part.shape.shape->main_shape->polygon = std::make_unique<t_polygon>();
+    part.shape.shape->main_shape->polygon->set_l_shape(6, 4, 3, 2);
+    part.shape.shape->main_shape->update_bounding_box();
+    part.rotation_step = 90;
+    return part;
 }
 
 void use_fast_settings(t_analyzer& analyzer)

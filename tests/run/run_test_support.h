@@ -15,6 +15,9 @@ t_part make_part(const char* length, const char* width, int quantity, const char
                  const char* label = "", unsigned char allow_rotation = 1, unsigned char grain = 255);
 t_stock_item make_stock(const char* length, const char* width, int quantity, const char* material = "wood",
                         double price = 0.0, const char* label = "");
+// A 6 x 4 L (the upper right 3 x 2 cut away) as a drawn outline, labelled
+// "L", turning by quarter turns.
+t_part drawn_l_part(int quantity, const char* material);
 
 // A piece of the part at (x, y), as the run places it, standing for the
 // demand row `demand_index`.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,8 +42,50 @@ int units_asked(const t_parts_list& parts)
 {
     int units = 0;
     for (const t_part& part : parts.rows)
-        units += part.quantity;
+        units += part.use_it ? part.quantity : 0;
     return units;
+}
+
+// A drawn 9 x 6 sheet.
+t_stock_item drawn_sheet(int quantity, const char* material)
+{
+    t_stock_item item = make_stock("9", "6", quantity, material, 0.0, "plate");
+    item.shape.shape = std::make_unique<t_shape_with_holes>();
+    item.shape.shape->main_shape->polygon = std::make_unique<t_polygon>();
+    item.shape.shape->main_shape->polygon->init_quadrilateral({0, 0}, {9, 0}, {9, 6}, {0, 6});
+    item.shape.shape->main_shape->polygon->compute_area();
+    item.shape.shape->main_shape->update_bounding_box();
+    return item;
+}
+
+t_part not_in_use(t_part part)
+{
+    part.use_it = 0;
+    return part;
+}
+
+t_part turned_by(t_part part, double step)
+{
+    part.rotation_step = step;
+    return part;
+}
+
+// A row as the booking leaves it, its count aside: rows that print alike are
+// the same row to the user.
+std::string row_key(t_stock_item row)
+{
+    row.quantity = 0;
+    t_stock_list one;
+    one.rows.push_back(row);
+    return rows_text(one);
+}
+
+std::map<int, int> boards_named_by_the_plan(const t_analyzer& a)
+{
+    std::map<int, int> named;
+    for (const t_result_sheet& sheet : a.result_sheets)
+        named[sheet.board.stock_index] += sheet.quantity;
+    return named;
 }
 
 struct t_table_case
@@ -49,6 +93,9 @@ struct t_table_case
     const char* description;
     std::vector<t_part> parts;
     std::vector<t_stock_item> stock;
+    // The boards the plan must take from each row, where the demand needs
+    // every board of the rows; left out for one row.
+    std::map<int, int> boards_cut = {};
 };
 
 void PrintTo(const t_table_case& c, std::ostream* out)
@@ -60,7 +107,8 @@ class table_rows_as_one_material : public testing::TestWithParam<t_table_case>
 {
 };
 
-// Each case's demand fits its one stock row, whose sheets it needs some of.
+// Each case's demand fits its stock rows, whose sheets it needs some of; the
+// parts in use are all placed. Rows not in use stay in the list.
 const t_table_case table_cases[] = {
     {"an order naming its material, the board typed",
      {make_part("600", "400", 3, "Melamina blanca 16", "side"),
@@ -72,6 +120,29 @@ const t_table_case table_cases[] = {
     {"typed parts, a kept board naming its material",
      {make_part("600", "400", 3, ""), make_part("300", "200", 4, "")},
      {make_stock("2750", "1830", 10, "Eiche 19", 80.0, "kept")}},
+    // Materials go back to their own rows, not to the first rows.
+    {"typed rows above rows naming their material",
+     {make_part("600", "400", 3, ""), make_part("300", "200", 4, "Roble 19", "door"),
+      not_in_use(make_part("500", "500", 1, "Roble 19", "spare"))},
+     {make_stock("1000", "900", 1, "", 20.0), make_stock("2750", "1830", 10, "Roble 19", 80.0)}},
+    // Four parts a board: the plan needs every board of both rows.
+    {"two equal boards typed",
+     {make_part("1200", "800", 8, "", "door")},
+     {make_stock("2750", "1830", 1, "", 40.0, "Tablero"), make_stock("2750", "1830", 1, "", 40.0, "Tablero")},
+     {{0, 1}, {1, 1}}},
+    {"equal rows of one and of three boards typed",
+     {make_part("1200", "800", 16, "", "door")},
+     {make_stock("2750", "1830", 1, "", 40.0, "Tablero"), make_stock("2750", "1830", 3, "", 40.0, "Tablero")},
+     {{0, 1}, {1, 3}}},
+    {"two kept boards that differ only by their material",
+     {make_part("1200", "800", 8, "", "door")},
+     {make_stock("2750", "1830", 1, "Eiche 19", 40.0, "Tablero"),
+      make_stock("2750", "1830", 1, "Roble 19", 40.0, "Tablero")},
+     {{0, 1}, {1, 1}}},
+    // The table shows no rotation step: the row is a rectangle on a board.
+    {"a part keeping a rotation step",
+     {turned_by(make_part("600", "400", 3, ""), 45.0), make_part("300", "200", 2, "")},
+     {make_stock("2750", "1830", 10, "", 80.0)}},
 };
 
 TEST_P(table_rows_as_one_material, every_part_is_placed_and_booked_and_every_row_keeps_its_material)
@@ -88,6 +159,7 @@ TEST_P(table_rows_as_one_material, every_part_is_placed_and_booked_and_every_row
     const std::string stock_before = rows_text(*a.stock);
 
     ASSERT_EQ(run_now(a).status, run_status_done);
+    EXPECT_TRUE(a.result_true_shape_sheets.empty());
     EXPECT_PLAN_VALID(a);
     EXPECT_EQ(placed_units(a), units_asked(*a.parts));
     // The run leaves the rows as they were, materials and all.
@@ -97,28 +169,51 @@ TEST_P(table_rows_as_one_material, every_part_is_placed_and_booked_and_every_row
     for (const t_result_sheet& sheet : a.result_sheets)
         EXPECT_EQ(sheet.board.material.str(), "");
     ASSERT_EQ(a.sheet_material_totals.count(), 1);
+    // Each sheet names the row it is cut from, grouped or not.
+    const std::map<int, int> cut = c.boards_cut.empty() ? boards_named_by_the_plan(a) : c.boards_cut;
+    EXPECT_EQ(boards_named_by_the_plan(a), cut);
+    a.ungroup_result_sheets();
+    a.group_result_sheets();
+    EXPECT_EQ(boards_named_by_the_plan(a), cut);
 
-    // Read back from a project, the plan finds its board row again.
+    // Read back from a project, the plan keeps the rows it names; one saved
+    // before the rows were stored finds rows that hold its sheets.
+    ASSERT_TRUE(a.name_result_sheet_stock_rows());
+    EXPECT_EQ(boards_named_by_the_plan(a), cut);
+    std::vector<t_result_sheet> read_back = a.result_sheets;
     for (t_result_sheet& sheet : a.result_sheets)
         sheet.board.stock_index = -1;
     EXPECT_TRUE(a.name_result_sheet_stock_rows());
-    for (const t_result_sheet& sheet : a.result_sheets)
-        EXPECT_EQ(sheet.board.stock_index, 0);
+    EXPECT_PLAN_VALID(a);
+    a.result_sheets = read_back;
 
-    int sheets_used = 0;
-    for (const t_result_sheet& sheet : a.result_sheets)
-        sheets_used += sheet.quantity;
     ASSERT_EQ(a.apply_solution(), apply_result_applied);
-    EXPECT_EQ(a.parts->count(), 0);
-    // The board row gives its sheets and keeps its material; the offcuts
-    // come after it with the material they were planned with.
-    ASSERT_GE(a.stock->count(), 2);
-    const t_stock_item& board = a.stock->rows[0];
-    EXPECT_EQ(board.quantity, c.stock[0].quantity - sheets_used);
-    EXPECT_EQ(board.material.str(), c.stock[0].material.str());
-    EXPECT_EQ(board.label.str(), c.stock[0].label.str());
-    for (int k = 1; k < a.stock->count(); ++k)
-        EXPECT_EQ(a.stock->rows[static_cast<std::size_t>(k)].material.str(), "");
+    // Every row falls by exactly the boards cut from it and keeps its
+    // material and label; rows alike are one row to the user, and the
+    // offcuts come after them with the material they were planned with.
+    std::map<std::string, long long> left;
+    for (std::size_t k = 0; k < c.stock.size(); ++k)
+    {
+        const auto used = cut.find(static_cast<int>(k));
+        left[row_key(c.stock[k])] += c.stock[k].quantity - (used == cut.end() ? 0 : used->second);
+    }
+    std::map<std::string, long long> booked;
+    for (const t_stock_item& row : a.stock->rows)
+    {
+        const std::string key = row_key(row);
+        if (left.count(key))
+            booked[key] += row.quantity;
+        else
+            EXPECT_EQ(row.material.str(), "") << "an offcut";
+    }
+    for (const auto& [key, quantity] : left)
+        EXPECT_EQ(booked[key], quantity) << key;
+    // Only the rows not in use stay, with their own materials.
+    std::vector<std::string> unused_materials;
+    for (const t_part& part : c.parts)
+        if (!part.use_it)
+            unused_materials.push_back(part.material.str());
+    EXPECT_EQ(materials_of(*a.parts), unused_materials);
 
     a.undo_apply_solution();
     EXPECT_EQ(rows_text(*a.parts), parts_before);
@@ -144,15 +239,33 @@ TEST(table_materials, bars_and_drawn_items_keep_their_own_materials)
 {
     t_analyzer a;
     use_fast_settings(a);
+    a.technical_parameters->true_shape.resolution = 0.25;
     a.plan_table_rows_as_one_material = true;
     // The bar piece of steel finds only an aluminium bar: it stays unplaced,
-    // while the sheet parts of another name still go on the typed board.
-    a.parts->rows = {make_part("600", "400", 2, "Melamina"), bar_part("900", 2, "steel")};
-    a.stock->rows = {make_stock("2750", "1830", 1, ""), bar_stock("3000", 2, "alu")};
+    // while the sheet parts of another name still go on the typed board. The
+    // drawn parts are nested on the drawn sheets of their own material, the
+    // one of no material too, which takes no table row with it.
+    a.parts->rows = {make_part("600", "400", 2, "Melamina"), bar_part("900", 2, "steel"),
+                     drawn_l_part(1, "Acero"), drawn_l_part(1, "")};
+    a.stock->rows = {make_stock("2750", "1830", 1, ""), bar_stock("3000", 2, "alu"), drawn_sheet(1, "Acero"),
+                     drawn_sheet(1, "")};
     EXPECT_EQ(run_now(a).status, run_status_parts_not_placed);
     EXPECT_PLAN_VALID(a);
     EXPECT_EQ(placed_units(a), 2);
+    for (const t_result_sheet& sheet : a.result_sheets)
+        EXPECT_EQ(sheet.board.stock_index, 0);
     EXPECT_TRUE(a.result_bars.empty());
+    ASSERT_EQ(a.result_true_shape_sheets.size(), 2u);
+    for (const t_result_true_shape_sheet& sheet : a.result_true_shape_sheets)
+    {
+        // Each on its own material's drawn sheet, holding its own drawn part.
+        ASSERT_TRUE(sheet.stock_index == 2 || sheet.stock_index == 3);
+        const t_stock_item& row = a.stock->rows[static_cast<std::size_t>(sheet.stock_index)];
+        EXPECT_EQ(sheet.material.str(), row.material.str());
+        ASSERT_EQ(sheet.pieces.size(), 1u);
+        EXPECT_EQ(a.parts->rows.at(static_cast<std::size_t>(sheet.pieces[0].demand_index)).material.str(),
+                  row.material.str());
+    }
 
     a.stock->rows[1].material = "steel";
     ASSERT_EQ(run_now(a).status, run_status_done);

@@ -13,18 +13,6 @@
 namespace
 {
 
-// A 6 x 4 L (the upper right 3 x 2 cut away) as a drawn outline.
-t_part l_part(int quantity, const char* material)
-{
-    t_part part = make_part("6", "4", quantity, material, "L");
-    part.shape.shape = std::make_unique<t_shape_with_holes>();
-    part.shape.shape->main_shape->polygon = std::make_unique<t_polygon>();
-    part.shape.shape->main_shape->polygon->set_l_shape(6, 4, 3, 2);
-    part.shape.shape->main_shape->update_bounding_box();
-    part.rotation_step = 90;
-    return part;
-}
-
 nest_check::outline checked(const t_shape& shape)
 {
     if (shape.circle)
@@ -96,7 +84,7 @@ TEST(TrueShapeFlow, DrawnMaterialsAreNestedAndComeBackAsResultSheets)
     use_fast_settings(a);
     a.technical_parameters->true_shape.resolution = 0.25;
     a.technical_parameters->true_shape.optimization_level = 5;
-    a.parts->rows.push_back(l_part(2, "steel"));
+    a.parts->rows.push_back(drawn_l_part(2, "steel"));
     a.parts->rows.push_back(make_part("3", "2", 3, "steel", "bar"));
     a.parts->rows.push_back(make_part("300", "200", 2, "wood"));
     a.stock->rows.push_back(make_stock("9", "6", 3, "steel", 0, "plate"));
@@ -155,7 +143,7 @@ TEST(TrueShapeFlow, PartsWithoutRoomAreReported)
 {
     t_analyzer a;
     use_fast_settings(a);
-    a.parts->rows.push_back(l_part(1, "steel"));
+    a.parts->rows.push_back(drawn_l_part(1, "steel"));
     a.parts->rows.push_back(make_part("30", "20", 1, "steel"));
     a.stock->rows.push_back(make_stock("9", "6", 1, "steel"));
     const t_run_summary summary = run_now(a);
@@ -172,7 +160,7 @@ TEST(TrueShapeFlow, CheckedEngineCallNeedsPartsAndSheets)
     use_fast_settings(a);
     a.technical_parameters->true_shape.resolution = 0.25;
     t_parts_list parts;
-    parts.rows.push_back(l_part(2, "steel"));
+    parts.rows.push_back(drawn_l_part(2, "steel"));
     t_stock_list stock;
     stock.rows.push_back(make_stock("9", "6", 1, "steel"));
     a.set_true_shape_parameters(*a.technical_parameters);
@@ -203,7 +191,7 @@ TEST(TrueShapeFlow, PreprocessedSheetHoldsTheGrownPart)
     a.technical_parameters->true_shape.resolution = 0.25;
     a.technical_parameters->true_shape.cutter_diameter = 0.5;
     t_parts_list parts;
-    parts.rows.push_back(l_part(1, "steel"));
+    parts.rows.push_back(drawn_l_part(1, "steel"));
     parts.rows[0].index = 4;
     t_stock_list stock;
     stock.rows.push_back(make_stock("9", "6", 1, "steel"));
@@ -381,7 +369,7 @@ TEST(TrueShapeFlow, RotationTablesTurnPartsByTheirAnglesWithinOneTurn)
         SCOPED_TRACE(testing::PrintToString(table));
         t_analyzer a;
         use_fast_settings(a);
-        a.parts->rows.push_back(l_part(2, "steel"));
+        a.parts->rows.push_back(drawn_l_part(2, "steel"));
         a.parts->rows.back().rotation_step = 0;
         a.parts->rows.back().rotation_table = table;
         // Room for both at any angle.

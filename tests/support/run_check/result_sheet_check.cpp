@@ -69,6 +69,13 @@ template <class T_row> const t_cstring& planned_material(const T_row& row, bool 
     return one_material && row.is_plain_sheet_row() ? none : row.material;
 }
 
+// Such a controller plans the tables' rows apart from the drawn items, even
+// of no material: a plain row and a drawn one never share a board.
+template <class T_row> bool table_row(const T_row& row, bool one_material)
+{
+    return one_material && row.is_plain_sheet_row();
+}
+
 sheet_check::report check_with_materials(const t_analyzer& analyzer, bool one_material)
 {
     const t_parts_list& parts = *analyzer.parts;
@@ -101,7 +108,9 @@ sheet_check::report check_with_materials(const t_analyzer& analyzer, bool one_ma
         take_outline(row, item.length, item.width, item.trims, item.grain);
         row.priority = item.priority;
         row.quantity = item.use_it ? item.quantity : 0;
-        row.material = material_number(materials, planned_material(item, one_material));
+        row.material = table_row(item, one_material)
+                           ? -1
+                           : material_number(materials, planned_material(item, one_material));
         rows.push_back(row);
     }
 
@@ -116,9 +125,10 @@ sheet_check::report check_with_materials(const t_analyzer& analyzer, bool one_ma
         s.multiplicity = result.quantity;
         s.stock = board.stock_index;
         const std::string where = "result sheet " + std::to_string(n);
-        if (board.stock_index >= 0 && board.stock_index < stock.count() &&
-            !planned_material(stock.rows[static_cast<std::size_t>(board.stock_index)], one_material)
-                 .equals(board.material))
+        const bool board_row_known = board.stock_index >= 0 && board.stock_index < stock.count();
+        const t_stock_item* board_row =
+            board_row_known ? &stock.rows[static_cast<std::size_t>(board.stock_index)] : nullptr;
+        if (board_row && !planned_material(*board_row, one_material).equals(board.material))
             extra.push_back(where + ": board of another material than its stock row");
         for (const t_placed_piece& piece : result.pieces)
         {
@@ -132,10 +142,13 @@ sheet_check::report check_with_materials(const t_analyzer& analyzer, bool one_ma
             if (!near(piece.bottom_x.to_double() - c.x, c.length) ||
                 !near(piece.bottom_y.to_double() - c.y, c.width))
                 extra.push_back(where + ": piece corners disagree with its extents");
-            if (piece.demand_index >= 0 && piece.demand_index < parts.count() &&
-                !planned_material(parts.rows[static_cast<std::size_t>(piece.demand_index)], one_material)
-                     .equals(board.material))
-                extra.push_back(where + ": piece of another material");
+            if (piece.demand_index >= 0 && piece.demand_index < parts.count())
+            {
+                const t_part& part = parts.rows[static_cast<std::size_t>(piece.demand_index)];
+                if (!planned_material(part, one_material).equals(board.material) ||
+                    (board_row && table_row(part, one_material) != table_row(*board_row, one_material)))
+                    extra.push_back(where + ": piece of another material");
+            }
             s.pieces.push_back(c);
         }
         for (const t_waste_piece& w : result.wastes)

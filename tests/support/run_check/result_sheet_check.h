@@ -15,6 +15,6 @@
 // see are added: a piece whose corners disagree with its extents, a piece of
 // another material than its board, a board of another material than its row
 // (a controller that plans its tables' rows as one material plans each plain
-// sheet row with none, or, for a plan read from a project, each row with its
-// own).
+// sheet row with none, apart from the drawn items, or, for a plan read from
+// a project, each row with its own).
 sheet_check::report check_result_sheets(const t_analyzer& analyzer);
