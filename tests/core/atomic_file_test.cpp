@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -238,20 +239,62 @@ TEST(AtomicFile, AFullDiskSaysWhyAndKeepsTheEarlierFile)
          }},
     };
     const std::string disk_full = std::string(txt_writing_failed) + " " + std::strerror(ENOSPC);
+    const std::string too_large = std::string(txt_writing_failed) + " " + std::strerror(EFBIG);
+    // A room of -1 is no simulated disk: the system itself refuses the
+    // writes past a file-size limit, in a child process of its own.
+    const struct
+    {
+        long long room;
+        long long file_size_limit;
+        const std::string& reason;
+    } obstacles[] = {
+        {0, 0, disk_full},    {10, 0, disk_full},    {4096, 0, disk_full},
+        {8192, 0, disk_full}, {15000, 0, disk_full}, {-1, 4096, too_large},
+    };
     for (const auto& writer : writers)
-        for (long long room : {0LL, 10LL, 4096LL, 8192LL, 15000LL})
+        for (const auto& obstacle : obstacles)
         {
-            SCOPED_TRACE(std::string(writer.what) + ", room " + std::to_string(room));
+            SCOPED_TRACE(std::string(writer.what) + ", room " + std::to_string(obstacle.room) +
+                         ", file size limit " + std::to_string(obstacle.file_size_limit));
             temp_folder folder;
             const std::string path = folder.file("full.xml");
             std::ofstream(path) << "earlier";
             std::string failure;
+            if (obstacle.room >= 0)
             {
-                const t_simulated_disk_room full(folder.path, room);
+                const t_simulated_disk_room full(folder.path, obstacle.room);
                 EXPECT_FALSE(writer.save(path, &failure));
             }
-            EXPECT_EQ(failure, fill_text(txt_was_not_saved, {quoted_text(path), disk_full}));
-            EXPECT_EQ(save_failure_reason(path, failure), disk_full);
+            else
+            {
+                int answer[2];
+                ASSERT_EQ(pipe(answer), 0);
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0)
+                {
+                    // Past the limit write() fails with EFBIG, once the
+                    // signal that would end the process is ignored.
+                    signal(SIGXFSZ, SIG_IGN);
+                    const rlimit limit{static_cast<rlim_t>(obstacle.file_size_limit),
+                                       static_cast<rlim_t>(obstacle.file_size_limit)};
+                    std::string said = "limit not set";
+                    if (setrlimit(RLIMIT_FSIZE, &limit) == 0 && writer.save(path, &said))
+                        said = "saved";
+                    const ssize_t sent = ::write(answer[1], said.data(), said.size());
+                    _exit(sent == static_cast<ssize_t>(said.size()) ? 0 : 1);
+                }
+                close(answer[1]);
+                char buffer[4096];
+                for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) > 0;)
+                    failure.append(buffer, static_cast<std::size_t>(got));
+                close(answer[0]);
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            EXPECT_EQ(failure, fill_text(txt_was_not_saved, {quoted_text(path), obstacle.reason}));
+            EXPECT_EQ(save_failure_reason(path, failure), obstacle.reason);
             EXPECT_EQ(read_all(path), "earlier");
             EXPECT_EQ(folder.names(), std::vector<std::string>{"full.xml"});
             // The room was the folder's alone, and is there again.
@@ -285,7 +328,8 @@ bool make_immutable(const std::string& path, bool immutable)
 } // namespace
 
 // Files that must be replaced together are all replaced or none is: a
-// write that fails (a full disk with room for two of five), a file made
+// write that fails (a full disk with room for two of five, or for seventeen
+// of twenty, past the temporaries the set keeps open), a file made
 // read-only after its new content was written, and a rename that fails
 // after others were done (a file even root may not replace) leave every
 // earlier file byte for byte, and no temporary file.
@@ -297,10 +341,11 @@ TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
     enum t_obstacle
     {
         none,
-        room_for_two,
+        full_disk,
         made_read_only,
         immutable
     };
+    const std::string disk_full = std::string(txt_writing_failed) + " " + std::strerror(ENOSPC);
     const struct
     {
         const char* what;
@@ -308,19 +353,23 @@ TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
         // The file named in the failure and why, when the set fails.
         int failed;
         std::string reason;
+        int files = 5;
     } cases[] = {
         {"nothing in the way", none, 0, ""},
-        {"a full disk", room_for_two, 3, std::string(txt_writing_failed) + " " + std::strerror(ENOSPC)},
+        {"a full disk", full_disk, 3, disk_full},
         {"the third file made read-only once written", made_read_only, 3, txt_it_is_read_only},
         {"the third file made immutable", immutable, 3,
          std::string(txt_the_file_could_not_be_replaced) + " " + std::strerror(EPERM)},
+        {"twenty files, nothing in the way", none, 0, "", 20},
+        {"twenty files, a full disk past the seventeenth", full_disk, 18, disk_full, 20},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         temp_folder folder;
-        // Four files of an earlier set, the fifth new.
-        for (int i = 1; i <= 4; ++i)
+        // Files of an earlier set, the last one new.
+        const int count = c.files;
+        for (int i = 1; i < count; ++i)
             std::ofstream(folder.file(name(i))) << "earlier " << i;
         if (c.obstacle == immutable && (geteuid() != 0 || !make_immutable(folder.file(name(3)), true)))
         {
@@ -333,10 +382,12 @@ TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
         bool whole = true;
         {
             t_atomic_file_set files;
+            // Room for the files before the one that fails.
             const std::optional<t_simulated_disk_room> full =
-                c.obstacle == room_for_two ? std::make_optional<t_simulated_disk_room>(folder.path, 2000)
-                                           : std::nullopt;
-            for (int i = 1; i <= 5 && whole; ++i)
+                c.obstacle == full_disk
+                    ? std::make_optional<t_simulated_disk_room>(folder.path, (c.failed - 1) * 1000LL)
+                    : std::nullopt;
+            for (int i = 1; i <= count && whole; ++i)
                 whole = files.write(folder.file(name(i)), content, &failure);
             if (whole && c.obstacle == made_read_only)
                 chmod(folder.file(name(3)).c_str(), 0444);
@@ -347,15 +398,16 @@ TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
         EXPECT_TRUE(replaced.empty()) << "every file put back";
         if (c.failed == 0)
         {
-            for (int i = 1; i <= 5; ++i)
+            for (int i = 1; i <= count; ++i)
                 EXPECT_EQ(read_all(folder.file(name(i))), content) << i;
-            before.push_back(name(5));
-            EXPECT_EQ(folder.names(), before);
+            before.push_back(name(count));
+            std::sort(before.begin(), before.end());
+            EXPECT_EQ(folder.names(), before) << "no temporary file left";
             continue;
         }
         EXPECT_EQ(failure,
                   fill_text(txt_was_not_saved, {quoted_text(folder.file(name(c.failed))), c.reason}));
-        for (int i = 1; i <= 4; ++i)
+        for (int i = 1; i < count; ++i)
             EXPECT_EQ(read_all(folder.file(name(i))), "earlier " + std::to_string(i)) << i;
         EXPECT_EQ(folder.names(), before) << "no temporary file left, the new file not made";
     }
