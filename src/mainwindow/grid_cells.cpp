@@ -526,12 +526,19 @@ void fill_rows(t_grid_cells& cells, const T_list& list, t_kept_rows<T_record>* k
 int first_free_row(const t_grid_cells& cells, int use_it)
 {
     for (int row = cells.row_count(); row > 0; --row)
-        for (int column = 0; column < cells.column_count(); ++column)
-            if (column != use_it && !trim_trailing_blanks(cells.text(row - 1, column)).empty())
-                return row;
+        if (!row_is_blank(cells, row - 1, use_it))
+            return row;
     return 0;
 }
 } // namespace
+
+bool row_is_blank(const t_grid_cells& cells, int row, int use_it)
+{
+    for (int column = 0; column < cells.column_count(); ++column)
+        if (column != use_it && !trim_trailing_blanks(cells.text(row, column)).empty())
+            return false;
+    return true;
+}
 
 int sized_row_count(const t_grid_cells& cells, int length_column, int width_column)
 {

@@ -200,6 +200,8 @@ void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, 
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,
                      const t_kept_stock* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last);
 
+// No cell of the row holds text but its use-it mark.
+bool row_is_blank(const t_grid_cells& cells, int row, int use_it);
 // Every cell emptied and every use-it cell "1", in the normal text colour.
 void clear_rows(t_grid_cells& cells, int use_it_column);
 // Grey for rows whose use-it text is empty or "0"; the Color column keeps its look.

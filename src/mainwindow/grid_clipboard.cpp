@@ -57,7 +57,9 @@ t_paste_outcome paste_clipboard_into_grid(
         outcome.refused = true;
         return outcome;
     }
-    const int missing_rows = row + pasted_row_count(text) - grid.GetNumberRows();
+    outcome.first_row = row;
+    outcome.rows = pasted_row_count(text);
+    const int missing_rows = row + outcome.rows - grid.GetNumberRows();
     if (missing_rows > 0)
         append_rows(missing_rows);
     t_toolkit_grid_cells cells(grid);

@@ -21,6 +21,9 @@ struct t_paste_outcome
     bool cleaned = false;
     // Whether `may_paste` refused the text, which then changed nothing.
     bool refused = false;
+    // The rows the text was pasted into.
+    int first_row = 0;
+    int rows = 0;
 };
 // From the cursor cell. Lines below the last row first get rows of their own
 // through `append_rows` (given how many), as a grid's new rows are made.

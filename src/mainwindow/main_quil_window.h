@@ -106,6 +106,10 @@ class t_main_quil_window : public wxFrame
     // takes, is refused: true after the message.
     bool refuse_list_rows(const wxGrid* grid, int64_t rows);
     void delete_grid_row(wxGrid* grid, int row);
+    // Rows from `first` on, `count` of them, that the user emptied of every
+    // shown cell are rows of their own: what is typed into them next starts
+    // from the defaults, not from the record that stood there.
+    void forget_emptied_rows(wxGrid* grid, int first, int count);
     // The row labels as wide as the numbers of the grid's rows need in its
     // label font, or as the window layout has them where that is wider;
     // after every change of the rows or of the font.

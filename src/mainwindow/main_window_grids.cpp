@@ -213,6 +213,14 @@ bool has_focus(const wxGridCellEditor& editor)
 void t_main_quil_window::bind_grid_events(wxGrid* grid)
 {
     grid->Bind(wxEVT_GRID_CELL_CHANGING, &t_main_quil_window::on_grid_cell_changing, this);
+    // Every edit a cell's editor stored: text typed, or text taken away by
+    // Backspace or Delete, each of which opens the editor.
+    grid->Bind(wxEVT_GRID_CELL_CHANGED,
+               [this, grid](wxGridEvent& event)
+               {
+                   forget_emptied_rows(grid, event.GetRow(), 1);
+                   event.Skip();
+               });
     grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &t_main_quil_window::on_grid_cell_click, this);
     grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &t_main_quil_window::on_grid_right_click, this);
     // On the grid alone: its cell window hands every key on to it, and where
@@ -529,6 +537,7 @@ void t_main_quil_window::on_grid_cell_changing(wxGridEvent& event)
         // The editor stores only the text as typed: the cleaned one is stored here instead.
         event.Veto();
         grid->SetCellValue(event.GetRow(), event.GetCol(), wxString::FromUTF8(typed));
+        forget_emptied_rows(grid, event.GetRow(), 1);
         show_message(grid->GetColLabelValue(event.GetCol()).utf8_string() + ": " +
                          txt_control_characters_were_replaced,
                      "Message");
@@ -688,6 +697,7 @@ void t_main_quil_window::paste_into_grid(wxGrid* grid)
         { return column == grain ? grain_text_of_cell(cell).value_or(cell) : cell; });
     if (pasted.refused)
         return;
+    forget_emptied_rows(grid, pasted.first_row, pasted.rows);
     if (pasted.left_out > 0)
         show_message(fill_text(txt_cells_right_of_the_last_column, {std::to_string(pasted.left_out)}),
                      "Message");
@@ -721,6 +731,21 @@ void t_main_quil_window::delete_grid_row(wxGrid* grid, int row)
         kept_stock.erase_row(row);
     throw_results_away();
     mark_parts_modified(*this, grid);
+}
+
+void t_main_quil_window::forget_emptied_rows(wxGrid* grid, int first, int count)
+{
+    const t_toolkit_grid_cells cells(*grid);
+    const int use_it = use_it_column_of(grid);
+    const int end = std::min(cells.row_count(), first + count);
+    for (int row = std::max(first, 0); row < end; ++row)
+        if (row_is_blank(cells, row, use_it))
+        {
+            if (grid == parts_grid)
+                kept_parts.forget(row);
+            else
+                kept_stock.forget(row);
+        }
 }
 
 void t_main_quil_window::on_clear_stock_clicked(wxCommandEvent&)

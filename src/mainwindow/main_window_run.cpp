@@ -227,7 +227,12 @@ void t_main_quil_window::finish_run()
 
 void t_main_quil_window::show_run_summary()
 {
-    const t_run_summary summary = analyzer->get_run_summary();
+    t_run_summary summary = analyzer->get_run_summary();
+    // A run is never told as done while rows the grid shows are not on a
+    // sheet the window shows; one the user stopped is told as stopped.
+    if (summary.status == run_status_done && !analyzer->is_stop_requested() &&
+        table_rows_left_off_the_sheets(*analyzer->parts, analyzer->result_sheets))
+        summary.status = run_status_parts_not_placed;
     if (const auto text = run_summary_message(summary, analyzer->parts->count(), analyzer->stock->count()))
     {
         show_message(*text, "Info");

@@ -181,6 +181,22 @@ std::vector<int> unplaced_part_rows(const t_grid_cells& cells, const t_parts_col
     return rows;
 }
 
+bool table_rows_left_off_the_sheets(const t_parts_list& parts, const std::vector<t_result_sheet>& sheets)
+{
+    std::vector<long long> placed(parts.rows.size(), 0);
+    for (const t_result_sheet& sheet : sheets)
+        for (const t_placed_piece& piece : sheet.pieces)
+            if (piece.demand_index >= 0 && piece.demand_index < static_cast<int>(placed.size()))
+                placed[static_cast<std::size_t>(piece.demand_index)] += sheet.quantity;
+    for (std::size_t i = 0; i < parts.rows.size(); ++i)
+    {
+        const t_part& part = parts.rows[i];
+        if (part.use_it && part.is_plain_sheet_row() && part.quantity > placed[i])
+            return true;
+    }
+    return false;
+}
+
 std::string sheet_button_label(int index, int quantity)
 {
     std::string label = "# " + std::to_string(index + 1);

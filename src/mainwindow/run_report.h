@@ -30,6 +30,11 @@ std::optional<std::string> run_summary_message(const t_run_summary& summary, int
 std::vector<int> unplaced_part_rows(const t_grid_cells& cells, const t_parts_columns& columns,
                                     const std::vector<t_result_sheet>& sheets);
 
+// Whether a plain sheet row in use (what the parts grid shows) asks for more
+// pieces than the sheets hold for it: the parts as the run read them, pieces
+// naming their part by its list position.
+bool table_rows_left_off_the_sheets(const t_parts_list& parts, const std::vector<t_result_sheet>& sheets);
+
 // The background of an unplaced part's cells, 0x00BBGGRR.
 constexpr int32_t unplaced_row_colour = 0x0000FF;
 

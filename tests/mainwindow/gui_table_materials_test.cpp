@@ -2,6 +2,9 @@
 // material, whatever material an order's rows or the kept stock's rows name:
 // Start places every part on the boards shown, Accept books the board row
 // the user sees, and each row keeps its material in the files it came from.
+// Every row plans, books and saves as the window shows it: boards of two
+// rows alike are booked each on its own row, a row emptied by hand is a new
+// row, and a rotation step a row keeps sends it to no sheet unseen.
 
 #include "grid_rows.h"
 #include "gui_sample_window.h"
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/grid.h>
+#include <wx/sizer.h>
 
 #include <filesystem>
 #include <string>
@@ -54,37 +58,48 @@ void type_row(wxGrid* grid, int row, const std::vector<std::string>& cells)
         type_into_cell(grid, row, static_cast<int>(column), cells[column]);
 }
 
-class gui_table_materials_test : public gui_sample_window_test
+t_stock_item board_row(int quantity, const char* material, const char* label)
 {
-};
+    t_stock_item row;
+    row.length.parse("2750", '.');
+    row.width.parse("1830", '.');
+    row.quantity = quantity;
+    row.material.assign_text(material);
+    row.label.assign_text(label);
+    return row;
+}
 
-TEST_F(gui_table_materials_test, rows_naming_a_material_are_planned_on_the_boards_shown_and_keep_it)
+std::string files_folder()
 {
     const std::string folder = std::string(getenv("HOME")) + "/files/";
     std::filesystem::create_directories(folder);
-    for (const t_material_case& c : cases)
+    return folder;
+}
+
+std::string stock_file()
+{
+    return quillon_folder() + "/stock.xml";
+}
+
+class gui_table_materials_test : public gui_sample_window_test
+{
+  protected:
+    // The program closed, the parts not saved, and started again on the
+    // stock kept in `kept` (none: the stock file removed) with `order`
+    // named on its command line (none when empty); nothing said at the start.
+    static void restart_on(const std::string& order, const std::vector<t_stock_item>& kept)
     {
-        SCOPED_TRACE(c.name);
-        const std::string order = folder + "pedido.csv";
-        const std::string stock_file = quillon_folder() + "/stock.xml";
         prompted.answers = {t_message_answer::no};
         stop_test_program();
-        std::filesystem::remove(stock_file);
-        if (c.kept_board_material)
+        std::filesystem::remove(stock_file());
+        if (!kept.empty())
         {
-            t_stock_list kept;
-            kept.rows.resize(1);
-            kept.rows[0].length.parse("2750", '.');
-            kept.rows[0].width.parse("1830", '.');
-            kept.rows[0].quantity = 10;
-            kept.rows[0].material.assign_text(c.kept_board_material);
-            kept.rows[0].label.assign_text("Tablero");
-            ASSERT_TRUE(kept.save_file(stock_file));
+            t_stock_list list;
+            list.rows = kept;
+            ASSERT_TRUE(list.save_file(stock_file()));
         }
-        if (!c.order.empty())
-            write_text_file(order, c.order);
         prompted.messages.clear();
-        start_test_program(c.order.empty() ? std::vector<std::string>() : std::vector<std::string>{order});
+        start_test_program(order.empty() ? std::vector<std::string>() : std::vector<std::string>{order});
         ASSERT_NE(main_window, nullptr);
         size_main_window();
         main_window->Raise();
@@ -93,6 +108,45 @@ TEST_F(gui_table_materials_test, rows_naming_a_material_are_planned_on_the_board
             ADD_FAILURE() << "the start said: " << message.text;
         analyzer->technical_parameters->rectangular.optimization_level = 1;
         analyzer->technical_parameters->rectangular.random_seed = 1;
+    }
+
+    // Start, and a plan shown that places every part, checked, with nothing said.
+    static void plan_everything()
+    {
+        prompted.messages.clear();
+        click_window(main_window->start_button);
+        ASSERT_TRUE(settle_until([] { return ui_state.result_state == 1; })) << "a plan is shown";
+        for (const t_message& message : prompted.messages)
+            ADD_FAILURE() << "the run said: " << message.text;
+        const sheet_check::report report = check_result_sheets(*analyzer);
+        EXPECT_TRUE(report.ok()) << report.text();
+        EXPECT_EQ(report.total_shortfall, 0);
+        EXPECT_TRUE(analyzer->result_true_shape_sheets.empty());
+    }
+
+    // The close, the parts not saved.
+    static void close_program()
+    {
+        prompted.messages.clear();
+        prompted.answers = {t_message_answer::no};
+        send_close_request(*main_window);
+        settle_windows();
+        ASSERT_EQ(main_window, nullptr);
+    }
+};
+
+TEST_F(gui_table_materials_test, rows_naming_a_material_are_planned_on_the_boards_shown_and_keep_it)
+{
+    for (const t_material_case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string order = files_folder() + "pedido.csv";
+        if (!c.order.empty())
+            write_text_file(order, c.order);
+        std::vector<t_stock_item> kept;
+        if (c.kept_board_material)
+            kept.push_back(board_row(10, c.kept_board_material, "Tablero"));
+        restart_on(c.order.empty() ? "" : order, kept);
 
         if (c.order.empty())
         {
@@ -105,14 +159,7 @@ TEST_F(gui_table_materials_test, rows_naming_a_material_are_planned_on_the_board
             main_window->clear_stock_grid();
             type_row(main_window->stock_grid, 0, {"2750", "1830", "10"});
         }
-        prompted.messages.clear();
-
-        click_window(main_window->start_button);
-        ASSERT_TRUE(settle_until([] { return ui_state.result_state == 1; })) << "a plan is shown";
-        for (const t_message& message : prompted.messages)
-            ADD_FAILURE() << "the run said: " << message.text;
-        const sheet_check::report report = check_result_sheets(*analyzer);
-        EXPECT_TRUE(report.ok()) << report.text();
+        plan_everything();
         int sheets_used = 0;
         for (const t_result_sheet& sheet : analyzer->result_sheets)
             sheets_used += sheet.quantity;
@@ -131,23 +178,246 @@ TEST_F(gui_table_materials_test, rows_naming_a_material_are_planned_on_the_board
 
         // The close, the parts not saved: the order stays byte for byte and
         // the stock file keeps the board's material.
-        prompted.messages.clear();
-        prompted.answers = {t_message_answer::no};
-        send_close_request(*main_window);
-        settle_windows();
-        ASSERT_EQ(main_window, nullptr);
+        close_program();
         if (!c.order.empty())
         {
             EXPECT_EQ(read_text_file(order), c.order);
         }
         t_stock_list saved;
-        ASSERT_TRUE(saved.load_file(stock_file));
+        ASSERT_TRUE(saved.load_file(stock_file()));
         ASSERT_GE(saved.count(), 1);
         EXPECT_EQ(saved.rows[0].quantity, 10 - sheets_used);
         EXPECT_EQ(saved.rows[0].material.str(), c.kept_board_material ? c.kept_board_material : "");
         EXPECT_EQ(saved.rows[0].length.to_double(), 2750);
         start_test_program();
     }
+}
+
+// Two stock rows alike, typed or kept (then told apart only by the material
+// the grid does not show): the plan takes a board of each, Accept books
+// each row for the board cut from it, and Undo gives both back.
+TEST_F(gui_table_materials_test, a_plan_cut_from_stock_rows_alike_is_booked_on_each_row)
+{
+    const t_stock_columns& columns = interface_config.stock_columns[0];
+    const struct
+    {
+        const char* name;
+        std::vector<t_stock_item> kept;
+        std::vector<std::string> materials;
+    } cases[] = {
+        {"two boards typed alike", {}, {"", ""}},
+        {"two kept boards told apart by their material",
+         {board_row(1, "Eiche 19", "Tablero"), board_row(1, "Roble 19", "Tablero")},
+         {"Eiche 19", "Roble 19"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        restart_on("", c.kept);
+        main_window->clear_parts_grid();
+        type_row(main_window->parts_grid, 0, {"1200", "800", "8"});
+        if (c.kept.empty())
+        {
+            main_window->clear_stock_grid();
+            for (int row = 0; row < 2; ++row)
+            {
+                type_row(main_window->stock_grid, row, {"2750", "1830", "1"});
+                type_into_cell(main_window->stock_grid, row, columns.Label, "Tablero");
+                type_into_cell(main_window->stock_grid, row, columns.Price, "40");
+            }
+        }
+        t_stock_list before;
+        main_window->read_stock_grid(before);
+        ASSERT_EQ(before.count(), 2);
+
+        // Four parts a board: a board of each row.
+        plan_everything();
+        std::vector<int> taken(2, 0);
+        for (const t_result_sheet& sheet : analyzer->result_sheets)
+        {
+            ASSERT_TRUE(sheet.board.stock_index == 0 || sheet.board.stock_index == 1);
+            taken[static_cast<std::size_t>(sheet.board.stock_index)] += sheet.quantity;
+        }
+        EXPECT_EQ(taken, (std::vector<int>{1, 1}));
+
+        prompted.messages.clear();
+        click_window(main_window->accept_button);
+        for (const t_message& message : prompted.messages)
+            ADD_FAILURE() << "Accept said: " << message.text;
+        ASSERT_EQ(ui_state.result_state, 2) << "the plan is booked";
+        t_stock_list booked;
+        main_window->read_stock_grid(booked);
+        for (const t_stock_item& row : booked.rows)
+            EXPECT_FALSE(row.length.to_double() == 2750 && row.width.to_double() == 1830)
+                << "both boards were cut";
+        t_parts_list parts_left;
+        main_window->read_parts_grid(parts_left);
+        EXPECT_EQ(parts_left.count(), 0);
+
+        click_window(main_window->accept_button);
+        ASSERT_EQ(ui_state.result_state, 0) << "the booking is undone";
+        t_stock_list undone;
+        main_window->read_stock_grid(undone);
+        ASSERT_EQ(undone.count(), 2);
+        for (std::size_t k = 0; k < 2; ++k)
+        {
+            EXPECT_EQ(undone.rows[k].quantity, 1);
+            EXPECT_EQ(undone.rows[k].material.str(), c.materials[k]);
+        }
+
+        close_program();
+        t_stock_list saved;
+        ASSERT_TRUE(saved.load_file(stock_file()));
+        ASSERT_EQ(saved.count(), 2);
+        for (std::size_t k = 0; k < 2; ++k)
+        {
+            EXPECT_EQ(saved.rows[k].quantity, 1);
+            EXPECT_EQ(saved.rows[k].material.str(), c.materials[k]);
+            EXPECT_EQ(saved.rows[k].label.str(), "Tablero");
+        }
+        start_test_program();
+    }
+}
+
+// A row whose every shown cell the user empties, by Backspace, by Delete or
+// by pasting empty cells over it, is a row of its own: the part or board
+// typed into it next keeps nothing of the row read there (material, edge
+// bands, grinding, trims). A row only partly emptied keeps its record.
+TEST_F(gui_table_materials_test, a_row_emptied_by_hand_and_typed_anew_keeps_nothing_of_the_old_row)
+{
+    const t_parts_columns& parts = interface_config.parts_columns[0];
+    const t_stock_columns& stock = interface_config.stock_columns[0];
+    enum t_road
+    {
+        backspace,
+        delete_key,
+        paste
+    };
+    const char* road_names[] = {"Backspace", "Delete", "a paste of empty cells"};
+    const std::string lines[] = {
+        "600;400;3;Melamina blanca 16;1;Lateral;;;;;0;0;0;0;Cocinas Ruiz\r\r\n",
+        "300;200;4;Melamina blanca 16;1;Balda;;;;;0;0;0;0;Cocinas Ruiz\r\r\n",
+        "700;500;1;Melamina blanca 16;1;Techo;;;;;0;0;0;0;Cocinas Ruiz\r\r\n",
+        "450;300;5;Roble 19;1;Frente;PVC;PVC;;;0 1/16;0;0;0;Cocinas Ruiz\r\r\n",
+    };
+    const std::string order_bytes = lines[0] + lines[1] + lines[2] + lines[3];
+    t_stock_item kept_board = board_row(4, "Roble 19", "Tablero");
+    kept_board.trims.top.parse("10", '.');
+    kept_board.trims.left.parse("10", '.');
+    kept_board.price = 40;
+    for (const t_road road : {backspace, delete_key, paste})
+    {
+        SCOPED_TRACE(road_names[road]);
+        const std::string order = files_folder() + "pedido.csv";
+        write_text_file(order, order_bytes);
+        restart_on(order, {kept_board});
+        const auto empty_row = [&](wxGrid* grid, int row, const std::vector<int>& shown)
+        {
+            wxUIActionSimulator user;
+            if (road == paste)
+            {
+                put_on_clipboard(std::string(shown.size() - 1, '\t'));
+                click_cell(grid, row, 0);
+                user.Char('V', wxMOD_CONTROL);
+                settle_windows();
+                return;
+            }
+            for (const int column : shown)
+            {
+                const std::size_t characters = grid->GetCellValue(row, column).length();
+                if (characters == 0)
+                    continue;
+                click_cell(grid, row, column);
+                // The first key opens the cell's editor, each takes one character.
+                for (std::size_t k = 0; k < characters; ++k)
+                {
+                    user.Char(road == backspace ? WXK_BACK : WXK_DELETE);
+                    settle_windows();
+                }
+                user.Char(WXK_RETURN);
+                settle_windows();
+                ASSERT_EQ(grid->GetCellValue(row, column), "");
+            }
+        };
+
+        wxGrid* parts_grid = main_window->parts_grid;
+        // The texture direction of a row in rotation mode shows none (a blank).
+        empty_row(parts_grid, 3, {parts.Length, parts.Width, parts.Quantity, parts.Label, parts.Customer});
+        for (int column = 0; column < parts_grid->GetNumberCols(); ++column)
+            EXPECT_TRUE(column == parts.use_it || parts_grid->GetCellValue(3, column).Trim().empty())
+                << "column " << column;
+        type_row(parts_grid, 3, {"500", "250", "3"});
+        type_into_cell(parts_grid, 3, parts.Label, "Zocalo");
+        // Only the label of the first row emptied and typed anew.
+        type_into_cell(parts_grid, 0, parts.Label, "");
+        type_into_cell(parts_grid, 0, parts.Label, "Lateral izq");
+
+        wxGrid* stock_grid = main_window->stock_grid;
+        empty_row(stock_grid, 0,
+                  {stock.Length, stock.Width, stock.Quantity, stock.Label, stock.Price, stock.Priority});
+        type_row(stock_grid, 0, {"1000", "500", "2"});
+
+        prompted.messages.clear();
+        click_window(main_window->parts_save_button);
+        for (const t_message& message : prompted.messages)
+            ADD_FAILURE() << "the save said: " << message.text;
+        EXPECT_EQ(read_text_file(order),
+                  "600;400;3;Melamina blanca 16;1;Lateral izq;;;;;0;0;0;0;Cocinas Ruiz\r\r\n" + lines[1] +
+                      lines[2] + "500;250;3;;1;Zocalo;;;;;0;0;0;0;\r\r\n");
+
+        close_program();
+        t_stock_list saved;
+        ASSERT_TRUE(saved.load_file(stock_file()));
+        ASSERT_EQ(saved.count(), 1);
+        EXPECT_EQ(saved.rows[0].length.to_double(), 1000);
+        EXPECT_EQ(saved.rows[0].quantity, 2);
+        EXPECT_EQ(saved.rows[0].material.str(), "");
+        EXPECT_EQ(saved.rows[0].label.str(), "");
+        EXPECT_EQ(saved.rows[0].trims.top.to_double(), 0);
+        EXPECT_EQ(saved.rows[0].price, 0);
+        start_test_program();
+    }
+}
+
+// An order whose rows all show in the grid, one keeping a rotation step of
+// 45 degrees: the grid shows it as a plain row, and Start plans it so, on
+// a sheet the window shows; the step stays with the row in its file.
+TEST_F(gui_table_materials_test, a_kept_rotation_step_is_planned_on_a_sheet_shown)
+{
+    t_parts_list order_rows;
+    order_rows.rows.resize(2);
+    for (t_part& part : order_rows.rows)
+    {
+        part.length.parse("600", '.');
+        part.width.parse("400", '.');
+        part.quantity = 2;
+        part.allow_rotation = 1;
+        part.grain = 255;
+    }
+    order_rows.rows[1].label.assign_text("turned");
+    order_rows.rows[1].rotation_step = 45;
+    const std::string order = files_folder() + "pedido.xml";
+    ASSERT_TRUE(order_rows.save_file(order));
+    restart_on(order, {board_row(10, "", "Tablero")});
+    t_parts_list shown;
+    main_window->read_parts_grid(shown);
+    ASSERT_EQ(shown.count(), 2) << "every row shows";
+    type_into_cell(main_window->parts_grid, 0, interface_config.parts_columns[0].Quantity, "3");
+
+    plan_everything();
+    int placed = 0;
+    for (const t_result_sheet& sheet : analyzer->result_sheets)
+        placed += sheet.quantity * sheet.num_pieces();
+    EXPECT_EQ(placed, 5);
+    EXPECT_GT(main_window->sheet_button_sizer->GetItemCount(), 0u) << "the sheets are shown";
+
+    click_window(main_window->parts_save_button);
+    EXPECT_FALSE(ui_state.parts_modified);
+    t_parts_list saved;
+    ASSERT_TRUE(saved.load_file(order));
+    ASSERT_EQ(saved.count(), 2);
+    EXPECT_EQ(saved.rows[0].quantity, 3);
+    EXPECT_EQ(saved.rows[1].rotation_step, 45);
 }
 
 } // namespace

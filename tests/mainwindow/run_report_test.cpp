@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 t_fractional_number number(const char* text)
@@ -141,6 +143,33 @@ TEST_F(run_report_test, unplaced_rows_skip_blank_rows_and_count_every_copy_of_a_
     place(sheets[1], 17, 1);
     EXPECT_EQ(unplaced_part_rows(cells, columns, sheets), (std::vector<int>{3, 5}));
     EXPECT_EQ(unplaced_part_rows(cells, columns, {}), (std::vector<int>{0, 2, 3, 5}));
+}
+
+// A run told as done while a row the grid shows is off the sheets shown
+// would end in silence: rows not in use, and items the grid does not show
+// (a drawn part), ask for nothing shown.
+TEST_F(run_report_test, rows_in_use_left_off_the_sheets_are_found)
+{
+    t_parts_list parts;
+    parts.rows.resize(3);
+    for (t_part& part : parts.rows)
+    {
+        part.length.parse("100", '.');
+        part.width.parse("50", '.');
+        part.quantity = 2;
+    }
+    parts.rows[1].use_it = 0;
+    parts.rows[2].shape.shape = std::make_unique<t_shape_with_holes>();
+    std::vector<t_result_sheet> sheets(1);
+    sheets[0].quantity = 2;
+    sheets[0].pieces.emplace_back();
+    sheets[0].pieces.back().demand_index = 0;
+    EXPECT_FALSE(table_rows_left_off_the_sheets(parts, sheets));
+    sheets[0].quantity = 1;
+    EXPECT_TRUE(table_rows_left_off_the_sheets(parts, sheets));
+    EXPECT_TRUE(table_rows_left_off_the_sheets(parts, {}));
+    parts.rows[0].use_it = 0;
+    EXPECT_FALSE(table_rows_left_off_the_sheets(parts, {}));
 }
 
 TEST_F(run_report_test, sheet_buttons_show_the_multiplicity_above_one)
