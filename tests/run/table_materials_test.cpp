@@ -3,10 +3,12 @@
 // with the row, through the run, the booking and its undo. Bars and drawn
 // items, which the tables never show, are planned by their own materials.
 
+#include "model/project_file.h"
 #include "run_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -176,8 +178,28 @@ TEST_P(table_rows_as_one_material, every_part_is_placed_and_booked_and_every_row
     a.group_result_sheets();
     EXPECT_EQ(boards_named_by_the_plan(a), cut);
 
-    // Read back from a project, the plan keeps the rows it names; one saved
-    // before the rows were stored finds rows that hold its sheets.
+    // Saved in a project and read back, the plan keeps the rows it names;
+    // one saved before the rows were stored finds rows that hold its sheets.
+    {
+        const std::string path = testing::TempDir() + "table_rows_project.xml";
+        t_project_content content;
+        content.parts = a.parts.get();
+        content.stock = a.stock.get();
+        content.result_sheets = &a.result_sheets;
+        ASSERT_TRUE(save_project_file(path, content));
+        t_analyzer b;
+        b.plan_table_rows_as_one_material = true;
+        content.parts = b.parts.get();
+        content.stock = b.stock.get();
+        content.result_sheets = &b.result_sheets;
+        t_project_load_choice choice;
+        choice.parts = choice.stock = choice.rectangular_results = true;
+        ASSERT_TRUE(load_project_file(path, content, choice));
+        std::remove(path.c_str());
+        ASSERT_TRUE(b.name_result_sheet_stock_rows());
+        EXPECT_EQ(boards_named_by_the_plan(b), cut);
+        EXPECT_EQ(b.apply_solution(), apply_result_applied);
+    }
     ASSERT_TRUE(a.name_result_sheet_stock_rows());
     EXPECT_EQ(boards_named_by_the_plan(a), cut);
     std::vector<t_result_sheet> read_back = a.result_sheets;
