@@ -199,6 +199,7 @@ bool name_sheet_stock_rows(std::vector<t_result_sheet>& sheets, const t_stock_li
 // `from` on, that is cut from the same stock row, equals it within 1e-6 and
 // can take its quantity (a sum past 32 bits is never formed), the order of
 // the sheets that stay kept; each finds that sheet through an index of the
-// sheets kept so far, not by a comparison with each. False when memory ran out on the way, which leaves
-// the sheets as they were; otherwise `any` says whether a sheet merged.
+// sheets kept so far, not by a comparison with each. False when memory ran
+// out on the way, which leaves the sheets as they were; otherwise `any` says
+// whether a sheet merged.
 bool group_equal_sheets(std::vector<t_result_sheet>& sheets, std::size_t from, bool& any);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 // The rows a rectangular or true-shape flow plans together: those of one
 // material and, where the controller plans its tables' rows as one material
@@ -31,10 +32,6 @@ struct t_plan_group
     {
         return row.material.equals(*material) && (!split || row.is_plain_sheet_row() == table_rows);
     }
-    bool same(const t_plan_group& other) const
-    {
-        return material->equals(*other.material) && table_rows == other.table_rows;
-    }
     // A group with any true-shape item in use belongs wholly to the
     // true-shape flow.
     bool is_true_shape(const t_parts_list& parts, const t_stock_list& stock) const
@@ -47,6 +44,22 @@ struct t_plan_group
                            { return item.use_it && holds(item) && item.is_true_shape(); });
     }
 };
+
+// Whether a group of `groups` holds the row.
+template <class Row> bool any_group_holds(const std::vector<t_plan_group>& groups, const Row& row)
+{
+    return std::any_of(groups.begin(), groups.end(), [&](const t_plan_group& g) { return g.holds(row); });
+}
+
+// The group the row opens is added unless one holds the row already; true
+// when it was added.
+template <class Row> bool add_group_of(std::vector<t_plan_group>& groups, const Row& row, bool split)
+{
+    if (any_group_holds(groups, row))
+        return false;
+    groups.push_back(t_plan_group::of(row, split));
+    return true;
+}
 
 // The rows of `all` that `keep` accepts, each carrying its position in `all`
 // as its index: the engines hand it back with every piece and sheet or bar.

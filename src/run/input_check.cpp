@@ -107,17 +107,6 @@ int32_t nested_rotations(const t_part& part, double precision)
     return rotation_steps_of(part.rotation_step, precision).count;
 }
 
-template <class Row> bool listed(const std::vector<t_plan_group>& groups, const Row& row)
-{
-    return std::any_of(groups.begin(), groups.end(), [&](const t_plan_group& g) { return g.holds(row); });
-}
-
-template <class Row> void add_listed(std::vector<t_plan_group>& groups, const Row& row, bool split)
-{
-    if (!listed(groups, row))
-        groups.push_back(t_plan_group::of(row, split));
-}
-
 } // namespace
 
 void t_analyzer::rectangular_part_size(const t_part& part, const t_rectangular_technical_parameters& r,
@@ -216,10 +205,10 @@ t_run_summary t_analyzer::check_run_input() const
     std::vector<t_plan_group> true_shape_materials;
     for (const t_part& part : parts->rows)
         if (part.use_it && part.is_true_shape())
-            add_listed(true_shape_materials, part, split);
+            add_group_of(true_shape_materials, part, split);
     for (const t_stock_item& item : stock->rows)
         if (item.use_it && item.is_true_shape())
-            add_listed(true_shape_materials, item, split);
+            add_group_of(true_shape_materials, item, split);
     std::vector<t_plan_group> planned_materials;
     for (int32_t row = 0; row < part_rows; ++row)
     {
@@ -229,14 +218,15 @@ t_run_summary t_analyzer::check_run_input() const
         // The true-shape flow takes every sheet part of its materials, the
         // rectangular and the linear flow the rectangles and the bar pieces of
         // the others.
-        const bool taken = listed(true_shape_materials, part) ? part.is_sheet_part()
-                                                              : part.is_rectangle() || part.is_linear();
+        const bool taken = any_group_holds(true_shape_materials, part)
+                               ? part.is_sheet_part()
+                               : part.is_rectangle() || part.is_linear();
         if (!taken)
         {
             check.refuse(row, input_fault_no_flow_takes_it, fn());
             return check.summary;
         }
-        add_listed(planned_materials, part, split);
+        add_group_of(planned_materials, part, split);
     }
 
     // Last the units the engine would be given: the parts it plans and the
@@ -264,7 +254,8 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t k = 0; k < stock->count(); ++k)
     {
         const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
-        if (item.use_it && (item.is_sheet_stock() || item.is_linear()) && listed(planned_materials, item))
+        if (item.use_it && (item.is_sheet_stock() || item.is_linear()) &&
+            any_group_holds(planned_materials, item))
             count_units(item.quantity, part_rows + k);
     }
     if (check.refused())
@@ -291,7 +282,8 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t row = 0; row < part_rows; ++row)
     {
         const t_part& part = parts->rows[static_cast<std::size_t>(row)];
-        if (part.use_it && part.quantity > 0 && part.is_sheet_part() && listed(true_shape_materials, part))
+        if (part.use_it && part.quantity > 0 && part.is_sheet_part() &&
+            any_group_holds(true_shape_materials, part))
             count_bytes(true_shape_row_bytes(drawn_vertices(part.shape), drawn_holes(part.shape),
                                              nested_rotations(part, true_shape_precision), part.quantity),
                         row);
@@ -299,8 +291,8 @@ t_run_summary t_analyzer::check_run_input() const
     for (int32_t k = 0; k < stock->count(); ++k)
     {
         const t_stock_item& item = stock->rows[static_cast<std::size_t>(k)];
-        if (item.use_it && item.quantity > 0 && item.is_sheet_stock() && listed(true_shape_materials, item) &&
-            listed(planned_materials, item))
+        if (item.use_it && item.quantity > 0 && item.is_sheet_stock() &&
+            any_group_holds(true_shape_materials, item) && any_group_holds(planned_materials, item))
             count_bytes(
                 true_shape_stock_bytes(drawn_vertices(item.shape), drawn_holes(item.shape), item.quantity),
                 part_rows + k);

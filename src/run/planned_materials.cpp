@@ -2,25 +2,25 @@
 
 #include "run/analyzer.h"
 
-#include <type_traits>
-
 namespace
 {
 using t_set_aside = t_planned_materials::t_set_aside;
 
 // A part row's rotation step; stock rows have none.
-template <class T_row> double& step_of(T_row& row, double& none)
+double* step_of(t_part& part)
 {
-    if constexpr (std::is_same_v<T_row, t_part>)
-        return row.rotation_step;
-    else
-        return none;
+    return &part.rotation_step;
+}
+
+double* step_of(t_stock_item&)
+{
+    return nullptr;
 }
 
 template <class T_row> bool keeps_a_value(T_row& row)
 {
-    double none = 0.0;
-    return row.is_plain_sheet_row() && (row.material.length() > 0 || step_of(row, none) != 0.0);
+    const double* step = step_of(row);
+    return row.is_plain_sheet_row() && (row.material.length() > 0 || (step && *step != 0.0));
 }
 
 // Memory is taken before any row changes, so a failure leaves every row whole.
@@ -34,11 +34,11 @@ template <class T_row> void set_aside(std::vector<T_row>& rows, std::vector<t_se
     for (std::size_t r = 0; r < rows.size(); ++r)
         if (keeps_a_value(rows[r]))
         {
-            double none = 0.0;
-            double& step = step_of(rows[r], none);
-            aside.push_back({r, std::move(rows[r].material), step});
+            double* step = step_of(rows[r]);
+            aside.push_back({r, std::move(rows[r].material), step ? *step : 0.0});
             rows[r].material.clear();
-            step = 0.0;
+            if (step)
+                *step = 0.0;
         }
 }
 
@@ -48,8 +48,8 @@ template <class T_row> void give_back(std::vector<T_row>& rows, std::vector<t_se
     {
         T_row& row = rows[kept.row];
         row.material = std::move(kept.material);
-        double none = 0.0;
-        step_of(row, none) = kept.rotation_step;
+        if (double* step = step_of(row))
+            *step = kept.rotation_step;
     }
 }
 } // namespace

@@ -450,12 +450,11 @@ t_run_summary t_analyzer::run_true_shape_flow(const t_progress_function& progres
             break;
         true_shape_placed_count = 0;
         const t_cstring& material = first.material;
-        const t_plan_group group = t_plan_group::of(first, plan_table_rows_as_one_material);
-        if (std::any_of(handled.begin(), handled.end(),
-                        [&](const t_plan_group& g) { return g.same(group); }) ||
-            !group.is_true_shape(*parts, *stock))
+        if (!add_group_of(handled, first, plan_table_rows_as_one_material))
             continue;
-        handled.push_back(group);
+        const t_plan_group group = handled.back();
+        if (!group.is_true_shape(*parts, *stock))
+            continue;
         t_parts_list material_parts;
         int32_t expected = 0;
         for (int p = 0; p < parts->count(); ++p)
