@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -664,7 +665,7 @@ TEST_F(grid_cells_test, quantities_no_check_passed_are_read_as_counts_their_file
         int32_t quantity;
     } cases[] = {{"7", 7},  {"12x", 12},        {"abc", 0},
                  {"-5", 0}, {"-2147483648", 0}, {"2147483647", 2147483647}};
-    const std::string path = testing::TempDir() + "grid_counts_stock.xml";
+    const std::string path = testing::TempDir() + "grid_counts_stock_" + std::to_string(::getpid()) + ".xml";
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -557,7 +558,7 @@ TEST(grouping, an_ungrouping_that_runs_out_of_memory_leaves_the_plan_as_it_was)
 // The stock file written at Accept reads back whole at the next start.
 void expect_read_back_from_its_file(const t_stock_list& stock)
 {
-    const std::string path = testing::TempDir() + "booked_stock.xml";
+    const std::string path = testing::TempDir() + "booked_stock_" + std::to_string(::getpid()) + ".xml";
     t_stock_list written = stock;
     ASSERT_TRUE(written.save_file(path));
     t_stock_list read;
@@ -613,7 +614,7 @@ TEST(booking, offcut_counts_past_thirty_two_bits_stay_whole_and_positive)
     }
     EXPECT_EQ(in_stock, offcuts);
 
-    const std::string path = testing::TempDir() + "booking_stock.xml";
+    const std::string path = testing::TempDir() + "booking_stock_" + std::to_string(::getpid()) + ".xml";
     ASSERT_TRUE(a.stock->save_file(path));
     std::ifstream saved(path);
     const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());

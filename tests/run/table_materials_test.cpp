@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -180,8 +181,11 @@ TEST_P(table_rows_as_one_material, every_part_is_placed_and_booked_and_every_row
 
     // Saved in a project and read back, the plan keeps the rows it names;
     // one saved before the rows were stored finds rows that hold its sheets.
+    // The cases run side by side, here and in the sanitizer build: each
+    // process writes a file of its own.
     {
-        const std::string path = testing::TempDir() + "table_rows_project.xml";
+        const std::string path =
+            testing::TempDir() + "table_rows_project_" + std::to_string(::getpid()) + ".xml";
         t_project_content content;
         content.parts = a.parts.get();
         content.stock = a.stock.get();
