@@ -203,7 +203,7 @@ class t_stock_rows_left
                 group.size *= 2;
             group.most.assign(2 * group.size, std::numeric_limits<long long>::min());
             for (std::size_t k = 0; k < group.rows.size(); ++k)
-                group.most[group.size + k] = left[group.rows[k]];
+                group.most[group.size + k] = findable_left(group.rows[k]);
             for (std::size_t n = group.size - 1; n >= 1; --n)
                 group.most[n] = std::max(group.most[2 * n], group.most[2 * n + 1]);
         }
@@ -246,7 +246,7 @@ class t_stock_rows_left
         left[r] -= quantity;
         t_group& group = groups[group_of[r].first];
         std::size_t n = group.size + group_of[r].second;
-        group.most[n] = left[r];
+        group.most[n] = findable_left(r);
         for (n /= 2; n >= 1; n /= 2)
             group.most[n] = std::max(group.most[2 * n], group.most[2 * n + 1]);
     }
@@ -268,6 +268,13 @@ class t_stock_rows_left
     t_tolerant_index index;
     bool only_falls = true;
     long long least = 0;
+
+    // What a row not named by a sheet offers it: a row not in use, which no
+    // run cuts from, is never found for a sheet.
+    long long findable_left(std::size_t r) const
+    {
+        return stock.rows[r].use_it ? left[r] : std::numeric_limits<long long>::min();
+    }
 
     static t_index_place place_of(const t_cstring& material, const t_cstring& label, unsigned char grain,
                                   const t_fractional_number& length, const t_fractional_number& width)

@@ -189,8 +189,8 @@ class t_result_sheet
 class t_stock_list;
 // Gives every sheet the stock row it is cut from, so that the plan can be
 // booked: a named row is kept when it is of the sheet's kind, otherwise the
-// first row of the sheet's kind with enough pieces left for it is taken
-// (plans saved before the row was stored name none). True when every sheet
+// first row in use of the sheet's kind with enough pieces left for it is
+// taken (plans saved before the row was stored name none). True when every sheet
 // has its row and no row gives more sheets than it holds; sheets left
 // without a row name -1.
 bool name_sheet_stock_rows(std::vector<t_result_sheet>& sheets, const t_stock_list& stock);

@@ -282,6 +282,8 @@ bool t_analyzer::plan_names_valid_stock_rows() const
            std::all_of(result_bars.begin(), result_bars.end(), bar_ok);
 }
 
+// Each offcut names its stock row by `index`; its material is that row's,
+// given once the row has its own back.
 void t_analyzer::collect_offcuts(t_stock_list& offcuts) const
 {
     const fn& sheet_minimum = technical_parameters->rectangular.minimal_useful_size;
@@ -305,7 +307,6 @@ void t_analyzer::collect_offcuts(t_stock_list& offcuts) const
             offcut.grain = row.grain;
             offcut.id = sheet.board.id;
             offcut.price = area_price(row, waste.length, waste.width);
-            offcut.material = sheet.board.material;
             offcuts.rows.push_back(offcut);
         }
     }
@@ -324,7 +325,6 @@ void t_analyzer::collect_offcuts(t_stock_list& offcuts) const
         remnant.index = bar.stock_index;
         remnant.grain = row.grain;
         remnant.price = length_price(row, bar.waste, bar.width);
-        remnant.material = bar.material;
         offcuts.rows.push_back(remnant);
     }
 }
@@ -428,6 +428,11 @@ t_apply_result t_analyzer::apply_solution()
         collect_offcuts(offcuts);
         take_results_off_the_rows();
     }
+    // An offcut is of the material of the board it was cut from: the row's
+    // own, which a plan of the tables' rows was made without. Offcuts of
+    // boards of two materials stay two rows.
+    for (t_stock_item& offcut : offcuts.rows)
+        offcut.material = stock->rows[static_cast<std::size_t>(offcut.index)].material;
     parts_before_apply = std::move(parts_before);
     stock_before_apply = std::move(stock_before);
 

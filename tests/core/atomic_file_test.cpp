@@ -332,7 +332,9 @@ bool make_immutable(const std::string& path, bool immutable)
 // of twenty, past the temporaries the set keeps open), a file made
 // read-only after its new content was written, and a rename that fails
 // after others were done (a file even root may not replace) leave every
-// earlier file byte for byte, and no temporary file.
+// earlier file byte for byte, and no temporary file. A file the process
+// opens between the writes, under the number of a temporary the set has
+// closed already, stays open whatever becomes of the set.
 TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
 {
     fill_ui_texts_english();
@@ -380,6 +382,7 @@ TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
         std::string failure;
         std::vector<std::string> replaced;
         bool whole = true;
+        int opened = -1;
         {
             t_atomic_file_set files;
             // Room for the files before the one that fails.
@@ -388,12 +391,22 @@ TEST(AtomicFile, ASetOfFilesIsReplacedWholeOrNotAtAll)
                     ? std::make_optional<t_simulated_disk_room>(folder.path, (c.failed - 1) * 1000LL)
                     : std::nullopt;
             for (int i = 1; i <= count && whole; ++i)
+            {
                 whole = files.write(folder.file(name(i)), content, &failure);
+                // The seventeenth temporary is closed once written.
+                if (i == 17 && whole)
+                    opened = open("/dev/null", O_RDONLY);
+            }
             if (whole && c.obstacle == made_read_only)
                 chmod(folder.file(name(3)).c_str(), 0444);
             whole = whole && files.replace_all(&failure, &replaced);
         }
         make_immutable(folder.file(name(3)), false);
+        if (opened >= 0)
+        {
+            EXPECT_NE(fcntl(opened, F_GETFD), -1) << "the file opened between the writes was closed";
+            close(opened);
+        }
         EXPECT_EQ(whole, c.failed == 0);
         EXPECT_TRUE(replaced.empty()) << "every file put back";
         if (c.failed == 0)

@@ -61,10 +61,10 @@ t_stock_item drawn_sheet(int quantity, const char* material)
     return item;
 }
 
-t_part not_in_use(t_part part)
+template <class T_row> T_row not_in_use(T_row row)
 {
-    part.use_it = 0;
-    return part;
+    row.use_it = 0;
+    return row;
 }
 
 t_part turned_by(t_part part, double step)
@@ -81,6 +81,32 @@ std::string row_key(t_stock_item row)
     t_stock_list one;
     one.rows.push_back(row);
     return rows_text(one);
+}
+
+// Where each row of `after` stood in `before`, for the rows that stand for
+// one of them (the first alike), then -1 for each row that stands for none
+// (an offcut): a booking keeps the order of the rows it leaves and appends
+// the offcuts.
+std::vector<int> places_before(const std::vector<t_stock_item>& before, const t_stock_list& after)
+{
+    std::vector<int> places;
+    for (const t_stock_item& row : after.rows)
+    {
+        int place = -1;
+        for (std::size_t k = 0; k < before.size() && place < 0; ++k)
+            if (row_key(before[k]) == row_key(row))
+                place = static_cast<int>(k);
+        places.push_back(place);
+    }
+    return places;
+}
+
+bool kept_in_order(const std::vector<int>& places)
+{
+    for (std::size_t k = 1; k < places.size(); ++k)
+        if (places[k - 1] < 0 ? places[k] >= 0 : places[k] >= 0 && places[k] < places[k - 1])
+            return false;
+    return true;
 }
 
 std::map<int, int> boards_named_by_the_plan(const t_analyzer& a)
@@ -146,6 +172,14 @@ const t_table_case table_cases[] = {
     {"a part keeping a rotation step",
      {turned_by(make_part("600", "400", 3, ""), 45.0), make_part("300", "200", 2, "")},
      {make_stock("2750", "1830", 10, "", 80.0)}},
+    // Rows no table shows stand first and among the others, as in their
+    // files: the plan names the rows by their places there.
+    {"a bar row above two boards alike, the first not in use",
+     {make_part("1200", "800", 4, "", "P"), not_in_use(bar_part("900", 2, "")),
+      make_part("300", "200", 2, "Roble 19", "door")},
+     {bar_stock("6000", 5, ""), not_in_use(make_stock("2750", "1830", 1, "", 40.0, "Tablero")),
+      make_stock("2750", "1830", 1, "", 40.0, "Tablero")},
+     {{2, 1}}},
 };
 
 TEST_P(table_rows_as_one_material, every_part_is_placed_and_booked_and_every_row_keeps_its_material)
@@ -215,8 +249,9 @@ TEST_P(table_rows_as_one_material, every_part_is_placed_and_booked_and_every_row
 
     ASSERT_EQ(a.apply_solution(), apply_result_applied);
     // Every row falls by exactly the boards cut from it and keeps its
-    // material and label; rows alike are one row to the user, and the
-    // offcuts come after them with the material they were planned with.
+    // material, label and place; rows alike are one row to the user, and
+    // the offcuts come after them with the material of their board.
+    EXPECT_TRUE(kept_in_order(places_before(c.stock, *a.stock))) << rows_text(*a.stock);
     std::map<std::string, long long> left;
     for (std::size_t k = 0; k < c.stock.size(); ++k)
     {
@@ -230,7 +265,8 @@ TEST_P(table_rows_as_one_material, every_part_is_placed_and_booked_and_every_row
         if (left.count(key))
             booked[key] += row.quantity;
         else
-            EXPECT_EQ(row.material.str(), "") << "an offcut";
+            EXPECT_EQ(row.material.str(), c.stock.at(static_cast<std::size_t>(row.index)).material.str())
+                << "an offcut";
     }
     for (const auto& [key, quantity] : left)
         EXPECT_EQ(booked[key], quantity) << key;
@@ -299,6 +335,34 @@ TEST(table_materials, bars_and_drawn_items_keep_their_own_materials)
     EXPECT_EQ(a.result_bars[0].material.str(), "steel");
     ASSERT_EQ(a.apply_solution(), apply_result_applied);
     EXPECT_EQ(a.parts->count(), 0);
+}
+
+// A typed part and a drawn rectangular sheet, both of no material, beside a
+// typed board that holds one of the two pieces: the window's controller
+// never cuts the other from the drawn sheet, which the stock grid does not
+// show. Planned material by material, as a project run on its own is, the
+// drawn sheet takes it; the checker refuses that plan for the window,
+// whatever a check material by material says of it.
+TEST(table_materials, a_table_row_never_shares_a_board_with_a_drawn_item)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    a.plan_table_rows_as_one_material = true;
+    a.parts->rows = {make_part("5", "4", 2, "")};
+    a.stock->rows = {make_stock("6", "5", 1, ""), drawn_sheet(1, "")};
+    EXPECT_EQ(run_now(a).status, run_status_parts_not_placed);
+    EXPECT_PLAN_VALID(a);
+    EXPECT_EQ(placed_units(a), 1);
+    for (const t_result_sheet& sheet : a.result_sheets)
+        EXPECT_EQ(sheet.board.stock_index, 0);
+    EXPECT_TRUE(a.result_true_shape_sheets.empty());
+
+    a.plan_table_rows_as_one_material = false;
+    ASSERT_EQ(run_now(a).status, run_status_done);
+    EXPECT_PLAN_VALID(a);
+    EXPECT_EQ(placed_units(a), 2);
+    a.plan_table_rows_as_one_material = true;
+    EXPECT_FALSE(check_result_sheets(a).ok());
 }
 
 TEST(table_materials, a_plan_read_from_a_project_planned_by_material_is_still_booked)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +76,10 @@ nest_check::report checked_run(const t_analyzer& a, const std::map<int, nest_che
 
 } // namespace
 
-// A material with a drawn part is nested whole by the true-shape flow, its
-// rectangles included; a material of rectangles only stays with the
-// rectangular flow. The result sheets pass the independent nesting checker.
+// A material with a drawn part in use is nested whole by the true-shape
+// flow, its rectangles included; a material of rectangles only, or whose
+// drawn part is not in use, stays with the rectangular flow. The result
+// sheets pass the independent nesting checker.
 TEST(TrueShapeFlow, DrawnMaterialsAreNestedAndComeBackAsResultSheets)
 {
     t_analyzer a;
@@ -87,15 +89,19 @@ TEST(TrueShapeFlow, DrawnMaterialsAreNestedAndComeBackAsResultSheets)
     a.parts->rows.push_back(drawn_l_part(2, "steel"));
     a.parts->rows.push_back(make_part("3", "2", 3, "steel", "bar"));
     a.parts->rows.push_back(make_part("300", "200", 2, "wood"));
+    a.parts->rows.push_back(drawn_l_part(1, "pine"));
+    a.parts->rows.back().use_it = 0;
+    a.parts->rows.push_back(make_part("300", "200", 1, "pine"));
     a.stock->rows.push_back(make_stock("9", "6", 3, "steel", 0, "plate"));
     a.stock->rows.push_back(make_stock("1000", "700", 1, "wood"));
+    a.stock->rows.push_back(make_stock("1000", "700", 1, "pine"));
     int calls = 0;
     a.prepare_run();
     const t_run_summary summary = a.run([&] { ++calls; });
     EXPECT_EQ(summary.status, run_status_done);
     EXPECT_GT(calls, 0);
     ASSERT_FALSE(a.result_true_shape_sheets.empty());
-    EXPECT_EQ(placed_units(a), 2); // the wood, on rectangular sheets
+    EXPECT_EQ(placed_units(a), 3); // the wood and the pine, on rectangular sheets
 
     std::vector<nest_check::sheet> sheets;
     int units = 0;
@@ -122,6 +128,26 @@ TEST(TrueShapeFlow, DrawnMaterialsAreNestedAndComeBackAsResultSheets)
     const nest_check::report report = nest_check::check(sheets, {{0, {2, 18}}, {1, {3, 6}}}, 0.25);
     EXPECT_TRUE(report.valid()) << report.text();
     EXPECT_TRUE(report.shortfall.empty());
+}
+
+// Sheets nested on two equal stock rows of one board each stay apart, each
+// naming its own row, grouped or not: Accept books each row for its sheet.
+TEST(TrueShapeFlow, SheetsOfEqualStockRowsAreBookedEachOnItsRow)
+{
+    t_analyzer a;
+    use_fast_settings(a);
+    a.technical_parameters->true_shape.resolution = 0.25;
+    a.parts->rows.push_back(drawn_l_part(2, "steel"));
+    a.stock->rows.push_back(make_stock("7", "5", 1, "steel", 0, "plate"));
+    a.stock->rows.push_back(make_stock("7", "5", 1, "steel", 0, "plate"));
+    ASSERT_EQ(run_now(a).status, run_status_done);
+    std::map<int, int> taken;
+    for (const t_result_true_shape_sheet& sheet : a.result_true_shape_sheets)
+        taken[sheet.stock_index] += sheet.quantity;
+    EXPECT_EQ(taken, (std::map<int, int>{{0, 1}, {1, 1}}));
+    ASSERT_EQ(a.apply_solution(), apply_result_applied);
+    EXPECT_EQ(a.parts->count(), 0);
+    EXPECT_EQ(a.stock->count(), 0);
 }
 
 // A rectangle turned by 45-degree steps is no rectangle for the rectangular

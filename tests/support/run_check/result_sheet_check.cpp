@@ -70,7 +70,7 @@ template <class T_row> const t_cstring& planned_material(const T_row& row, bool 
 }
 
 // Such a controller plans the tables' rows apart from the drawn items, even
-// of no material: a plain row and a drawn one never share a board.
+// of no material: their boards are no stock of the drawn items'.
 template <class T_row> bool table_row(const T_row& row, bool one_material)
 {
     return one_material && row.is_plain_sheet_row();
@@ -142,13 +142,10 @@ sheet_check::report check_with_materials(const t_analyzer& analyzer, bool one_ma
             if (!near(piece.bottom_x.to_double() - c.x, c.length) ||
                 !near(piece.bottom_y.to_double() - c.y, c.width))
                 extra.push_back(where + ": piece corners disagree with its extents");
-            if (piece.demand_index >= 0 && piece.demand_index < parts.count())
-            {
-                const t_part& part = parts.rows[static_cast<std::size_t>(piece.demand_index)];
-                if (!planned_material(part, one_material).equals(board.material) ||
-                    (board_row && table_row(part, one_material) != table_row(*board_row, one_material)))
-                    extra.push_back(where + ": piece of another material");
-            }
+            if (piece.demand_index >= 0 && piece.demand_index < parts.count() &&
+                !planned_material(parts.rows[static_cast<std::size_t>(piece.demand_index)], one_material)
+                     .equals(board.material))
+                extra.push_back(where + ": piece of another material");
             s.pieces.push_back(c);
         }
         for (const t_waste_piece& w : result.wastes)
@@ -181,6 +178,31 @@ sheet_check::report check_with_materials(const t_analyzer& analyzer, bool one_ma
     return report;
 }
 
+// Such a controller plans the tables' rows apart from the drawn items, even
+// of no material, whatever materials the plan was made with: a piece of a
+// row the tables show never lies on a drawn board, nor a drawn part on a
+// board the tables show.
+std::vector<std::string> table_rows_on_drawn_boards(const t_analyzer& analyzer)
+{
+    const t_parts_list& parts = *analyzer.parts;
+    const t_stock_list& stock = *analyzer.stock;
+    std::vector<std::string> faults;
+    for (std::size_t n = 0; n < analyzer.result_sheets.size(); ++n)
+    {
+        const t_result_sheet& result = analyzer.result_sheets[n];
+        const int32_t board_row = result.board.stock_index;
+        if (board_row < 0 || board_row >= stock.count())
+            continue;
+        const bool table_board = stock.rows[static_cast<std::size_t>(board_row)].is_plain_sheet_row();
+        for (const t_placed_piece& piece : result.pieces)
+            if (piece.demand_index >= 0 && piece.demand_index < parts.count() &&
+                parts.rows[static_cast<std::size_t>(piece.demand_index)].is_plain_sheet_row() != table_board)
+                faults.push_back("result sheet " + std::to_string(n) +
+                                 ": a row the tables show and a drawn item share a board");
+    }
+    return faults;
+}
+
 } // namespace
 
 sheet_check::report check_result_sheets(const t_analyzer& analyzer)
@@ -193,7 +215,9 @@ sheet_check::report check_result_sheets(const t_analyzer& analyzer)
     {
         sheet_check::report by_material = check_with_materials(analyzer, false);
         if (by_material.ok())
-            return by_material;
+            report = std::move(by_material);
     }
+    const std::vector<std::string> mixed = table_rows_on_drawn_boards(analyzer);
+    report.faults.insert(report.faults.end(), mixed.begin(), mixed.end());
     return report;
 }
