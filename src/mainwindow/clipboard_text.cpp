@@ -127,6 +127,7 @@ class t_cells_after_paste : public t_grid_cells
     int32_t background(int, int) const override { return white_colour; }
     void set_background(int, int, int32_t) override {}
     void set_row_used_look(int, bool, int) override {}
+    bool column_shown(int column) const override { return grid.column_shown(column); }
 
   private:
     const t_grid_cells& grid;

@@ -449,49 +449,64 @@ void read_shared_columns(const t_row_reader<T_record>& reader, const T_columns& 
     record.use_it = use_it_text_is_set(reader.cell(columns.use_it)) ? 1 : 0;
 }
 
+// The list reading gives, in its order: `aside(k)` for the set-aside record
+// k, each above the grid row it stood above, and `shown(row)` for each row
+// holding both sizes.
+template <typename T_record, typename T_aside, typename T_shown>
+void walk_list(const t_grid_cells& cells, int length_column, int width_column,
+               const t_kept_rows<T_record>* kept, T_aside aside, T_shown shown)
+{
+    std::vector<std::size_t> order(kept ? kept->unshown.size() : 0);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return kept->place_of(a) < kept->place_of(b); });
+    std::size_t next = 0;
+    const auto aside_above = [&](int row)
+    {
+        for (; next < order.size() && kept->place_of(order[next]) <= row; ++next)
+            aside(order[next]);
+    };
+    for_each_sized_row(cells, length_column, width_column,
+                       [&](int row)
+                       {
+                           aside_above(row);
+                           shown(row);
+                       });
+    aside_above(std::numeric_limits<int>::max());
+}
+
 // Rebuilds the list from the rows that hold both sizes and the kept records
-// no row shows, placed as `unshown` says; `saved` is kept.
+// no row shows; `saved` is kept.
 template <typename T_record, typename T_list, typename T_columns, typename T_read_rest>
 void read_rows(const t_grid_cells& cells, const T_columns& columns, T_list& list,
-               const t_kept_rows<T_record>* kept, t_unshown_rows unshown, T_read_rest read_rest,
+               const t_kept_rows<T_record>* kept, T_read_rest read_rest,
                std::vector<int>* grid_rows = nullptr)
 {
     const int32_t saved = list.saved;
     list.rows.clear();
     if (grid_rows)
         grid_rows->clear();
-    std::vector<std::size_t> aside(kept ? kept->unshown.size() : 0);
-    std::iota(aside.begin(), aside.end(), 0);
-    if (unshown == t_unshown_rows::in_place)
-        std::stable_sort(aside.begin(), aside.end(),
-                         [&](std::size_t a, std::size_t b) { return kept->place_of(a) < kept->place_of(b); });
-    std::size_t next_aside = 0;
-    const auto add_aside_above = [&](int row)
-    {
-        for (; next_aside < aside.size() && kept->place_of(aside[next_aside]) <= row; ++next_aside)
+    walk_list(
+        cells, columns.Length, columns.Width, kept,
+        [&](std::size_t k)
         {
-            list.rows.push_back(kept->unshown[aside[next_aside]]);
+            list.rows.push_back(kept->unshown[k]);
             list.rows.back().index = list.count() - 1;
             if (grid_rows)
                 grid_rows->push_back(-1);
-        }
-    };
-    for_each_sized_row(cells, columns.Length, columns.Width,
-                       [&](int row)
-                       {
-                           if (unshown == t_unshown_rows::in_place)
-                               add_aside_above(row);
-                           const T_record* kept_record = kept ? kept->at(row) : nullptr;
-                           list.rows.push_back(kept_record ? *kept_record : T_record());
-                           T_record& record = list.rows.back();
-                           const t_row_reader<T_record> reader{cells, row, kept_record};
-                           read_shared_columns(reader, columns, record);
-                           read_rest(reader, record);
-                           record.index = list.count() - 1;
-                           if (grid_rows)
-                               grid_rows->push_back(row);
-                       });
-    add_aside_above(std::numeric_limits<int>::max());
+        },
+        [&](int row)
+        {
+            const T_record* kept_record = kept ? kept->at(row) : nullptr;
+            list.rows.push_back(kept_record ? *kept_record : T_record());
+            T_record& record = list.rows.back();
+            const t_row_reader<T_record> reader{cells, row, kept_record};
+            read_shared_columns(reader, columns, record);
+            read_rest(reader, record);
+            record.index = list.count() - 1;
+            if (grid_rows)
+                grid_rows->push_back(row);
+        });
     list.saved = saved;
 }
 
@@ -532,10 +547,11 @@ int first_free_row(const t_grid_cells& cells, int use_it)
 }
 } // namespace
 
-bool row_is_blank(const t_grid_cells& cells, int row, int use_it)
+bool row_is_blank(const t_grid_cells& cells, int row, int use_it, bool shown_only)
 {
     for (int column = 0; column < cells.column_count(); ++column)
-        if (column != use_it && !trim_trailing_blanks(cells.text(row, column)).empty())
+        if (column != use_it && (!shown_only || cells.column_shown(column)) &&
+            !trim_trailing_blanks(cells.text(row, column)).empty())
             return false;
     return true;
 }
@@ -601,10 +617,10 @@ void append_parts_rows(t_grid_cells& cells, const t_parts_columns& columns, cons
 }
 
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
-                     const t_kept_parts* kept, t_unshown_rows unshown, std::vector<int>* grid_rows)
+                     const t_kept_parts* kept, std::vector<int>* grid_rows)
 {
     read_rows(
-        cells, columns, parts, kept, unshown,
+        cells, columns, parts, kept,
         [&](const t_row_reader<t_part>& reader, t_part& part)
         {
             reader.read(columns.Customer, &t_part::customer, label_text, label_of, part);
@@ -621,14 +637,24 @@ void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, 
 }
 
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,
-                     const t_kept_stock* kept, t_unshown_rows unshown)
+                     const t_kept_stock* kept)
 {
-    read_rows(cells, columns, stock, kept, unshown,
+    read_rows(cells, columns, stock, kept,
               [&](const t_row_reader<t_stock_item>& reader, t_stock_item& item)
               {
                   reader.read(columns.Price, &t_stock_item::price, price_text, price_of, item);
                   reader.read(columns.Priority, &t_stock_item::priority, count_text, count_value, item);
               });
+}
+
+std::vector<int> parts_list_grid_rows(const t_grid_cells& cells, const t_parts_columns& columns,
+                                      const t_kept_parts* kept)
+{
+    std::vector<int> rows;
+    walk_list(
+        cells, columns.Length, columns.Width, kept, [&](std::size_t) { rows.push_back(-1); },
+        [&](int row) { rows.push_back(row); });
+    return rows;
 }
 
 void clear_rows(t_grid_cells& cells, int use_it_column)

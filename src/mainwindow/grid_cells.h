@@ -30,6 +30,8 @@ class t_grid_cells
     // Text in the normal colour for a used row, grey otherwise; the column
     // `except` (-1 for none) keeps its colour.
     virtual void set_row_used_look(int row, bool used, int except) = 0;
+    // False for a column the user has hidden.
+    virtual bool column_shown(int column) const = 0;
 };
 
 constexpr int32_t white_colour = 0xFFFFFF;
@@ -163,21 +165,12 @@ using t_kept_stock = t_kept_rows<t_stock_item>;
 bool grid_can_show(const t_part& part);
 bool grid_can_show(const t_stock_item& item);
 
-// Where reading puts the set-aside records: after the shown rows, the order
-// a run numbers the parts in (its plan and the grid rows it marks count the
-// shown rows only), or back in their place among them, the order the files
-// the grid is written to keep.
-enum class t_unshown_rows
-{
-    last,
-    in_place
-};
-
 // Writing records into rows and reading the rows that have both sizes back.
 // With `kept`, the rows written remember their records, the records no row
 // can show are set aside in it, and reading starts each row from its kept
-// record and adds the set-aside ones; without it a read row takes the
-// record's defaults.
+// record and puts the set-aside ones back in their places among the rows,
+// the order of the files the rows came from; without it a read row takes
+// the record's defaults.
 void fill_parts_row(t_grid_cells& cells, const t_parts_columns& columns, const t_part& part, int row,
                     t_kept_parts* kept = nullptr);
 void fill_stock_row(t_grid_cells& cells, const t_stock_columns& columns, const t_stock_item& item, int row,
@@ -195,13 +188,18 @@ int sized_row_count(const t_grid_cells& cells, int length_column, int width_colu
 // `grid_rows`, when given, receives the grid row of every record read, in
 // list order, -1 for a set-aside one.
 void read_parts_rows(const t_grid_cells& cells, const t_parts_columns& columns, t_parts_list& parts,
-                     const t_kept_parts* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last,
-                     std::vector<int>* grid_rows = nullptr);
+                     const t_kept_parts* kept = nullptr, std::vector<int>* grid_rows = nullptr);
 void read_stock_rows(const t_grid_cells& cells, const t_stock_columns& columns, t_stock_list& stock,
-                     const t_kept_stock* kept = nullptr, t_unshown_rows unshown = t_unshown_rows::last);
+                     const t_kept_stock* kept = nullptr);
+// The grid row of every part reading the grid gives, in list order: -1 for
+// a set-aside one. The main window's lists, and the plans made of them, are
+// in that order.
+std::vector<int> parts_list_grid_rows(const t_grid_cells& cells, const t_parts_columns& columns,
+                                      const t_kept_parts* kept);
 
-// No cell of the row holds text but its use-it mark.
-bool row_is_blank(const t_grid_cells& cells, int row, int use_it);
+// No cell of the row holds text but its use-it mark; with `shown_only`, no
+// cell of a column the grid shows, as the user sees the row.
+bool row_is_blank(const t_grid_cells& cells, int row, int use_it, bool shown_only = false);
 // Every cell emptied and every use-it cell "1", in the normal text colour.
 void clear_rows(t_grid_cells& cells, int use_it_column);
 // Grey for rows whose use-it text is empty or "0"; the Color column keeps its look.

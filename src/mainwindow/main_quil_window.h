@@ -76,12 +76,12 @@ class t_main_quil_window : public wxFrame
     void clear_parts_grid();
     void clear_stock_grid();
     void colour_parts_rows();
-    // The rows no grid row shows go last, as a run numbers them, or back in
-    // their place, as a file written from the grid keeps them.
-    // `grid_rows` as read_parts_rows gives them.
-    void read_parts_grid(t_parts_list& parts, t_unshown_rows unshown = t_unshown_rows::last,
-                         std::vector<int>* grid_rows = nullptr) const;
-    void read_stock_grid(t_stock_list& stock, t_unshown_rows unshown = t_unshown_rows::last) const;
+    // The rows no grid row shows stand in their places among the others, as
+    // in the files the grids were filled from: a run, its plan, Accept and
+    // the files all count the rows in that one order. `grid_rows` as
+    // read_parts_rows gives them.
+    void read_parts_grid(t_parts_list& parts, std::vector<int>* grid_rows = nullptr) const;
+    void read_stock_grid(t_stock_list& stock) const;
     // Ends an edit still open in either grid as Return would, so commands
     // that read or replace the grids see what the user typed; false when
     // the typed text was refused (its message shown), and the command that

@@ -117,7 +117,7 @@ void t_main_quil_window::OnMainWindowClose(wxCloseEvent& event)
     if (analyzer)
     {
         t_stock_list stock;
-        read_stock_grid(stock, t_unshown_rows::in_place);
+        read_stock_grid(stock);
         bool stock_written = false;
         std::string failures = stock_save_failures(stock, &stock_written);
         // The settings are written now, as the stock is, while the close can

@@ -57,21 +57,15 @@ void tell_not_scalable()
     show_message(txt_the_number_is_too_big, "Message");
 }
 
-// The grid row that shows the part at `position` of the parts list: the rows
-// with both sizes filled count, the others are skipped.
-int grid_row_of_part(const t_grid_cells& cells, const t_parts_columns& columns, int position)
+// The grid row that shows the part at `position` of the parts list; -1 for
+// a part no row shows, or none.
+int grid_row_of_part(const t_grid_cells& cells, const t_parts_columns& columns, const t_kept_parts& kept,
+                     int position)
 {
-    int filled = 0;
-    for (int row = 0; row < cells.row_count(); ++row)
-    {
-        if (trim_trailing_blanks(cells.text(row, columns.Length)).empty() ||
-            trim_trailing_blanks(cells.text(row, columns.Width)).empty())
-            continue;
-        if (filled == position)
-            return row;
-        ++filled;
-    }
-    return -1;
+    const std::vector<int> rows = parts_list_grid_rows(cells, columns, &kept);
+    return position >= 0 && position < static_cast<int>(rows.size())
+               ? rows[static_cast<std::size_t>(position)]
+               : -1;
 }
 
 // The first row after the filled ones: where a part appended to the list goes.
@@ -350,7 +344,7 @@ void t_main_quil_window::on_delete_piece(wxCommandEvent&)
         t_toolkit_grid_cells cells(*parts_grid);
         const t_parts_columns& columns = interface_config.parts_columns[0];
         // The list has lost its row already when the quantity reached 0.
-        const int grid_row = grid_row_of_part(cells, columns, row);
+        const int grid_row = grid_row_of_part(cells, columns, kept_parts, row);
         if (grid_row >= 0)
         {
             if (remaining == 0)
@@ -393,7 +387,7 @@ void t_main_quil_window::on_insert_piece(wxCommandEvent&)
     {
         t_toolkit_grid_cells cells(*parts_grid);
         const t_parts_columns& columns = interface_config.parts_columns[0];
-        int grid_row = grid_row_of_part(cells, columns, row);
+        int grid_row = grid_row_of_part(cells, columns, kept_parts, row);
         if (grid_row < 0)
         {
             grid_row = row_after_filled_rows(cells, columns);

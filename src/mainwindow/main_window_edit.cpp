@@ -24,21 +24,14 @@ namespace
 constexpr int column_toggle_base = 1100;
 constexpr int shown_column_width = 65;
 
-// The list position `read_parts_grid` gives a row: the rows above it that
-// hold both sizes; -1 for a row that holds no part.
-int part_position_of_row(const t_grid_cells& cells, const t_parts_columns& columns, int row)
+// The list position `read_parts_grid` gives a row; -1 for a row that holds
+// no part.
+int part_position_of_row(const t_grid_cells& cells, const t_parts_columns& columns, const t_kept_parts& kept,
+                         int row)
 {
-    auto sized = [&](int r)
-    {
-        return !trim_trailing_blanks(cells.text(r, columns.Length)).empty() &&
-               !trim_trailing_blanks(cells.text(r, columns.Width)).empty();
-    };
-    if (!sized(row))
-        return -1;
-    int position = 0;
-    for (int r = 0; r < row; ++r)
-        position += sized(r) ? 1 : 0;
-    return position;
+    const std::vector<int> rows = parts_list_grid_rows(cells, columns, &kept);
+    const auto at = std::find(rows.begin(), rows.end(), row);
+    return row >= 0 && at != rows.end() ? static_cast<int>(at - rows.begin()) : -1;
 }
 
 template <typename T_list> struct t_sort_column
@@ -103,7 +96,7 @@ bool t_main_quil_window::choose_part_colour(int row)
     parts_grid->RefreshBlock(row, columns.Color, row, columns.Color);
     if (ui_state.current_sheet)
     {
-        const int position = part_position_of_row(cells, columns, row);
+        const int position = part_position_of_row(cells, columns, kept_parts, row);
         for (t_result_sheet& sheet : analyzer->result_sheets)
             for (t_placed_piece& piece : sheet.pieces)
                 if (position >= 0 && piece.demand_index == position)

@@ -211,7 +211,7 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
     read_parts_grid(*analyzer->parts);
     t_parts_list rows;
     std::vector<int> grid_rows;
-    read_parts_grid(rows, t_unshown_rows::in_place, &grid_rows);
+    read_parts_grid(rows, &grid_rows);
     // A file that holds parts is emptied only when the user says so. No
     // leaves it as it is and lets the command that asked go on; Cancel ends it.
     if (rows.count() == 0)
@@ -385,7 +385,7 @@ void t_main_quil_window::on_append_parts_clicked(wxCommandEvent&)
 bool t_main_quil_window::save_stock_with_backup()
 {
     t_stock_list stock;
-    read_stock_grid(stock, t_unshown_rows::in_place);
+    read_stock_grid(stock);
     return write_stock_files(stock);
 }
 
@@ -581,14 +581,13 @@ std::string t_main_quil_window::choose_project_save_path(t_parts_list& parts, t_
         choose_save_file(project_save_dialog, std::string(txt_project) + "_QUIL_" + make_timestamp_text());
     if (chosen.empty())
         return chosen;
-    // Whatever the sections, the lists are the grids' from here on. The file
-    // gets them with every row in its place; the controller's lists keep the
-    // order the plan shown counts its parts in.
+    // Whatever the sections, the lists are the grids' from here on, every row
+    // in its place: the order the plan shown names its rows in.
     analyzer->stock->clear();
     read_stock_grid(*analyzer->stock);
     read_parts_grid(*analyzer->parts);
-    read_stock_grid(stock, t_unshown_rows::in_place);
-    read_parts_grid(parts, t_unshown_rows::in_place);
+    stock = *analyzer->stock;
+    parts = *analyzer->parts;
     return chosen;
 }
 

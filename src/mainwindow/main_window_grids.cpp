@@ -407,17 +407,15 @@ void t_main_quil_window::colour_parts_rows()
     parts_grid->ForceRefresh();
 }
 
-void t_main_quil_window::read_parts_grid(t_parts_list& parts, t_unshown_rows unshown,
-                                         std::vector<int>* grid_rows) const
+void t_main_quil_window::read_parts_grid(t_parts_list& parts, std::vector<int>* grid_rows) const
 {
     read_parts_rows(t_toolkit_grid_cells(*parts_grid), interface_config.parts_columns[0], parts, &kept_parts,
-                    unshown, grid_rows);
+                    grid_rows);
 }
 
-void t_main_quil_window::read_stock_grid(t_stock_list& stock, t_unshown_rows unshown) const
+void t_main_quil_window::read_stock_grid(t_stock_list& stock) const
 {
-    read_stock_rows(t_toolkit_grid_cells(*stock_grid), interface_config.stock_columns[0], stock, &kept_stock,
-                    unshown);
+    read_stock_rows(t_toolkit_grid_cells(*stock_grid), interface_config.stock_columns[0], stock, &kept_stock);
 }
 
 bool t_main_quil_window::commit_grid_edits()
@@ -739,7 +737,7 @@ void t_main_quil_window::forget_emptied_rows(wxGrid* grid, int first, int count)
     const int use_it = use_it_column_of(grid);
     const int end = std::min(cells.row_count(), first + count);
     for (int row = std::max(first, 0); row < end; ++row)
-        if (row_is_blank(cells, row, use_it))
+        if (row_is_blank(cells, row, use_it, true))
         {
             if (grid == parts_grid)
                 kept_parts.forget(row);

@@ -233,7 +233,8 @@ void t_main_quil_window::show_run_summary()
     if (summary.status == run_status_done && !analyzer->is_stop_requested() &&
         table_rows_left_off_the_sheets(*analyzer->parts, analyzer->result_sheets))
         summary.status = run_status_parts_not_placed;
-    if (const auto text = run_summary_message(summary, analyzer->parts->count(), analyzer->stock->count()))
+    if (const auto text = run_summary_message(numbered_as_shown(summary, *analyzer->parts, *analyzer->stock),
+                                              analyzer->parts->count(), analyzer->stock->count()))
     {
         show_message(*text, "Info");
         plan_left_pieces_over = summary.status == run_status_parts_not_placed;
@@ -324,7 +325,8 @@ void t_main_quil_window::mark_unplaced_parts()
         // grid shows then is one still to cut.
         static const std::vector<t_result_sheet> booked;
         for (const int row : unplaced_part_rows(
-                 cells, columns, analyzer->is_solution_applied() ? booked : analyzer->result_sheets))
+                 cells, columns, analyzer->is_solution_applied() ? booked : analyzer->result_sheets,
+                 &kept_parts))
         {
             paint(row, unplaced_row_colour);
             unplaced_rows_marked = true;

@@ -121,6 +121,52 @@ t_cstring make_mixed_number_error_text(int decimal_row, int fraction_row, const 
     return t_cstring(text.c_str());
 }
 
+namespace
+{
+// Each row's number when the rows a grid shows come first.
+template <class T_list> std::vector<int32_t> shown_first(const T_list& list)
+{
+    int32_t shown = 0;
+    for (const auto& row : list.rows)
+        shown += grid_can_show(row) ? 1 : 0;
+    std::vector<int32_t> numbers;
+    int32_t next_shown = 0;
+    int32_t next_unshown = shown;
+    for (const auto& row : list.rows)
+        numbers.push_back(grid_can_show(row) ? next_shown++ : next_unshown++);
+    return numbers;
+}
+} // namespace
+
+t_run_summary numbered_as_shown(const t_run_summary& summary, const t_parts_list& parts,
+                                const t_stock_list& stock)
+{
+    const std::vector<int32_t> part_numbers = shown_first(parts);
+    const std::vector<int32_t> stock_numbers = shown_first(stock);
+    const auto renumber = [&](int32_t& row)
+    {
+        if (row >= 0 && row < parts.count())
+            row = part_numbers[static_cast<std::size_t>(row)];
+        else if (row >= parts.count() && row < parts.count() + stock.count())
+            row = parts.count() + stock_numbers[static_cast<std::size_t>(row - parts.count())];
+    };
+    t_run_summary numbered = summary;
+    switch (summary.status)
+    {
+    case run_status_mixed_notation:
+        renumber(numbered.rows[0]);
+        renumber(numbered.rows[1]);
+        break;
+    case run_status_invalid_input:
+    case run_status_too_many_units:
+        renumber(numbered.rows[0]);
+        break;
+    default:
+        break;
+    }
+    return numbered;
+}
+
 std::optional<std::string> run_summary_message(const t_run_summary& summary, int part_count, int stock_count)
 {
     switch (summary.status)
@@ -155,10 +201,11 @@ std::optional<std::string> run_summary_message(const t_run_summary& summary, int
 }
 
 std::vector<int> unplaced_part_rows(const t_grid_cells& cells, const t_parts_columns& columns,
-                                    const std::vector<t_result_sheet>& sheets)
+                                    const std::vector<t_result_sheet>& sheets, const t_kept_parts* kept)
 {
     t_parts_list parts;
-    read_parts_rows(cells, columns, parts);
+    std::vector<int> grid_rows;
+    read_parts_rows(cells, columns, parts, kept, &grid_rows);
     std::vector<long long> remaining;
     for (const t_part& part : parts.rows)
         remaining.push_back(part.quantity);
@@ -168,16 +215,9 @@ std::vector<int> unplaced_part_rows(const t_grid_cells& cells, const t_parts_col
                 remaining[piece.demand_index] -= sheet.quantity;
 
     std::vector<int> rows;
-    std::size_t part = 0;
-    for (int row = 0; row < cells.row_count() && part < remaining.size(); ++row)
-    {
-        if (trim_trailing_blanks(cells.text(row, columns.Length)).empty() ||
-            trim_trailing_blanks(cells.text(row, columns.Width)).empty())
-            continue;
-        if (remaining[part] > 0)
-            rows.push_back(row);
-        ++part;
-    }
+    for (std::size_t part = 0; part < remaining.size(); ++part)
+        if (grid_rows[part] >= 0 && remaining[part] > 0)
+            rows.push_back(grid_rows[part]);
     return rows;
 }
 

@@ -20,15 +20,25 @@ t_cstring make_mixed_number_error_text(int decimal_row, int fraction_row, const 
                                        char decimal_character, int part_count, double decimal_value,
                                        int stock_count);
 
+// The summary of a run of the lists the grids are read into, its rows
+// numbered as the user counts them: the rows a grid shows first, in its
+// order, then those it cannot show (bar pieces, drawn items), in theirs. A
+// run numbers the rows in the lists' order, in which those it cannot show
+// stand among the others.
+t_run_summary numbered_as_shown(const t_run_summary& summary, const t_parts_list& parts,
+                                const t_stock_list& stock);
+
 // The message a finished run shows, none when the run needs none.
 std::optional<std::string> run_summary_message(const t_run_summary& summary, int part_count, int stock_count);
 
 // The grid rows whose parts kept pieces that no sheet holds: the parts read
-// from the grid as a run reads them, less every placed piece of every sheet
-// times the sheet's quantity (pieces name their part by its list position).
-// A part's row is the row that reading took it from; blank rows hold no part.
+// from the grid as a run reads them, with the records `kept` sets aside,
+// less every placed piece of every sheet times the sheet's quantity (pieces
+// name their part by its list position). A part's row is the row that
+// reading took it from; blank rows hold no part.
 std::vector<int> unplaced_part_rows(const t_grid_cells& cells, const t_parts_columns& columns,
-                                    const std::vector<t_result_sheet>& sheets);
+                                    const std::vector<t_result_sheet>& sheets,
+                                    const t_kept_parts* kept = nullptr);
 
 // Whether a plain sheet row in use (what the parts grid shows) asks for more
 // pieces than the sheets hold for it: the parts as the run read them, pieces

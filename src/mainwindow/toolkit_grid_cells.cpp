@@ -21,6 +21,12 @@ int t_toolkit_grid_cells::column_count() const
     return grid.GetNumberCols();
 }
 
+bool t_toolkit_grid_cells::column_shown(int column) const
+{
+    // The columns menu hides a column by giving it no width.
+    return column >= 0 && column < grid.GetNumberCols() && grid.GetColSize(column) > 0;
+}
+
 std::string t_toolkit_grid_cells::text(int row, int column) const
 {
     if (!inside(row, column) || !grid.GetTable())

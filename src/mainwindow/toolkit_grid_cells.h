@@ -18,6 +18,7 @@ class t_toolkit_grid_cells : public t_grid_cells
     int32_t background(int row, int column) const override;
     void set_background(int row, int column, int32_t colour) override;
     void set_row_used_look(int row, bool used, int except) override;
+    bool column_shown(int column) const override;
 
   private:
     bool inside(int row, int column) const;

@@ -536,8 +536,8 @@ TEST_F(grid_cells_test, rows_keep_the_fields_no_column_shows_and_rows_no_grid_ca
     EXPECT_EQ(read.rows[0].grain, 255);
     EXPECT_EQ(read.rows[0].allow_rotation, 0);
     EXPECT_EQ(read.rows[0].material.str(), "birch");
-    EXPECT_TRUE(read.rows[1].equals(plain));
-    EXPECT_TRUE(read.rows[2].equals(bar));
+    EXPECT_TRUE(read.rows[1].equals(bar)) << "in its place, as in the list";
+    EXPECT_TRUE(read.rows[2].equals(plain));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(read.rows[i].index, i);
 
@@ -553,8 +553,8 @@ TEST_F(grid_cells_test, rows_keep_the_fields_no_column_shows_and_rows_no_grid_ca
     EXPECT_EQ(read.rows[0].allow_rotation, 255) << "a chosen texture direction rules, as in the files";
     EXPECT_EQ(read.rows[0].material.str(), "birch");
     EXPECT_EQ(read.rows[0].edge_bands.top_name.str(), "oak");
-    EXPECT_TRUE(read.rows[2].material.str().empty());
-    EXPECT_EQ(read.rows[2].allow_rotation, t_part().allow_rotation);
+    EXPECT_TRUE(read.rows[3].material.str().empty());
+    EXPECT_EQ(read.rows[3].allow_rotation, t_part().allow_rotation);
 
     // A deleted row takes its record along; a forgotten one gives defaults.
     kept.erase_row(0);
@@ -562,9 +562,9 @@ TEST_F(grid_cells_test, rows_keep_the_fields_no_column_shows_and_rows_no_grid_ca
     cells.texts.erase(cells.texts.begin());
     read_parts_rows(cells, columns, read, &kept);
     ASSERT_EQ(read.count(), 3);
-    EXPECT_TRUE(read.rows[0].equals(plain));
-    EXPECT_TRUE(read.rows[1].material.str().empty());
-    EXPECT_TRUE(read.rows[2].equals(bar));
+    EXPECT_TRUE(read.rows[0].equals(bar));
+    EXPECT_TRUE(read.rows[1].equals(plain));
+    EXPECT_TRUE(read.rows[2].material.str().empty());
 
     // Stock: trims and material kept, a price that "%g" rounds given back whole.
     t_stock_item sheet;
@@ -594,10 +594,10 @@ TEST_F(grid_cells_test, rows_keep_the_fields_no_column_shows_and_rows_no_grid_ca
     EXPECT_TRUE(stock_read.rows[0].trims.equals(sheet.trims));
 }
 
-// Read for a run, the records no row shows follow the shown ones (the plan
-// counts the parts that way); read for a file, each goes back above the row
-// it stood above, through deleted rows and appended ones.
-TEST_F(grid_cells_test, rows_no_grid_shows_go_back_in_their_place_when_read_for_a_file)
+// Read back, each record no row shows goes back above the row it stood
+// above, through deleted rows and appended ones: a run, its plan and the
+// files count the rows in the one order.
+TEST_F(grid_cells_test, rows_no_grid_shows_go_back_in_their_place_when_read)
 {
     const t_parts_columns columns = parts_columns();
     const auto part = [](const char* label, int width)
@@ -614,24 +614,24 @@ TEST_F(grid_cells_test, rows_no_grid_shows_go_back_in_their_place_when_read_for_
     t_kept_parts kept;
     t_table_cells cells(3, 8);
     fill_parts_rows(cells, columns, parts, &kept);
-    const auto labels = [&](t_unshown_rows unshown)
+    const auto labels = [&]
     {
         t_parts_list read;
-        read_parts_rows(cells, columns, read, &kept, unshown);
+        read_parts_rows(cells, columns, read, &kept);
         std::string text;
         for (const t_part& p : read.rows)
             text += p.label.str() + ";";
         return text;
     };
-    EXPECT_EQ(labels(t_unshown_rows::last), "a;b;c;bar 1;bar 2;bar 3;");
-    EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;a;bar 2;b;c;bar 3;");
-    // Where each record read stands, for messages that name grid rows; a row
-    // without both sizes gives none.
+    EXPECT_EQ(labels(), "bar 1;a;bar 2;b;c;bar 3;");
+    // Where each record read stands, for messages that name grid rows and
+    // the rows a plan's pieces mark; a row without both sizes gives none.
     const auto grid_rows = [&]
     {
         t_parts_list read;
         std::vector<int> rows{7};
-        read_parts_rows(cells, columns, read, &kept, t_unshown_rows::in_place, &rows);
+        read_parts_rows(cells, columns, read, &kept, &rows);
+        EXPECT_EQ(parts_list_grid_rows(cells, columns, &kept), rows);
         return rows;
     };
     EXPECT_EQ(grid_rows(), (std::vector<int>{-1, 0, -1, 1, 2, -1}));
@@ -642,16 +642,15 @@ TEST_F(grid_cells_test, rows_no_grid_shows_go_back_in_their_place_when_read_for_
 
     kept.erase_row(1);
     cells.texts.erase(cells.texts.begin() + 1);
-    EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;a;bar 2;c;bar 3;");
+    EXPECT_EQ(labels(), "bar 1;a;bar 2;c;bar 3;");
     kept.erase_row(0);
     cells.texts.erase(cells.texts.begin());
-    EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;bar 2;c;bar 3;");
+    EXPECT_EQ(labels(), "bar 1;bar 2;c;bar 3;");
 
     t_parts_list added;
     added.rows = {part("d", 40), part("bar 4", 0)};
     append_parts_rows(cells, columns, added, &kept);
-    EXPECT_EQ(labels(t_unshown_rows::in_place), "bar 1;bar 2;c;bar 3;d;bar 4;");
-    EXPECT_EQ(labels(t_unshown_rows::last), "c;d;bar 1;bar 2;bar 3;bar 4;");
+    EXPECT_EQ(labels(), "bar 1;bar 2;c;bar 3;d;bar 4;");
 }
 
 // A quantity no check has passed (pasted and refused, then saved at the

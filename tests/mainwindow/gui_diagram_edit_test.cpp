@@ -468,47 +468,71 @@ TEST_F(gui_diagram_edit_test, the_menus_insert_and_delete_pieces_and_edit_cuts_w
 }
 
 // The red marks name the rows the edited plan leaves over: a deleted piece
-// whose row goes moves the rows below it up, an inserted one adds a row.
+// whose row goes moves the rows below it up, an inserted one adds a row. A
+// bar piece standing first in the parts list, which no row shows, moves no
+// mark and no row the edits change.
 TEST_F(gui_diagram_edit_test, the_red_marks_follow_the_rows_through_pieces_deleted_and_inserted)
 {
-    main_window->clear_parts_grid();
-    // Row 1 is too big for the stock.
-    set_grid(main_window->parts_grid, {{"500", "800", "1"}, {"3000", "3000", "1"}, {"400", "300", "2"}});
-    main_window->clear_stock_grid();
-    set_grid(main_window->stock_grid, {{"1000", "2000", "1"}});
-    press_button(main_window->start_button);
-    settle_windows();
-    ASSERT_EQ(analyzer->get_run_summary().status, run_status_parts_not_placed);
-    ASSERT_EQ(red_rows(), std::vector<int>{1});
-    main_window->show_result_sheet(0);
-    t_result_sheet& sheet = *ui_state.current_sheet;
+    for (const bool bar_above : {false, true})
+    {
+        SCOPED_TRACE(bar_above ? "a bar piece above the rows" : "the rows alone");
+        main_window->clear_parts_grid();
+        t_parts_list parts;
+        if (bar_above)
+        {
+            parts.rows.emplace_back();
+            parts.rows.back().length.parse("600", '.');
+            parts.rows.back().label.assign_text("bar");
+        }
+        main_window->fill_parts_grid(parts);
+        // Row 1 is too big for the stock.
+        set_grid(main_window->parts_grid, {{"500", "800", "1"}, {"3000", "3000", "1"}, {"400", "300", "2"}});
+        main_window->clear_stock_grid();
+        set_grid(main_window->stock_grid, {{"1000", "2000", "1"}});
+        press_button(main_window->start_button);
+        settle_windows();
+        ASSERT_EQ(analyzer->get_run_summary().status, run_status_parts_not_placed);
+        const int first_part = bar_above ? 1 : 0;
+        ASSERT_EQ(analyzer->parts->count(), first_part + 3);
+        ASSERT_EQ(red_rows(), std::vector<int>{1});
+        main_window->show_result_sheet(0);
+        t_result_sheet& sheet = *ui_state.current_sheet;
 
-    // The first part's only piece goes, and its row with it.
-    int first = -1;
-    for (int i = 0; i < sheet.num_pieces(); ++i)
-        if (sheet.pieces[static_cast<std::size_t>(i)].demand_index == 0)
-            first = i;
-    ASSERT_GE(first, 0);
-    ASSERT_EQ(right_click(centre_of(sheet.pieces[static_cast<std::size_t>(first)])),
-              main_window->delete_piece_menu);
-    choose(1000);
-    ASSERT_EQ(main_window->parts_grid->GetCellValue(0, 0), "3000");
-    EXPECT_EQ(red_rows(), std::vector<int>{0});
-    expect_plan_sound();
+        // The first row's only piece goes, and its row with it.
+        int first = -1;
+        for (int i = 0; i < sheet.num_pieces(); ++i)
+            if (sheet.pieces[static_cast<std::size_t>(i)].demand_index == first_part)
+                first = i;
+        ASSERT_GE(first, 0);
+        ASSERT_EQ(right_click(centre_of(sheet.pieces[static_cast<std::size_t>(first)])),
+                  main_window->delete_piece_menu);
+        choose(1000);
+        ASSERT_EQ(main_window->parts_grid->GetCellValue(0, 0), "3000");
+        EXPECT_EQ(red_rows(), std::vector<int>{0});
+        expect_plan_sound();
 
-    // A new part in a waste: a row of its own, placed.
-    ASSERT_GT(sheet.num_wastes(), 0);
-    const int w = largest_waste(sheet);
-    ASSERT_EQ(right_click(centre_of(sheet.wastes[static_cast<std::size_t>(w)])),
-              main_window->insert_piece_menu);
-    answer.length = "10";
-    answer.width = "10";
-    answer.label = "inserted";
-    choose(1001);
-    ASSERT_EQ(answer.shown, 1);
-    ASSERT_EQ(analyzer->parts->count(), 3);
-    EXPECT_EQ(red_rows(), std::vector<int>{0});
-    expect_plan_sound();
+        // A new part in a waste: a row of its own, placed.
+        ASSERT_GT(sheet.num_wastes(), 0);
+        const int w = largest_waste(sheet);
+        ASSERT_EQ(right_click(centre_of(sheet.wastes[static_cast<std::size_t>(w)])),
+                  main_window->insert_piece_menu);
+        answer.length = "10";
+        answer.width = "10";
+        answer.label = "inserted";
+        const int shown = answer.shown;
+        choose(1001);
+        ASSERT_EQ(answer.shown, shown + 1);
+        ASSERT_EQ(analyzer->parts->count(), first_part + 3);
+        EXPECT_EQ(red_rows(), std::vector<int>{0});
+        expect_plan_sound();
+        t_parts_list read;
+        main_window->read_parts_grid(read);
+        ASSERT_EQ(read.count(), analyzer->parts->count());
+        for (int k = 0; k < read.count(); ++k)
+            EXPECT_EQ(read.rows[static_cast<std::size_t>(k)].label.str(),
+                      analyzer->parts->rows[static_cast<std::size_t>(k)].label.str())
+                << "the grid reads back the list the plan names";
+    }
 }
 
 // A size too large for the sheet's integers is refused by OK itself, the

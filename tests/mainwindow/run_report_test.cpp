@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace
@@ -143,6 +144,57 @@ TEST_F(run_report_test, unplaced_rows_skip_blank_rows_and_count_every_copy_of_a_
     place(sheets[1], 17, 1);
     EXPECT_EQ(unplaced_part_rows(cells, columns, sheets), (std::vector<int>{3, 5}));
     EXPECT_EQ(unplaced_part_rows(cells, columns, {}), (std::vector<int>{0, 2, 3, 5}));
+    // A bar piece set aside above row 3 stands third in the list, as in its
+    // file: the pieces name the parts of rows 2 and 3 by positions 1 and 3.
+    t_kept_parts kept;
+    kept.set_aside(t_part(), 3);
+    EXPECT_EQ(unplaced_part_rows(cells, columns, sheets, &kept), (std::vector<int>{5}));
+}
+
+// The rows of a run's message are numbered as the grids show them: the rows
+// no grid shows (bar pieces, bars) come after the others, wherever they
+// stand in the lists the run was given.
+TEST_F(run_report_test, the_rows_a_message_names_are_numbered_as_the_grids_show_them)
+{
+    const auto sized = [](const char* width)
+    {
+        t_part part;
+        part.length.parse("100", '.');
+        part.width.parse(width, '.');
+        return part;
+    };
+    t_parts_list parts;
+    parts.rows = {sized("0"), sized("50"), sized("40")};
+    t_stock_list stock;
+    stock.rows.resize(2);
+    stock.rows[0].length.parse("6000", '.');
+    stock.rows[1].length.parse("2750", '.');
+    stock.rows[1].width.parse("1830", '.');
+    const struct
+    {
+        t_run_status status;
+        std::array<int32_t, 2> rows;
+        std::array<int32_t, 2> numbered;
+    } cases[] = {
+        {run_status_mixed_notation, {1, 4}, {0, 3}},
+        {run_status_mixed_notation, {0, 3}, {2, 4}},
+        {run_status_invalid_input, {2, input_fault_nothing_left}, {1, input_fault_nothing_left}},
+        {run_status_invalid_input,
+         {notation_row_cutter_thickness, input_fault_technical_value},
+         {notation_row_cutter_thickness, input_fault_technical_value}},
+        {run_status_too_many_units, {3, 0}, {4, 0}},
+        {run_status_failed, {run_failure_out_of_memory, 3}, {run_failure_out_of_memory, 3}},
+    };
+    for (const auto& c : cases)
+    {
+        t_run_summary summary;
+        summary.status = c.status;
+        summary.rows[0] = c.rows[0];
+        summary.rows[1] = c.rows[1];
+        const t_run_summary numbered = numbered_as_shown(summary, parts, stock);
+        EXPECT_EQ(numbered.rows[0], c.numbered[0]) << c.status << ": " << c.rows[0];
+        EXPECT_EQ(numbered.rows[1], c.numbered[1]) << c.status << ": " << c.rows[1];
+    }
 }
 
 // A run told as done while a row the grid shows is off the sheets shown

@@ -57,6 +57,7 @@ class t_table_cells : public t_grid_cells
         if (row >= 0 && row < row_count())
             used[row] = is_used;
     }
+    bool column_shown(int) const override { return true; }
 
     int columns;
     std::vector<std::vector<std::string>> texts;
