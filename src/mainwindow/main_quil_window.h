@@ -388,10 +388,9 @@ class t_main_quil_window : public wxFrame
     // The options window over `project_section_flags`; false unless OK.
     bool choose_project_sections();
     void show_loaded_project(bool parts_chosen, bool stock_chosen, bool results_chosen);
-    // The project file to save to, the grids read into the controller's lists
-    // and, in the order a file keeps, into `parts` and `stock`; empty when
-    // cancelled.
-    std::string choose_project_save_path(t_parts_list& parts, t_stock_list& stock);
+    // The project file to save to, the grids read into the controller's
+    // lists, which the file is written from; empty when cancelled.
+    std::string choose_project_save_path();
     bool write_project(const std::string& path, const t_project_content& content);
 
     // main_window_run.cpp

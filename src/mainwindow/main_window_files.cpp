@@ -208,10 +208,10 @@ bool t_main_quil_window::save_parts_file(const std::string& path)
         report_failure(fill_text(txt_the_parts_were_not_saved, {quoted_text(path), ".xml", ".csv"}));
         return false;
     }
-    read_parts_grid(*analyzer->parts);
-    t_parts_list rows;
     std::vector<int> grid_rows;
-    read_parts_grid(rows, &grid_rows);
+    read_parts_grid(*analyzer->parts, &grid_rows);
+    // The file is written from a copy; the controller's list stays as read.
+    t_parts_list rows = *analyzer->parts;
     // A file that holds parts is emptied only when the user says so. No
     // leaves it as it is and lets the command that asked go on; Cancel ends it.
     if (rows.count() == 0)
@@ -575,7 +575,7 @@ void t_main_quil_window::show_loaded_project(bool parts_chosen, bool stock_chose
         set_bookable_result_state();
 }
 
-std::string t_main_quil_window::choose_project_save_path(t_parts_list& parts, t_stock_list& stock)
+std::string t_main_quil_window::choose_project_save_path()
 {
     const std::string chosen =
         choose_save_file(project_save_dialog, std::string(txt_project) + "_QUIL_" + make_timestamp_text());
@@ -586,8 +586,6 @@ std::string t_main_quil_window::choose_project_save_path(t_parts_list& parts, t_
     analyzer->stock->clear();
     read_stock_grid(*analyzer->stock);
     read_parts_grid(*analyzer->parts);
-    stock = *analyzer->stock;
-    parts = *analyzer->parts;
     return chosen;
 }
 
@@ -598,19 +596,17 @@ void t_main_quil_window::save_project_with_options()
     flags.flags[t_project_section_flags::available_results] = !analyzer->result_sheets.empty();
     if (!choose_project_sections())
         return;
-    t_parts_list parts;
-    t_stock_list stock;
-    const std::string path = choose_project_save_path(parts, stock);
+    const std::string path = choose_project_save_path();
     if (path.empty())
         return;
     t_project_content content;
     if (flags.flags[t_project_section_flags::chosen_parts])
     {
-        content.parts = &parts;
+        content.parts = analyzer->parts.get();
         content.demand_components = &analyzer->component_refs;
     }
     if (flags.flags[t_project_section_flags::chosen_stock])
-        content.stock = &stock;
+        content.stock = analyzer->stock.get();
     if (flags.flags[t_project_section_flags::chosen_technical])
         content.technical = analyzer->technical_parameters.get();
     if (flags.flags[t_project_section_flags::chosen_results])
@@ -620,9 +616,7 @@ void t_main_quil_window::save_project_with_options()
 
 void t_main_quil_window::save_project_everything()
 {
-    t_parts_list parts;
-    t_stock_list stock;
-    const std::string path = choose_project_save_path(parts, stock);
+    const std::string path = choose_project_save_path();
     if (path.empty())
         return;
     t_project_file_names names;
@@ -633,9 +627,9 @@ void t_main_quil_window::save_project_everything()
     t_xml_section_of<t_project_file_names> names_section(names);
     t_xml_section_of<t_interface_settings> settings_section(interface_config.interface_settings);
     t_project_content content;
-    content.parts = &parts;
+    content.parts = analyzer->parts.get();
     content.demand_components = &analyzer->component_refs;
-    content.stock = &stock;
+    content.stock = analyzer->stock.get();
     content.technical = analyzer->technical_parameters.get();
     content.result_sheets = &analyzer->result_sheets;
     content.file_names = &names_section;
